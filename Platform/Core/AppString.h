@@ -1,0 +1,56 @@
+// The engine's string functions over zero-terminated UTF-16 texts.
+// Case-insensitive comparison folds ASCII letters only.
+#pragma once
+
+#include "CoreTypes.h"
+
+#include <cstdarg>
+
+CORE_API INT appStrlen(const TCHAR* s);
+CORE_API TCHAR* appStrcpy(TCHAR* dest, const TCHAR* src);
+// Copies at most count-1 characters and always terminates (count > 0).
+CORE_API TCHAR* appStrncpy(TCHAR* dest, const TCHAR* src, INT count);
+CORE_API TCHAR* appStrcat(TCHAR* dest, const TCHAR* src);
+CORE_API INT appStrcmp(const TCHAR* a, const TCHAR* b);
+CORE_API INT appStricmp(const TCHAR* a, const TCHAR* b);
+CORE_API INT appStrncmp(const TCHAR* a, const TCHAR* b, INT count);
+CORE_API INT appStrnicmp(const TCHAR* a, const TCHAR* b, INT count);
+// Case-sensitive search; null when absent.
+CORE_API const TCHAR* appStrstr(const TCHAR* s, const TCHAR* find);
+// Case-insensitive search; null when absent.
+CORE_API const TCHAR* appStrfind(const TCHAR* s, const TCHAR* find);
+CORE_API const TCHAR* appStrchr(const TCHAR* s, TCHAR c);
+CORE_API const TCHAR* appStrrchr(const TCHAR* s, TCHAR c);
+CORE_API TCHAR* appStrupr(TCHAR* s);
+CORE_API TCHAR appToUpper(TCHAR c);
+CORE_API TCHAR appToLower(TCHAR c);
+CORE_API UBOOL appIsDigit(TCHAR c);
+CORE_API UBOOL appIsAlpha(TCHAR c);
+CORE_API UBOOL appIsSpace(TCHAR c);
+// Leading blanks, an optional sign, then decimal digits; stops at the first other character.
+CORE_API INT appAtoi(const TCHAR* s);
+CORE_API SQWORD appAtoi64(const TCHAR* s);
+CORE_API FLOAT appAtof(const TCHAR* s);
+CORE_API INT appStrtoi(const TCHAR* s, TCHAR** end, INT base);
+CORE_API const TCHAR* appItoa(INT value);  // a static buffer of the calling thread
+
+// The UTF-16 formatter. Specifiers: %d %i %u %x %X %c %s %f %.Nf %0Nd %-Nd %Nd %I64d %lld %%.
+// %s takes const TCHAR*, %c a TCHAR; the output is cut to fit count characters including the
+// terminating zero and never written past it. Returns the number of characters written
+// (without the zero).
+CORE_API INT appVsnprintf(TCHAR* dest, INT count, const TCHAR* fmt, va_list args);
+CORE_API INT appSnprintf(TCHAR* dest, INT count, const TCHAR* fmt, ...);
+template <size_t N>
+inline INT appSprintf(TCHAR (&dest)[N], const TCHAR* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    INT n = appVsnprintf(dest, (INT)N, fmt, args);
+    va_end(args);
+    return n;
+}
+
+// UTF-8 <-> UTF-16 helpers for the platform's own use (file names, logs, tests).
+#include <string>
+CORE_API std::string appToUtf8(const TCHAR* s);
+CORE_API std::string appToUtf8(const std::u16string& s);
+CORE_API std::u16string appFromUtf8(const char* s, size_t len = (size_t)-1);

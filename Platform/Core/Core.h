@@ -1,0 +1,11 @@
+// Umbrella header of the engine core stand-in.
+#pragma once
+
+#include "CoreTypes.h"
+#include "CoreMath.h"
+#include "AppString.h"
+#include "FString.h"
+#include "TArray.h"
+#include "TMap.h"
+#include "OutputDevice.h"
+#include "Check.h"
