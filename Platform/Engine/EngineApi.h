@@ -1,0 +1,6 @@
+// Export marker of the engine game layer.
+#pragma once
+
+#include "CoreTypes.h"
+
+#define ENGINE_API DLL_EXPORT

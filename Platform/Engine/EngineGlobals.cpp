@@ -1,0 +1,5 @@
+#include "EngineGlobals.h"
+
+void ResetEngineGlobals()
+{
+}
