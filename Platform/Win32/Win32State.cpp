@@ -1,0 +1,5 @@
+#include "Win32State.h"
+
+void Win32ResetState()
+{
+}
