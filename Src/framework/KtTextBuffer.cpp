@@ -1,0 +1,108 @@
+#include "KtTextBuffer.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+TCHAR* AllocChars(DWORD count) { return static_cast<TCHAR*>(std::malloc((size_t)count * sizeof(TCHAR))); }
+void FreeChars(TCHAR* p) { std::free(p); }
+}
+
+KtTextBuffer::KtTextBuffer(const TCHAR* text) {
+    Init();
+    Insert(text, 0);
+}
+
+KtTextBuffer::KtTextBuffer(const KtTextBuffer& other) {
+    Init();
+    *this = other;
+}
+
+KtTextBuffer::KtTextBuffer(KtTextBuffer&& other) noexcept {
+    Init();
+    *this = std::move(other);
+}
+
+KtTextBuffer& KtTextBuffer::operator=(const KtTextBuffer& other) {
+    if (this == &other) return *this;
+    Free();
+    m_dwHolder1 = other.m_dwHolder1;
+    m_dwHolder2 = other.m_dwHolder2;
+    if (other.m_pData) {
+        m_pData = AllocChars(other.m_nCapacity);
+        if (!m_pData) return *this;
+        std::memcpy(m_pData, other.m_pData, ((size_t)other.m_nLength + 1) * sizeof(TCHAR));
+        m_nCapacity = other.m_nCapacity;
+        m_nLength = other.m_nLength;
+    }
+    return *this;
+}
+
+KtTextBuffer& KtTextBuffer::operator=(KtTextBuffer&& other) noexcept {
+    if (this == &other) return *this;
+    Free();
+    m_nCapacity = other.m_nCapacity;
+    m_pData = other.m_pData;
+    m_nLength = other.m_nLength;
+    m_dwHolder1 = other.m_dwHolder1;
+    m_dwHolder2 = other.m_dwHolder2;
+    other.Init();
+    return *this;
+}
+
+void KtTextBuffer::Init() {
+    m_nCapacity = 0;
+    m_pData = nullptr;
+    m_nLength = 0;
+    m_dwHolder1 = 0;
+    m_dwHolder2 = 0;
+}
+
+const TCHAR* KtTextBuffer::GetAt(DWORD index) const {
+    if (!m_pData || index > m_nLength) return nullptr;
+    return m_pData + index;
+}
+
+TCHAR* KtTextBuffer::GetAt(DWORD index) {
+    if (!m_pData || index > m_nLength) return nullptr;
+    return m_pData + index;
+}
+
+INT KtTextBuffer::Insert(const TCHAR* text, DWORD index) {
+    if (!text || !*text || index > m_nLength) return 0;
+    if (!m_pData) {
+        m_pData = AllocChars(BlockSize);
+        if (!m_pData) return 0;
+        m_nCapacity = BlockSize;
+        m_nLength = 0;
+        m_pData[0] = 0;
+    }
+    const DWORD n = (DWORD)appStrlen(text);
+    // A length that would not fit the 32-bit counters is refused rather than wrapped.
+    const DWORD grow = n > BlockSize ? n : BlockSize;
+    if ((QWORD)m_nLength + n >= 0xFFFFFFFFull || (QWORD)m_nCapacity + grow > 0xFFFFFFFFull) return 0;
+
+    if (m_nLength + n < m_nCapacity) {
+        std::memmove(m_pData + index + n, m_pData + index, (size_t)(m_nLength - index) * sizeof(TCHAR));
+        std::memcpy(m_pData + index, text, (size_t)n * sizeof(TCHAR));
+    } else {
+        const DWORD capacity = m_nCapacity + grow;
+        TCHAR* block = AllocChars(capacity);
+        if (!block) return 0;
+        std::memcpy(block, m_pData, (size_t)index * sizeof(TCHAR));
+        std::memcpy(block + index, text, (size_t)n * sizeof(TCHAR));
+        std::memcpy(block + index + n, m_pData + index, (size_t)(m_nLength - index) * sizeof(TCHAR));
+        FreeChars(m_pData);
+        m_pData = block;
+        m_nCapacity = capacity;
+    }
+    m_nLength += n;
+    m_pData[m_nLength] = 0;
+    return (INT)n;
+}
+
+void KtTextBuffer::Free() {
+    if (m_pData) FreeChars(m_pData);
+    m_pData = nullptr;
+    m_nLength = 0;
+}
