@@ -9,3 +9,4 @@
 #include "TMap.h"
 #include "OutputDevice.h"
 #include "Check.h"
+#include "CodePage.h"
