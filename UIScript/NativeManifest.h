@@ -1,0 +1,36 @@
+// The binding manifest as tables: every script class of the module with its base class and
+// package, and every native that a script class declares. The data is NativeManifest.def;
+// this header only expands it.
+#pragma once
+
+#include "CoreTypes.h"
+
+struct FManifestClass {
+    const char* Name;    // C++ class name, e.g. "UUIScript"
+    const char* Base;    // C++ base class name; an engine class for the roots
+    const char* Package; // "KWindow"
+};
+
+struct FManifestNative {
+    const char* Class; // declaring class
+    const char* Name;  // script function name, without "exec"
+};
+
+inline constexpr FManifestClass GManifestClasses[] = {
+#define KW_CLASS(Class, Base, Package) {#Class, #Base, #Package},
+#define KW_NATIVE(Class, Name)
+#include "NativeManifest.def"
+#undef KW_CLASS
+#undef KW_NATIVE
+};
+
+inline constexpr FManifestNative GManifestNatives[] = {
+#define KW_CLASS(Class, Base, Package)
+#define KW_NATIVE(Class, Name) {#Class, #Name},
+#include "NativeManifest.def"
+#undef KW_CLASS
+#undef KW_NATIVE
+};
+
+inline constexpr INT GManifestClassCount = (INT)ARRAY_COUNT(GManifestClasses);
+inline constexpr INT GManifestNativeCount = (INT)ARRAY_COUNT(GManifestNatives);
