@@ -10,3 +10,6 @@
 #include "OutputDevice.h"
 #include "Check.h"
 #include "CodePage.h"
+#include "FArchive.h"
+#include "FArchiveMemoryReader.h"
+#include "FArchiveMemoryWriter.h"

@@ -1,0 +1,92 @@
+// The engine's archive: one interface that reads or writes a stream of bytes, so that the same
+// Serialize code writes a record when saving and reads it back when loading.
+//
+// Form on the wire: integers and floats little-endian in their own width; an FString as a
+// signed 32-bit count of characters including the terminating zero, then the characters: one
+// byte each when the count is positive (every character below U+0100), UTF-16LE units when it
+// is negative; 0 for an empty string. A TArray is its INT count followed by its elements.
+//
+// A loading archive checks every count against the bytes left. A read past the end, or a count
+// that cannot fit, sets the error flag, logs one warning line and yields zeros or an empty value;
+// once in error an archive reads only zeros and writes nothing, so a caller may check IsError once
+// after a whole record.
+#pragma once
+
+#include "FString.h"
+#include "TArray.h"
+
+class CORE_API FArchive {
+public:
+    virtual ~FArchive() = default;
+
+    // Reads into, or writes from, length raw bytes.
+    virtual void Serialize(void* data, INT length) = 0;
+    virtual INT Tell() { return 0; }
+    virtual void Seek(INT pos) {}
+    // Total size in bytes of what a loading archive reads (-1 when unknown).
+    virtual INT TotalSize() { return -1; }
+    virtual void Flush() {}
+    // Finishes the archive; answers false when anything went wrong. Deleting also closes.
+    virtual UBOOL Close() { return !m_error; }
+    // A name for log lines (a file name, or "memory").
+    virtual FString GetArchiveName() const { return FString(u"archive"); }
+
+    UBOOL IsLoading() const { return m_loading; }
+    UBOOL IsSaving() const { return !m_loading; }
+    UBOOL IsError() const { return m_error; }
+    // Bytes between the position and the end (0 when the size is unknown or for a writer).
+    INT BytesLeft();
+    // Sets the error flag; the first failure is logged as a warning with the reason.
+    void SetError(const FString& reason);
+
+    // Numbers in little-endian byte order whatever the host's.
+    void ByteOrderSerialize(void* data, INT length);
+    // For loading: answers true when count elements of at least minBytes each fit in what is
+    // left, else sets the error flag (reason names what was read).
+    UBOOL CheckCount(INT count, INT minBytes, const TCHAR* what);
+
+    friend FArchive& operator<<(FArchive& ar, BYTE& v) { ar.Serialize(&v, 1); return ar; }
+    friend FArchive& operator<<(FArchive& ar, SBYTE& v) { ar.Serialize(&v, 1); return ar; }
+    friend FArchive& operator<<(FArchive& ar, ANSICHAR& v) { ar.Serialize(&v, 1); return ar; }
+    friend FArchive& operator<<(FArchive& ar, _WORD& v) { ar.ByteOrderSerialize(&v, 2); return ar; }
+    friend FArchive& operator<<(FArchive& ar, SWORD& v) { ar.ByteOrderSerialize(&v, 2); return ar; }
+    friend FArchive& operator<<(FArchive& ar, TCHAR& v) { ar.ByteOrderSerialize(&v, 2); return ar; }
+    friend FArchive& operator<<(FArchive& ar, DWORD& v) { ar.ByteOrderSerialize(&v, 4); return ar; }
+    friend FArchive& operator<<(FArchive& ar, INT& v) { ar.ByteOrderSerialize(&v, 4); return ar; }
+    friend FArchive& operator<<(FArchive& ar, FLOAT& v) { ar.ByteOrderSerialize(&v, 4); return ar; }
+    friend FArchive& operator<<(FArchive& ar, QWORD& v) { ar.ByteOrderSerialize(&v, 8); return ar; }
+    friend FArchive& operator<<(FArchive& ar, SQWORD& v) { ar.ByteOrderSerialize(&v, 8); return ar; }
+    friend FArchive& operator<<(FArchive& ar, DOUBLE& v) { ar.ByteOrderSerialize(&v, 8); return ar; }
+    friend CORE_API FArchive& operator<<(FArchive& ar, FString& s);
+
+protected:
+    explicit FArchive(UBOOL loading) : m_loading(loading) {}
+
+private:
+    UBOOL m_loading;
+    UBOOL m_error = 0;
+};
+
+// An array: its INT count, then each element in order. A loaded count must be non-negative and
+// fit in the bytes left (each element takes at least one byte); on failure the array is empty.
+template <class T>
+FArchive& operator<<(FArchive& ar, TArray<T>& a) {
+    INT count = a.Num();
+    ar << count;
+    if (ar.IsLoading()) {
+        a.Empty();
+        if (ar.IsError() || !ar.CheckCount(count, 1, u"array")) return ar;
+        for (INT i = 0; i < count; ++i) {
+            T item{};
+            ar << item;
+            if (ar.IsError()) {
+                a.Empty();
+                return ar;
+            }
+            a.AddItem(item);
+        }
+    } else {
+        for (INT i = 0; i < count; ++i) ar << a(i);
+    }
+    return ar;
+}
