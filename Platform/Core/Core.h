@@ -13,3 +13,6 @@
 #include "FArchive.h"
 #include "FArchiveMemoryReader.h"
 #include "FArchiveMemoryWriter.h"
+#include "FName.h"
+#include "UObject.h"
+#include "UClass.h"

@@ -1,0 +1,487 @@
+#include "UClass.h"
+
+#include "Check.h"
+#include "OutputDevice.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+// The object system's global state. It is created on first use and never destroyed, so that
+// classes registered during static initialisation of any library find it, and objects deleted
+// during process exit still find it.
+struct FObjectSystem {
+    struct FPending {
+        UClass* Class = nullptr;
+        UObject* Outer = nullptr;
+        FName Name;
+        DWORD Flags = 0;
+        bool Active = false;
+    };
+
+    std::vector<UObject*> Objects;
+    std::vector<INT> FreeSlots;
+    std::unordered_multimap<INT, UObject*> ByName;
+    std::unordered_set<const UObject*> Live;
+    std::vector<std::pair<INT, FObjectLoader>> Loaders;
+    INT NextLoaderId = 1;
+    QWORD NextSerial = 1;
+    FPending Pending;
+    bool IsBooted = false;
+    UClass* ObjectClass = nullptr;
+    UClass* ClassClass = nullptr;
+    UClass* PackageClass = nullptr;
+    UPackage* CorePackage = nullptr;
+    UPackage* TransientPackage = nullptr;
+
+    static FObjectSystem& Raw() {
+        static FObjectSystem* system = new FObjectSystem();
+        return *system;
+    }
+    static FObjectSystem& Get() {
+        FObjectSystem& s = Raw();
+        if (!s.IsBooted) s.Boot();
+        return s;
+    }
+
+    // Constructs an object of a known C++ type with the given identity, bypassing the checks of
+    // StaticConstructObject (used while the core classes themselves are being made).
+    template <class T>
+    T* NewWithIdentity(UClass* cls, UObject* outer, FName name, DWORD flags) {
+        Pending = FPending{cls, outer, name, flags, true};
+        return new T();
+    }
+
+    static UClass* NewCoreClass(FObjectSystem& s, const TCHAR* cppName, DWORD size, FClassConstructor ctor) {
+        UClass* c = s.NewWithIdentity<UClass>(nullptr, nullptr, FName(cppName + 1), RF_Intrinsic);
+        c->CppName = cppName;
+        c->PropertiesSize = size;
+        c->ClassConstructor = ctor;
+        return c;
+    }
+
+    // Makes Object, Class and Package and the packages Core and Transient.
+    void Boot() {
+        IsBooted = true;
+        ObjectClass = NewCoreClass(*this, u"UObject", sizeof(UObject), &UObject::InternalConstructor);
+        ClassClass = NewCoreClass(*this, u"UClass", sizeof(UClass), nullptr);
+        PackageClass = NewCoreClass(*this, u"UPackage", sizeof(UPackage), &UPackage::InternalConstructor);
+        ClassClass->SuperClass = ObjectClass;
+        PackageClass->SuperClass = ObjectClass;
+        CorePackage = NewWithIdentity<UPackage>(PackageClass, nullptr, FName(u"Core"), RF_Intrinsic);
+        TransientPackage = NewWithIdentity<UPackage>(PackageClass, nullptr, FName(u"Transient"), RF_Intrinsic);
+        for (UClass* c : {ObjectClass, ClassClass, PackageClass}) {
+            c->m_class = ClassClass;
+            c->m_outer = CorePackage;
+            ++CorePackage->m_innerCount;
+        }
+    }
+
+    void Link(UObject* o) {
+        o->m_serial = NextSerial++;
+        if (!FreeSlots.empty()) {
+            o->m_index = FreeSlots.back();
+            FreeSlots.pop_back();
+            Objects[(size_t)o->m_index] = o;
+        } else {
+            o->m_index = (INT)Objects.size();
+            Objects.push_back(o);
+        }
+        ByName.emplace(o->m_name.GetIndex(), o);
+        Live.insert(o);
+        if (o->m_outer) ++o->m_outer->m_innerCount;
+    }
+
+    void RemoveNameEntry(UObject* o) {
+        auto range = ByName.equal_range(o->m_name.GetIndex());
+        for (auto it = range.first; it != range.second; ++it)
+            if (it->second == o) {
+                ByName.erase(it);
+                break;
+            }
+    }
+
+    void Unlink(UObject* o) {
+        if (!Live.erase(o)) return;
+        Objects[(size_t)o->m_index] = nullptr;
+        FreeSlots.push_back(o->m_index);
+        RemoveNameEntry(o);
+        if (o->m_outer && Live.count(o->m_outer)) --o->m_outer->m_innerCount;
+        if (o->m_innerCount > 0) Rehome(o);
+    }
+
+    // Objects whose outer is being deleted move to the transient package, so that no object is
+    // left pointing at a deleted outer. A name already used there is replaced by a unique one.
+    void Rehome(UObject* deadOuter) {
+        UObject* home = (deadOuter == TransientPackage) ? nullptr : TransientPackage;
+        for (UObject* o : Objects) {
+            if (!o || o->m_outer != deadOuter) continue;
+            o->m_outer = home;
+            if (FindIn(home, o->m_name, nullptr, false, false, o)) {
+                RemoveNameEntry(o);
+                o->m_name = MakeUniqueName(o->m_class, home);
+                ByName.emplace(o->m_name.GetIndex(), o);
+            }
+            if (home) ++home->m_innerCount;
+        }
+        deadOuter->m_innerCount = 0;
+    }
+
+    // The oldest live object of that name in outer (any outer when anyOuter), of the class (or a
+    // subclass unless exact); skip is never answered.
+    UObject* FindIn(UObject* outer, FName name, UClass* cls, bool exact, bool anyOuter, const UObject* skip = nullptr) const {
+        UObject* best = nullptr;
+        auto range = ByName.equal_range(name.GetIndex());
+        for (auto it = range.first; it != range.second; ++it) {
+            UObject* o = it->second;
+            if (o == skip || (!anyOuter && o->m_outer != outer)) continue;
+            if (cls && (exact ? o->m_class != cls : !o->IsA(cls))) continue;
+            if (!best || o->m_serial < best->m_serial) best = o;
+        }
+        return best;
+    }
+
+    FName MakeUniqueName(UClass* cls, UObject* outer) {
+        const TCHAR* base = cls ? cls->GetName() : u"Object";
+        for (;;) {
+            INT n = cls ? cls->NextUniqueIndex++ : (INT)NextSerial;
+            FName name(*FString::Printf(u"%s_%d", base, n));
+            if (!FindIn(outer, name, nullptr, false, false)) return name;
+        }
+    }
+
+    // Runs Destroy on each object still alive, then deletes each one still alive, newest first.
+    static INT DestroyAndDelete(std::vector<UObject*> list) {
+        FObjectSystem& s = Get();
+        std::vector<std::pair<UObject*, QWORD>> victims;
+        for (UObject* o : list) victims.emplace_back(o, o->m_serial);
+        std::sort(victims.begin(), victims.end(), [](auto& a, auto& b) { return a.second > b.second; });
+        auto alive = [&s](const std::pair<UObject*, QWORD>& v) {
+            return s.Live.count(v.first) && v.first->m_serial == v.second;
+        };
+        for (auto& v : victims)
+            if (alive(v)) v.first->ConditionalDestroy();
+        INT deleted = 0;
+        for (auto& v : victims)
+            if (alive(v)) {
+                delete v.first;
+                ++deleted;
+            }
+        return deleted;
+    }
+};
+
+namespace {
+
+UBOOL HasDot(const TCHAR* s) { return appStrchr(s, u'.') != nullptr; }
+
+// Splits "A.B.C" into its parts; false when a part is empty.
+bool SplitPath(const TCHAR* path, std::vector<FString>& parts) {
+    parts.clear();
+    if (!path || !*path) return false;
+    FString cur;
+    for (const TCHAR* p = path;; ++p) {
+        if (*p == u'.' || *p == 0) {
+            if (cur.IsEmpty()) return false;
+            parts.push_back(cur);
+            cur.Empty();
+            if (*p == 0) break;
+        } else {
+            cur += *p;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+UObject::UObject() {
+    FObjectSystem& s = FObjectSystem::Raw();
+    if (s.Pending.Active) {
+        FObjectSystem::FPending p = s.Pending;
+        s.Pending.Active = false;
+        m_class = p.Class;
+        m_outer = p.Outer;
+        m_name = p.Name;
+        m_flags = p.Flags;
+    } else {
+        // Made with plain new: the class is unknown here, so it is filed as a plain object.
+        FObjectSystem& b = FObjectSystem::Get();
+        m_class = b.ObjectClass;
+        m_outer = b.TransientPackage;
+        m_name = b.MakeUniqueName(b.ObjectClass, b.TransientPackage);
+        GWarn->Logf(NAME_Warning, u"Object %s was created outside StaticConstructObject", *m_name);
+    }
+    s.Link(this);
+}
+
+UObject::~UObject() {
+    ConditionalDestroy();
+    FObjectSystem::Raw().Unlink(this);
+}
+
+void UObject::Destroy() { RemoveFromRoot(); }
+
+void UObject::ConditionalDestroy() {
+    if (m_flags & RF_Destroyed) return;
+    m_flags |= RF_Destroyed;
+    Destroy();
+}
+
+FString UObject::GetPathName(const UObject* stopOuter) const {
+    FString result;
+    if (m_outer && m_outer != stopOuter) {
+        result = m_outer->GetPathName(stopOuter);
+        result += u'.';
+    }
+    result += GetName();
+    return result;
+}
+
+FString UObject::GetFullName() const {
+    FString result(m_class ? m_class->GetName() : u"None");
+    result += u' ';
+    result += GetPathName();
+    return result;
+}
+
+UObject* UObject::GetOutermost() const {
+    const UObject* o = this;
+    while (o->m_outer) o = o->m_outer;
+    return const_cast<UObject*>(o);
+}
+
+UBOOL UObject::IsA(const UClass* someClass) const {
+    for (const UClass* c = m_class; c; c = c->SuperClass)
+        if (c == someClass) return 1;
+    return 0;
+}
+
+UBOOL UObject::IsIn(const UObject* outer) const {
+    for (const UObject* o = m_outer; o; o = o->m_outer)
+        if (o == outer) return 1;
+    return 0;
+}
+
+UObject* UObject::StaticConstructObject(UClass* objectClass, UObject* outer, FName name, DWORD flags) {
+    FObjectSystem& s = FObjectSystem::Get();
+    if (!objectClass) {
+        GWarn->Log(NAME_Warning, u"StaticConstructObject: no class given");
+        return nullptr;
+    }
+    if ((objectClass->ClassFlags & CLASS_Abstract) || !objectClass->ClassConstructor) {
+        GWarn->Logf(NAME_Warning, u"StaticConstructObject: class %s cannot be constructed", objectClass->GetName());
+        return nullptr;
+    }
+    if (!outer || outer == ANY_PACKAGE)
+        outer = objectClass->IsChildOf(s.PackageClass) ? nullptr : (UObject*)s.TransientPackage;
+    else if (!s.Live.count(outer)) {
+        GWarn->Logf(NAME_Warning, u"StaticConstructObject: the outer of a new %s is not a live object", objectClass->GetName());
+        return nullptr;
+    }
+    if (name.IsNone()) {
+        name = s.MakeUniqueName(objectClass, outer);
+    } else if (HasDot(*name)) {
+        GWarn->Logf(NAME_Warning, u"StaticConstructObject: object name %s contains '.'", *name);
+        return nullptr;
+    } else if (UObject* taken = s.FindIn(outer, name, nullptr, false, false)) {
+        GWarn->Logf(NAME_Warning, u"StaticConstructObject: %s is already in use", *taken->GetFullName());
+        return nullptr;
+    }
+    s.Pending = FObjectSystem::FPending{objectClass, outer, name, flags, true};
+    UObject* result = nullptr;
+    try {
+        result = objectClass->ClassConstructor();
+    } catch (...) {
+        s.Pending.Active = false;
+        throw;
+    }
+    if (s.Pending.Active) {
+        // The construct function made no object.
+        s.Pending.Active = false;
+        return nullptr;
+    }
+    return result;
+}
+
+UObject* UObject::StaticFindObject(UClass* objectClass, UObject* outer, const TCHAR* path, UBOOL exactClass) {
+    FObjectSystem& s = FObjectSystem::Get();
+    std::vector<FString> parts;
+    if (!SplitPath(path, parts)) return nullptr;
+    bool anyOuter = outer == ANY_PACKAGE;
+    if (anyOuter && parts.size() > 1) {
+        outer = nullptr;
+        anyOuter = false;
+    }
+    if (outer && !anyOuter && !s.Live.count(outer)) return nullptr;
+    UObject* cur = anyOuter ? nullptr : outer;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        FName name(parts[i], FNAME_Find);
+        if (name.IsNone()) return nullptr;
+        bool last = i + 1 == parts.size();
+        cur = s.FindIn(cur, name, last ? objectClass : nullptr, last && exactClass, anyOuter);
+        if (!cur) return nullptr;
+    }
+    return cur;
+}
+
+UObject* UObject::StaticLoadObject(UClass* objectClass, UObject* outer, const TCHAR* path, const TCHAR* fileName,
+                                   DWORD loadFlags) {
+    FObjectSystem& s = FObjectSystem::Get();
+    if (!path || !*path) {
+        GLog->Log(u"StaticLoadObject: no object name given");
+        return nullptr;
+    }
+    if (UObject* found = StaticFindObject(objectClass, outer, path)) return found;
+    FString fullPath = (outer && outer != ANY_PACKAGE && s.Live.count(outer)) ? outer->GetPathName() + u"." + path
+                                                                            : FString(path);
+    // Copy: a loader may register or unregister loaders.
+    auto loaders = s.Loaders;
+    for (auto& l : loaders) {
+        UObject* o = l.second(objectClass, fullPath, loadFlags);
+        if (!o) continue;
+        if (objectClass && !o->IsA(objectClass)) {
+            GWarn->Logf(NAME_Warning, u"StaticLoadObject: the loader answered %s for '%s', which is not a %s",
+                        *o->GetFullName(), *fullPath, objectClass->GetName());
+            continue;
+        }
+        return o;
+    }
+    GLog->Logf(u"Failed to load '%s': no %s of that name", *fullPath, objectClass ? objectClass->GetName() : u"object");
+    return nullptr;
+}
+
+UClass* UObject::StaticLoadClass(UClass* baseClass, UObject* outer, const TCHAR* path, const TCHAR* fileName,
+                                 DWORD loadFlags) {
+    UClass* c = static_cast<UClass*>(StaticLoadObject(UClass::StaticClass(), outer, path, fileName, loadFlags));
+    if (c && baseClass && !c->IsChildOf(baseClass)) {
+        GWarn->Logf(NAME_Warning, u"StaticLoadClass: '%s' is not a subclass of '%s'", *c->GetPathName(),
+                    *baseClass->GetPathName());
+        return nullptr;
+    }
+    return c;
+}
+
+INT UObject::RegisterLoader(FObjectLoader loader) {
+    FObjectSystem& s = FObjectSystem::Get();
+    if (!loader) return 0;
+    INT id = s.NextLoaderId++;
+    s.Loaders.emplace_back(id, std::move(loader));
+    return id;
+}
+
+void UObject::UnregisterLoader(INT id) {
+    auto& l = FObjectSystem::Get().Loaders;
+    l.erase(std::remove_if(l.begin(), l.end(), [id](auto& p) { return p.first == id; }), l.end());
+}
+
+INT UObject::CollectGarbage(DWORD keepFlags) {
+    FObjectSystem& s = FObjectSystem::Get();
+    const DWORD keep = keepFlags | RF_NotForGC | RF_RootSet | RF_Intrinsic;
+    std::vector<UObject*> work;
+    for (UObject* o : s.Objects) {
+        if (!o) continue;
+        if (o->m_flags & keep) {
+            o->m_flags &= ~RF_Unreachable;
+            work.push_back(o);
+        } else {
+            o->m_flags |= RF_Unreachable;
+        }
+    }
+    TArray<UObject*> refs;
+    auto reach = [&](UObject* o) {
+        if (o && s.Live.count(o) && (o->m_flags & RF_Unreachable)) {
+            o->m_flags &= ~RF_Unreachable;
+            work.push_back(o);
+        }
+    };
+    while (!work.empty()) {
+        UObject* o = work.back();
+        work.pop_back();
+        reach(o->m_outer);
+        reach(o->m_class);
+        refs.Empty();
+        o->AddReferencedObjects(refs);
+        for (UObject* r : refs) reach(r);
+    }
+    std::vector<UObject*> garbage;
+    for (UObject* o : s.Objects)
+        if (o && (o->m_flags & RF_Unreachable)) garbage.push_back(o);
+    INT n = FObjectSystem::DestroyAndDelete(garbage);
+    for (UObject* o : s.Objects)
+        if (o) o->m_flags &= ~RF_Unreachable;
+    debugf(u"Collected garbage: %d objects deleted", n);
+    return n;
+}
+
+UPackage* UObject::GetTransientPackage() { return FObjectSystem::Get().TransientPackage; }
+
+UPackage* UObject::CreatePackage(UObject* outer, const TCHAR* name) {
+    FObjectSystem& s = FObjectSystem::Get();
+    std::vector<FString> parts;
+    if (!SplitPath(name, parts)) {
+        GWarn->Logf(NAME_Warning, u"CreatePackage: invalid package name '%s'", name ? name : u"");
+        return nullptr;
+    }
+    if (outer == ANY_PACKAGE) outer = nullptr;
+    UObject* cur = outer;
+    for (auto& part : parts) {
+        UObject* existing = s.FindIn(cur, FName(part, FNAME_Find), nullptr, false, false);
+        if (existing && !existing->IsA(s.PackageClass)) {
+            GWarn->Logf(NAME_Warning, u"CreatePackage: %s is not a package", *existing->GetFullName());
+            return nullptr;
+        }
+        cur = existing ? existing : StaticConstructObject(s.PackageClass, cur, FName(part));
+        if (!cur) return nullptr;
+    }
+    return static_cast<UPackage*>(cur);
+}
+
+UPackage* UObject::FindPackage(UObject* outer, const TCHAR* name) {
+    return static_cast<UPackage*>(StaticFindObject(UPackage::StaticClass(), outer, name));
+}
+
+INT UObject::GetObjectArrayNum() { return (INT)FObjectSystem::Get().Objects.size(); }
+
+UObject* UObject::GetObjectAt(INT index) {
+    auto& objects = FObjectSystem::Get().Objects;
+    return (index >= 0 && index < (INT)objects.size()) ? objects[(size_t)index] : nullptr;
+}
+
+UBOOL UObject::IsValidObject(const UObject* object) { return object && FObjectSystem::Get().Live.count(object) != 0; }
+
+void appResetObjects() {
+    FObjectSystem& s = FObjectSystem::Get();
+    std::vector<UObject*> victims;
+    for (UObject* o : s.Objects)
+        if (o && !(o->GetFlags() & RF_Intrinsic)) victims.push_back(o);
+    FObjectSystem::DestroyAndDelete(victims);
+    for (UObject* o : s.Objects)
+        if (UClass* c = Cast<UClass>(o)) c->NextUniqueIndex = 0;
+}
+
+UClass* UObject::StaticClass() { return FObjectSystem::Get().ObjectClass; }
+UClass* UClass::StaticClass() { return FObjectSystem::Get().ClassClass; }
+UClass* UPackage::StaticClass() { return FObjectSystem::Get().PackageClass; }
+
+UClass* appRegisterNativeClass(const TCHAR* cppName, const TCHAR* packageName, UClass* superClass, DWORD size,
+                               DWORD classFlags, FClassConstructor constructor) {
+    FObjectSystem& s = FObjectSystem::Get();
+    UPackage* package = UObject::CreatePackage(nullptr, packageName);
+    check(package);
+    package->SetFlags(RF_Intrinsic);
+    const TCHAR* name = (cppName && cppName[0] && cppName[1]) ? cppName + 1 : cppName;
+    FName className(name);
+    if (UObject* taken = s.FindIn(package, className, nullptr, false, false)) {
+        GWarn->Logf(NAME_Warning, u"Class %s: the name %s is already used by %s", cppName, name, *taken->GetFullName());
+        className = s.MakeUniqueName(s.ClassClass, package);
+    }
+    UClass* c = s.NewWithIdentity<UClass>(s.ClassClass, package, className, RF_Intrinsic);
+    c->SuperClass = superClass;
+    c->ClassFlags = classFlags;
+    c->PropertiesSize = size;
+    c->ClassConstructor = constructor;
+    c->CppName = cppName;
+    return c;
+}
