@@ -1,0 +1,109 @@
+// The DOM interfaces of the XML parser: document (with validation on parse against a schema
+// cache), nodes, node lists, attribute maps and the parse error. Texts come in as TCHAR
+// strings and go out through FString pointers. Every interface pointer handed out carries one
+// reference, which the caller releases.
+#pragma once
+
+#include "XmlCom.h"
+
+enum DOMNodeType {
+    NODE_INVALID = 0,
+    NODE_ELEMENT = 1,
+    NODE_ATTRIBUTE = 2,
+    NODE_TEXT = 3,
+    NODE_CDATA_SECTION = 4,
+    NODE_ENTITY_REFERENCE = 5,
+    NODE_PROCESSING_INSTRUCTION = 7,
+    NODE_COMMENT = 8,
+    NODE_DOCUMENT = 9,
+};
+
+class IXMLDOMNode;
+
+// An ordered list of nodes with a cursor for nextNode.
+class IXMLDOMNodeList : public IUnknown {
+public:
+    virtual HRESULT get_length(LONG* length) = 0;
+    // S_FALSE and a null node outside the list.
+    virtual HRESULT get_item(LONG index, IXMLDOMNode** node) = 0;
+    // The node at the cursor, then the cursor moves on; S_FALSE and null at the end.
+    virtual HRESULT nextNode(IXMLDOMNode** node) = 0;
+    virtual HRESULT reset() = 0;
+};
+
+// The attributes of an element, by name.
+class IXMLDOMNamedNodeMap : public IUnknown {
+public:
+    // S_FALSE and a null node when the element has no attribute of that name.
+    virtual HRESULT getNamedItem(const TCHAR* name, IXMLDOMNode** node) = 0;
+    virtual HRESULT get_length(LONG* length) = 0;
+    virtual HRESULT get_item(LONG index, IXMLDOMNode** node) = 0;
+};
+
+class IXMLDOMNode : public IUnknown {
+public:
+    // Elements: the tag name; attributes: the attribute name; others "#text", "#comment",
+    // "#cdata-section", "#document", or the target of a processing instruction.
+    virtual HRESULT get_nodeName(FString* name) = 0;
+    // Attributes, texts and comments: their text (VT_BSTR); elements and documents: VT_EMPTY.
+    virtual HRESULT get_nodeValue(VARIANT* value) = 0;
+    virtual HRESULT get_nodeType(DOMNodeType* type) = 0;
+    // The text of the node and everything below it.
+    virtual HRESULT get_text(FString* text) = 0;
+    virtual HRESULT get_namespaceURI(FString* uri) = 0;
+    // Elements only; S_FALSE and null for other nodes.
+    virtual HRESULT get_attributes(IXMLDOMNamedNodeMap** attributes) = 0;
+    // The children in document order, comments included; text made only of blanks is dropped.
+    virtual HRESULT get_childNodes(IXMLDOMNodeList** children) = 0;
+    // An XPath expression from this node; prefixes are those of the document's
+    // "SelectionNamespaces" property.
+    virtual HRESULT selectNodes(const TCHAR* expression, IXMLDOMNodeList** result) = 0;
+    // The first node of selectNodes; S_FALSE and null when nothing is selected.
+    virtual HRESULT selectSingleNode(const TCHAR* expression, IXMLDOMNode** result) = 0;
+};
+
+// Why the last load failed: code 0, empty texts and line 0 after a successful load.
+class IXMLDOMParseError : public IUnknown {
+public:
+    virtual HRESULT get_errorCode(LONG* code) = 0;
+    virtual HRESULT get_url(FString* url) = 0;
+    virtual HRESULT get_reason(FString* reason) = 0;
+    virtual HRESULT get_line(LONG* line) = 0;
+    virtual HRESULT get_linepos(LONG* position) = 0;
+};
+
+class IXMLDOMDocument : public IXMLDOMNode {
+public:
+    // The root element; S_FALSE and null when the document is empty.
+    virtual HRESULT get_documentElement(IXMLDOMNode** element) = 0;
+    virtual HRESULT put_validateOnParse(VARIANT_BOOL validate) = 0;
+    virtual HRESULT get_validateOnParse(VARIANT_BOOL* validate) = 0;
+    // Loads a file (source VT_BSTR, a path); *ok is VARIANT_TRUE on success. A document that
+    // is not well formed, or that breaks the schema of its root's namespace while validation
+    // on parse is on, fails with S_FALSE and leaves the document empty.
+    virtual HRESULT load(VARIANT source, VARIANT_BOOL* ok) = 0;
+    virtual HRESULT get_parseError(IXMLDOMParseError** error) = 0;
+};
+
+class IXMLDOMDocument2 : public IXMLDOMDocument {
+public:
+    // Attaches a schema cache (an IXMLDOMSchemaCollection in VT_DISPATCH or VT_UNKNOWN), or
+    // detaches it (VT_EMPTY).
+    virtual HRESULT putref_schemas(VARIANT schemas) = 0;
+    // "SelectionNamespaces" (a VT_BSTR list of xmlns:prefix='uri' declarations) and
+    // "SelectionLanguage" ("XPath"); other names give E_INVALIDARG.
+    virtual HRESULT setProperty(const TCHAR* name, VARIANT value) = 0;
+    virtual HRESULT getProperty(const TCHAR* name, VARIANT* value) = 0;
+};
+
+// Schemas by target namespace.
+class IXMLDOMSchemaCollection : public IUnknown {
+public:
+    // Loads the schema file (VT_BSTR path) for the namespace. A file that is no schema, or a
+    // schema whose target namespace is another, is refused with E_FAIL.
+    virtual HRESULT add(const TCHAR* namespaceURI, VARIANT schema) = 0;
+    virtual HRESULT get_length(LONG* length) = 0;
+    virtual HRESULT remove(const TCHAR* namespaceURI) = 0;
+};
+
+class IXMLDOMSchemaCollection2 : public IXMLDOMSchemaCollection {};

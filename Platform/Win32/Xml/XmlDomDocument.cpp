@@ -1,0 +1,201 @@
+#include "XmlDomDocument.h"
+#include "XmlSchemaCache.h"
+
+#include <libxml/parser.h>
+
+#include <regex>
+
+HRESULT CreateXmlDomDocument(REFIID riid, void** ppv) {
+    XmlDomDocument* doc = new XmlDomDocument();
+    HRESULT hr = doc->QueryInterface(riid, ppv);
+    doc->Release();
+    return hr;
+}
+
+XmlDomParseError::XmlDomParseError(const XmlErrorCapture& error) : m_error(error) { XmlComObjectBorn(); }
+XmlDomParseError::~XmlDomParseError() { XmlComObjectDied(); }
+
+HRESULT XmlDomParseError::QueryInterface(REFIID riid, void** ppv) {
+    if (!ppv) return E_POINTER;
+    *ppv = nullptr;
+    if (riid != IID_IUnknown) return E_NOINTERFACE;
+    AddRef();
+    *ppv = static_cast<IUnknown*>(this);
+    return S_OK;
+}
+
+HRESULT XmlDomParseError::get_errorCode(LONG* code) {
+    if (!code) return E_POINTER;
+    // Failures answer a failing result code, whatever libxml2 called the error.
+    *code = m_error.Have ? (LONG)(0xC00CE000u | ((DWORD)m_error.Code & 0xFFF)) : 0;
+    return S_OK;
+}
+HRESULT XmlDomParseError::get_url(FString* url) {
+    if (!url) return E_POINTER;
+    *url = m_error.Have ? m_error.File : FString();
+    return S_OK;
+}
+HRESULT XmlDomParseError::get_reason(FString* reason) {
+    if (!reason) return E_POINTER;
+    *reason = m_error.Have ? m_error.Message : FString();
+    return S_OK;
+}
+HRESULT XmlDomParseError::get_line(LONG* line) {
+    if (!line) return E_POINTER;
+    *line = m_error.Have ? m_error.Line : 0;
+    return S_OK;
+}
+HRESULT XmlDomParseError::get_linepos(LONG* position) {
+    if (!position) return E_POINTER;
+    *position = m_error.Have ? m_error.Column : 0;
+    return S_OK;
+}
+
+XmlDomDocument::XmlDomDocument() : m_namespaces(std::make_shared<XmlSelectionNamespaces>()) {
+    XmlComObjectBorn();
+    Empty();
+}
+
+XmlDomDocument::~XmlDomDocument() {
+    if (m_schemas) m_schemas->Release();
+    XmlComObjectDied();
+}
+
+HRESULT XmlDomDocument::QueryInterface(REFIID riid, void** ppv) {
+    if (!ppv) return E_POINTER;
+    *ppv = nullptr;
+    if (riid != IID_IUnknown && riid != IID_IXMLDOMDocument2) return E_NOINTERFACE;
+    AddRef();
+    *ppv = static_cast<IXMLDOMDocument2*>(this);
+    return S_OK;
+}
+
+xmlNodePtr XmlDomDocument::AsNode() { return reinterpret_cast<xmlNodePtr>(m_doc->Doc); }
+
+void XmlDomDocument::Empty() {
+    m_doc = std::make_shared<XmlDocHolder>();
+    m_doc->Doc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+    m_doc->Namespaces = m_namespaces;
+}
+
+HRESULT XmlDomDocument::get_documentElement(IXMLDOMNode** element) {
+    if (!element) return E_POINTER;
+    *element = XmlNodeOps::Wrap(m_doc, xmlDocGetRootElement(m_doc->Doc));
+    return *element ? S_OK : S_FALSE;
+}
+
+HRESULT XmlDomDocument::put_validateOnParse(VARIANT_BOOL validate) {
+    m_validate = validate ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+}
+
+HRESULT XmlDomDocument::get_validateOnParse(VARIANT_BOOL* validate) {
+    if (!validate) return E_POINTER;
+    *validate = m_validate;
+    return S_OK;
+}
+
+HRESULT XmlDomDocument::load(VARIANT source, VARIANT_BOOL* ok) {
+    if (!ok) return E_POINTER;
+    *ok = VARIANT_FALSE;
+    if (source.vt != VT_BSTR) return E_INVALIDARG;
+    m_error = XmlErrorCapture();
+    Empty();
+    std::string path = XmlResolvePath(source.bstrVal);
+    xmlDocPtr parsed = nullptr;
+    {
+        XmlErrorScope scope(m_error);
+        // No network, no external DTD, no entity substitution: a definition file reads only
+        // itself.
+        parsed = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
+        if (parsed && m_validate && m_schemas) {
+            xmlNodePtr root = xmlDocGetRootElement(parsed);
+            std::string ns = root && root->ns && root->ns->href ? reinterpret_cast<const char*>(root->ns->href) : "";
+            std::shared_ptr<xmlSchema> schema = root ? m_schemas->Find(ns) : nullptr;
+            if (schema) {
+                xmlSchemaValidCtxtPtr ctx = xmlSchemaNewValidCtxt(schema.get());
+                xmlSchemaSetValidStructuredErrors(ctx, &XmlErrorScope::Handler, &m_error);
+                int result = ctx ? xmlSchemaValidateDoc(ctx, parsed) : -1;
+                if (ctx) xmlSchemaFreeValidCtxt(ctx);
+                if (result != 0) {
+                    if (!m_error.Have) {
+                        m_error.Have = true;
+                        m_error.Message = u"the document does not match its schema";
+                    }
+                    xmlFreeDoc(parsed);
+                    parsed = nullptr;
+                }
+            }
+        }
+    }
+    if (!parsed) {
+        if (!m_error.Have) {
+            m_error.Have = true;
+            m_error.Message = u"the document could not be read";
+        }
+        if (m_error.File.IsEmpty()) m_error.File = source.bstrVal;
+        return S_FALSE;
+    }
+    xmlFreeDoc(m_doc->Doc);
+    m_doc->Doc = parsed;
+    m_error = XmlErrorCapture();
+    *ok = VARIANT_TRUE;
+    return S_OK;
+}
+
+HRESULT XmlDomDocument::get_parseError(IXMLDOMParseError** error) {
+    if (!error) return E_POINTER;
+    *error = new XmlDomParseError(m_error);
+    return S_OK;
+}
+
+HRESULT XmlDomDocument::putref_schemas(VARIANT schemas) {
+    XmlSchemaCache* cache = nullptr;
+    if (schemas.vt == VT_UNKNOWN || schemas.vt == VT_DISPATCH) {
+        if (!schemas.punkVal) return E_INVALIDARG;
+        void* impl = nullptr;
+        if (FAILED(schemas.punkVal->QueryInterface(IID_XmlSchemaCacheImpl, &impl))) return E_INVALIDARG;
+        cache = static_cast<XmlSchemaCache*>(impl);
+    } else if (schemas.vt != VT_EMPTY) {
+        return E_INVALIDARG;
+    }
+    if (m_schemas) m_schemas->Release();
+    m_schemas = cache;
+    return S_OK;
+}
+
+HRESULT XmlDomDocument::setProperty(const TCHAR* name, VARIANT value) {
+    FString property(name);
+    if (property.Equals(u"SelectionLanguage")) return value.vt == VT_BSTR && value.bstrVal.Equals(u"XPath") ? S_OK : E_INVALIDARG;
+    if (!property.Equals(u"SelectionNamespaces")) return E_INVALIDARG;
+    if (value.vt != VT_BSTR) return E_INVALIDARG;
+    // A list of declarations xmlns:prefix='uri' (or "uri"), separated by blanks.
+    static const std::regex declaration(R"re(^\s*xmlns:([A-Za-z_][\w.\-]*)\s*=\s*(?:'([^']*)'|"([^"]*)"))re");
+    std::string text = value.bstrVal.ToUtf8();
+    XmlSelectionNamespaces parsed;
+    std::smatch m;
+    std::string rest = text;
+    while (std::regex_search(rest, m, declaration)) {
+        parsed.emplace_back(m[1].str(), m[2].matched ? m[2].str() : m[3].str());
+        rest = m.suffix().str();
+    }
+    for (char c : rest)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return E_INVALIDARG;
+    *m_namespaces = std::move(parsed);
+    m_namespaceText = value.bstrVal;
+    return S_OK;
+}
+
+HRESULT XmlDomDocument::getProperty(const TCHAR* name, VARIANT* value) {
+    if (!value) return E_POINTER;
+    FString property(name);
+    if (property.Equals(u"SelectionNamespaces")) {
+        *value = VARIANT(m_namespaceText);
+        return S_OK;
+    }
+    if (property.Equals(u"SelectionLanguage")) {
+        *value = VARIANT(u"XPath");
+        return S_OK;
+    }
+    return E_INVALIDARG;
+}

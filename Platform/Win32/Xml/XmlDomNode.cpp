@@ -1,0 +1,241 @@
+#include "XmlDomNode.h"
+
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
+
+namespace {
+std::string QualifiedName(xmlNodePtr node) {
+    std::string name = node->name ? reinterpret_cast<const char*>(node->name) : "";
+    if (node->ns && node->ns->prefix) name = std::string(reinterpret_cast<const char*>(node->ns->prefix)) + ":" + name;
+    return name;
+}
+
+HRESULT QueryUnknown(IUnknown* self, REFIID riid, void** ppv) {
+    if (!ppv) return E_POINTER;
+    if (riid == IID_IUnknown) {
+        self->AddRef();
+        *ppv = self;
+        return S_OK;
+    }
+    *ppv = nullptr;
+    return E_NOINTERFACE;
+}
+
+// Text that consists of blanks only is not a child of its element, as the parser drops
+// ignorable white space.
+bool IsListedChild(xmlNodePtr child) {
+    switch (child->type) {
+    case XML_ELEMENT_NODE:
+    case XML_COMMENT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_PI_NODE:
+    case XML_ENTITY_REF_NODE:
+        return true;
+    case XML_TEXT_NODE:
+        return !xmlIsBlankNode(child);
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+HRESULT XmlNodeOps::GetName(xmlNodePtr node, FString* name) {
+    if (!name) return E_POINTER;
+    switch (node->type) {
+    case XML_ELEMENT_NODE:
+    case XML_ATTRIBUTE_NODE:
+    case XML_PI_NODE:
+    case XML_ENTITY_REF_NODE:
+        *name = FString::FromUtf8(QualifiedName(node).c_str());
+        break;
+    case XML_TEXT_NODE: *name = u"#text"; break;
+    case XML_COMMENT_NODE: *name = u"#comment"; break;
+    case XML_CDATA_SECTION_NODE: *name = u"#cdata-section"; break;
+    case XML_DOCUMENT_NODE: *name = u"#document"; break;
+    default: *name = u""; break;
+    }
+    return S_OK;
+}
+
+HRESULT XmlNodeOps::GetValue(xmlNodePtr node, VARIANT* value) {
+    if (!value) return E_POINTER;
+    *value = VARIANT();
+    if (node->type == XML_ELEMENT_NODE || node->type == XML_DOCUMENT_NODE) return S_FALSE;
+    FString text;
+    GetText(node, &text);
+    *value = VARIANT(text);
+    return S_OK;
+}
+
+HRESULT XmlNodeOps::GetType(xmlNodePtr node, DOMNodeType* type) {
+    if (!type) return E_POINTER;
+    switch (node->type) {
+    case XML_ELEMENT_NODE: *type = NODE_ELEMENT; break;
+    case XML_ATTRIBUTE_NODE: *type = NODE_ATTRIBUTE; break;
+    case XML_TEXT_NODE: *type = NODE_TEXT; break;
+    case XML_CDATA_SECTION_NODE: *type = NODE_CDATA_SECTION; break;
+    case XML_ENTITY_REF_NODE: *type = NODE_ENTITY_REFERENCE; break;
+    case XML_PI_NODE: *type = NODE_PROCESSING_INSTRUCTION; break;
+    case XML_COMMENT_NODE: *type = NODE_COMMENT; break;
+    case XML_DOCUMENT_NODE: *type = NODE_DOCUMENT; break;
+    default: *type = NODE_INVALID; break;
+    }
+    return S_OK;
+}
+
+HRESULT XmlNodeOps::GetText(xmlNodePtr node, FString* text) {
+    if (!text) return E_POINTER;
+    xmlChar* content = xmlNodeGetContent(node);
+    *text = XmlToFString(content);
+    if (content) xmlFree(content);
+    return S_OK;
+}
+
+HRESULT XmlNodeOps::GetNamespace(xmlNodePtr node, FString* uri) {
+    if (!uri) return E_POINTER;
+    bool named = node->type == XML_ELEMENT_NODE || node->type == XML_ATTRIBUTE_NODE;
+    *uri = named && node->ns ? XmlToFString(node->ns->href) : FString();
+    return S_OK;
+}
+
+HRESULT XmlNodeOps::GetAttributes(const XmlDocRef& doc, xmlNodePtr node, IXMLDOMNamedNodeMap** attributes) {
+    if (!attributes) return E_POINTER;
+    *attributes = nullptr;
+    if (node->type != XML_ELEMENT_NODE) return S_FALSE;
+    *attributes = new XmlDomNamedNodeMap(doc, node);
+    return S_OK;
+}
+
+HRESULT XmlNodeOps::GetChildren(const XmlDocRef& doc, xmlNodePtr node, IXMLDOMNodeList** children) {
+    if (!children) return E_POINTER;
+    std::vector<xmlNodePtr> nodes;
+    if (node->type == XML_ELEMENT_NODE || node->type == XML_DOCUMENT_NODE)
+        for (xmlNodePtr c = node->children; c; c = c->next)
+            if (IsListedChild(c)) nodes.push_back(c);
+    *children = new XmlDomNodeList(doc, std::move(nodes));
+    return S_OK;
+}
+
+HRESULT XmlNodeOps::Select(const XmlDocRef& doc, xmlNodePtr node, const TCHAR* expression, IXMLDOMNodeList** result) {
+    if (!result) return E_POINTER;
+    *result = nullptr;
+    if (!expression) return E_INVALIDARG;
+    std::vector<xmlNodePtr> nodes;
+    if (doc->Doc) {
+        xmlXPathContextPtr ctx = xmlXPathNewContext(doc->Doc);
+        if (!ctx) return E_FAIL;
+        ctx->node = node;
+        if (doc->Namespaces)
+            for (auto& ns : *doc->Namespaces)
+                xmlXPathRegisterNs(ctx, reinterpret_cast<const xmlChar*>(ns.first.c_str()),
+                                   reinterpret_cast<const xmlChar*>(ns.second.c_str()));
+        XmlErrorCapture capture;
+        xmlXPathObjectPtr found;
+        {
+            XmlErrorScope scope(capture);
+            std::string expr = XmlToUtf8(expression);
+            found = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expr.c_str()), ctx);
+        }
+        xmlXPathFreeContext(ctx);
+        if (!found) return E_FAIL;
+        if (found->type == XPATH_NODESET && found->nodesetval)
+            for (int i = 0; i < found->nodesetval->nodeNr; ++i) {
+                xmlNodePtr n = found->nodesetval->nodeTab[i];
+                if (n && n->type != XML_NAMESPACE_DECL) nodes.push_back(n);
+            }
+        xmlXPathFreeObject(found);
+    }
+    *result = new XmlDomNodeList(doc, std::move(nodes));
+    return S_OK;
+}
+
+HRESULT XmlNodeOps::SelectOne(const XmlDocRef& doc, xmlNodePtr node, const TCHAR* expression, IXMLDOMNode** result) {
+    if (!result) return E_POINTER;
+    *result = nullptr;
+    IXMLDOMNodeList* list = nullptr;
+    HRESULT hr = Select(doc, node, expression, &list);
+    if (FAILED(hr)) return hr;
+    hr = list->get_item(0, result);
+    list->Release();
+    return hr;
+}
+
+IXMLDOMNode* XmlNodeOps::Wrap(const XmlDocRef& doc, xmlNodePtr node) { return node ? new XmlDomNode(doc, node) : nullptr; }
+
+XmlDomNode::XmlDomNode(XmlDocRef doc, xmlNodePtr node) : m_doc(std::move(doc)), m_node(node) { XmlComObjectBorn(); }
+XmlDomNode::~XmlDomNode() { XmlComObjectDied(); }
+HRESULT XmlDomNode::QueryInterface(REFIID riid, void** ppv) { return QueryUnknown(this, riid, ppv); }
+
+XmlDomNodeList::XmlDomNodeList(XmlDocRef doc, std::vector<xmlNodePtr> nodes) : m_doc(std::move(doc)), m_nodes(std::move(nodes)) {
+    XmlComObjectBorn();
+}
+XmlDomNodeList::~XmlDomNodeList() { XmlComObjectDied(); }
+HRESULT XmlDomNodeList::QueryInterface(REFIID riid, void** ppv) { return QueryUnknown(this, riid, ppv); }
+
+HRESULT XmlDomNodeList::get_length(LONG* length) {
+    if (!length) return E_POINTER;
+    *length = (LONG)m_nodes.size();
+    return S_OK;
+}
+
+HRESULT XmlDomNodeList::get_item(LONG index, IXMLDOMNode** node) {
+    if (!node) return E_POINTER;
+    *node = nullptr;
+    if (index < 0 || (size_t)index >= m_nodes.size()) return S_FALSE;
+    *node = XmlNodeOps::Wrap(m_doc, m_nodes[(size_t)index]);
+    return S_OK;
+}
+
+HRESULT XmlDomNodeList::nextNode(IXMLDOMNode** node) {
+    if (!node) return E_POINTER;
+    *node = nullptr;
+    if (m_cursor >= m_nodes.size()) return S_FALSE;
+    *node = XmlNodeOps::Wrap(m_doc, m_nodes[m_cursor++]);
+    return S_OK;
+}
+
+HRESULT XmlDomNodeList::reset() {
+    m_cursor = 0;
+    return S_OK;
+}
+
+XmlDomNamedNodeMap::XmlDomNamedNodeMap(XmlDocRef doc, xmlNodePtr element) : m_doc(std::move(doc)), m_element(element) {
+    XmlComObjectBorn();
+}
+XmlDomNamedNodeMap::~XmlDomNamedNodeMap() { XmlComObjectDied(); }
+HRESULT XmlDomNamedNodeMap::QueryInterface(REFIID riid, void** ppv) { return QueryUnknown(this, riid, ppv); }
+
+HRESULT XmlDomNamedNodeMap::getNamedItem(const TCHAR* name, IXMLDOMNode** node) {
+    if (!node) return E_POINTER;
+    *node = nullptr;
+    if (!name) return E_INVALIDARG;
+    std::string wanted = XmlToUtf8(name);
+    for (xmlAttrPtr a = m_element->properties; a; a = a->next) {
+        xmlNodePtr asNode = reinterpret_cast<xmlNodePtr>(a);
+        if (QualifiedName(asNode) == wanted) {
+            *node = XmlNodeOps::Wrap(m_doc, asNode);
+            return S_OK;
+        }
+    }
+    return S_FALSE;
+}
+
+HRESULT XmlDomNamedNodeMap::get_length(LONG* length) {
+    if (!length) return E_POINTER;
+    LONG n = 0;
+    for (xmlAttrPtr a = m_element->properties; a; a = a->next) ++n;
+    *length = n;
+    return S_OK;
+}
+
+HRESULT XmlDomNamedNodeMap::get_item(LONG index, IXMLDOMNode** node) {
+    if (!node) return E_POINTER;
+    *node = nullptr;
+    LONG i = 0;
+    for (xmlAttrPtr a = m_element->properties; a; a = a->next, ++i)
+        if (i == index) {
+            *node = XmlNodeOps::Wrap(m_doc, reinterpret_cast<xmlNodePtr>(a));
+            return S_OK;
+        }
+    return S_FALSE;
+}
