@@ -26,6 +26,15 @@ typedef DWORD LCID;
 typedef DWORD LCTYPE;
 typedef WORD LANGID;
 typedef WORD ATOM;
+typedef BYTE* PBYTE;
+typedef INT* PINT;
+typedef UINT* PUINT;
+typedef BOOL* LPBOOL;
+typedef PTRINT LONG_PTR;
+typedef UPTRINT ULONG_PTR;
+typedef UPTRINT DWORD_PTR;
+typedef DWORD COLORREF;
+typedef LONG_PTR (*FARPROC)();
 
 // Message parameters and results hold pointers, so they are pointer-sized here.
 typedef UPTRINT WPARAM;
@@ -56,13 +65,14 @@ KW_DECLARE_HANDLE(HKL);
 KW_DECLARE_HANDLE(HKEY);
 KW_DECLARE_HANDLE(HMENU);
 KW_DECLARE_HANDLE(HBRUSH);
-KW_DECLARE_HANDLE(HGDIOBJ);
 KW_DECLARE_HANDLE(HRSRC);
 KW_DECLARE_HANDLE(HGLOBAL);
 #undef KW_DECLARE_HANDLE
 typedef HICON HCURSOR;
 typedef HINSTANCE HMODULE;
 typedef void* HANDLE;
+// Any drawing object (bitmap, brush) passes as this untyped handle.
+typedef void* HGDIOBJ;
 
 struct POINT { LONG x; LONG y; };
 struct RECT { LONG left; LONG top; LONG right; LONG bottom; };
