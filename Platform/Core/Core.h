@@ -16,3 +16,8 @@
 #include "FName.h"
 #include "UObject.h"
 #include "UClass.h"
+#include "Parse.h"
+#include "FParser.h"
+#include "AppTime.h"
+#include "Memory.h"
+#include "TSingleton.h"
