@@ -1,0 +1,323 @@
+#include "UCanvas.h"
+
+#include "EngineGlobals.h"
+#include "FDxt1Converter.h"
+#include "FQxTextMetrics.h"
+#include "UClass.h"
+#include "UMaterial.h"
+#include "UQxFont.h"
+
+namespace {
+
+UClass*& FontClassSetting()
+{
+    static UClass* cls = nullptr;
+    return cls;
+}
+
+UClass* FindFontClass()
+{
+    if (FontClassSetting()) return FontClassSetting();
+    UClass* found = nullptr;
+    for (TObjectIterator<UClass> it; it; ++it) {
+        UClass* c = *it;
+        if (c != UQxFont::StaticClass() && c->IsChildOf(UQxFont::StaticClass()) && !(c->ClassFlags & CLASS_Abstract) &&
+            c->ClassConstructor)
+            found = c;
+    }
+    return found;
+}
+
+FString MaterialName(UMaterial* m) { return m ? m->GetPathName() : FString(); }
+
+} // namespace
+
+UCanvas::UCanvas() : SizeX(GJovScreenX), SizeY(GJovScreenY), ClipW(GJovScreenX), ClipH(GJovScreenY) {}
+
+UCanvas::~UCanvas()
+{
+    for (INT i = 0; i < MaxFontSlots; ++i) ReleaseSlot(i);
+}
+
+FCanvasCall& UCanvas::Record(ECanvasOp op)
+{
+    FCanvasCall& c = Calls[Calls.Add()];
+    c.Op = op;
+    return c;
+}
+
+TArray<FString> UCanvas::Describe() const
+{
+    TArray<FString> out;
+    for (const FCanvasCall& c : Calls) out.AddItem(c.Describe());
+    return out;
+}
+
+TArray<FString> UCanvas::Describe(ECanvasOp only) const
+{
+    TArray<FString> out;
+    for (const FCanvasCall& c : Calls)
+        if (c.Op == only) out.AddItem(c.Describe());
+    return out;
+}
+
+INT UCanvas::Count(ECanvasOp op) const
+{
+    INT n = 0;
+    for (const FCanvasCall& c : Calls) n += c.Op == op;
+    return n;
+}
+
+INT UCanvas::DrawTextQx(INT x, INT y, DWORD color, const TCHAR* text, const FCanvasTextParams& params)
+{
+    FCanvasCall& c = Record(CANVAS_Text);
+    c.X = x;
+    c.Y = y;
+    c.Color = color;
+    c.Text = text;
+    c.Params = params;
+    if (params.Ranges) c.ColorRanges = *params.Ranges;
+    c.Params.Ranges = nullptr;
+    INT w = 0, h = 0;
+    FQxTextMetrics::MeasureText(GetFont(params.Font), text, 0, 0, 0, w, h);
+    return w;
+}
+
+INT UCanvas::GetTextSize(const TCHAR* text, INT& outWidth, INT& outHeight, INT width, INT flag, INT wrap, INT font,
+                         INT option, INT startX)
+{
+    if (!text) return 0;
+    return FQxTextMetrics::MeasureText(GetFont(font), text, width, wrap != 0, startX, outWidth, outHeight);
+}
+
+void UCanvas::Draw3DCoordText(const FVector& location, DWORD color, const TCHAR* text, INT a, INT b, INT c, INT d)
+{
+    FCanvasCall& r = Record(CANVAS_3DCoordText);
+    r.Location = location;
+    r.Color = color;
+    r.Text = text;
+    r.Extra = {a, b, c, d};
+}
+
+void UCanvas::DrawChatting(const FVector& location, DWORD color, const TCHAR* text, INT a, INT b, INT c, INT d,
+                           INT e, INT f)
+{
+    FCanvasCall& r = Record(CANVAS_Chatting);
+    r.Location = location;
+    r.Color = color;
+    r.Text = text;
+    r.Extra = {a, b, c, d, e, f};
+}
+
+INT UCanvas::DrawSpecialDigit(INT cellW, INT cellH, INT x, INT y, DWORD color, const TCHAR* digits,
+                              UTexture* texture, INT invAlpha)
+{
+    FCanvasCall& r = Record(CANVAS_Digit);
+    r.X = x;
+    r.Y = y;
+    r.W = cellW;
+    r.H = cellH;
+    r.Color = color;
+    r.Text = digits;
+    r.Texture = texture;
+    r.Material = MaterialName(texture);
+    r.Alpha = invAlpha;
+    return 1;
+}
+
+void UCanvas::DrawTile(INT x, INT y, INT w, INT h, FLOAT u, FLOAT v, FLOAT ul, FLOAT vl, UMaterial* material,
+                       BYTE alpha, INT flag)
+{
+    FCanvasCall& r = Record(CANVAS_Tile);
+    r.X = x, r.Y = y, r.W = w, r.H = h;
+    r.U = u, r.V = v, r.UL = ul, r.VL = vl;
+    r.Texture = material;
+    r.Material = MaterialName(material);
+    r.Alpha = alpha;
+    r.Value = flag;
+}
+
+void UCanvas::DrawTileUV(INT x, INT y, INT w, INT h, INT u, INT v, INT ul, INT vl, UMaterial* material, BYTE alpha)
+{
+    FCanvasCall& r = Record(CANVAS_TileUV);
+    r.X = x, r.Y = y, r.W = w, r.H = h;
+    r.U = (FLOAT)u, r.V = (FLOAT)v, r.UL = (FLOAT)ul, r.VL = (FLOAT)vl;
+    r.Texture = material;
+    r.Material = MaterialName(material);
+    r.Alpha = alpha;
+}
+
+void UCanvas::DrawTileRect(INT x, INT y, INT w, INT h, UMaterial* material, INT mode, BYTE alpha)
+{
+    FCanvasCall& r = Record(CANVAS_TileRect);
+    r.X = x, r.Y = y, r.W = w, r.H = h;
+    r.Texture = material;
+    r.Material = MaterialName(material);
+    r.Value = mode;
+    r.Alpha = alpha;
+}
+
+void UCanvas::DrawTileColor(INT x, INT y, INT w, INT h, FLOAT u, FLOAT v, FLOAT ul, FLOAT vl, UMaterial* material,
+                            DWORD color)
+{
+    FCanvasCall& r = Record(CANVAS_TileColor);
+    r.X = x, r.Y = y, r.W = w, r.H = h;
+    r.U = u, r.V = v, r.UL = ul, r.VL = vl;
+    r.Texture = material;
+    r.Material = MaterialName(material);
+    r.Color = color;
+}
+
+void UCanvas::DrawFillRect(INT x, INT y, INT w, INT h, UMaterial* material, DWORD color)
+{
+    FCanvasCall& r = Record(CANVAS_FillRect);
+    r.X = x, r.Y = y, r.W = w, r.H = h;
+    r.Texture = material;
+    r.Material = MaterialName(material);
+    r.Color = color;
+}
+
+void UCanvas::DrawLine(INT x1, INT y1, INT x2, INT y2, DWORD color, INT value)
+{
+    FCanvasCall& r = Record(CANVAS_Line);
+    r.X = x1, r.Y = y1, r.W = x2, r.H = y2;
+    r.Color = color;
+    r.Value = value;
+}
+
+void UCanvas::SetClip(INT x, INT y, INT w, INT h)
+{
+    FCanvasCall& r = Record(CANVAS_Clip);
+    r.X = ClipX = x;
+    r.Y = ClipY = y;
+    r.W = ClipW = w;
+    r.H = ClipH = h;
+}
+
+void UCanvas::DrawViewport(PTRINT handle, INT x, INT y, INT w, INT h)
+{
+    FCanvasCall& r = Record(CANVAS_Viewport);
+    r.Handle = handle;
+    r.X = x, r.Y = y, r.W = w, r.H = h;
+}
+
+void UCanvas::DrawRadarBack(DWORD color) { Record(CANVAS_RadarBack).Color = color; }
+void UCanvas::DrawRadarEtc() { Record(CANVAS_RadarEtc); }
+
+void UCanvas::DrawRadarTarget(INT x, INT y)
+{
+    FCanvasCall& r = Record(CANVAS_RadarTarget);
+    r.X = x, r.Y = y;
+}
+
+void UCanvas::DrawMinimapLoc(INT x, INT y, UTexture* texture, BYTE alpha)
+{
+    FCanvasCall& r = Record(CANVAS_MinimapLoc);
+    r.X = x, r.Y = y;
+    r.Texture = texture;
+    r.Material = MaterialName(texture);
+    r.Alpha = alpha;
+}
+
+void UCanvas::Flush() { Record(CANVAS_Flush); }
+
+void UCanvas::SetTextAnim(UBOOL on, FLOAT speed)
+{
+    m_textAnim = on != 0;
+    FCanvasCall& r = Record(CANVAS_TextAnim);
+    r.Value = m_textAnim;
+    r.U = speed;
+}
+
+void UCanvas::StartTextAnim() { Record(CANVAS_StartTextAnim); }
+void UCanvas::EndTextAnim() { Record(CANVAS_EndTextAnim); }
+void UCanvas::BeginEventMatchObserver() { Record(CANVAS_EventMatchBegin); }
+void UCanvas::EndEventMatchObserver() { Record(CANVAS_EventMatchEnd); }
+void UCanvas::ToggleEventMatchTargetName() { Record(CANVAS_ToggleTargetName); }
+
+INT UCanvas::RegisterFont(INT slot, const TCHAR* textureName, const TCHAR* glyphFile)
+{
+    FCanvasCall& r = Record(CANVAS_RegisterFont);
+    r.Value = slot;
+    r.Material = textureName;
+    r.Text = glyphFile;
+    if (slot < 0 || slot >= MaxFontSlots) {
+        debugf(NAME_Warning, u"RegisterFont: font slot %d is outside 0..%d", slot, MaxFontSlots - 1);
+        return 0;
+    }
+    UClass* fontClass = FindFontClass();
+    if (!fontClass) {
+        debugf(NAME_Warning, u"RegisterFont: no font class to load '%s'", glyphFile ? glyphFile : u"");
+        return 0;
+    }
+    UQxFont* font = Cast<UQxFont>(UObject::StaticConstructObject(fontClass));
+    if (!font) return 0;
+    font->AddToRoot();
+    if (font->LoadFont(textureName, glyphFile) != 0) {
+        debugf(NAME_Warning, u"RegisterFont: glyph font '%s' does not load", glyphFile ? glyphFile : u"");
+        font->RemoveFromRoot();
+        font->ConditionalDestroy();
+        delete font;
+        return 0;
+    }
+    ReleaseSlot(slot);
+    m_fonts[slot].Font = font;
+    m_fonts[slot].Owned = 1;
+    m_fonts[slot].TextureName = textureName;
+    m_fonts[slot].GlyphFile = glyphFile;
+    return 1;
+}
+
+void UCanvas::UnregisterFont(INT slot)
+{
+    Record(CANVAS_UnregisterFont).Value = slot;
+    ReleaseSlot(slot);
+}
+
+void UCanvas::ReleaseSlot(INT slot)
+{
+    if (slot < 0 || slot >= MaxFontSlots) return;
+    FFontSlot& s = m_fonts[slot];
+    if (s.Owned && UObject::IsValidObject(s.Font)) {
+        s.Font->UnloadFont();
+        s.Font->RemoveFromRoot();
+        s.Font->ConditionalDestroy();
+        delete s.Font;
+    }
+    s = FFontSlot();
+}
+
+void UCanvas::SetFont(INT slot, UQxFont* font)
+{
+    if (slot < 0 || slot >= MaxFontSlots) return;
+    ReleaseSlot(slot);
+    m_fonts[slot].Font = font;
+}
+
+UQxFont* UCanvas::GetFont(INT slot) const
+{
+    if (slot < 0 || slot >= MaxFontSlots) return nullptr;
+    UQxFont* f = m_fonts[slot].Font;
+    return UObject::IsValidObject(f) ? f : nullptr;
+}
+
+const FString& UCanvas::GetFontGlyphFile(INT slot) const
+{
+    static const FString none;
+    return (slot < 0 || slot >= MaxFontSlots) ? none : m_fonts[slot].GlyphFile;
+}
+
+void UCanvas::SetFontClass(UClass* fontClass) { FontClassSetting() = fontClass; }
+
+void UCanvas::MakeThaiCharArray(const TCHAR* text, TArray<ThaiCharacter>& cells, TCHAR* buffer)
+{
+    ThaiCharacter::MakeArray(text, cells, buffer);
+}
+
+UBOOL UCanvas::MakeBMPToDXT1(const TCHAR* bmpPath, const TCHAR* ddsPath, INT& outSize, INT a, INT b, INT c)
+{
+    FCanvasCall& r = Record(CANVAS_MakeBMPToDXT1);
+    r.Text = FString(bmpPath) + u" -> " + FString(ddsPath);
+    r.Extra = {a, b, c};
+    return FDxt1Converter::ConvertFile(bmpPath, ddsPath, outSize);
+}
