@@ -3,6 +3,8 @@
 
 #include "KWindowApi.h"
 
+#include "FArchive.h"
+
 struct KWINDOW_API KtPoint {
     INT x = 0;
     INT y = 0;
@@ -11,4 +13,7 @@ struct KWINDOW_API KtPoint {
     KtPoint(INT ax, INT ay) : x(ax), y(ay) {}
     bool operator==(const KtPoint& o) const { return x == o.x && y == o.y; }
     bool operator!=(const KtPoint& o) const { return !(*this == o); }
+
+    // x, then y, each as 4 bytes.
+    friend FArchive& operator<<(FArchive& ar, KtPoint& p) { return ar << p.x << p.y; }
 };

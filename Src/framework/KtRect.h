@@ -21,6 +21,9 @@ struct KWINDOW_API KtRect {
     }
     bool operator!=(const KtRect& o) const { return !(*this == o); }
 
+    // x, y, width, height, each as 4 bytes.
+    friend FArchive& operator<<(FArchive& ar, KtRect& r) { return ar << r.position.x << r.position.y << r.width << r.height; }
+
     // Edges count as inside; compared in floating point.
     INT PtInRect(INT px, INT py) const;
     // True when a corner of the given rectangle lies inside this one (a rectangle that covers

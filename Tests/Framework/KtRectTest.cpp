@@ -26,3 +26,30 @@ TEST_F(KtRectTest, PointAndCornerTests) {
     EXPECT_FALSE(small.Intersects(0, 0, 100.f, 100.f));
 }
 }  // namespace
+
+#include "FArchiveMemoryReader.h"
+#include "FArchiveMemoryWriter.h"
+
+namespace {
+TEST_F(KtRectTest, ArchiveFormIsFourValuesOfFourBytes) {
+    TArray<BYTE> bytes;
+    {
+        FArchiveMemoryWriter w(bytes);
+        KtRect r(-1, 2, 1.5f, 0.f);
+        KtPoint p(3, -4);
+        w << r << p;
+    }
+    const BYTE expected[] = {0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 0, 0, 0xC0, 0x3F, 0, 0, 0, 0,
+                             3,    0,    0,    0,    0xFC, 0xFF, 0xFF, 0xFF};
+    ASSERT_EQ(bytes.Num(), (INT)sizeof(expected));
+    for (INT i = 0; i < bytes.Num(); ++i) EXPECT_EQ(bytes(i), expected[i]) << i;
+
+    FArchiveMemoryReader r(bytes);
+    KtRect back;
+    KtPoint pt;
+    r << back << pt;
+    EXPECT_EQ(back, KtRect(-1, 2, 1.5f, 0.f));
+    EXPECT_EQ(pt, KtPoint(3, -4));
+    EXPECT_FALSE(r.IsError());
+}
+}  // namespace

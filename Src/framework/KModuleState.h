@@ -1,0 +1,31 @@
+// Module-wide state of the window framework in one place, with a reset, so that each test
+// (and each start of the interface) begins from a clean module.
+#pragma once
+
+#include "KWindowApi.h"
+#include "Win32Types.h"
+
+struct KtWndHandle;
+class KConsoleWnd;
+
+struct KWINDOW_API KModuleState {
+    // The window that holds the keyboard focus, or null.
+    KtWndHandle* FocusedHandle = nullptr;
+    // 1 while Shift is held down over a window: Tab then walks backwards.
+    INT ReverseTab = 0;
+    // Next id handed out by KtWnd::SetSaveWnd (the first is 1).
+    INT NextSaveID = 1;
+    // Next control id of a frame control.
+    INT NextFrameCtrlID = 0x10100;
+    // While set, cursor changes through KtObject::SetQxCursor do nothing.
+    INT CursorLocked = 0;
+    // The module's own pointer to the console, set when the console initialises.
+    KConsoleWnd* Console = nullptr;
+    // The game window, recorded when the console initialises.
+    HWND GameWindow = nullptr;
+
+    void Reset() { *this = KModuleState(); }
+};
+
+// The one instance.
+KWINDOW_API KModuleState& KModule();
