@@ -21,3 +21,6 @@
 #include "AppTime.h"
 #include "Memory.h"
 #include "TSingleton.h"
+#include "FArchiveFileReader.h"
+#include "FArchiveFileWriter.h"
+#include "FFileManager.h"

@@ -1,0 +1,64 @@
+#include "FArchiveFileWriter.h"
+
+#include "OutputDevice.h"
+
+#include <climits>
+#include <cstdio>
+#include <unistd.h>
+
+FArchiveFileWriter::FArchiveFileWriter(std::FILE* file, const FString& name, const std::string& writePath,
+                                       const std::string& finalPath, UBOOL unbuffered)
+    : FArchive(0), m_file(file), m_name(name), m_writePath(writePath), m_finalPath(finalPath), m_unbuffered(unbuffered) {
+    if (m_file) {
+        long end = std::ftell(m_file);
+        m_pos = m_size = end > 0 && end < INT_MAX ? (INT)end : 0;
+    }
+}
+
+FArchiveFileWriter::~FArchiveFileWriter() { Close(); }
+
+void FArchiveFileWriter::Serialize(void* data, INT length) {
+    if (length <= 0 || IsError() || m_closed) return;
+    if (length > INT_MAX - m_pos) {
+        SetError(FString::Printf(u"a write of %d bytes at offset %d passes 2 GB", length, m_pos));
+        return;
+    }
+    if (std::fwrite(data, 1, (size_t)length, m_file) != (size_t)length) {
+        SetError(FString::Printf(u"a write of %d bytes at offset %d failed", length, m_pos));
+        return;
+    }
+    m_pos += length;
+    m_size = Max(m_size, m_pos);
+    if (m_unbuffered) Flush();
+}
+
+void FArchiveFileWriter::Seek(INT pos) {
+    if (m_closed || pos < 0 || pos > m_size || std::fseek(m_file, pos, SEEK_SET) != 0) {
+        SetError(FString::Printf(u"seek to %d outside %d bytes", pos, m_size));
+        return;
+    }
+    m_pos = pos;
+}
+
+void FArchiveFileWriter::Flush() {
+    if (!m_closed && !IsError() && std::fflush(m_file) != 0) SetError(FString(u"the file could not be written"));
+}
+
+UBOOL FArchiveFileWriter::Close() {
+    if (m_closed) return m_closeResult;
+    m_closed = 1;
+    if (!IsError() && (std::fflush(m_file) != 0 || std::ferror(m_file))) SetError(FString(u"the file could not be written"));
+    if (!IsError() && !m_finalPath.empty() && fsync(fileno(m_file)) != 0) SetError(FString(u"the file could not be written"));
+    if (std::fclose(m_file) != 0 && !IsError()) SetError(FString(u"the file could not be closed"));
+    m_file = nullptr;
+    if (!m_finalPath.empty()) {
+        if (!IsError() && std::rename(m_writePath.c_str(), m_finalPath.c_str()) != 0)
+            SetError(FString(u"the file could not be put in place"));
+        if (IsError()) {
+            std::remove(m_writePath.c_str());
+            GWarn->Logf(NAME_Warning, u"Archive %s: not written; any earlier file is kept", *m_name);
+        }
+    }
+    m_closeResult = !IsError();
+    return m_closeResult;
+}

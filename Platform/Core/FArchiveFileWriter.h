@@ -1,0 +1,40 @@
+// A saving archive into a file (made by FFileManager::CreateFileWriter).
+//
+// A writer that replaces a file writes into a temporary file beside it and renames it over the
+// target only when Close finds every write succeeded, so a failed write never destroys the good
+// file. A writer that appends, or that writes unbuffered (a log that must keep each line even if
+// the process dies), writes to the target itself.
+#pragma once
+
+#include "FArchive.h"
+
+#include <cstdio>
+#include <string>
+
+class CORE_API FArchiveFileWriter : public FArchive {
+public:
+    // file writes to writePath; when finalPath is not empty, Close renames writePath to it.
+    FArchiveFileWriter(std::FILE* file, const FString& name, const std::string& writePath, const std::string& finalPath,
+                       UBOOL unbuffered);
+    ~FArchiveFileWriter() override;
+
+    void Serialize(void* data, INT length) override;
+    INT Tell() override { return m_pos; }
+    void Seek(INT pos) override;
+    INT TotalSize() override { return m_size; }
+    void Flush() override;
+    // Answers true when the file is complete in its place.
+    UBOOL Close() override;
+    FString GetArchiveName() const override { return m_name; }
+
+private:
+    std::FILE* m_file;
+    FString m_name;
+    std::string m_writePath;
+    std::string m_finalPath;
+    UBOOL m_unbuffered;
+    INT m_pos = 0;
+    INT m_size = 0;
+    UBOOL m_closed = 0;
+    UBOOL m_closeResult = 0;
+};

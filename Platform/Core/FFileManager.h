@@ -1,0 +1,85 @@
+// The engine's file manager over the game folder.
+//
+// The module names files with Windows paths relative to the game's System folder
+// ("..\Interface\Classes", "..\iwo\", "Option.ini"). Each path is mapped onto the game folder:
+// backslashes become slashes, "." and ".." are applied, and each component is matched without
+// regard to case against what exists ("..\QxText\A.htm" finds "qxtext/a.htm"); components that do
+// not exist yet keep the caller's spelling. A path that climbs out of the game folder, or an
+// absolute path outside it, is refused with a warning line.
+#pragma once
+
+#include "FArchive.h"
+#include "OutputDevice.h"
+
+#include <string>
+#include <vector>
+
+enum EFileRead {
+    FILEREAD_NoFail = 0x01,  // a file that cannot be opened is a fatal error
+};
+
+enum EFileWrite {
+    FILEWRITE_NoFail = 0x01,            // a file that cannot be created is a fatal error
+    FILEWRITE_NoReplaceExisting = 0x02, // fail when the file exists
+    FILEWRITE_EvenIfReadOnly = 0x04,    // replace a read-only file too
+    FILEWRITE_Unbuffered = 0x08,        // every write reaches the file at once
+    FILEWRITE_Append = 0x10,            // write after the existing content
+    FILEWRITE_AllowRead = 0x20,         // others may read while it is written
+};
+
+class CORE_API FFileManager {
+public:
+    FFileManager();
+
+    // The game folder (a real directory); the working directory becomes its "System" folder.
+    UBOOL SetRoot(const FString& gameDir);
+    FString GetRoot() const;
+
+    // Maps a module path to the real path (for C-runtime readers). False, with a warning line,
+    // when the path is refused.
+    UBOOL GetRealPath(const TCHAR* path, std::string& realPath);
+    UBOOL GetRealPath(const TCHAR* path, FString& realPath);
+
+    // A reader over the file, or null (reported to error) when it cannot be opened.
+    FArchive* CreateFileReader(const TCHAR* filename, DWORD readFlags = 0, FOutputDevice* error = GNull);
+    // A writer for the file (EFileWrite flags), or null (reported to error). The parent folder
+    // must exist.
+    FArchive* CreateFileWriter(const TCHAR* filename, DWORD writeFlags = 0, FOutputDevice* error = GNull);
+    // A reader over bytes that the caller keeps alive.
+    FArchive* CreateBufferReader(const void* data, INT size);
+
+    // Size in bytes, or -1 when the file is missing (or is a folder).
+    INT FileSize(const TCHAR* filename);
+    // Last modification time in nanoseconds since 1970, or 0 when the file is missing.
+    SQWORD GetFileTime(const TCHAR* filename);
+    // Deletes a file. A read-only file is deleted only with evenReadOnly. A missing file counts as
+    // deleted unless requireExists.
+    UBOOL Delete(const TCHAR* filename, UBOOL requireExists = 0, UBOOL evenReadOnly = 0);
+    // Makes a folder; with tree, every missing folder of the path. An existing folder succeeds.
+    UBOOL MakeDirectory(const TCHAR* path, UBOOL tree = 0);
+    // Deletes an empty folder; with tree, the folder and everything in it.
+    UBOOL DeleteDirectory(const TCHAR* path, UBOOL requireExists = 0, UBOOL tree = 0);
+    // The names (without folder) of the entries matching the last component of wildcard ('*' and
+    // '?', without regard to case; "*.*" matches every name), files and/or folders, sorted by name
+    // without regard to case. result is replaced.
+    void FindFiles(TArray<FString>& result, const TCHAR* wildcard, UBOOL files, UBOOL directories);
+
+    // The real path of the working directory (<game>/System at start).
+    FString GetCurrentDirectory();
+    // Changes the working directory to an existing folder inside the game folder.
+    UBOOL SetDefaultDirectory(const TCHAR* path);
+
+    // Back to the folder the process started in: root = its parent, working directory = it.
+    void Reset();
+
+private:
+    UBOOL Resolve(const TCHAR* path, std::string& real, UBOOL quiet = 0);
+
+    std::string m_root;              // canonical real path of the game folder
+    std::vector<std::string> m_work; // the working directory, as components below the root
+};
+
+CORE_API extern FFileManager* GFileManager;
+
+// Resets the file manager and drops every cached ini file without writing it (tests).
+CORE_API void appResetFileSystem();

@@ -1,0 +1,228 @@
+#include "KWindowTestEnv.h"
+
+#include "FFileManager.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileManagerTest : public KWindowTest {
+protected:
+    void SetUp() override {
+        KWindowTest::SetUp();
+        ASSERT_TRUE(GFileManager->SetRoot(FString::FromUtf8(GameDir().c_str())));
+    }
+    void TearDown() override {
+        appResetFileSystem();
+        KWindowTest::TearDown();
+    }
+    std::string ReadAll(const TCHAR* name) {
+        std::unique_ptr<FArchive> ar(GFileManager->CreateFileReader(name));
+        if (!ar) return "<none>";
+        std::string bytes((size_t)ar->TotalSize(), '\0');
+        ar->Serialize(bytes.data(), (INT)bytes.size());
+        return bytes;
+    }
+    UBOOL WriteAll(const TCHAR* name, const std::string& bytes, DWORD flags = 0) {
+        std::unique_ptr<FArchive> ar(GFileManager->CreateFileWriter(name, flags));
+        if (!ar) return 0;
+        ar->Serialize(const_cast<char*>(bytes.data()), (INT)bytes.size());
+        return ar->Close();
+    }
+    std::vector<std::string> Entries(const std::string& rel) {
+        std::vector<std::string> out;
+        for (auto& e : fs::directory_iterator(fs::path(GameDir()) / rel)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+TEST_F(FileManagerTest, ModulePathsFindFilesWhateverTheirCase) {
+    WriteGameFile("qxtext/a.htm", "page");
+    WriteGameFile("Interface/Classes/X.uc", "class");
+    WriteGameFile("System/Option.ini", "[Game]\n");
+    const struct {
+        const TCHAR* path;
+        std::string content;
+    } cases[] = {
+        {u"..\\QxText\\A.htm", "page"},
+        {u"..\\QXTEXT\\a.HTM", "page"},
+        {u"..\\interface\\CLASSES\\x.uc", "class"},
+        {u"option.ini", "[Game]\n"},
+        {u".\\OPTION.INI", "[Game]\n"},
+        {u"..\\system\\..\\qxtext\\.\\a.htm", "page"},
+        {u"../qxtext/a.htm", "page"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(appToUtf8(c.path));
+        EXPECT_EQ(ReadAll(c.path), c.content);
+        EXPECT_EQ(GFileManager->FileSize(c.path), (INT)c.content.size());
+    }
+    std::string real;
+    ASSERT_TRUE(GFileManager->GetRealPath(u"..\\QxText\\A.htm", real));
+    EXPECT_EQ(real, fs::canonical(GameDir()).string() + "/qxtext/a.htm");
+    // An absolute path inside the game folder is allowed.
+    FString abs = FString::FromUtf8((GameDir() + "/SYSTEM/option.ini").c_str());
+    EXPECT_EQ(ReadAll(*abs), "[Game]\n");
+    // A new file keeps the caller's spelling below the folders that exist.
+    ASSERT_TRUE(WriteAll(u"..\\QXTEXT\\New.htm", "n"));
+    EXPECT_EQ(ReadGameFile("qxtext/New.htm"), "n");
+}
+
+TEST_F(FileManagerTest, PathsOutsideTheGameFolderAreRefused) {
+    WriteGameFile("System/Option.ini", "x");
+    const TCHAR* cases[] = {
+        u"..\\..\\etc\\passwd", u"../../kwindow-escape-probe", u"..\\System\\..\\..\\kwindow-escape-probe", u"/etc/passwd", u"C:\\Windows\\win.ini", u"",
+    };
+    for (const TCHAR* path : cases) {
+        SCOPED_TRACE(appToUtf8(path));
+        Log->Clear();
+        Log->ExpectLine(u"File manager:");
+        EXPECT_EQ(GFileManager->CreateFileReader(path), nullptr);
+        EXPECT_EQ(GFileManager->CreateFileWriter(path), nullptr);
+        EXPECT_EQ(GFileManager->FileSize(path), -1);
+        EXPECT_FALSE(GFileManager->Delete(path));
+        EXPECT_FALSE(GFileManager->MakeDirectory(path, 1));
+        std::string real;
+        EXPECT_FALSE(GFileManager->GetRealPath(path, real));
+        EXPECT_EQ(Log->Count(u"; refused"), 6);
+    }
+    EXPECT_FALSE(fs::exists(fs::path(GameDir()).parent_path() / "kwindow-escape-probe"));
+    // The game folder itself may not be deleted through "..".
+    Log->ExpectLine(u"is the game folder itself");
+    EXPECT_FALSE(GFileManager->DeleteDirectory(u"..", 0, 1));
+    EXPECT_TRUE(fs::exists(fs::path(GameDir()) / "System" / "Option.ini"));
+}
+
+TEST_F(FileManagerTest, AFailedWriteKeepsTheGoodFile) {
+    WriteGameFile("System/Interface.xdat", "good content");
+    // A writer that met an error is discarded at Close.
+    {
+        std::unique_ptr<FArchive> ar(GFileManager->CreateFileWriter(u"Interface.xdat"));
+        ASSERT_NE(ar, nullptr);
+        INT v = 1;
+        *ar << v;
+        Log->ExpectLine(u"Archive Interface.xdat:");
+        ar->SetError(u"the caller gave up");
+        EXPECT_FALSE(ar->Close());
+    }
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat"), "good content");
+    // A write the system refuses (the file size limit) fails the same way.
+    struct rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = {4, old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    UBOOL written = WriteAll(u"Interface.xdat", std::string(100000, 'z'));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat"), "good content");
+    // No temporary file is left behind, and a good write replaces the file.
+    EXPECT_EQ(Entries("System"), std::vector<std::string>{"Interface.xdat"});
+    ASSERT_TRUE(WriteAll(u"Interface.xdat", "new"));
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat"), "new");
+    EXPECT_EQ(Entries("System"), std::vector<std::string>{"Interface.xdat"});
+}
+
+TEST_F(FileManagerTest, WriteFlagsGovernReplacingAndAppending) {
+    WriteGameFile("System/log.txt", "one");
+    EXPECT_TRUE(WriteAll(u"log.txt", "two", FILEWRITE_Append));
+    EXPECT_EQ(ReadGameFile("System/log.txt"), "onetwo");
+    EXPECT_FALSE(WriteAll(u"log.txt", "x", FILEWRITE_NoReplaceExisting));
+    EXPECT_TRUE(WriteAll(u"log2.txt", "x", FILEWRITE_NoReplaceExisting));
+    EXPECT_TRUE(WriteAll(u"log.txt", "three", FILEWRITE_Unbuffered));
+    EXPECT_EQ(ReadGameFile("System/log.txt"), "three");
+
+    fs::path ro = fs::path(GameDir()) / "System" / "ro.dat";
+    WriteGameFile("System/ro.dat", "kept");
+    chmod(ro.c_str(), 0444);
+    EXPECT_FALSE(WriteAll(u"ro.dat", "x"));
+    EXPECT_EQ(ReadGameFile("System/ro.dat"), "kept");
+    EXPECT_TRUE(WriteAll(u"ro.dat", "x", FILEWRITE_EvenIfReadOnly));
+    EXPECT_EQ(ReadGameFile("System/ro.dat"), "x");
+    EXPECT_FALSE(GFileManager->Delete(u"ro.dat"));
+    EXPECT_TRUE(GFileManager->Delete(u"RO.DAT", 1, 1));
+    EXPECT_FALSE(fs::exists(ro));
+    EXPECT_TRUE(GFileManager->Delete(u"ro.dat"));
+    EXPECT_FALSE(GFileManager->Delete(u"ro.dat", 1));
+    // A writer into a folder that does not exist fails; the null device hears it.
+    EXPECT_EQ(GFileManager->CreateFileWriter(u"..\\nofolder\\x.dat"), nullptr);
+}
+
+TEST_F(FileManagerTest, FindFilesListsMatchingNamesInOrder) {
+    WriteGameFile("REPLAY/b.QxR", "");
+    WriteGameFile("REPLAY/A.qxr", "");
+    WriteGameFile("REPLAY/c.txt", "");
+    WriteGameFile("REPLAY/Sub/inner.QxR", "");
+    TArray<FString> names{FString(u"stale")};
+    GFileManager->FindFiles(names, u"..\\replay\\*.QxR", 1, 0);
+    ASSERT_EQ(names.Num(), 2);
+    EXPECT_TRUE(names(0).Equals(u"A.qxr"));
+    EXPECT_TRUE(names(1).Equals(u"b.QxR"));
+    GFileManager->FindFiles(names, u"..\\REPLAY\\*.*", 1, 0);
+    EXPECT_EQ(names.Num(), 3);
+    GFileManager->FindFiles(names, u"..\\REPLAY\\*", 0, 1);
+    ASSERT_EQ(names.Num(), 1);
+    EXPECT_TRUE(names(0).Equals(u"Sub"));
+    GFileManager->FindFiles(names, u"..\\REPLAY\\?.txt", 1, 0);
+    EXPECT_EQ(names.Num(), 1);
+    GFileManager->FindFiles(names, u"..\\REPLAY\\*.dat", 1, 1);
+    EXPECT_EQ(names.Num(), 0);
+    GFileManager->FindFiles(names, u"..\\Missing\\*.*", 1, 1);
+    EXPECT_EQ(names.Num(), 0);
+}
+
+TEST_F(FileManagerTest, FoldersTimesAndTheWorkingDirectory) {
+    EXPECT_TRUE(GFileManager->MakeDirectory(u"..\\iwo"));
+    EXPECT_TRUE(GFileManager->MakeDirectory(u"..\\IWO"));  // exists already
+    EXPECT_FALSE(GFileManager->MakeDirectory(u"..\\a\\b\\c"));
+    EXPECT_TRUE(GFileManager->MakeDirectory(u"..\\a\\b\\c", 1));
+    EXPECT_TRUE(fs::is_directory(fs::path(GameDir()) / "a/b/c"));
+    EXPECT_FALSE(GFileManager->DeleteDirectory(u"..\\a"));
+    EXPECT_TRUE(GFileManager->DeleteDirectory(u"..\\A", 1, 1));
+    EXPECT_FALSE(fs::exists(fs::path(GameDir()) / "a"));
+
+    EXPECT_EQ(GFileManager->GetFileTime(u"Interface.u"), 0);
+    WriteGameFile("System/Interface.u", "u");
+    WriteGameFile("System/New.uc", "n");
+    fs::last_write_time(fs::path(GameDir()) / "System/Interface.u", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    SQWORD older = GFileManager->GetFileTime(u"interface.u");
+    EXPECT_NE(older, 0);
+    EXPECT_LT(older, GFileManager->GetFileTime(u"new.uc"));
+
+    EXPECT_EQ(GFileManager->GetCurrentDirectory().ToUtf8(), fs::canonical(GameDir()).string() + "/System");
+    EXPECT_TRUE(GFileManager->SetDefaultDirectory(u"..\\iwo"));
+    EXPECT_TRUE(WriteAll(u"order.dat", "o"));
+    EXPECT_EQ(ReadGameFile("iwo/order.dat"), "o");
+    EXPECT_FALSE(GFileManager->SetDefaultDirectory(u"..\\missing"));
+}
+
+TEST_F(FileManagerTest, ReadersCheckTheirEnd) {
+    WriteGameFile("System/short.dat", std::string("\x03\0\0", 3));
+    std::unique_ptr<FArchive> ar(GFileManager->CreateFileReader(u"short.dat"));
+    ASSERT_NE(ar, nullptr);
+    EXPECT_TRUE(ar->IsLoading());
+    EXPECT_EQ(ar->TotalSize(), 3);
+    Log->ExpectLine(u"Archive short.dat: a read of 4 bytes at offset 0 passes the end (3 bytes)");
+    INT v = 9;
+    *ar << v;
+    EXPECT_TRUE(ar->IsError());
+    EXPECT_EQ(v, 0);
+    EXPECT_EQ(GFileManager->CreateFileReader(u"missing.dat"), nullptr);
+
+    const BYTE bytes[] = {1, 0, 0, 0};
+    std::unique_ptr<FArchive> mem(GFileManager->CreateBufferReader(bytes, 4));
+    INT one = 0;
+    *mem << one;
+    EXPECT_EQ(one, 1);
+}
+
+}  // namespace
