@@ -50,8 +50,14 @@ CORE_API UClass* appRegisterNativeClass(const TCHAR* cppName, const TCHAR* packa
                                         DWORD size, DWORD classFlags, FClassConstructor constructor);
 
 template <class T>
-UObject* appDefaultConstruct() {
-    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) return new T();
+UObject* appNewObject() {
+    return new T();
+}
+// The construct function of a class: none for an abstract class or one without a public
+// default constructor.
+template <class T>
+constexpr FClassConstructor appClassConstructor() {
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) return &appNewObject<T>;
     else return nullptr;
 }
 
@@ -61,14 +67,13 @@ public:                                                                         
     typedef TClass ThisClass;                                                           \
     enum : DWORD { StaticClassFlags = (DWORD)(TStaticFlags) };                          \
     static UClass* StaticClass();                                                       \
-    static const TCHAR* StaticPackageName() { return TEXT(#TPackage); }                 \
-    static UObject* InternalConstructor() { return appDefaultConstruct<TClass>(); }
+    static const TCHAR* StaticPackageName() { return TEXT(#TPackage); }
 
 #define IMPLEMENT_CLASS(TClass)                                                                       \
     UClass* TClass::StaticClass() {                                                                   \
         static UClass* const s_class =                                                                \
             appRegisterNativeClass(TEXT(#TClass), TClass::StaticPackageName(), TClass::Super::StaticClass(), \
-                                   (DWORD)sizeof(TClass), TClass::StaticClassFlags, &TClass::InternalConstructor); \
+                                   (DWORD)sizeof(TClass), TClass::StaticClassFlags, appClassConstructor<TClass>()); \
         return s_class;                                                                               \
     }                                                                                                 \
     [[maybe_unused]] static UClass* const GAutoRegister##TClass = TClass::StaticClass();

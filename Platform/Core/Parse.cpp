@@ -28,40 +28,24 @@ bool IsBlank(TCHAR c) { return c == u' ' || c == u'\t'; }
 
 }  // namespace
 
-UBOOL Parse(const TCHAR* stream, const TCHAR* match, INT& value) {
+namespace {
+
+// Reads the number after the key with convert; the value is left as it was without the key.
+template <class T, class FConvert>
+UBOOL ParseNumber(const TCHAR* stream, const TCHAR* match, T& value, FConvert convert) {
     const TCHAR* v = FindValue(stream, match);
     if (!v) return 0;
-    value = appAtoi(v);
+    value = (T)convert(v);
     return 1;
 }
 
-UBOOL Parse(const TCHAR* stream, const TCHAR* match, DWORD& value) {
-    const TCHAR* v = FindValue(stream, match);
-    if (!v) return 0;
-    value = (DWORD)appAtoi64(v);
-    return 1;
-}
+}  // namespace
 
-UBOOL Parse(const TCHAR* stream, const TCHAR* match, BYTE& value) {
-    const TCHAR* v = FindValue(stream, match);
-    if (!v) return 0;
-    value = (BYTE)appAtoi(v);
-    return 1;
-}
-
-UBOOL Parse(const TCHAR* stream, const TCHAR* match, SWORD& value) {
-    const TCHAR* v = FindValue(stream, match);
-    if (!v) return 0;
-    value = (SWORD)appAtoi(v);
-    return 1;
-}
-
-UBOOL Parse(const TCHAR* stream, const TCHAR* match, FLOAT& value) {
-    const TCHAR* v = FindValue(stream, match);
-    if (!v) return 0;
-    value = appAtof(v);
-    return 1;
-}
+UBOOL Parse(const TCHAR* stream, const TCHAR* match, INT& value) { return ParseNumber(stream, match, value, appAtoi); }
+UBOOL Parse(const TCHAR* stream, const TCHAR* match, DWORD& value) { return ParseNumber(stream, match, value, appAtoi64); }
+UBOOL Parse(const TCHAR* stream, const TCHAR* match, BYTE& value) { return ParseNumber(stream, match, value, appAtoi); }
+UBOOL Parse(const TCHAR* stream, const TCHAR* match, SWORD& value) { return ParseNumber(stream, match, value, appAtoi); }
+UBOOL Parse(const TCHAR* stream, const TCHAR* match, FLOAT& value) { return ParseNumber(stream, match, value, appAtof); }
 
 UBOOL Parse(const TCHAR* stream, const TCHAR* match, FString& value) {
     const TCHAR* v = FindValue(stream, match);
