@@ -1,0 +1,49 @@
+// The engine's console base class. The engine creates one console (the module's subclass),
+// keeps it as GQxConsole and calls its virtual operations: the slots of ConsoleSlots.def, in
+// slot order. Slots the module overrides have empty bodies here that answer 0, false or null;
+// the operations the engine base implements itself (lobby characters, camera moves, intro music,
+// the frame tick) are kept as a record of calls that tests read. The console state (1 waiting,
+// 2 login, 3 character creation, 4 lobby, 5 in game, 7 pawn viewer) is set with SetState.
+#pragma once
+
+#include "ConsoleSlotRecords.h"
+#include "Core.h"
+#include "EngineApi.h"
+#include "FRecordedCall.h"
+#include "QxParamStack.h"
+#include "UObject.h"
+#include "Win32Types.h"
+
+class UEngine;
+class UCanvas;
+class KtWnd;
+class KtHtmlViewer;
+struct User;
+struct ItemPacketData;
+struct FClanRecord;
+struct FMacroRecord;
+struct FShortcutRecord;
+
+class ENGINE_API UQxConsoleWnd : public UObject {
+    DECLARE_CLASS(UQxConsoleWnd, UObject, 0, Engine)
+public:
+    UQxConsoleWnd() = default;
+
+#define CONSOLE_SLOT(Ret, Name, Params, Args) virtual Ret Name Params;
+#define CONSOLE_BASE(Ret, Name, Params, Args) virtual Ret Name Params;
+#include "ConsoleSlots.def"
+#undef CONSOLE_SLOT
+#undef CONSOLE_BASE
+
+    // The engine's console state.
+    void SetState(INT state);
+    INT GetState() const { return m_State; }
+
+    // The engine object, set by Init.
+    UEngine* m_Engine = nullptr;
+    // The calls of the operations the engine base implements (and SetState), in order.
+    FCallRecorder BaseCalls;
+
+protected:
+    INT m_State = 0;
+};
