@@ -1,0 +1,91 @@
+// The engine's actors: the actor base, pawns, controllers and the item lying on the ground.
+// Each is a recorder: operations are noted in Log, answers are fields that tests set.
+#pragma once
+
+#include "Core.h"
+#include "EngineApi.h"
+#include "FEngineCallLog.h"
+#include "UObject.h"
+
+class ULevel;
+class APawn;
+
+// Bit of AActor::ActorFlags that takes an actor out of the mouse-over cursor choice.
+enum : DWORD { ACTORFLAG_NoCursor = 0x40 };
+
+class ENGINE_API AActor : public UObject {
+    DECLARE_CLASS(AActor, UObject, 0, Engine)
+public:
+    FEngineCallLog Log;
+    FVector Location;
+    FRotator Rotation;
+    DWORD ActorFlags = 0;
+    ULevel* Level = nullptr;
+    // Creature id (server id) of the character the actor stands for; 0 for none.
+    INT ObjectId = 0;
+    // A free value the lobby sets on its pawns; the engine gives it no meaning here.
+    INT LobbyValue = 0;
+
+    ULevel* GetLevel() const { return Level; }
+};
+
+class ENGINE_API APawn : public AActor {
+    DECLARE_CLASS(APawn, AActor, 0, Engine)
+public:
+    class AController* Controller = nullptr;
+    // Answers of the animation queries.
+    FName CurAnimName;
+    FName WaitAnimName;
+    FName CurWaitAnimName;
+    FLOAT SocialAnimDuration = 0.0f;
+    INT ActionState = 0;
+    INT PendingSkillId = 0;
+    DWORD ViewerFlags = 0;
+
+    virtual FName GetCurAnimName(INT channel);
+    virtual FName GetWaitAnimName();
+    virtual FName GetCurWaitAnimName();
+    virtual FLOAT GetSocialAnimDuration(INT action);
+    virtual void KActionStop();
+    virtual void InitSkillProcess();
+    virtual void MagicCancel();
+    virtual void SpawnEnterEvent();
+    virtual void FaceRotation(const FRotator& rotation, FLOAT time);
+    virtual void AddAppendixEffect(INT effect);
+    virtual void DeleteAppendixEffect(INT effect);
+    virtual void Action_Attack(AActor* target, INT a, INT b, INT c, INT d, INT e, INT f, INT g);
+};
+
+class ENGINE_API AController : public AActor {
+    DECLARE_CLASS(AController, AActor, 0, Engine)
+public:
+    APawn* Pawn = nullptr;
+    AActor* Target = nullptr;
+};
+
+class ENGINE_API APlayerController : public AController {
+    DECLARE_CLASS(APlayerController, AController, 0, Engine)
+public:
+    // Engine flag word; the window-manager root tests bit 0x2 (hover drawing suspended).
+    DWORD PlayerFlags = 0;
+    // Three view values (camera distance and angles) that camera natives move.
+    FLOAT ViewValues[3] = {0.0f, 0.0f, 0.0f};
+    INT ObserverMode = 0;
+    // The actor under the mouse, as the engine picks it; null for none.
+    AActor* TargetedActor = nullptr;
+
+    virtual void SetObserverMode(INT on);
+    virtual void InvalidateZoneName();
+    virtual AActor* GetTargetedActor() { return TargetedActor; }
+};
+
+class ENGINE_API ATalvarPlayerController : public APlayerController {
+    DECLARE_CLASS(ATalvarPlayerController, APlayerController, 0, Engine)
+};
+
+// An item lying on the ground.
+class ENGINE_API AQxPickup : public AActor {
+    DECLARE_CLASS(AQxPickup, AActor, 0, Engine)
+public:
+    INT ItemClassId = 0;
+};

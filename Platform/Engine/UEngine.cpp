@@ -1,0 +1,34 @@
+#include "UEngine.h"
+
+#include "AActor.h"
+#include "UAudioSubsystem.h"
+#include "ULevel.h"
+#include "URenderDevice.h"
+#include "UViewport.h"
+
+IMPLEMENT_CLASS(UEngine)
+IMPLEMENT_CLASS(UGameEngine)
+
+UViewport* UEngine::GetFirstViewport() const
+{
+    return (Client && Client->Viewports.Num()) ? Client->Viewports[0] : nullptr;
+}
+
+UBOOL UEngine::Exec(const TCHAR* command, FOutputDevice& ar)
+{
+    Log.Note(u"Exec %s", command ? command : u"");
+    return ExecAnswer;
+}
+
+void UEngine::AddReferencedObjects(TArray<UObject*>& out)
+{
+    for (UObject* o : {(UObject*)Client, (UObject*)GRenDev, (UObject*)Audio, (UObject*)Level})
+        if (o) out.AddItem(o);
+}
+
+void UGameEngine::Qx_Teleport(APawn* pawn, const FVector& location, INT a, INT b, INT c)
+{
+    Log.Note(u"Qx_Teleport %s %.2f,%.2f,%.2f %d,%d,%d", pawn ? pawn->GetName() : u"None", location.X, location.Y,
+             location.Z, a, b, c);
+    if (pawn) pawn->Location = location;
+}

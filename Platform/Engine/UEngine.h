@@ -1,0 +1,49 @@
+// The engine object that the console gets in Init, and what hangs from it: the client with its
+// viewports, the render device, the audio subsystem (may be absent), the replay manager (may be
+// absent), the current level and the network interface. Each part is a recorder.
+#pragma once
+
+#include "Core.h"
+#include "EngineApi.h"
+#include "FEngineCallLog.h"
+#include "UObject.h"
+
+class UClient;
+class UViewport;
+class URenderDevice;
+class UAudioSubsystem;
+class ULevel;
+class APawn;
+class FQxReplayManager;
+class NetworkInterface;
+
+class ENGINE_API UEngine : public UObject {
+    DECLARE_CLASS(UEngine, UObject, 0, Engine)
+public:
+    FEngineCallLog Log;
+    UClient* Client = nullptr;
+    URenderDevice* GRenDev = nullptr;
+    UAudioSubsystem* Audio = nullptr;
+    ULevel* Level = nullptr;
+    // Not objects: whoever sets them keeps them (the test world, the host).
+    FQxReplayManager* ReplayManager = nullptr;
+    NetworkInterface* Network = nullptr;
+    // What Exec answers; the commands are in Log as "Exec <command>".
+    UBOOL ExecAnswer = 1;
+
+    // The first viewport of the client, or null.
+    UViewport* GetFirstViewport() const;
+    // Console-command execution of the engine object.
+    virtual UBOOL Exec(const TCHAR* command, FOutputDevice& ar);
+    void AddReferencedObjects(TArray<UObject*>& out) override;
+};
+
+class ENGINE_API UGameEngine : public UEngine {
+    DECLARE_CLASS(UGameEngine, UEngine, 0, Engine)
+public:
+    // The time of day of the environment, in hours.
+    DOUBLE EnvTimeOfDay = 12.0;
+
+    // Moves a pawn to a place (seamless map change).
+    virtual void Qx_Teleport(APawn* pawn, const FVector& location, INT a, INT b, INT c);
+};
