@@ -68,9 +68,16 @@ public:
     FOutcome Invoke(UObject* object, Native native, FScriptResult& result, const TCHAR* nativeName = u"") const {
         return Invoke(object, native, result.Address(), nativeName);
     }
+    // The same with a member of the script class itself (&UMyClass::execSample).
     template <class TClass>
-    FOutcome Invoke(TClass* object, void (TClass::*native)(FFrame&, RESULT_DECL), FScriptResult& result) const {
-        return Invoke((UObject*)object, static_cast<Native>(native), result.Address());
+    FOutcome Invoke(TClass* object, void (TClass::*native)(FFrame&, RESULT_DECL), void* result,
+                    const TCHAR* nativeName = u"") const {
+        return Invoke((UObject*)object, static_cast<Native>(native), result, nativeName);
+    }
+    template <class TClass>
+    FOutcome Invoke(TClass* object, void (TClass::*native)(FFrame&, RESULT_DECL), FScriptResult& result,
+                    const TCHAR* nativeName = u"") const {
+        return Invoke((UObject*)object, static_cast<Native>(native), result.Address(), nativeName);
     }
 
     const TArray<BYTE>& Bytes() const { return m_code; }

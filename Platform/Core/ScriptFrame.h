@@ -210,20 +210,20 @@ CORE_API void appScriptResetDirty();
     Stack.ExpectedType = ST_None;                    \
     Stack.ExpectedStruct = nullptr
 
-#define P_GET_TYPED(T, ScriptType, StructT, var, init) \
-    T var = init;                                      \
+#define P_GET_TYPED(Type, ScriptType, StructT, var, init) \
+    Type var = init;                                      \
     P_STEP_TYPED(ScriptType, StructT, &var)
 
 // An out parameter: `var` refers to the caller's variable when the interpreter addressed one,
 // else to a local; the owning object's property is marked dirty.
-#define P_GET_TYPED_REF(T, ScriptType, StructT, var, init)               \
-    T var##T = init;                                                     \
+#define P_GET_TYPED_REF(Type, ScriptType, StructT, var, init)            \
+    Type var##Local = init;                                              \
     GPropAddr = nullptr;                                                 \
     GPropObject = nullptr;                                               \
     GProperty = nullptr;                                                 \
-    P_STEP_TYPED(ScriptType, StructT, &var##T);                          \
+    P_STEP_TYPED(ScriptType, StructT, &var##Local);                      \
     if (GPropObject) appScriptNetDirty(GPropObject, GProperty);          \
-    T& var = GPropAddr ? *(T*)GPropAddr : var##T
+    Type& var = GPropAddr ? *(Type*)GPropAddr : var##Local
 
 #define P_GET_INT(var) P_GET_TYPED(INT, ST_Int, nullptr, var, 0)
 #define P_GET_INT_OPTX(var, def) P_GET_TYPED(INT, ST_Int, nullptr, var, def)
