@@ -1,0 +1,66 @@
+#include "KWindowTestEnv.h"
+
+namespace {
+
+class Clocks : public KWindowTest {
+protected:
+    void TearDown() override {
+        appResetClocks();
+        KWindowTest::TearDown();
+    }
+};
+
+TEST_F(Clocks, FakeSecondsAndSystemTimeUntilCleared) {
+    appSetFakeSeconds(100.25);
+    EXPECT_DOUBLE_EQ(appSeconds(), 100.25);
+    EXPECT_DOUBLE_EQ(appSecondsQPC(), 100.25);
+    appAdvanceFakeSeconds(0.5);
+    EXPECT_DOUBLE_EQ(appSecondsQPC(), 100.75);
+    appClearFakeSeconds();
+    DOUBLE a = appSeconds();
+    DOUBLE b = appSeconds();
+    EXPECT_GE(b, a);  // the real clock is monotonic
+
+    appSetFakeSystemTime(2024, 2, 4, 29, 23, 59, 58, 999);
+    INT v[8];
+    appSystemTime(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    const INT expected[8] = {2024, 2, 4, 29, 23, 59, 58, 999};
+    for (INT i = 0; i < 8; ++i) EXPECT_EQ(v[i], expected[i]) << i;
+    appClearFakeSystemTime();
+    appSystemTime(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    EXPECT_GE(v[0], 2024);
+    EXPECT_TRUE(v[1] >= 1 && v[1] <= 12 && v[2] >= 0 && v[2] <= 6 && v[3] >= 1 && v[3] <= 31);
+    EXPECT_TRUE(v[4] >= 0 && v[4] <= 23 && v[5] >= 0 && v[5] <= 59 && v[7] >= 0 && v[7] <= 999);
+}
+
+TEST_F(Clocks, RandSequenceThenSeededGenerator) {
+    appSetRandSequence(TArray<INT>{3, 1, 4});
+    const INT expected[] = {3, 1, 4, 3, 1};
+    for (INT e : expected) EXPECT_EQ(appRand(), e);
+    appSetRandSequence(TArray<INT>{0, APP_RAND_MAX});
+    EXPECT_FLOAT_EQ(appFrand(), 0.0f);
+    EXPECT_LT(appFrand(), 1.0f);  // the largest value stays below 1
+
+    appSetRandSequence(TArray<INT>());
+    appRandInit(42);
+    TArray<INT> first;
+    for (INT i = 0; i < 20; ++i) first.AddItem(appRand());
+    appRandInit(42);
+    for (INT i = 0; i < 20; ++i) {
+        INT r = appRand();
+        EXPECT_EQ(r, first[i]);
+        EXPECT_GE(r, 0);
+    }
+    for (INT i = 0; i < 1000; ++i) {
+        FLOAT f = appFrand();
+        FLOAT s = appSRand();
+        ASSERT_TRUE(f >= 0.0f && f < 1.0f);
+        ASSERT_TRUE(s >= 0.0f && s < 1.0f);
+    }
+    appSRandInit(7);
+    FLOAT s1 = appSRand();
+    appSRandInit(7);
+    EXPECT_FLOAT_EQ(appSRand(), s1);
+}
+
+}  // namespace
