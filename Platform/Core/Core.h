@@ -24,3 +24,5 @@
 #include "FArchiveFileReader.h"
 #include "FArchiveFileWriter.h"
 #include "FFileManager.h"
+#include "FConfigFile.h"
+#include "FConfigCache.h"

@@ -1,6 +1,7 @@
 #include "FFileManager.h"
 
 #include "Check.h"
+#include "FConfigCache.h"
 #include "FArchiveFileReader.h"
 #include "FArchiveFileWriter.h"
 #include "FArchiveMemoryReader.h"
@@ -336,4 +337,7 @@ UBOOL FFileManager::SetDefaultDirectory(const TCHAR* path) {
 static FFileManager GFileManagerInstance;
 FFileManager* GFileManager = &GFileManagerInstance;
 
-void appResetFileSystem() { GFileManager->Reset(); }
+void appResetFileSystem() {
+    GConfig->Reset();
+    GFileManager->Reset();
+}
