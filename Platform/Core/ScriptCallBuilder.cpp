@@ -22,14 +22,16 @@ SIZE_T ResultBytes(EScriptType type) {
     case ST_Color: return sizeof(FColor);
     case ST_Vector: return sizeof(FVector);
     case ST_Object: return sizeof(UObject*);
+    case ST_Name: return sizeof(FName);
     default: return 0;
     }
 }
-bool HoldsString(EScriptType type) { return type == ST_String || type == ST_Name; }
+bool HoldsString(EScriptType type) { return type == ST_String; }
 } // namespace
 
-FScriptResult::FScriptResult(EScriptType type) : m_type(type) {
-    check(type != ST_Struct && type != ST_IntArray && type != ST_StringArray);
+FScriptResult::FScriptResult(EScriptType type, SIZE_T structSize) : m_type(type), m_structSize(structSize) {
+    check(type != ST_IntArray && type != ST_StringArray);
+    check(type != ST_Struct || (structSize > 0 && structSize <= sizeof(m_slot)));
     std::memset(m_slot, SentinelByte, sizeof(m_slot));
     if (HoldsString(type)) new (m_slot) FString(SentinelText);
 }
@@ -48,12 +50,15 @@ void FScriptResult::Reset() {
 
 bool FScriptResult::WroteResult() const {
     if (HoldsString(m_type)) return !((const FString*)m_slot)->Equals(SentinelText);
-    for (SIZE_T i = 0; i < ResultBytes(m_type); ++i)
+    SIZE_T bytes = m_type == ST_Struct ? m_structSize : ResultBytes(m_type);
+    for (SIZE_T i = 0; i < bytes; ++i)
         if (m_slot[i] != SentinelByte) return true;
     return false;
 }
 
-FScriptValue FScriptResult::Value() const { return FScriptValue::FromAddress(m_type, m_slot); }
+FScriptValue FScriptResult::Value() const {
+    return m_type == ST_Struct ? FScriptValue() : FScriptValue::FromAddress(m_type, m_slot);
+}
 
 FScriptCall& FScriptCall::Value(const FScriptValue& value) {
     m_code.AddItem(EX_ScriptValue);

@@ -9,14 +9,17 @@
 //
 // FScriptResult is the result slot. It starts out holding a sentinel, so that a native that
 // writes no result can be told from one that writes any value: WroteResult() is false while the
-// slot still holds the sentinel bytes (for a string, the sentinel text).
+// slot still holds the sentinel bytes (for a string, the sentinel text). The sentinel bytes are
+// 0xA5: an int result of exactly 0xA5A5A5A5 reads as no result.
 #pragma once
 
 #include "ScriptFrame.h"
 
 class CORE_API FScriptResult {
 public:
-    explicit FScriptResult(EScriptType type);
+    // A result of the type; for ST_Struct, a plain structure (FINT64 and the like) of structSize
+    // bytes, at most 64.
+    explicit FScriptResult(EScriptType type, SIZE_T structSize = 0);
     ~FScriptResult();
     FScriptResult(const FScriptResult&) = delete;
     FScriptResult& operator=(const FScriptResult&) = delete;
@@ -32,6 +35,7 @@ public:
 
 private:
     EScriptType m_type;
+    SIZE_T m_structSize = 0;
     alignas(16) BYTE m_slot[64];
 };
 

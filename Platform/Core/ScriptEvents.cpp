@@ -20,16 +20,6 @@ TMap<FString, FScriptParam>& Structs() {
 }
 } // namespace
 
-template <> FScriptParam FScriptParam::Of<FName>(const TCHAR* name) {
-    FScriptParam p;
-    p.Name = name;
-    p.Type = ST_Name;
-    p.Size = sizeof(FName);
-    p.Align = alignof(FName);
-    p.Read = [](const void* addr) { return FScriptValue::Name(((const FName*)addr)->ToString()); };
-    return p;
-}
-
 TArray<FScriptValue> FScriptFunction::DecodeParms(const void* parms) const {
     TArray<FScriptValue> args;
     for (const FScriptParam& p : Params) args.AddItem(parms && p.Read ? p.Read((const BYTE*)parms + p.Offset) : FScriptValue());

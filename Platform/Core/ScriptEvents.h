@@ -37,8 +37,6 @@ struct CORE_API FScriptParam {
         return p;
     }
 };
-// A name parameter travels as the engine's FName.
-template <> CORE_API FScriptParam FScriptParam::Of<FName>(const TCHAR* name);
 
 class FScriptFunction;
 // The body of a script function: the object it runs on, the function, its decoded arguments

@@ -2,6 +2,7 @@
 
 #include "AppString.h"
 #include "OutputDevice.h"
+#include "UClass.h"
 
 #include <cstdarg>
 #include <cstring>
@@ -123,9 +124,8 @@ FScriptValue FScriptValue::Byte(BYTE v) { return FromAddress(ST_Byte, &v); }
 FScriptValue FScriptValue::Bool(UBOOL v) { return FromAddress(ST_Bool, &v); }
 FScriptValue FScriptValue::String(const FString& v) { return FromAddress(ST_String, &v); }
 FScriptValue FScriptValue::Name(const FString& v) {
-    FScriptValue r = FromAddress(ST_String, &v);
-    r.Type = ST_Name;
-    return r;
+    FName name(v);
+    return FromAddress(ST_Name, &name);
 }
 FScriptValue FScriptValue::Color(const FColor& v) { return FromAddress(ST_Color, &v); }
 FScriptValue FScriptValue::Vector(const FVector& v) { return FromAddress(ST_Vector, &v); }
@@ -146,8 +146,8 @@ void FScriptValue::CopyFrom(const void* src) {
     case ST_Float: FloatValue = *(const FLOAT*)src; break;
     case ST_Byte: IntValue = *(const BYTE*)src; break;
     case ST_Bool: IntValue = *(const UBOOL*)src ? 1 : 0; break;
-    case ST_String:
-    case ST_Name: StrValue = *(const FString*)src; break;
+    case ST_String: StrValue = *(const FString*)src; break;
+    case ST_Name: StrValue = ((const FName*)src)->ToString(); break;
     case ST_Color: ColorValue = *(const FColor*)src; break;
     case ST_Vector: VectorValue = *(const FVector*)src; break;
     case ST_Object: ObjectValue = *(UObject* const*)src; break;
@@ -170,8 +170,8 @@ bool FScriptValue::CopyTo(EScriptType expected, const std::type_info* structType
     case ST_Float: *(FLOAT*)dst = FloatValue; break;
     case ST_Byte: *(BYTE*)dst = (BYTE)IntValue; break;
     case ST_Bool: *(UBOOL*)dst = IntValue ? 1 : 0; break;
-    case ST_String:
-    case ST_Name: *(FString*)dst = StrValue; break;
+    case ST_String: *(FString*)dst = StrValue; break;
+    case ST_Name: *(FName*)dst = FName(StrValue); break;
     case ST_Color: *(FColor*)dst = ColorValue; break;
     case ST_Vector: *(FVector*)dst = VectorValue; break;
     case ST_Object: *(UObject**)dst = ObjectValue; break;
@@ -286,6 +286,14 @@ void FFrame::ScriptWarn(const TCHAR* fmt, ...) {
     appVsnprintf(buf, ARRAY_COUNT(buf), fmt, args);
     va_end(args);
     GWarn->Logf(NAME_ScriptWarning, u"Script: %s: %s", NativeName ? NativeName : u"", buf);
+}
+
+bool appScriptCheckObject(FFrame& Stack, UObject* object, UClass* expected) {
+    if (!object || !expected || object->IsA(expected)) return true;
+    ++Stack.TypeMismatches;
+    Stack.ScriptWarn(u"parameter %d expects an object of class %s, the caller passed %s", Stack.ParamIndex,
+                     expected->GetName(), *object->GetFullName());
+    return false;
 }
 
 // Dirty marking ------------------------------------------------------------------------------

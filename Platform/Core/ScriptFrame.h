@@ -14,6 +14,7 @@
 
 #include "CoreMath.h"
 #include "CoreTypes.h"
+#include "FName.h"
 #include "FString.h"
 #include "ObjectMacros.h"
 #include "TArray.h"
@@ -51,7 +52,7 @@ enum EScriptType : BYTE {
     ST_Byte,
     ST_Bool, // a 32-bit word; any non-zero value is true
     ST_String,
-    ST_Name, // travels as its text
+    ST_Name, // the engine's FName
     ST_Color,
     ST_Vector,
     ST_Struct, // a script structure, identified by its C++ type
@@ -70,6 +71,7 @@ template <> struct TScriptTypeOf<FLOAT> { static constexpr EScriptType Value = S
 template <> struct TScriptTypeOf<BYTE> { static constexpr EScriptType Value = ST_Byte; };
 template <> struct TScriptTypeOf<UBOOL> { static constexpr EScriptType Value = ST_Bool; };
 template <> struct TScriptTypeOf<FString> { static constexpr EScriptType Value = ST_String; };
+template <> struct TScriptTypeOf<FName> { static constexpr EScriptType Value = ST_Name; };
 template <> struct TScriptTypeOf<FColor> { static constexpr EScriptType Value = ST_Color; };
 template <> struct TScriptTypeOf<FVector> { static constexpr EScriptType Value = ST_Vector; };
 template <> struct TScriptTypeOf<TArray<INT>> { static constexpr EScriptType Value = ST_IntArray; };
@@ -113,7 +115,7 @@ public:
     EScriptType Type = ST_None;
     INT IntValue = 0; // int, byte and bool
     FLOAT FloatValue = 0.f;
-    FString StrValue; // string and name
+    FString StrValue; // string, and the text of a name
     FColor ColorValue = FColor(0, 0, 0, 0);
     FVector VectorValue = FVector(0, 0, 0);
     UObject* ObjectValue = nullptr;
@@ -126,7 +128,7 @@ public:
 
     // Writes the value into dst, a variable of the expected type (ST_None: the value's own
     // type; structType: the C++ type of a structure). Answers false, writing nothing, when the
-    // types do not agree. An int and a bool stand for each other.
+    // types do not agree. An int and a bool stand for each other, and so do a string and a name.
     bool CopyTo(EScriptType expected, const std::type_info* structType, void* dst) const;
     // Reads the variable at src (of this value's type) back into the value.
     void CopyFrom(const void* src);
@@ -192,6 +194,10 @@ CORE_API extern void* GPropAddr;
 CORE_API extern UObject* GPropObject;
 CORE_API extern UProperty* GProperty;
 
+// An object parameter of a class the native does not take: logs a script warning and answers
+// false (the macro then gives the native null).
+CORE_API bool appScriptCheckObject(FFrame& Stack, UObject* object, UClass* expected);
+
 // Marks the property of an out parameter dirty on its owning object.
 CORE_API void appScriptNetDirty(UObject* object, UProperty* property);
 // Dirty marks so far (tests read them); reset by appScriptResetDirty.
@@ -243,8 +249,16 @@ CORE_API void appScriptResetDirty();
 #define P_GET_STRUCT(T, var) P_GET_TYPED(T, TScriptTypeOf<T>::Value, &typeid(T), var, T())
 #define P_GET_STRUCT_OPTX(T, var, def) P_GET_TYPED(T, TScriptTypeOf<T>::Value, &typeid(T), var, def)
 #define P_GET_STRUCT_REF(T, var) P_GET_TYPED_REF(T, TScriptTypeOf<T>::Value, &typeid(T), var, T())
-#define P_GET_OBJECT(T, var) P_GET_TYPED(T*, ST_Object, nullptr, var, nullptr)
-#define P_GET_OBJECT_OPTX(T, var, def) P_GET_TYPED(T*, ST_Object, nullptr, var, def)
+#define P_CHECK_OBJECT(T, var) \
+    if (!appScriptCheckObject(Stack, (UObject*)var, T::StaticClass())) var = nullptr
+#define P_GET_OBJECT(T, var)                                \
+    P_GET_TYPED(T*, ST_Object, nullptr, var, nullptr);      \
+    P_CHECK_OBJECT(T, var)
+#define P_GET_OBJECT_OPTX(T, var, def)                      \
+    P_GET_TYPED(T*, ST_Object, nullptr, var, def);          \
+    P_CHECK_OBJECT(T, var)
 #define P_GET_OBJECT_REF(T, var) P_GET_TYPED_REF(T*, ST_Object, nullptr, var, nullptr)
+#define P_GET_NAME(var) P_GET_TYPED(FName, ST_Name, nullptr, var, FName())
+#define P_GET_NAME_OPTX(var, def) P_GET_TYPED(FName, ST_Name, nullptr, var, FName(def))
 #define P_GET_TARRAY_REF(T, var) P_GET_TYPED_REF(TArray<T>, TScriptTypeOf<TArray<T>>::Value, nullptr, var, TArray<T>())
 #define P_FINISH Stack.Finish()

@@ -70,6 +70,13 @@ TEST_F(ScriptBindingTest, SampleNativeFoundByItsExportedNameIsTheRegisteredOne) 
     delete object;
 }
 
+TEST_F(ScriptBindingTest, NativesAreRegisteredByNameNeverByNumber) {
+    Log->ExpectLine(u"native number 112 refused");
+    EXPECT_EQ(GRegisterNative(112, nullptr), 0);
+    EXPECT_EQ(appNativeSymbolName(u"UUIScript", u"RequestSellItem"), FString(u"intUUIScriptexecRequestSellItem"));
+    EXPECT_EQ(appAutoclassSymbolName(u"UUIScript"), FString(u"autoclassUUIScript"));
+}
+
 TEST_F(ScriptBindingTest, MissingModuleIsAFailureWithALogLine) {
     FScriptBinder binder;
     Log->ExpectLine(u"Failed to load module");

@@ -42,6 +42,13 @@ public:
         P_FINISH;
         *(INT*)Result = A * 100 + B;
     }
+    // native function string Named(name N, FrameProbe P);
+    void execNamed(FFrame& Stack, RESULT_DECL) {
+        P_GET_NAME(N);
+        P_GET_OBJECT(UFrameProbe, P);
+        P_FINISH;
+        *(FString*)Result = FString::Printf(u"%s %s", *N, P ? u"probe" : u"none");
+    }
     INT SeenN = -1;
 };
 IMPLEMENT_CLASS(UFrameProbe)
@@ -193,6 +200,30 @@ TEST_F(ScriptFrameTest, DamagedStreamsAreRefusedWithAWarning) {
     EXPECT_EQ(result.As<INT>(), 2);
 }
 
+TEST_F(ScriptFrameTest, NamesAndObjectsOfTheDeclaredClass) {
+    UObject* plain = UObject::StaticConstructObject(UObject::StaticClass());
+    struct Case {
+        FScriptValue Name;
+        UObject* Object;
+        const TCHAR* Expected;
+        const TCHAR* Line;
+    } cases[] = {
+        {FScriptValue::Name(u"GamingState"), Probe, u"GamingState probe", nullptr},
+        {FScriptValue::String(u"LoginState"), nullptr, u"LoginState none", nullptr}, // a string stands for a name
+        {FScriptValue::Name(u"X"), plain, u"X none", u"expects an object of class FrameProbe"},
+    };
+    for (const Case& c : cases) {
+        if (c.Line) Log->ExpectLine(c.Line);
+        FScriptCall call;
+        call.Value(c.Name).Value(FScriptValue::Object(c.Object)).End();
+        FScriptResult result(ST_String);
+        auto out = call.Invoke(Probe, &UFrameProbe::execNamed, result, u"Named");
+        EXPECT_EQ(result.As<FString>(), FString(c.Expected));
+        EXPECT_EQ(out.TypeMismatches, c.Line ? 1 : 0);
+    }
+    delete plain;
+}
+
 TEST_F(ScriptFrameTest, ResultSentinelTellsNoResultFromAnyValue) {
     struct Case {
         EScriptType Type;
@@ -217,6 +248,14 @@ TEST_F(ScriptFrameTest, ResultSentinelTellsNoResultFromAnyValue) {
         result.Reset();
         EXPECT_FALSE(result.WroteResult());
     }
+    // A plain structure result ({high, low}): writing any one of its bytes counts.
+    struct FHalves {
+        INT High, Low;
+    };
+    FScriptResult halves(ST_Struct, sizeof(FHalves));
+    EXPECT_FALSE(halves.WroteResult());
+    ((FHalves*)halves.Address())->Low = 0;
+    EXPECT_TRUE(halves.WroteResult());
 }
 
 } // namespace
