@@ -34,7 +34,9 @@ typedef PTRINT LONG_PTR;
 typedef UPTRINT ULONG_PTR;
 typedef UPTRINT DWORD_PTR;
 typedef DWORD COLORREF;
-typedef LONG_PTR (*FARPROC)();
+// A function found by name; cast it to its real type before calling (the untyped form
+// keeps those casts free of warnings).
+typedef void (*FARPROC)(void);
 
 // Message parameters and results hold pointers, so they are pointer-sized here.
 typedef UPTRINT WPARAM;

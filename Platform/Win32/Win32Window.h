@@ -48,11 +48,6 @@ WIN32_API BOOL IsWindowVisible(HWND hwnd);
 WIN32_API ULONG_PTR SetClassLongPtrW(HWND hwnd, INT index, LONG_PTR value);
 WIN32_API ULONG_PTR GetClassLongPtrW(HWND hwnd, INT index);
 
-#define SendMessage SendMessageW
-#define PostMessage PostMessageW
-#define DefWindowProc DefWindowProcW
-#define SetClassLongPtr SetClassLongPtrW
-#define GetClassLongPtr GetClassLongPtrW
 
 // For the input-method stand-in: the input context associated with the window (may be null),
 // its own context, its default input-method window; and changing the association.

@@ -2,6 +2,7 @@
 #include "XmlDomShared.h"
 
 #include "AppString.h"
+#include "FFileManager.h"
 
 #include <libxml/parser.h>
 
@@ -112,10 +113,11 @@ FString XmlToFString(const xmlChar* text) { return text ? FString::FromUtf8(rein
 std::string XmlToUtf8(const TCHAR* text) { return text ? appToUtf8(text) : std::string(); }
 
 std::string XmlResolvePath(const FString& path) {
-    std::string out = path.ToUtf8();
-    for (char& c : out)
-        if (c == '\\') c = '/';
-    return out;
+    // Through the file manager's mapping, so that a module path finds its file whatever the
+    // letter case of its folders; a path the file manager refuses reads nothing.
+    std::string real;
+    if (GFileManager && GFileManager->GetRealPath(*path, real)) return real;
+    return std::string();
 }
 
 void XmlErrorCapture::Take(const xmlError* error) {
