@@ -1,0 +1,3 @@
+#include "UQxFont.h"
+
+IMPLEMENT_CLASS(UQxFont)

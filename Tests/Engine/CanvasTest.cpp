@@ -1,0 +1,248 @@
+// The recording canvas: operations in order with their decoded arguments, font slots, text
+// measuring with glyph fonts and fixed metrics.
+#include "EngineTestWorld.h"
+#include "FQxTextMetrics.h"
+#include "KWindowTestEnv.h"
+
+class CanvasTest : public KWindowTest {
+protected:
+    void SetUp() override
+    {
+        KWindowTest::SetUp();
+        World = new FEngineTestWorld(GameDir());
+        UTestGlyphFont::Glyphs().clear();
+    }
+    void TearDown() override
+    {
+        UCanvas::SetFontClass(nullptr);
+        UTestGlyphFont::Glyphs().clear();
+        delete World;
+        KWindowTest::TearDown();
+    }
+    // A font object in slot 0 of the canvas with glyphs A (10 x 14) and B (7 x 16).
+    UTestGlyphFont* GlyphFontInSlot0()
+    {
+        UTestGlyphFont::Glyphs()[u'A'] = {{0, 10, 0, 14}, 0};
+        UTestGlyphFont::Glyphs()[u'B'] = {{0, 7, 0, 16}, 0};
+        UTestGlyphFont::Glyphs()[u'Z'] = {{0, 0, 0, 16}, 0};  // width 0: not a valid glyph
+        auto* font = ConstructObject<UTestGlyphFont>();
+        World->Canvas->SetFont(0, font);
+        return font;
+    }
+    FEngineTestWorld* World = nullptr;
+};
+
+TEST_F(CanvasTest, RecordsEveryOperationInOrderWithItsArguments)
+{
+    UCanvas& c = *World->Canvas;
+    UTexture* white = UTexture::Load(u"Default.WhiteTexture");
+    ASSERT_NE(white, nullptr);
+    FCanvasTextParams text;
+    text.Width = 100;
+    text.Font = 3;
+    text.Values[0] = 1;
+    TArray<FQxColorRange> ranges = {{2, 4, 0xFF0000FF}};
+    FCanvasTextParams multi;
+    multi.Values[3] = 1;
+    multi.Values[4] = 15;
+    multi.Values[5] = 1;
+    multi.Ranges = &ranges;
+
+    c.SetClip(10, 20, 300, 200);
+    c.DrawTile(1, 2, 32, 16, 0, 4, 16, 12, white, 200, 1);
+    c.DrawTileUV(3, 4, 8, 8, 1, 2, 3, 4, white, 255);
+    c.DrawTileRect(5, 6, 7, 8, white, 2, 128);
+    c.DrawTileColor(0, 0, 4, 4, 0, 0, 8, 8, nullptr, 0x80FF0000);
+    c.DrawFillRect(9, 9, 10, 10, white, 0xFF00FF00);
+    c.DrawTextQx(40, 50, 0xC8DCDCDC, u"Hi", text);
+    c.DrawTextQx(0, 0, 0xFFFFFFFF, u"Link", multi);
+    c.DrawLine(1, 1, 5, 9, 0xFFFFFFFF, 0);
+    c.DrawViewport(77, 0, 0, 64, 48);
+    c.DrawRadarBack(0x80102030);
+    c.DrawRadarTarget(12, 13);
+    c.DrawRadarEtc();
+    c.DrawMinimapLoc(30, 31, white, 100);
+    c.DrawSpecialDigit(8, 8, 2, 3, 0xFFFFFFFF, u"123", white, 0);
+    c.Draw3DCoordText(FVector(1, 2, 3), 0xFF000000, u"Name", 0, 1, 2, 3);
+    c.SetTextAnim(1, 0.007f);
+    c.Flush();
+
+    const TArray<FString> expected = {
+        u"Clip 10,20 300x200",
+        u"Tile 1,2 32x16 uv=0.00,4.00,16.00,12.00 tex=Default.WhiteTexture alpha=200 flag=1",
+        u"TileUV 3,4 8x8 uv=1,2,3,4 tex=Default.WhiteTexture alpha=255",
+        u"TileRect 5,6 7x8 tex=Default.WhiteTexture mode=2 alpha=128",
+        u"TileColor 0,0 4x4 uv=0.00,0.00,8.00,8.00 tex=None color=80FF0000",
+        u"FillRect 9,9 10x10 tex=Default.WhiteTexture color=FF00FF00",
+        u"Text 40,50 color=C8DCDCDC \"Hi\" lead=0 width=100 opt1=0 scale=0.00 opt2=1 font=3 values=1,0,0,0,0,0 "
+        u"tail=0,0 last=-1",
+        u"Text 0,0 color=FFFFFFFF \"Link\" lead=0 width=0 opt1=0 scale=0.00 opt2=1 font=0 values=0,0,0,1,15,1 "
+        u"tail=0,0 last=-1 ranges=2-4:FF0000FF",
+        u"Line 1,1 -> 5,9 color=FFFFFFFF value=0",
+        u"Viewport handle=77 0,0 64x48",
+        u"RadarBack color=80102030",
+        u"RadarTarget 12,13",
+        u"RadarEtc",
+        u"MinimapLoc 30,31 tex=Default.WhiteTexture alpha=100",
+        u"Digit 2,3 cell=8x8 color=FFFFFFFF \"123\" tex=Default.WhiteTexture invalpha=0",
+        u"3DCoordText (1.00,2.00,3.00) color=FF000000 \"Name\" 0,1,2,3",
+        u"TextAnim on=1 speed=0.007",
+        u"Flush",
+    };
+    const TArray<FString> actual = c.Describe();
+    ASSERT_EQ(actual.Num(), expected.Num());
+    for (INT i = 0; i < expected.Num(); ++i) EXPECT_TRUE(actual[i].Equals(expected[i])) << actual[i].ToUtf8();
+    EXPECT_EQ(c.Count(CANVAS_Text), 2);
+    EXPECT_EQ(c.ClipW, 300);
+    EXPECT_TRUE(c.IsTextAnimOn());
+    // The ranges are copied: the caller's list may go away.
+    EXPECT_EQ(c.Calls[7].ColorRanges.Num(), 1);
+    EXPECT_EQ(c.Calls[7].Params.Ranges, nullptr);
+}
+
+TEST_F(CanvasTest, FixedMetricsMeasureHalfAndFullWidthCharacters)
+{
+    struct Case {
+        const TCHAR* Text;
+        INT Width, Height;
+    } cases[] = {
+        {u"AB", 12, 12},
+        {u"\uAC00\uB098", 24, 12},        // two Hangul syllables
+        {u"A\uAC00", 18, 12},
+        {u"\uFF21x", 18, 12},              // a full-width form and a half-width letter
+        {u"\uFF71", 6, 12},                // half-width katakana
+        {u"A\tB", 12, 12},                 // a control character measures nothing
+        {u"A\nBC", 12, 24},                // two lines, the widest wins
+        {u"", 0, 12},
+    };
+    for (const Case& k : cases) {
+        INT w = -1, h = -1;
+        World->Canvas->GetTextSize(k.Text, w, h, 0, 0, 0, 0, 0, 0);
+        EXPECT_EQ(w, k.Width) << FString(k.Text).ToUtf8();
+        EXPECT_EQ(h, k.Height) << FString(k.Text).ToUtf8();
+    }
+}
+
+TEST_F(CanvasTest, GlyphFontOfTheSlotMeasuresWithItsGlyphs)
+{
+    GlyphFontInSlot0();
+    INT w = 0, h = 0;
+    World->Canvas->GetTextSize(u"AB", w, h, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(w, 17);
+    EXPECT_EQ(h, 16);  // the tallest glyph
+    // Characters without a valid glyph measure nothing.
+    World->Canvas->GetTextSize(u"AZC", w, h, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(w, 10);
+    EXPECT_EQ(h, 14);
+    // Slot 1 has no font: fixed metrics.
+    World->Canvas->GetTextSize(u"AB", w, h, 0, 0, 0, 1, 0, 0);
+    EXPECT_EQ(w, 12);
+    EXPECT_EQ(h, 12);
+    // The drawn width answered by the text operation uses the same font.
+    FCanvasTextParams p;
+    EXPECT_EQ(World->Canvas->DrawTextQx(0, 0, 0, u"AAB", p), 27);
+}
+
+TEST_F(CanvasTest, WrappedMeasuringStartsTheFirstLineAtStartX)
+{
+    struct Case {
+        const TCHAR* Text;
+        INT Width, StartX;
+        INT OutW, OutH, EndX;
+    } cases[] = {
+        {u"AAAA", 20, 0, 18, 24, 6},   // three of 6 pixels fit in 20
+        {u"AAAA", 20, 10, 18, 24, 18}, // one fits after x 10, three on the next line
+        {u"AAAA", 0, 0, 24, 12, 24},   // no width: no wrapping
+        {u"AA\nA", 100, 4, 12, 24, 6},
+    };
+    for (const Case& k : cases) {
+        INT w = 0, h = 0;
+        const INT end = World->Canvas->GetTextSize(k.Text, w, h, k.Width, 0, 1, 0, 0, k.StartX);
+        EXPECT_EQ(w, k.OutW) << FString(k.Text).ToUtf8() << " startX " << k.StartX;
+        EXPECT_EQ(h, k.OutH) << FString(k.Text).ToUtf8() << " startX " << k.StartX;
+        EXPECT_EQ(end, k.EndX) << FString(k.Text).ToUtf8() << " startX " << k.StartX;
+    }
+    INT w = 5, h = 7;
+    EXPECT_EQ(World->Canvas->GetTextSize(nullptr, w, h, 10, 0, 1, 0, 0, 0), 0);
+    EXPECT_EQ(w, 5);
+    EXPECT_EQ(h, 7);
+}
+
+TEST_F(CanvasTest, RegisterFontCreatesAFontOfTheFontClassWithItsGlyphFile)
+{
+    UCanvas::SetFontClass(UTestGlyphFont::StaticClass());
+    UTexture::Declare(u"QxUI.CreditWnd.CreditFont", 64, 64);
+    UCanvas& c = *World->Canvas;
+    ASSERT_EQ(c.RegisterFont(2, u"QxUI.CreditWnd.CreditFont", u"CreditFont.gly"), 1);
+    auto* font = Cast<UTestGlyphFont>(c.GetFont(2));
+    ASSERT_NE(font, nullptr);
+    EXPECT_TRUE(font->LoadedFile.Equals(u"CreditFont.gly"));
+    EXPECT_TRUE(font->HasTexture());
+    EXPECT_TRUE(c.GetFontGlyphFile(2).Equals(u"CreditFont.gly"));
+    c.UnregisterFont(2);
+    EXPECT_EQ(c.GetFont(2), nullptr);
+    EXPECT_FALSE(UObject::IsValidObject(font));
+    const TArray<FString> lines = c.Describe();
+    ASSERT_EQ(lines.Num(), 2);
+    EXPECT_TRUE(lines[0].Equals(u"RegisterFont slot=2 tex=QxUI.CreditWnd.CreditFont file=CreditFont.gly"));
+    EXPECT_TRUE(lines[1].Equals(u"UnregisterFont slot=2"));
+}
+
+TEST_F(CanvasTest, RegisterFontFailuresLeaveTheSlotEmptyAndSaySo)
+{
+    UCanvas::SetFontClass(UTestGlyphFont::StaticClass());
+    Log->ExpectLine(u"font slot 40 is outside");
+    Log->ExpectLine(u"glyph font 'missing.gly' does not load");
+    EXPECT_EQ(World->Canvas->RegisterFont(40, u"X.Y", u"a.gly"), 0);
+    EXPECT_EQ(World->Canvas->RegisterFont(1, u"X.Y", u"missing.gly"), 0);
+    EXPECT_EQ(World->Canvas->GetFont(1), nullptr);
+    EXPECT_EQ(Log->Count(u"RegisterFont:"), 2);
+}
+
+TEST_F(CanvasTest, ThaiCellsKeepABaseWithItsVowelsAndMarks)
+{
+    struct Case {
+        const TCHAR* Text;
+        TArray<INT> Lengths;
+    } cases[] = {
+        {u"\u0E01\u0E35\u0E48", {3}},            // consonant, upper vowel, tone mark
+        {u"\u0E01\u0E33", {2}},                  // SARA AM joins the base
+        {u"\u0E40\u0E01", {1, 1}},               // a leading vowel stands alone
+        {u"\u0E35\u0E01", {1, 1}},               // an upper vowel without a base
+        {u"A\u0E01\u0E48B", {1, 2, 1}},
+        {u"\u0E01\u0E35\u0E35", {2, 1}},         // a second upper vowel starts a new cell
+        {u"\u0E01\u0E38\u0E49\u0E4C", {4}},      // lower vowel, tone, THANTHAKHAT
+    };
+    for (const Case& k : cases) {
+        TArray<ThaiCharacter> cells;
+        TCHAR buffer[16];
+        World->Canvas->MakeThaiCharArray(k.Text, cells, buffer);
+        ASSERT_EQ(cells.Num(), k.Lengths.Num()) << FString(k.Text).ToUtf8();
+        for (INT i = 0; i < cells.Num(); ++i) EXPECT_EQ(cells[i].GetLength(), k.Lengths[i]) << FString(k.Text).ToUtf8();
+        EXPECT_TRUE(FString(buffer).Equals(k.Text));
+    }
+    TArray<ThaiCharacter> cells;
+    World->Canvas->MakeThaiCharArray(u"\u0E01\u0E33\u0E35", cells, nullptr);
+    ASSERT_EQ(cells.Num(), 2);
+    EXPECT_EQ(cells[0].u[1], 0x0E01);
+    EXPECT_EQ(cells[0].u[0], 0x0E33);
+    EXPECT_EQ(cells[1].u[5], 0x0E35);
+    EXPECT_EQ(cells[1].SourceIndex, 2u);
+}
+
+TEST_F(CanvasTest, ThaiCellWidthMeasuresSaraAmAsSaraAa)
+{
+    UTestGlyphFont::Glyphs()[0x0E01] = {{0, 9, 0, 12}, 0};
+    UTestGlyphFont::Glyphs()[0x0E32] = {{0, 5, 0, 12}, 0};
+    UTestGlyphFont::Glyphs()[0x0E33] = {{0, 50, 0, 12}, 0};
+    UTestGlyphFont::Glyphs()[u'A'] = {{0, 7, 0, 12}, 0};
+    World->Canvas->SetFont(0, ConstructObject<UTestGlyphFont>());
+    TArray<ThaiCharacter> cells;
+    World->Canvas->MakeThaiCharArray(u"\u0E01\u0E33A\u0E33", cells, nullptr);
+    ASSERT_EQ(cells.Num(), 3);
+    EXPECT_EQ(cells[0].GetWidth(World->Canvas, 0), 14);
+    EXPECT_EQ(cells[1].GetWidth(World->Canvas, 0), 7);
+    EXPECT_EQ(cells[2].GetWidth(World->Canvas, 0), 50);  // alone it is unit 5, measured as itself
+    EXPECT_EQ(cells[0].GetWidth(World->Canvas, 1), 0);  // no font in slot 1
+    EXPECT_EQ(cells[0].GetWidth(nullptr, 0), 0);
+}

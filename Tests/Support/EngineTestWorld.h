@@ -1,0 +1,69 @@
+// A fresh engine world for tests: reset engine globals, an engine object with a client, one
+// viewport (window handle, recording canvas, input, player controller), a render device, an audio
+// subsystem, a replay manager and a level; textures load from <game>/Textures.
+//
+//   FEngineTestWorld world(GameDir());
+//   world.Canvas->Calls ...  world.Viewport->Log.Lines ...
+#pragma once
+
+#include "AActor.h"
+#include "EngineGlobals.h"
+#include "FQxReplayManager.h"
+#include "UAudioSubsystem.h"
+#include "UCanvas.h"
+#include "UEngine.h"
+#include "ULevel.h"
+#include "UMaterial.h"
+#include "UQxFont.h"
+#include "URenderDevice.h"
+#include "UViewport.h"
+
+#include <map>
+#include <string>
+
+class FEngineTestWorld {
+public:
+    explicit FEngineTestWorld(const std::string& gameDir);
+    ~FEngineTestWorld();
+    FEngineTestWorld(const FEngineTestWorld&) = delete;
+    FEngineTestWorld& operator=(const FEngineTestWorld&) = delete;
+
+    // Spawns the player's pawn in the level and gives it to the controller (object id as given).
+    APawn* SpawnPlayerPawn(INT objectId = 1);
+
+    UGameEngine* Engine = nullptr;
+    UClient* Client = nullptr;
+    UViewport* Viewport = nullptr;
+    UInput* Input = nullptr;
+    UCanvas* Canvas = nullptr;
+    URenderDevice* RenDev = nullptr;
+    UAudioSubsystem* Audio = nullptr;
+    ULevel* Level = nullptr;
+    ATalvarPlayerController* Controller = nullptr;
+    FQxReplayManager ReplayManager;
+
+private:
+    std::string m_oldTextureFolder;
+};
+
+// A glyph font whose glyphs come from a table the test fills (Glyphs), for every font object.
+// LoadFont answers -1 for a file name containing "missing", else 0; the texture is found or
+// loaded by name and may be absent.
+class UTestGlyphFont : public UQxFont {
+    DECLARE_CLASS(UTestGlyphFont, UQxFont, 0, Engine)
+public:
+    static std::map<TCHAR, FQxGlyphEx>& Glyphs();
+    FString LoadedFile;
+
+    INT LoadFont(const TCHAR* textureName, const TCHAR* filePath) override;
+    UTexture* GetTexture() override { return m_texture; }
+    const FQxGlyph* GetGlyph(TCHAR code) override;
+    DWORD GetGlyphFlags(TCHAR code) override;
+    void UnloadFont() override;
+    UFinalBlend* GetBlendMaterial(INT which) override { return nullptr; }
+    UBOOL HasTexture() override { return m_texture != nullptr; }
+    INT GetFlagValue(TCHAR code, DWORD flagBit) override { return 0; }
+
+private:
+    UTexture* m_texture = nullptr;
+};
