@@ -23,17 +23,17 @@ void PostToContext(HIMC himc, const FInputContext& ctx, UINT msg, WPARAM wParam,
 
 // What the input method does when asked to cancel or complete its composition: the change
 // is reported later, through the message queue, as the system's input methods do.
-BOOL NotifyComposition(HIMC himc, FInputContext& ctx, DWORD value)
+BOOL NotifyComposition(HIMC himc, FInputContext& ctx, DWORD how)
 {
     if (!ctx.Composing) return FALSE;
-    if (value == CPS_CANCEL) {
+    if (how == CPS_CANCEL) {
         ctx.ClearComposition();
         ctx.Composing = FALSE;
         PostToContext(himc, ctx, WM_IME_COMPOSITION, 0, 0);
         PostToContext(himc, ctx, WM_IME_ENDCOMPOSITION, 0, 0);
         return TRUE;
     }
-    if (value == CPS_COMPLETE) {
+    if (how == CPS_COMPLETE) {
         FString result = ctx.CompStr;
         ctx.ClearComposition();
         ctx.ResultStr = result;
@@ -142,7 +142,7 @@ BOOL ImmNotifyIME(HIMC himc, DWORD action, DWORD index, DWORD value)
     Win32ImeSettings().NotifyCalls.push_back(FImeNotifyCall{himc, action, index, value});
     FInputContext* ctx = Win32FindInputContext(himc);
     if (!ctx) return FALSE;
-    if (action == NI_COMPOSITIONSTR) return NotifyComposition(himc, *ctx, value);
+    if (action == NI_COMPOSITIONSTR) return NotifyComposition(himc, *ctx, index);  // CPS_ in the index
     return NotifyCandidates(himc, *ctx, action, index, value);
 }
 
