@@ -424,6 +424,11 @@ UPackage* UObject::CreatePackage(UObject* outer, const TCHAR* name) {
         GWarn->Logf(NAME_Warning, u"CreatePackage: invalid package name '%s'", name ? name : u"");
         return nullptr;
     }
+    for (auto& part : parts)
+        if (part == u"None") {
+            GWarn->Logf(NAME_Warning, u"CreatePackage: invalid package name '%s'", name);
+            return nullptr;
+        }
     if (outer == ANY_PACKAGE) outer = nullptr;
     UObject* cur = outer;
     for (auto& part : parts) {

@@ -82,6 +82,8 @@ TEST_F(ObjectLifecycle, PackagesGroupsAndPathLookups) {
     Log->ExpectLine(u"CreatePackage: invalid package name 'A..B'");
     EXPECT_EQ(UObject::CreatePackage(nullptr, u"ProbePkg.Item"), nullptr);
     EXPECT_EQ(UObject::CreatePackage(nullptr, u"A..B"), nullptr);
+    Log->ExpectLine(u"CreatePackage: invalid package name 'A.none'");
+    EXPECT_EQ(UObject::CreatePackage(nullptr, u"A.none"), nullptr);  // "None" names no object
 }
 
 TEST_F(ObjectLifecycle, LoadersAreAskedOnlyForMissingObjects) {
