@@ -1,0 +1,3 @@
+#include "KtAbstractMain.h"
+
+IMPLEMENT_CLASS(KtAbstractMain)

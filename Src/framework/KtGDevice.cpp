@@ -1,0 +1,247 @@
+#include "KtGDevice.h"
+
+#include "UCanvas.h"
+#include "UMaterial.h"
+
+IMPLEMENT_CLASS(KtGDevice)
+
+namespace {
+const TCHAR* const DigitTextureNames[3] = {TEXT("Jov.cbui13"), TEXT("QxUI.KWindow.Number"),
+                                           TEXT("QxUI_Tz3.Etc.XLargeNumber")};
+// Cell width and height of the small, medium and large digit textures.
+const INT DigitCells[3][2] = {{5, 5}, {8, 8}, {11, 14}};
+}
+
+void KtGDevice::Destroy() { Super::Destroy(); }
+
+void KtGDevice::LoadResources() {
+    for (INT i = 0; i < 3; ++i) m_pDigitTextures[i] = KtObject::LoadTexture(DigitTextureNames[i], 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Origin, extent, alpha
+
+void KtGDevice::SetOrigin(INT x, INT y) {
+    m_nOriginX = x;
+    m_nOriginY = y;
+    m_nLineStartX = x;
+    m_nDrawnTop = y;
+    m_nDrawnBottom = 0;
+}
+
+void KtGDevice::PushOrigin(INT dx, INT dy) {
+    m_OriginStack.emplace_back(dx, dy);
+    m_nOriginX += dx;
+    m_nOriginY += dy;
+}
+
+void KtGDevice::PopOrigin() {
+    if (m_OriginStack.empty()) return;
+    m_nOriginX -= m_OriginStack.back().first;
+    m_nOriginY -= m_OriginStack.back().second;
+    m_OriginStack.pop_back();
+}
+
+void KtGDevice::Widen(INT y, INT height) {
+    const INT top = m_nOriginY + y;
+    m_nDrawnTop = Min(m_nDrawnTop, top);
+    m_nDrawnBottom = Max(m_nDrawnBottom, top + height);
+}
+
+BYTE KtGDevice::GetFinalAlpha(BYTE alpha) const {
+    if (alpha != 255) return alpha;
+    return m_bTransparency ? (BYTE)(m_byAlpha / 2) : m_byAlpha;
+}
+
+void KtGDevice::EndPaint() {
+    if (m_pCanvas) m_pCanvas->Flush();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clipping
+
+void KtGDevice::SetBaseClip(const KtRect& rect, UBOOL replace) {
+    if (m_bUseBaseClip && !replace) {
+        const KtRect& b = m_rcBaseClip;
+        KtRect r;
+        r.position.x = Max(rect.position.x, b.position.x);
+        r.position.y = Max(rect.position.y, b.position.y);
+        r.width = Min((FLOAT)rect.position.x + rect.width, (FLOAT)b.position.x + b.width) - (FLOAT)r.position.x;
+        r.height = Min((FLOAT)rect.position.y + rect.height, (FLOAT)b.position.y + b.height) - (FLOAT)r.position.y;
+        if (r.width < 0.f) r.width = 0.f;
+        if (r.height < 0.f) r.height = 0.f;
+        m_rcBaseClip = r;
+    } else {
+        m_rcBaseClip = rect;
+    }
+    m_bUseBaseClip = 1;
+}
+
+UBOOL KtGDevice::IsUseBaseClip(KtRect& out) const {
+    if (!m_bUseBaseClip) return 0;
+    out = m_rcBaseClip;
+    return 1;
+}
+
+void KtGDevice::ReleaseBaseClip() {
+    m_bUseBaseClip = 0;
+    m_rcBaseClip = KtRect();
+}
+
+void KtGDevice::SetClip(INT x, INT y, INT width, INT height) {
+    if (!m_pCanvas) return;
+    FLOAT w = (FLOAT)width, h = (FLOAT)height;
+    if (m_bUseBaseClip) {
+        const KtRect& b = m_rcBaseClip;
+        const INT cx = Max(x, b.position.x), cy = Max(y, b.position.y);
+        w = Min((FLOAT)x + (FLOAT)width, (FLOAT)b.position.x + b.width) - (FLOAT)cx;
+        h = Min((FLOAT)y + (FLOAT)height, (FLOAT)b.position.y + b.height) - (FLOAT)cy;
+        x = cx;
+        y = cy;
+    }
+    m_pCanvas->SetClip(x, y, appTrunc(w), appTrunc(h));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text
+
+INT KtGDevice::MeasureText(const TCHAR* text, INT& outWidth, INT& outHeight, INT width, INT option1, INT x,
+                           INT font) {
+    if (!m_pCanvas || !text) return 0;
+    return m_pCanvas->GetTextSize(text, outWidth, outHeight, width, option1, 0, font, 0, x);
+}
+
+INT KtGDevice::DrawTextW(INT x, INT y, DWORD color, const TCHAR* text, INT width, INT option1, INT option2, INT font,
+                         INT emoticon, INT option3, INT option4, INT option5, INT option6, INT option7, INT unused,
+                         INT last) {
+    if (!m_pCanvas || !text) return 0;
+    INT w = 0, h = 0;
+    MeasureText(text, w, h, width, option1, x, font);
+    m_nLastTextHeight = h;
+    Widen(y, h);
+    FCanvasTextParams p;
+    p.Lead = 0;
+    p.Width = width;
+    p.Option1 = option1;
+    p.Scale = 0.0f;
+    p.Option2 = option2;
+    p.Font = font;
+    const INT values[6] = {emoticon, option3, option4, option5, option6, option7};
+    for (INT i = 0; i < 6; ++i) p.Values[i] = values[i];
+    p.Last = last;
+    const DWORD scaled = (color & 0x00FFFFFF) | ((DWORD)(color >> 24 & GetFinalAlpha(255)) << 24);
+    return m_pCanvas->DrawTextQx(m_nOriginX + x, m_nOriginY + y, scaled, text, p);
+}
+
+INT KtGDevice::DrawMultiColorText(INT x, INT y, DWORD color, const TCHAR* text, INT width, INT option1, INT option2,
+                                  INT font, INT option3, INT option4, INT option5,
+                                  const TArray<FQxColorRange>* ranges, INT unused) {
+    if (!m_pCanvas || !text) return 0;
+    INT w = 0, h = 0;
+    MeasureText(text, w, h, width, option1, x, font);
+    m_nLastTextHeight = h;
+    Widen(y, h);
+    FCanvasTextParams p;
+    p.Width = width;
+    p.Option1 = option1;
+    p.Option2 = option2;
+    p.Font = font;
+    const INT values[6] = {option3, option4, option5, 1, m_nOriginX - m_nLineStartX, 1};
+    for (INT i = 0; i < 6; ++i) p.Values[i] = values[i];
+    p.Ranges = ranges;
+    p.Last = -1;
+    return m_pCanvas->DrawTextQx(m_nOriginX + x, m_nOriginY + y, color, text, p);
+}
+
+void KtGDevice::Draw3DCoordText(const FVector& location, DWORD color, const TCHAR* text, INT a, INT b, INT c, INT d) {
+    if (m_pCanvas) m_pCanvas->Draw3DCoordText(location, color, text, a, b, c, d);
+}
+
+void KtGDevice::DrawChatting(const FVector& location, DWORD color, const TCHAR* text, INT a, INT b, INT c, INT d,
+                             INT e, INT f) {
+    if (m_pCanvas) m_pCanvas->DrawChatting(location, color, text, a, b, c, d, e, f);
+}
+
+INT KtGDevice::DrawSpecialDigit(INT type, INT x, INT y, DWORD color, const TCHAR* digits, BYTE alpha) {
+    if (!m_pCanvas || !digits || type < 0 || type > 2) return 0;
+    return m_pCanvas->DrawSpecialDigit(DigitCells[type][0], DigitCells[type][1], m_nOriginX + x, m_nOriginY + y, color,
+                                       digits, m_pDigitTextures[type], 255 - alpha);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Textures, lines and the other canvas services
+
+UBOOL KtGDevice::HasSize(UMaterial* texture) {
+    return texture && (texture->MaterialUSize() != 0 || texture->MaterialVSize() != 0);
+}
+
+void KtGDevice::DrawTexture(INT x, INT y, INT w, INT h, INT u, INT v, INT ul, INT vl, UMaterial* texture, BYTE alpha,
+                            INT flag) {
+    if (!m_pCanvas || !HasSize(texture)) return;
+    Widen(y, h);
+    m_pCanvas->DrawTile(m_nOriginX + x, m_nOriginY + y, w, h, (FLOAT)u, (FLOAT)v, (FLOAT)ul, (FLOAT)vl, texture,
+                        GetFinalAlpha(alpha), flag);
+}
+
+void KtGDevice::DrawTextureUV(INT x, INT y, INT w, INT h, INT u, INT v, INT ul, INT vl, UMaterial* texture,
+                              BYTE alpha) {
+    if (!m_pCanvas || !HasSize(texture)) return;
+    Widen(y, h);
+    m_pCanvas->DrawTileUV(m_nOriginX + x, m_nOriginY + y, w, h, u, v, ul, vl, texture, GetFinalAlpha(alpha));
+}
+
+void KtGDevice::DrawTextureRect(INT x, INT y, INT w, INT h, UMaterial* texture, INT mode, BYTE alpha) {
+    if (!m_pCanvas || !HasSize(texture)) return;
+    Widen(y, h);
+    m_pCanvas->DrawTileRect(m_nOriginX + x, m_nOriginY + y, w, h, texture, mode, GetFinalAlpha(alpha));
+}
+
+void KtGDevice::DrawTextureColor(INT x, INT y, INT w, INT h, INT u, INT v, INT ul, INT vl, UMaterial* texture,
+                                 DWORD color) {
+    if (!m_pCanvas || !HasSize(texture)) return;
+    Widen(y, h);
+    m_pCanvas->DrawTileColor(m_nOriginX + x, m_nOriginY + y, w, h, (FLOAT)u, (FLOAT)v, (FLOAT)ul, (FLOAT)vl, texture,
+                             color);
+}
+
+void KtGDevice::FillRect(INT x, INT y, INT w, INT h, DWORD color) {
+    if (!m_pCanvas) return;
+    UTexture* white = KtObject::LoadTexture(TEXT("Default.WhiteTexture"), 1);
+    if (!HasSize(white)) return;
+    Widen(y, h);
+    m_pCanvas->DrawFillRect(m_nOriginX + x, m_nOriginY + y, w, h, white, color);
+}
+
+void KtGDevice::DrawLine(INT x1, INT y1, INT x2, INT y2, DWORD color, INT value) {
+    if (!m_pCanvas) return;
+    Widen(y1, 0);
+    Widen(y2, 0);
+    m_pCanvas->DrawLine(m_nOriginX + x1, m_nOriginY + y1, m_nOriginX + x2, m_nOriginY + y2, color, value);
+}
+
+void KtGDevice::DrawBox(INT x, INT y, INT w, INT h, DWORD color) {
+    DrawLine(x, y, x + w, y, color, 0);
+    DrawLine(x, y + h, x + w, y + h, color, 0);
+    DrawLine(x, y, x, y + h, color, 0);
+    DrawLine(x + w, y, x + w, y + h, color, 0);
+}
+
+void KtGDevice::DrawViewport(PTRINT handle, INT x, INT y, INT w, INT h) {
+    if (m_pCanvas) m_pCanvas->DrawViewport(handle, x, y, w, h);
+}
+
+void KtGDevice::DrawRadarBack(DWORD color) {
+    if (m_pCanvas) m_pCanvas->DrawRadarBack(color);
+}
+
+void KtGDevice::DrawRadarEtc() {
+    if (m_pCanvas) m_pCanvas->DrawRadarEtc();
+}
+
+void KtGDevice::DrawRadarTarget(INT x, INT y) {
+    if (m_pCanvas) m_pCanvas->DrawRadarTarget(x, y);
+}
+
+void KtGDevice::DrawMinimapLoc(INT x, INT y, UTexture* texture, BYTE alpha) {
+    if (m_pCanvas && texture) m_pCanvas->DrawMinimapLoc(m_nOriginX + x, m_nOriginY + y, texture, GetFinalAlpha(alpha));
+}

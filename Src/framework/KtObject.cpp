@@ -1,0 +1,58 @@
+#include "KtObject.h"
+
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "Imm.h"
+#include "UMaterial.h"
+
+IMPLEMENT_CLASS(KtObject)
+
+static const TCHAR* const BlackTextureName = TEXT("Default.BlackTexture");
+
+KtObject::KtObject() { SetFlags(RF_NotForGC); }
+
+KtObject::~KtObject() { ConditionalDestroy(); }
+
+void KtObject::Destroy() {
+    ClearFlags(RF_NotForGC);
+    Super::Destroy();
+}
+
+UTexture* KtObject::LoadTexture(const TCHAR* name, INT useFallback) {
+    guard(KtObject::LoadTexture);
+    if (!name) return nullptr;
+    UTexture* texture = Cast<UTexture>(UObject::StaticFindObject(UTexture::StaticClass(), ANY_PACKAGE, name));
+    if (!texture) texture = UTexture::Load(name);
+    if (!texture) {
+        if (!useFallback || appStricmp(name, BlackTextureName) == 0) return nullptr;
+        return LoadTexture(BlackTextureName, 0);
+    }
+    texture->SetFlags(RF_NotForGC);
+    return texture;
+    unguard;
+}
+
+INT KtObject::SetTimer(INT timerId, INT intervalMs) {
+    if (KConsoleWnd* console = KModule().Console) return console->KSetTimer(timerId, intervalMs, this);
+    return timerId;
+}
+
+void KtObject::KillTimer(INT timerId) {
+    if (KConsoleWnd* console = KModule().Console) console->KKillTimer(timerId, this);
+}
+
+void KtObject::SetQxCursor(INT index, UTexture* itemTexture, UTexture* overlay) {
+    if (KConsoleWnd* console = KModule().Console) console->SetQxCursor(index, itemTexture, overlay);
+}
+
+void KtObject::LockQxCursor() { KModule().CursorLocked = 1; }
+void KtObject::UnlockQxCursor() { KModule().CursorLocked = 0; }
+INT KtObject::IsQxCursorLocked() { return KModule().CursorLocked; }
+
+HIMC KtObject::GetIMEContext() { return ImmGetContext(KModule().GameWindow); }
+void KtObject::ReleaseIMEContext(HIMC context) { ImmReleaseContext(KModule().GameWindow, context); }
+
+FLOAT KtObject::GetDeltaTime() {
+    KConsoleWnd* console = KModule().Console;
+    return console ? console->GetDeltaTime() : 0.0f;
+}

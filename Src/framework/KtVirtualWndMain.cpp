@@ -1,0 +1,122 @@
+// KtVirtualWndMain: registration and the root's lists.
+#include "KtVirtualWndMain.h"
+
+#include "KModuleState.h"
+#include "KtGDevice.h"
+#include "KtWnd.h"
+
+IMPLEMENT_CLASS(KtVirtualWndMain)
+
+KtVirtualWndMain::KtVirtualWndMain() {
+    m_pGDevice = ConstructObject<KtGDevice>(KtGDevice::StaticClass(), GetOuter());
+    if (m_pGDevice) m_pGDevice->LoadResources();
+}
+
+KtVirtualWndMain::~KtVirtualWndMain() {
+    DestroyCursors();
+    DestroyGDevice();
+    // Handles still registered at this point are freed with the root.
+    for (KtWndHandle* h : m_AllWnds) delete h;
+    m_AllWnds.Empty();
+    ConditionalDestroy();
+}
+
+UBOOL KtVirtualWndMain::IsRegistered(const KtWndHandle* handle) const {
+    return handle && m_Live.count(handle) != 0;
+}
+
+KtWnd* KtVirtualWndMain::LiveWindow(KtWndHandle* handle) const {
+    if (!IsRegistered(handle) || !handle->valid) return nullptr;
+    KtWnd* w = handle->window;
+    return UObject::IsValidObject(w) ? w : nullptr;
+}
+
+KtWndHandle* KtVirtualWndMain::RegisterKWindow(KtWnd* window, DWORD style, KtWndHandle* parent) {
+    guard(KtVirtualWndMain::RegisterKWindow);
+    if (m_nWindowCount >= (DWORD)KWND_MAX_WINDOWS || !window) return nullptr;
+    KtWndHandle* h = new KtWndHandle;
+    h->valid = 1;
+    h->window = window;
+    window->SetWindowStyle(style);
+    h->root = this;
+    h->parent = parent;
+    m_AllWnds.AddItem(h);
+    m_Live.insert(h);
+    ++m_nWindowCount;
+    if (window->GetWindowStyle() & KWS_STUCKABLE) AddStuckableWindow(h);
+    if (!parent) m_TopWnds.AddItem(h);
+    return h;
+    unguard;
+}
+
+void KtVirtualWndMain::UnRegisterKWindow(KtWndHandle* handle) {
+    guard(KtVirtualWndMain::UnRegisterKWindow);
+    if (!IsRegistered(handle)) return;
+    if (!handle->parent) m_TopWnds.RemoveItem(handle);
+    m_StuckableWnds.RemoveItem(handle);
+    m_CapturedWnds.RemoveItem(handle);
+    if (handle->window) handle->window->DispatchWndMsg(WM_DESTROY, 0, 0);
+    // A window destroyed without leaving the modal stack, the focus or another window's Tab
+    // order leaves no freed handle behind there.
+    m_ModalWnds.RemoveItem(handle);
+    KModuleState& state = KModule();
+    if (state.FocusedHandle == handle) state.FocusedHandle = nullptr;
+    for (KtWndHandle* other : m_AllWnds)
+        if (other != handle && other->window) other->window->ForgetTabHandle(handle);
+    if (m_AllWnds.RemoveItem(handle) > 0) --m_nWindowCount;
+    m_Live.erase(handle);
+    delete handle;
+    unguard;
+}
+
+KtWndHandle* KtVirtualWndMain::FindKWindow(INT x, INT y) {
+    for (INT i = 0; i < m_TopWnds.Num(); ++i)
+        if (KtWndHandle* h = FindPointingWindow(m_TopWnds(i), x, y, 1)) return h;
+    return nullptr;
+}
+
+UBOOL KtVirtualWndMain::IsTopWindowAt(INT x, INT y, KtWndHandle* handle) {
+    if (!LiveWindow(handle)) return 0;
+    for (INT i = 0; i < m_TopWnds.Num(); ++i)
+        if (FindPointingWindow(m_TopWnds(i), x, y, 1) == handle) return 1;
+    return 0;
+}
+
+void KtVirtualWndMain::ClearFocus() {
+    TArray<KtWndHandle*> all = m_AllWnds;
+    for (KtWndHandle* h : all)
+        if (KtWnd* w = LiveWindow(h))
+            if (w->IsFocused()) w->ReleaseFocus();
+}
+
+void KtVirtualWndMain::AddModalWindow(KtWndHandle* handle) {
+    if (handle) m_ModalWnds.AddItem(handle);
+}
+
+void KtVirtualWndMain::DeleteModalWindow(KtWndHandle* handle) {
+    if (!handle) return;
+    m_ModalWnds.RemoveItem(handle);
+    if (m_ModalWnds.Num() > 0)
+        if (KtWnd* w = LiveWindow(m_ModalWnds.Last())) w->SetFocus();
+}
+
+void KtVirtualWndMain::AddCapturedWindow(KtWndHandle* handle) {
+    if (handle) m_CapturedWnds.AddUniqueItem(handle);
+}
+
+void KtVirtualWndMain::DeleteCapturedWindow(KtWndHandle* handle) {
+    if (handle) m_CapturedWnds.RemoveItem(handle);
+}
+
+void KtVirtualWndMain::AddStuckableWindow(KtWndHandle* handle) {
+    if (handle) m_StuckableWnds.AddUniqueItem(handle);
+}
+
+void KtVirtualWndMain::DeleteStuckableWindow(KtWndHandle* handle) {
+    if (handle) m_StuckableWnds.RemoveItem(handle);
+}
+
+void KtVirtualWndMain::CollectTopDown(TArray<KtWndHandle*>& out) const {
+    out.Empty();
+    for (INT i = m_TopWnds.Num() - 1; i >= 0; --i) out.AddItem(m_TopWnds(i));
+}

@@ -1,0 +1,119 @@
+// The one window-manager root: the record of every registered window, the z-order of the
+// top-level windows, the modal stack, the captured and stuckable lists, the drawing device
+// and the mouse cursors. The console hands it every window message and, once a frame, the
+// paint pass.
+#pragma once
+
+#include "KtAbstractMain.h"
+#include "KtRect.h"
+#include "Win32Types.h"
+
+#include <unordered_set>
+
+class KtGDevice;
+class KtWnd;
+class UCanvas;
+class UTexture;
+
+class KWINDOW_API KtVirtualWndMain : public KtAbstractMain {
+    DECLARE_CLASS(KtVirtualWndMain, KtAbstractMain, 0, KWindow)
+public:
+    enum : INT { CursorCount = 9 };
+
+    KtVirtualWndMain();
+    ~KtVirtualWndMain() override;
+
+    // Registration and lists.
+    KtWndHandle* RegisterKWindow(KtWnd* window, DWORD style, KtWndHandle* parent) override;
+    void UnRegisterKWindow(KtWndHandle* handle) override;
+    KtWndHandle* FindKWindow(INT x, INT y) override;
+    void ClearFocus() override;
+    void AddModalWindow(KtWndHandle* handle) override;
+    void DeleteModalWindow(KtWndHandle* handle) override;
+    void AddCapturedWindow(KtWndHandle* handle) override;
+    void DeleteCapturedWindow(KtWndHandle* handle) override;
+    void AddStuckableWindow(KtWndHandle* handle) override;
+    void DeleteStuckableWindow(KtWndHandle* handle) override;
+    INT GetModalWindowCount() override { return m_ModalWnds.Num(); }
+    UBOOL IsTopWindowAt(INT x, INT y, KtWndHandle* handle) override;
+
+    void ClearCapturedWindow() { m_CapturedWnds.Empty(); }
+    UBOOL IsInterfaceFocused(INT x, INT y) { return FindKWindow(x, y) != nullptr; }
+
+    // Message dispatch.
+    INT DispatchWndMsg(UINT msg, WPARAM wParam, LPARAM lParam);
+    static UBOOL MessageFilter(UINT msg);
+    INT DispatchWndModalMsg(KtWndHandle* modal, UINT msg, WPARAM wParam, LPARAM lParam);
+    KtWndHandle* FindPointingWindow(KtWndHandle* handle, INT x, INT y, UBOOL acceptSelf);
+    UBOOL IsCursoredWindow(KtWndHandle* handle, INT x, INT y);
+    INT SetFocusingWindow(KtWndHandle* top, INT x, INT y, UINT msg, WPARAM wParam, LPARAM lParam);
+    INT PassToFocusedWindow(KtWndHandle* handle, UINT msg, WPARAM wParam, LPARAM lParam);
+    INT PassToMouseMoveWindow(KtWndHandle* handle, UINT msg, WPARAM wParam, LPARAM lParam, INT skip);
+    INT PassToCursorWindow(KtWndHandle* handle, UINT msg, WPARAM wParam, LPARAM lParam);
+    INT PassToOneChildWindow(KtWndHandle* handle, UINT msg, WPARAM wParam, LPARAM lParam);
+    INT PassToAllChildWindow(KtWndHandle* handle, UINT msg, WPARAM wParam, LPARAM lParam);
+    LPARAM CoordCompensate(LPARAM position);
+
+    // Paint pass and cursors.
+    INT SetGDevice(UCanvas* canvas);
+    void ReleaseGDevice();
+    void DestroyGDevice();
+    KtGDevice* GetGDevice() const { return m_pGDevice; }
+    void DrawChildWindow(KtWndHandle* handle);
+    void PostDrawChildWindow(KtWndHandle* handle);
+    void DrawWindowDebugInfo(KtWndHandle* handle);
+    void LoadCursors();
+    void DestroyCursors();
+    void SetQxCursor(INT index, UTexture* itemTexture, UTexture* overlay);
+    void SetIconMoveCursor(UTexture* itemTexture, UTexture* overlay);
+    static INT GetMousePosition(INT& x, INT& y);
+
+    // What the lists hold, for the console and for tests.
+    INT GetWindowCount() const { return (INT)m_nWindowCount; }
+    const TArray<KtWndHandle*>& GetAllWindows() const { return m_AllWnds; }
+    const TArray<KtWndHandle*>& GetTopWindows() const { return m_TopWnds; }
+    const TArray<KtWndHandle*>& GetModalWindows() const { return m_ModalWnds; }
+    const TArray<KtWndHandle*>& GetCapturedWindows() const { return m_CapturedWnds; }
+    const TArray<KtWndHandle*>& GetStuckableWindows() const { return m_StuckableWnds; }
+    INT GetCurrentCursor() const { return m_nCurrentCursor; }
+    HCURSOR GetCursorHandle(INT index) const { return (index >= 0 && index < CursorCount) ? m_hCursors[index] : nullptr; }
+    HCURSOR GetIconCursor() const { return m_bIconCursor ? m_hIconCursor : nullptr; }
+    INT IsPointerOverInterface() const { return m_bPointerOverInterface; }
+    INT IsDoubleClickPending() const { return m_bDoubleClick; }
+    void GetLastMousePosition(INT& x, INT& y) const {
+        x = m_nLastMouseX;
+        y = m_nLastMouseY;
+    }
+    // True while the handle is registered with this root.
+    UBOOL IsRegistered(const KtWndHandle* handle) const;
+
+private:
+    INT PaintAll(WPARAM wParam, LPARAM lParam);
+    INT MouseMove(UINT msg, WPARAM wParam, LPARAM lParam);
+    INT ButtonDown(UINT msg, WPARAM wParam, LPARAM position, INT x, INT y);
+    INT EndDrag(LPARAM position, UBOOL modal);
+    INT KeyToFocused(UINT msg, WPARAM wParam, LPARAM lParam);
+    void ShowCursorIndex(INT index);
+    // The top-level windows to visit, top down, each checked alive before use.
+    void CollectTopDown(TArray<KtWndHandle*>& out) const;
+    KtWnd* LiveWindow(KtWndHandle* handle) const;
+
+    KtGDevice* m_pGDevice = nullptr;
+    DWORD m_nWindowCount = 0;
+    TArray<KtWndHandle*> m_AllWnds;
+    // The same handles as a set, to tell a live handle from a freed one during dispatch.
+    std::unordered_set<const KtWndHandle*> m_Live;
+    TArray<KtWndHandle*> m_TopWnds;
+    TArray<KtWndHandle*> m_ModalWnds;
+    TArray<KtWndHandle*> m_CapturedWnds;
+    TArray<KtWndHandle*> m_StuckableWnds;
+    HCURSOR m_hCursors[CursorCount] = {};
+    HCURSOR m_hSystemCursor = nullptr;
+    INT m_nCurrentCursor = 0;
+    HCURSOR m_hIconCursor = nullptr;
+    INT m_bIconCursor = 0;
+    INT m_bPointerOverInterface = 0;
+    INT m_bDoubleClick = 0;
+    INT m_nLastMouseX = 0;
+    INT m_nLastMouseY = 0;
+};

@@ -1,0 +1,161 @@
+// KtVirtualWndMain: the paint pass, the debugging frames and the mouse cursors.
+#include "KtVirtualWndMain.h"
+
+#include "EngineGlobals.h"
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "KtGDevice.h"
+#include "KtWnd.h"
+#include "UViewport.h"
+
+INT KtVirtualWndMain::SetGDevice(UCanvas* canvas) {
+    if (m_pGDevice) m_pGDevice->SetCanvas(canvas);
+    return 1;
+}
+
+void KtVirtualWndMain::ReleaseGDevice() {
+    if (m_pGDevice) m_pGDevice->ReleaseCanvas();
+}
+
+void KtVirtualWndMain::DestroyGDevice() {
+    if (!m_pGDevice) return;
+    delete m_pGDevice;
+    m_pGDevice = nullptr;
+}
+
+INT KtVirtualWndMain::GetMousePosition(INT& x, INT& y) {
+    KConsoleWnd* console = KModule().Console;
+    UViewport* viewport = console ? console->GetFirstViewport() : nullptr;
+    x = viewport ? appTrunc(viewport->MouseX) : 0;
+    y = viewport ? appTrunc(viewport->MouseY) : 0;
+    return 1;
+}
+
+INT KtVirtualWndMain::PaintAll(WPARAM wParam, LPARAM lParam) {
+    guard(KtVirtualWndMain::PaintAll);
+    TArray<KtWndHandle*> tops = m_TopWnds;
+    for (KtWndHandle* h : tops) {
+        KtWnd* w = LiveWindow(h);
+        if (!w || !(w->GetWindowStyle() & KWS_VISIBLE)) continue;
+        w->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, lParam);
+        DrawChildWindow(h);
+        PostDrawChildWindow(h);
+        DrawWindowDebugInfo(h);
+    }
+    return 0;
+    unguard;
+}
+
+void KtVirtualWndMain::DrawChildWindow(KtWndHandle* handle) {
+    guard(KtVirtualWndMain::DrawChildWindow);
+    KtWnd* w = LiveWindow(handle);
+    if (!w || !w->IsCurrentState() || !(w->GetWindowStyle() & KWS_VISIBLE) || !m_pGDevice) return;
+    KConsoleWnd* console = KModule().Console;
+    const UBOOL isRootWnd = console && console->GetRootWnd() == w;
+    // Bottom of the z-order first.
+    TArray<KtWndHandle*> children;
+    for (KtWnd::ChildNode* n = w->GetChildTail(); n; n = n->prev) children.AddItem(n->handle);
+    for (KtWndHandle* c : children) {
+        KtWnd* child = LiveWindow(c);
+        if (!child || !child->IsCurrentState()) continue;
+        const DWORD style = child->GetWindowStyle();
+        const UBOOL minimised = (style & KWS_ICONABLE) && child->IsMinimizedWindow();
+        if (!(style & KWS_VISIBLE) && !minimised) continue;
+        UBOOL transparent = 0;
+        if (isRootWnd && GIsTransparencyMode && !(style & KWS_ALWAYSFULLALPHA) && LiveWindow(handle) &&
+            !w->IsChildHead(c)) {
+            transparent = 1;
+            m_pGDevice->SetTransparency(1);
+        }
+        m_pGDevice->SetAlpha(child->GetAlpha());
+        KtRect saved;
+        const UBOOL hadBaseClip = m_pGDevice->IsUseBaseClip(saved);
+        if (style & KWS_VISIBLE) {
+            child->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, 0);
+            DrawChildWindow(c);
+        } else if (KtWnd* icon = child->GetIcon()) {
+            icon->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, 0);
+        }
+        if (hadBaseClip) m_pGDevice->SetBaseClip(saved, 1);
+        else m_pGDevice->ReleaseBaseClip();
+        m_pGDevice->SetAlpha(255);
+        if (transparent) m_pGDevice->SetTransparency(0);
+        if (!LiveWindow(handle)) return;
+    }
+    unguard;
+}
+
+void KtVirtualWndMain::PostDrawChildWindow(KtWndHandle* handle) {
+    guard(KtVirtualWndMain::PostDrawChildWindow);
+    KConsoleWnd* console = KModule().Console;
+    if (!handle || (console && console->IsHoverSuspended())) return;
+    INT x = 0, y = 0;
+    GetMousePosition(x, y);
+    KtWnd* w = LiveWindow(FindPointingWindow(handle, x, y, 1));
+    for (; w; w = w->GetParentWnd())
+        if ((w->GetWindowStyle() & (KWS_VISIBLE | KWS_TOOLTIP)) == (KWS_VISIBLE | KWS_TOOLTIP)) {
+            w->DispatchWndMsg(KWM_POSTPAINT, (WPARAM)m_pGDevice, 0);
+            return;
+        }
+    unguard;
+}
+
+void KtVirtualWndMain::DrawWindowDebugInfo(KtWndHandle* handle) {
+    guard(KtVirtualWndMain::DrawWindowDebugInfo);
+    if (GQxShowWindowBox == 0 && GQxShowWindowName == 0) return;
+    KtWnd* w = LiveWindow(handle);
+    if (!w || !w->IsCurrentState() || !(w->GetWindowStyle() & KWS_VISIBLE) || !m_pGDevice) return;
+    TArray<KtWndHandle*> children;
+    for (KtWnd::ChildNode* n = w->GetChildTail(); n; n = n->prev) children.AddItem(n->handle);
+    for (KtWndHandle* c : children) {
+        KtWnd* child = LiveWindow(c);
+        if (!child || !child->IsCurrentState() || !(child->GetWindowStyle() & KWS_VISIBLE)) continue;
+        const UBOOL focused = child->IsFocused() != 0;
+        KtRect r;
+        child->GetWindowRect(r);
+        if (GQxShowWindowBox == 1 || (GQxShowWindowBox == 2 && focused))
+            m_pGDevice->DrawBox(r.position.x, r.position.y, appTrunc(r.width), appTrunc(r.height),
+                                focused ? 0xFFFF0000u : 0xFFFFFFFFu);
+        const FString name = child->GetWindowName();
+        if (!name.IsEmpty() && (GQxShowWindowName == 1 || (GQxShowWindowName == 2 && focused))) {
+            const FString text = GQxShowWindowName == 2
+                                     ? name + FString::Printf(TEXT("(%d,%d,%f,%f)"), r.position.x, r.position.y,
+                                                              (DOUBLE)r.width, (DOUBLE)r.height)
+                                     : name;
+            m_pGDevice->DrawTextW(r.position.x, r.position.y, focused ? 0xFFFF0000u : 0xFF00FF00u, *text);
+        }
+        DrawWindowDebugInfo(c);
+    }
+    unguard;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cursors
+
+void KtVirtualWndMain::LoadCursors() {}
+
+void KtVirtualWndMain::DestroyCursors() {
+    m_hIconCursor = nullptr;
+    m_bIconCursor = 0;
+}
+
+void KtVirtualWndMain::ShowCursorIndex(INT index) { m_nCurrentCursor = index; }
+
+void KtVirtualWndMain::SetQxCursor(INT index, UTexture* itemTexture, UTexture* overlay) {
+    guard(KtVirtualWndMain::SetQxCursor);
+    if (!GQxUseColorCursor) {
+        m_nCurrentCursor = -1;
+        return;
+    }
+    if (index == m_nCurrentCursor && index == 4) return;
+    if (index < 0 || index >= CursorCount) return;
+    if (index == 4 && itemTexture) {
+        SetIconMoveCursor(itemTexture, overlay);
+        m_nCurrentCursor = 4;
+        return;
+    }
+    ShowCursorIndex(index);
+    unguard;
+}
+
+void KtVirtualWndMain::SetIconMoveCursor(UTexture* itemTexture, UTexture* overlay) {}

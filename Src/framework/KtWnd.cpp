@@ -1,0 +1,447 @@
+#include "KtWnd.h"
+
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "KtAbstractMain.h"
+#include "UUIScript.h"
+#include "UWindowHandle.h"
+
+IMPLEMENT_CLASS(KtWnd)
+
+KtWnd::KtWnd() {}
+
+KtWnd::~KtWnd() {
+    ConditionalDestroy();
+    // A window deleted without being unregistered still frees its child nodes.
+    while (m_pChildHead) {
+        ChildNode* next = m_pChildHead->next;
+        delete m_pChildHead;
+        m_pChildHead = next;
+    }
+    m_pChildTail = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Child list
+
+KtWnd::ChildNode* KtWnd::FindNode(KtWndHandle* child) const {
+    for (ChildNode* n = m_pChildHead; n; n = n->next)
+        if (n->handle == child) return n;
+    return nullptr;
+}
+
+void KtWnd::Unlink(ChildNode* node) {
+    if (node->prev) node->prev->next = node->next;
+    else m_pChildHead = node->next;
+    if (node->next) node->next->prev = node->prev;
+    else m_pChildTail = node->prev;
+    node->prev = node->next = nullptr;
+}
+
+void KtWnd::LinkAtHead(ChildNode* node) {
+    node->prev = nullptr;
+    node->next = m_pChildHead;
+    if (m_pChildHead) m_pChildHead->prev = node;
+    else m_pChildTail = node;
+    m_pChildHead = node;
+}
+
+void KtWnd::LinkAtTail(ChildNode* node) {
+    node->next = nullptr;
+    node->prev = m_pChildTail;
+    if (m_pChildTail) m_pChildTail->next = node;
+    else m_pChildHead = node;
+    m_pChildTail = node;
+}
+
+void KtWnd::LinkBefore(ChildNode* node, ChildNode* before) {
+    if (!before->prev) {
+        LinkAtHead(node);
+        return;
+    }
+    node->prev = before->prev;
+    node->next = before;
+    before->prev->next = node;
+    before->prev = node;
+}
+
+void KtWnd::LinkAfter(ChildNode* node, ChildNode* after) {
+    if (!after->next) {
+        LinkAtTail(node);
+        return;
+    }
+    node->next = after->next;
+    node->prev = after;
+    after->next->prev = node;
+    after->next = node;
+}
+
+static DWORD StyleOf(const KtWndHandle* h) { return (h && h->window) ? h->window->GetKWindowStyle() : 0; }
+
+INT KtWnd::AddChild(KtWndHandle* child) {
+    guard(KtWnd::AddChild);
+    child->parent = m_pHandle;
+    ChildNode* node = new ChildNode;
+    node->handle = child;
+    const DWORD style = StyleOf(child);
+    if (!m_pChildHead) {
+        LinkAtHead(node);
+    } else if (style & KWS_ALWAYSONTOP) {
+        LinkAtHead(node);
+    } else if (style & KWS_ALWAYSONBACK) {
+        LinkAtTail(node);
+    } else {
+        ChildNode* back = m_pChildHead;
+        while (back && !(StyleOf(back->handle) & KWS_ALWAYSONBACK)) back = back->next;
+        if (back) LinkBefore(node, back);
+        else LinkAtTail(node);
+    }
+    if (child->window && !child->window->GetWindowName().IsEmpty())
+        m_mapChildren.Set(child->window->GetWindowName(), child->window);
+    return 1;
+    unguard;
+}
+
+void KtWnd::DeleteChild(KtWndHandle* child) {
+    guard(KtWnd::DeleteChild);
+    if (!child) return;
+    if (child->window && !child->window->GetWindowName().IsEmpty())
+        while (m_mapChildren.Remove(child->window->GetWindowName())) {}
+    if (ChildNode* node = FindNode(child)) {
+        Unlink(node);
+        delete node;
+    }
+    unguard;
+}
+
+void KtWnd::GetChildren(TArray<KtWnd*>& out) const {
+    out.Empty();
+    for (ChildNode* n = m_pChildHead; n; n = n->next)
+        if (n->handle && n->handle->window) out.AddItem(n->handle->window);
+}
+
+KtWnd* KtWnd::FindChildByMap(const FString& name) const { return m_mapChildren.FindRef(name); }
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+KtWndHandle* KtWnd::RegisterChildWindow(KtWnd* child, DWORD style) {
+    guard(KtWnd::RegisterChildWindow);
+    if (!m_pHandle || !m_pHandle->root || !child) return nullptr;
+    KtWndHandle* h = m_pHandle->root->RegisterKWindow(child, style, m_pHandle);
+    if (!h) return nullptr;
+    AddChild(h);
+    return h;
+    unguard;
+}
+
+void KtWnd::SetHandle(KtWndHandle* handle) {
+    guard(KtWnd::SetHandle);
+    m_pHandle = handle;
+    if (handle && handle->parent && handle->parent->window) {
+        m_rect.position.x += handle->parent->window->m_rect.position.x;
+        m_rect.position.y += handle->parent->window->m_rect.position.y;
+    }
+    DispatchWndMsg(WM_CREATE, 0, 0);
+    unguard;
+}
+
+void KtWnd::UnRegisterChildWindow(KtWndHandle* child) {
+    guard(KtWnd::UnRegisterChildWindow);
+    if (!child) return;
+    KModuleState& state = KModule();
+    if (state.FocusedHandle == child) state.FocusedHandle = nullptr;
+    if (!(StyleOf(child) & KWS_KEEPLINKED)) DeleteChild(child);
+    if (child->root) child->root->UnRegisterKWindow(child);
+    unguard;
+}
+
+void KtWnd::UnRegisterAllChildWindows() {
+    guard(KtWnd::UnRegisterAllChildWindows);
+    while (m_pChildHead) {
+        ChildNode* head = m_pChildHead;
+        KtWndHandle* h = head->handle;
+        KtWnd* child = h ? h->window : nullptr;
+        UnRegisterChildWindow(h);
+        // A child whose destroy step did not unlink it (keep-linked style) leaves here.
+        if (m_pChildHead == head) {
+            Unlink(head);
+            delete head;
+        }
+        delete child;
+    }
+    unguard;
+}
+
+KtWnd* KtWnd::GetParentWnd() const {
+    return (m_pHandle && m_pHandle->parent) ? m_pHandle->parent->window : nullptr;
+}
+
+KtWnd* KtWnd::FindChildWnd(const FString& name, INT recursive) {
+    if (KtWnd* w = m_mapChildren.FindRef(name)) return w;
+    if (!recursive) return nullptr;
+    for (ChildNode* n = m_pChildHead; n; n = n->next)
+        if (n->handle && n->handle->window)
+            if (KtWnd* w = n->handle->window->FindChildWnd(name, 1)) return w;
+    return nullptr;
+}
+
+KtWnd* KtWnd::GetChildWindowWithClassName(const FString& name, INT recursive) {
+    const FString wanted = FString(TEXT("t")) + name;
+    for (ChildNode* n = m_pChildHead; n; n = n->next) {
+        KtWnd* w = n->handle ? n->handle->window : nullptr;
+        if (!w) continue;
+        if (wanted == w->GetClass()->GetName()) return w;
+        if (recursive)
+            if (KtWnd* found = w->GetChildWindowWithClassName(name, 1)) return found;
+    }
+    return nullptr;
+}
+
+KtWndHandle* KtWnd::FindKWindow(INT x, INT y) {
+    KtAbstractMain* root = GetRoot();
+    return root ? root->FindKWindow(x, y) : nullptr;
+}
+
+FString KtWnd::GetParentWndName() {
+    KtWnd* parent = GetParentWnd();
+    return parent ? parent->GetParentWndName() : FString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Z-order
+
+void KtWnd::SetHeadWindow(KtWndHandle* child) {
+    guard(KtWnd::SetHeadWindow);
+    ChildNode* node = nullptr;
+    if (m_pChildHead && m_pChildHead->handle != child) {
+        for (ChildNode* n = m_pChildHead->next; n; n = n->next)
+            if (n->handle == child) {
+                node = n;
+                break;
+            }
+    }
+    if (node) {
+        Unlink(node);
+        if ((StyleOf(child) & KWS_ALWAYSONTOP) || !(StyleOf(m_pChildHead ? m_pChildHead->handle : nullptr) & KWS_ALWAYSONTOP)) {
+            LinkAtHead(node);
+        } else {
+            ChildNode* last = m_pChildHead;
+            while (last->next && (StyleOf(last->next->handle) & KWS_ALWAYSONTOP)) last = last->next;
+            LinkAfter(node, last);
+        }
+    }
+    KtWnd* parent = GetParentWnd();
+    if (parent && !(parent->GetKWindowStyle() & KWS_ALWAYSONBACK)) parent->SetHeadWindow(m_pHandle);
+    unguard;
+}
+
+void KtWnd::ForceSetHeadWindow(KtWndHandle* child) {
+    if (ChildNode* node = FindNode(child)) {
+        Unlink(node);
+        LinkAtHead(node);
+    }
+}
+
+INT KtWnd::IsChildHead(KtWndHandle* child) {
+    for (ChildNode* n = m_pChildHead; n; n = n->next) {
+        if (n->handle == child) return 1;
+        if (n->handle && n->handle->window && n->handle->window->IsShowWindow(0)) return 0;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Create and destroy
+
+INT KtWnd::OnCreate() {
+    guard(KtWnd::OnCreate);
+    m_pFrameCtrl = nullptr;
+    m_pIcon = nullptr;
+    m_bLButtonDown = 0;
+    // The frame control (style 0x80), the resize grip (0x8000000), the icon (0x2000), the
+    // tooltip painter and the anchor are made here by their own classes once those exist.
+    CreateScriptHandle();
+    return 1;
+    unguard;
+}
+
+void KtWnd::CreateScriptHandle() {
+    guard(KtWnd::CreateScriptHandle);
+    m_pScriptHandle = ConstructObject<UWindowHandle>(UWindowHandle::StaticClass());
+    check(m_pScriptHandle);
+    m_pScriptHandle->AddToRoot();
+    m_pScriptHandle->SetTargetWnd(this);
+    unguard;
+}
+
+INT KtWnd::OnDestroy() {
+    guard(KtWnd::OnDestroy);
+    if (m_pScriptHandle) {
+        m_pScriptHandle->RemoveFromRoot();
+        delete m_pScriptHandle;
+        m_pScriptHandle = nullptr;
+    }
+    if (KConsoleWnd* console = KModule().Console) console->OnDestroyWnd(this);
+    InitStuckState();
+    // Whatever still refers to this window by handle lets go of it.
+    KModuleState& state = KModule();
+    if (m_pHandle && state.FocusedHandle == m_pHandle) state.FocusedHandle = nullptr;
+    if (KtWnd* parent = GetParentWnd()) parent->DeleteChild(m_pHandle);
+    UnRegisterAllChildWindows();
+    return 1;
+    unguard;
+}
+
+INT KtWnd::OnLoad() {
+    TArray<KtWnd*> children;
+    GetChildren(children);
+    for (KtWnd* c : children) c->DispatchWndMsg(KWM_LOAD, 0, 0);
+    return 1;
+}
+
+INT KtWnd::OnTick() {
+    TArray<KtWnd*> children;
+    GetChildren(children);
+    for (KtWnd* c : children) c->DispatchWndMsg(KWM_TICK, 0, 0);
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names and saving
+
+void KtWnd::SetSaveWnd(INT savePosition, INT saveSize) {
+    m_nSaveID = KModule().NextSaveID++;
+    m_bSavePosition = savePosition;
+    m_bSaveSize = saveSize;
+    if (KConsoleWnd* console = KModule().Console) {
+        if (savePosition) console->AddSavePositionWnd(this);
+        if (saveSize) console->AddSaveSizeWnd(this);
+    }
+}
+
+UUIScript* KtWnd::GetUIScript() {
+    KtWnd* parent = GetParentWnd();
+    return parent ? parent->GetUIScript() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Visibility, style
+
+void KtWnd::ShowWindow() {
+    guard(KtWnd::ShowWindow);
+    m_dwStyle |= KWS_VISIBLE;
+    if ((m_dwStyle & KWS_ICONABLE) && m_pIcon) m_pIcon->HideWindow();
+    AddStuckableWindow();
+    unguard;
+}
+
+void KtWnd::HideWindow() {
+    guard(KtWnd::HideWindow);
+    const INT hadFocus = IsFocused();
+    m_dwStyle &= ~KWS_VISIBLE;
+    if (IsMinimizedWindow() && m_pIcon) m_pIcon->HideWindow();
+    DeleteStuckableWindow();
+    ReleaseFocusAll();
+    if (hadFocus) SetNextFocusUnderConsole(m_pHandle);
+    unguard;
+}
+
+INT KtWnd::IsShowWindow(INT withAncestors) {
+    if (!(m_dwStyle & KWS_VISIBLE)) return 0;
+    if (!withAncestors) return 1;
+    KtWnd* parent = GetParentWnd();
+    if (!parent) return 1;
+    // The icon of a minimised window counts as shown although its parent is hidden.
+    if (parent->GetIcon() == this && (parent->GetKWindowStyle() & KWS_ICONABLE)) return 1;
+    return parent->IsShowWindow(1);
+}
+
+INT KtWnd::IsMinimizedWindow() {
+    return (m_dwStyle & KWS_ICONABLE) && m_pIcon && m_pIcon->IsShowWindow(0);
+}
+
+void KtWnd::SetWindowStyle(DWORD style) {
+    if (style & KWS_FRAME) {
+        if (m_nFrameDirection == 0) m_nFrameDirection = 3;
+        if (m_nFrameSize == -1) m_nFrameSize = 0;
+    }
+    m_dwStyle = style;
+    if (m_pHandle && m_pHandle->root) {
+        if ((style & KWS_STUCKABLE) && IsShowWindow(0)) m_pHandle->root->AddStuckableWindow(m_pHandle);
+        else m_pHandle->root->DeleteStuckableWindow(m_pHandle);
+    }
+}
+
+void KtWnd::SetEnable(INT enable) {
+    m_bEnabled = enable;
+    TArray<KtWnd*> children;
+    GetChildren(children);
+    for (KtWnd* c : children) c->SetEnable(enable);
+}
+
+void KtWnd::SetWindowTitle(INT id) {}
+void KtWnd::SetWindowTitle(const TCHAR* text) {}
+
+void KtWnd::NotifyAlarm() {
+    if (m_pIcon && m_pIcon->IsShowWindow(0)) m_pIcon->NotifyAlarm();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stuck lists: sticking itself arrives with the placement helpers; the lists and the root's
+// stuckable list are kept here.
+
+void KtWnd::InitStuckState() {
+    for (TArray<KtWndHandle*>& list : m_StuckList) list.Empty();
+}
+
+void KtWnd::AddStuckableWindow() {
+    if (m_pHandle && m_pHandle->root && (m_dwStyle & KWS_STUCKABLE)) m_pHandle->root->AddStuckableWindow(m_pHandle);
+}
+
+void KtWnd::DeleteStuckableWindow() {
+    if (m_pHandle && m_pHandle->root) m_pHandle->root->DeleteStuckableWindow(m_pHandle);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hit tests
+
+INT KtWnd::IsPointInRect(INT x, INT y, const KtRect& rect) {
+    return rect.position.x <= x && x <= rect.position.x + appTrunc(rect.width) && rect.position.y <= y &&
+           y <= rect.position.y + appTrunc(rect.height);
+}
+
+INT KtWnd::HitTest(INT x, INT y) {
+    if (!(m_dwStyle & KWS_VISIBLE)) return 0;
+    return IsPointInRect(x, y, m_rect);
+}
+
+INT KtWnd::IsTopWindowAt(INT x, INT y) {
+    KtAbstractMain* root = GetRoot();
+    return root ? (INT)root->IsTopWindowAt(x, y, m_pHandle) : 0;
+}
+
+INT KtWnd::IsForceDispatchMessageToChild() {
+    return (m_dwStyle & (KWS_PASSTHROUGH | KWS_DRAWER | KWS_FORCEDISPATCH)) != 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Capture and modal
+
+void KtWnd::SetCapture() {
+    if (KtAbstractMain* root = GetRoot()) root->AddCapturedWindow(m_pHandle);
+}
+
+void KtWnd::ReleaseCapture() {
+    if (KtAbstractMain* root = GetRoot()) root->DeleteCapturedWindow(m_pHandle);
+}
+
+void KtWnd::AddModalWindow(KtWndHandle* handle) {
+    if (KtAbstractMain* root = GetRoot()) root->AddModalWindow(handle);
+    m_dwStyle |= KWS_MODAL;
+}
+
+void KtWnd::DeleteModalWindow(KtWndHandle* handle) {
+    if (KtAbstractMain* root = GetRoot()) root->DeleteModalWindow(handle);
+    m_dwStyle &= ~KWS_MODAL;
+}

@@ -1,0 +1,281 @@
+// The window: every control, native window and definition window derives from it. A window
+// keeps its screen rectangle, its style bits, its children in z-order (head = top) and a map
+// of its children by name; the rest of the system knows it through the KtWndHandle that the
+// window-manager root issues at registration.
+#pragma once
+
+#include "KtCmdTarget.h"
+#include "KtRect.h"
+#include "KtWndDefs.h"
+#include "KtWndHandle.h"
+
+class KtGDevice;
+class KtPositionInfo;
+class KtRelativeSize;
+class UUIScript;
+class UWindowHandle;
+
+class KWINDOW_API KtWnd : public KtCmdTarget {
+    DECLARE_CLASS(KtWnd, KtCmdTarget, 0, KWindow)
+public:
+    // One node of the child list.
+    struct ChildNode {
+        KtWndHandle* handle = nullptr;
+        ChildNode* prev = nullptr;
+        ChildNode* next = nullptr;
+    };
+
+    KtWnd();
+    ~KtWnd() override;
+
+    // KtCmdTarget slots with their window meaning.
+    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
+    INT IsEnable() override { return m_bEnabled; }
+    INT HitTest(INT x, INT y) override;
+    INT IsFocused() override { return m_bFocused; }
+    void SetFocus() override;
+    void ReleaseFocus() override;
+    void SetWindowStyle(DWORD style) override;
+    DWORD GetWindowStyle() override { return m_dwStyle; }
+    INT OnCreate() override;
+    INT OnDestroy() override;
+    INT OnLoad() override;
+    INT OnTick() override;
+
+    // Window slots, in slot order.
+    virtual void SetFrameSize(FLOAT width, FLOAT height);
+    virtual void SetTooltipType(const FString& type);
+    virtual void SetTooltipText(INT id);
+    virtual void SetTooltipText(const FString& text);
+    virtual FString GetTooltipText();
+    virtual void MoveChildWindow(INT dx, INT dy, FLOAT time);
+    virtual void SetPosition(INT x, INT y, DWORD width, DWORD height, BYTE remember, INT xCode, INT yCode);
+    virtual UUIScript* GetUIScript();
+    virtual void SetDefaultPosition();
+    virtual void SetDefaultPositionInfo(INT relativePoint, INT anchored, INT offsetX, INT offsetY, INT width,
+                                        INT height);
+    virtual void SetAnchor(INT point, INT offsetX, INT offsetY);
+    virtual void SetAnchor(INT point, INT relativePoint, KtWnd* target, INT offsetX, INT offsetY);
+    virtual void SetAnchor(INT point, INT relativePoint, const FString& relativeTo, INT offsetX, INT offsetY,
+                           INT oneShot);
+    virtual void SetAnchorOffset(INT x, INT y);
+    virtual KtPoint GetAnchorOffset();
+    virtual void ClearAnchor();
+    virtual void SetAlpha(BYTE alpha, FLOAT time, INT reset);
+    virtual BYTE GetAlpha() { return m_byAlpha; }
+    virtual FString GetParentWndName();
+    virtual KtWnd* FindChildWnd(const FString& name, INT recursive);
+    virtual INT IsChildHead(KtWndHandle* child);
+    virtual INT IsShowWindow(INT withAncestors);
+    virtual INT IsInclude(INT x, INT y) { return IsPointInRect(x, y, m_rect); }
+    virtual INT IsPointInRect(INT x, INT y, const KtRect& rect);
+    virtual INT IsTopWindowAt(INT x, INT y);
+    virtual void SetTabOrder(KtWndHandle* next, KtWndHandle* previous);
+    virtual void SetTabPreOrderWnd(const FString& name) { m_strPrevTabName = name; }
+    virtual void SetTabPostOrderWnd(const FString& name) { m_strNextTabName = name; }
+    virtual void SetEnable(INT enable);
+    virtual void ReleaseFocusAll();
+    virtual void AddWindowStyle(DWORD bits) { SetWindowStyle(m_dwStyle | bits); }
+    virtual void RemoveWindowStyle(DWORD bits) { SetWindowStyle(m_dwStyle & ~bits); }
+    virtual void SetWindowSize(FLOAT width, FLOAT height);
+    virtual void SetWindowSize43(FLOAT width, FLOAT height);
+    virtual void SetWindowSizeRel(FLOAT widthRate, FLOAT heightRate, INT widthOffset, INT heightOffset);
+    virtual void SetWindowSizeRel43(FLOAT widthRate, FLOAT heightRate, INT widthOffset, INT heightOffset);
+    virtual void ShowWindow();
+    virtual void HideWindow();
+    virtual INT IsPassThrough() { return (m_dwStyle & KWS_PASSTHROUGH) != 0; }
+    virtual void MoveWindowAbs(INT x, INT y, FLOAT time);
+    virtual void MoveWindow(INT dx, INT dy, FLOAT time);
+    virtual void MoveWindowEX(INT dx, INT dy);
+    virtual void MoveWindowShake(INT amount, INT back, FLOAT time);
+    virtual void MoveWindowClient(INT x, INT y);
+    virtual void MaximizeWindow();
+    virtual void MinimizeWindow();
+    virtual void CenterHorizontal();
+    virtual void SetWindowTitle(INT id);
+    virtual void SetWindowTitle(const TCHAR* text);
+    virtual void SetCapture();
+    virtual void ReleaseCapture();
+    virtual void Clear() {}
+    virtual INT IsForceDispatchMessageToChild();
+    virtual void NotifyAlarm();
+    virtual void SendPacketWhenHiding() {}
+    virtual void AddModalWindow(KtWndHandle* handle);
+    virtual void DeleteModalWindow(KtWndHandle* handle);
+    virtual INT OnPaint(KtGDevice* device) { return 0; }
+    virtual INT OnPostPaint(KtGDevice* device);
+    virtual INT OnChar(WPARAM wParam, LPARAM lParam) { return 0; }
+    virtual INT OnKeyDown(WPARAM wParam, LPARAM lParam);
+    virtual INT OnKeyUp(WPARAM wParam, LPARAM lParam);
+    virtual INT OnMouseMove(WPARAM wParam, LPARAM lParam);
+    virtual INT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+    virtual INT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+    virtual INT OnRButtonDown(WPARAM wParam, LPARAM lParam);
+    virtual INT OnRButtonUp(WPARAM wParam, LPARAM lParam);
+    virtual INT OnEnterState() { return 1; }
+    virtual INT OnMove(WPARAM wParam, LPARAM lParam);
+    virtual INT OnLButtonDblClick(WPARAM wParam, LPARAM lParam);
+    virtual INT OnRButtonDblClick(WPARAM wParam, LPARAM lParam);
+    virtual INT OnMouseWheel(WPARAM wParam, LPARAM lParam) { return 0; }
+    virtual INT ExpandWindow(INT delta);
+    virtual INT OnLanguageChanged() { return 1; }
+    virtual INT OnGotFocus() { return 1; }
+    virtual INT OnLostFocus() { return 1; }
+    virtual INT OnDragItem(WPARAM wParam, LPARAM lParam);
+    virtual INT OnDragItemEnd(WPARAM wParam, LPARAM lParam);
+    virtual INT OnDropItem(WPARAM wParam, LPARAM lParam);
+    virtual INT OnDropItemSource(WPARAM wParam, LPARAM lParam);
+    virtual void PositionTransitionFinished() {}
+    virtual void AlphaTransitionFinished() {}
+    virtual void CreateScriptHandle();
+
+    // Tree and registration.
+    KtWndHandle* RegisterChildWindow(KtWnd* child, DWORD style);
+    void SetHandle(KtWndHandle* handle);
+    INT AddChild(KtWndHandle* child);
+    void DeleteChild(KtWndHandle* child);
+    void UnRegisterChildWindow(KtWndHandle* child);
+    void UnRegisterAllChildWindows();
+    KtWndHandle* GetHandle() const { return m_pHandle; }
+    KtWnd* GetParentWnd() const;
+    KtAbstractMain* GetRoot() const { return m_pHandle ? m_pHandle->root : nullptr; }
+    KtWnd* GetChildWindowWithClassName(const FString& name, INT recursive);
+    KtWndHandle* FindKWindow(INT x, INT y);
+    // Head (top of the z-order) and tail of the child list.
+    ChildNode* GetChildHead() const { return m_pChildHead; }
+    ChildNode* GetChildTail() const { return m_pChildTail; }
+    // The child windows from the head of the list to the tail.
+    void GetChildren(TArray<KtWnd*>& out) const;
+    // The child window registered under the name in the child-name map, or null.
+    KtWnd* FindChildByMap(const FString& name) const;
+
+    // Z-order.
+    void SetHeadWindow(KtWndHandle* child);
+    void ForceSetHeadWindow(KtWndHandle* child);
+
+    // Names, saving, definition flag, script handle.
+    FString GetWindowName() const { return m_strWindowName; }
+    void SetWindowName(const FString& name) { m_strWindowName = name; }
+    void SetSaveWnd(INT savePosition, INT saveSize);
+    INT GetSaveWndID() const { return m_nSaveID; }
+    INT GetSavePosition() const { return m_bSavePosition; }
+    INT GetSaveSize() const { return m_bSaveSize; }
+    void SetXMLWnd(INT xml) { m_bXMLWnd = xml; }
+    INT IsXMLWnd() const { return m_bXMLWnd; }
+    UWindowHandle* GetScriptHandle() const { return m_pScriptHandle; }
+
+    // Visibility, style and flags.
+    INT IsMinimizedWindow();
+    DWORD GetKWindowStyle() const { return m_dwStyle; }
+    void SetKWndFlags(DWORD bits) { m_dwFlags |= bits; }
+    void ClearKWndFlags(DWORD bits) { m_dwFlags &= ~bits; }
+    DWORD GetKWndFlags() const { return m_dwFlags; }
+    // The icon that stands for the window while it is minimised, or null.
+    KtWnd* GetIcon() const { return m_pIcon; }
+    void SetIcon(KtWnd* icon) { m_pIcon = icon; }
+
+    // UI states: the console's "HideAllWindow" takes a window out of painting and hit tests.
+    void EnterState() { m_bOutOfState = 0; }
+    void ExitState() { m_bOutOfState = 1; }
+    INT IsCurrentState() const { return m_bOutOfState == 0; }
+
+    // Frame settings.
+    void SetFrameSize(INT size) { m_nFrameSize = size; }
+    INT GetFrameSize() const { return m_nFrameSize; }
+    void SetFrameDirection(INT direction) { m_nFrameDirection = direction; }
+    INT GetFrameDirection() const { return m_nFrameDirection; }
+    void SetResizeFrameDirection(INT direction) { m_nResizeFrameDirection = direction; }
+    INT GetResizeFrameDirection() const { return m_nResizeFrameDirection; }
+    void SetResizeMaxValue(INT value) { m_nExpandMax = value; }
+    void GetResizeFrameRect(KtRect& out) const { out = m_rcResizeFrame; }
+    void SetResizeFrameRect(const KtRect& rect) { m_rcResizeFrame = rect; }
+
+    // Placement.
+    void GetWindowRect(KtRect& out) const { out = m_rect; }
+    const KtRect& GetRect() const { return m_rect; }
+
+    // Focus and Tab order.
+    INT SetFocusToFirstTextInput();
+    void SetNextFocusUnderConsole(KtWndHandle* lost);
+    KtWndHandle* GetNextOrder() const { return m_pNextTab; }
+    KtWndHandle* GetPreOrder() const { return m_pPrevTab; }
+    // The first ancestor, going up, that the left button drags (style 0x400000).
+    KtWnd* GetDragableParentWnd() const;
+    INT IsLButtonDown() const { return m_bLButtonDown; }
+
+    // Stuck lists (one per stick direction), emptied when the window moves by placement.
+    void InitStuckState();
+    void AddStuckableWindow();
+    void DeleteStuckableWindow();
+
+    // Drops a Tab-order handle of a window that is going away.
+    void ForgetTabHandle(KtWndHandle* gone);
+
+protected:
+    TMap<FString, KtWnd*> m_mapChildren;
+    ChildNode* m_pChildHead = nullptr;
+    ChildNode* m_pChildTail = nullptr;
+    KtWnd* m_pIcon = nullptr;
+    INT m_nFrameSize = 0;
+    INT m_nFrameDirection = 0;
+    INT m_nResizeFrameDirection = 0;
+    KtRect m_rcResizeFrame;
+    INT m_nExpandAmount = 0;
+    INT m_nExpandMax = 0;
+    BYTE m_byAlpha = 255;
+    INT m_bFocused = 0;
+    KtRect m_rect;
+    INT m_nShakePhase = 0;
+    INT m_nRememberXCode = 0, m_nRememberYCode = 0;
+    INT m_nRememberX = 0, m_nRememberY = 0;
+    BYTE m_bRemembered = 0;
+    KtPositionInfo* m_pDefaultPosition = nullptr;
+    DWORD m_dwStyle = 0;
+    INT m_bLButtonDown = 0;
+    DWORD m_dwFlags = 0;
+    KtWndHandle* m_pHandle = nullptr;
+    INT m_bEnabled = 1;
+    KtWnd* m_pFrameCtrl = nullptr;
+    KtWnd* m_pResizeFrame = nullptr;
+    INT m_nFrameCtrlID = 0;
+    KtPoint m_ptLastDrag;
+    void* m_pTooltip = nullptr;
+    KtWndHandle* m_pNextTab = nullptr;
+    KtWndHandle* m_pPrevTab = nullptr;
+    FString m_strPrevTabName;
+    FString m_strNextTabName;
+    INT m_nSaveID = 0;
+    INT m_bSavePosition = 0;
+    INT m_bSaveSize = 0;
+    INT m_nClipOffsetX = 0, m_nClipOffsetY = 0;
+    TArray<KtWndHandle*> m_StuckList[4];
+    INT m_nAnchorPoint = 0, m_nRelativePoint = 0;
+    FString m_strAnchorRelativeTo;
+    KtWnd* m_pAnchorTarget = nullptr;
+    KtPoint m_ptAnchorOffset;
+    INT m_bOneShotAnchor = 0;
+    KtRelativeSize* m_pRelativeSize = nullptr;
+    FString m_strTooltipType;
+    INT m_nTooltipTextID = -1;
+    FString m_strTooltipText;
+    FString m_strWindowName;
+    INT m_bXMLWnd = 0;
+    UWindowHandle* m_pScriptHandle = nullptr;
+    TArray<KtWnd*> m_AnchorChildren;
+    FLOAT m_fFadeSpeed = 0.f, m_fFadeTimeLeft = 0.f;
+    BYTE m_byFadeTarget = 0;
+    FLOAT m_fMoveSpeedX = 0.f, m_fMoveSpeedY = 0.f, m_fMoveTimeLeft = 0.f;
+    FLOAT m_fMoveRemainX = 0.f, m_fMoveRemainY = 0.f;
+    INT m_nMoveTargetX = 0, m_nMoveTargetY = 0;
+    INT m_bOutOfState = 0;
+
+private:
+    // The window of a Tab target name, looked up from this window's parent.
+    KtWnd* FindTabTarget(const FString& name);
+    ChildNode* FindNode(KtWndHandle* child) const;
+    void Unlink(ChildNode* node);
+    void LinkAtHead(ChildNode* node);
+    void LinkAtTail(ChildNode* node);
+    void LinkBefore(ChildNode* node, ChildNode* before);
+    void LinkAfter(ChildNode* node, ChildNode* after);
+};

@@ -1,0 +1,3 @@
+#include "UWindowHandle.h"
+
+IMPLEMENT_CLASS(UWindowHandle)

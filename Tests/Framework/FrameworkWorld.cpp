@@ -1,0 +1,111 @@
+#include "FrameworkWorld.h"
+
+IMPLEMENT_CLASS(UFrameworkTestScript)
+IMPLEMENT_CLASS(KtProbeWnd)
+IMPLEMENT_CLASS(KFrameworkTestConsole)
+
+std::vector<std::string>& KtProbeWnd::Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+void KtProbeWnd::Note(const char* what) { Journal().push_back(GetWindowName().ToUtf8() + " " + what); }
+
+INT KtProbeWnd::OnPaint(KtGDevice* device) {
+    Note("paint");
+    device->SetOrigin(m_rect.position.x, m_rect.position.y);
+    device->SetClip(m_rect.position.x, m_rect.position.y, m_rect.width, m_rect.height);
+    device->FillRect(0, 0, appTrunc(m_rect.width), appTrunc(m_rect.height), 0xFF000000u | (DWORD)m_rect.position.x);
+    if (SetsBaseClip) device->SetBaseClip(m_rect, 0);
+    device->SetOrigin(0, 0);
+    return 1;
+}
+
+INT KtProbeWnd::OnTimer(INT id) {
+    Note(("timer " + std::to_string(id)).c_str());
+    return 1;
+}
+
+INT KtProbeWnd::OnKeyDown(WPARAM wParam, LPARAM lParam) {
+    Note(("key " + std::to_string((INT)wParam)).c_str());
+    return KtWnd::OnKeyDown(wParam, lParam);
+}
+
+INT KtProbeWnd::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
+    Note("wheel");
+    return TakesWheel;
+}
+
+void FrameworkTest::SetUp() {
+    KWindowTest::SetUp();
+    KModule().Reset();
+    KtProbeWnd::Journal().clear();
+    UTestScript::Reset();
+    UTestScript::DeclareEvents(UFrameworkTestScript::StaticClass());
+    World = new FEngineTestWorld(GameDir());
+    Console = ConstructObject<KFrameworkTestConsole>();
+    Console->m_Engine = World->Engine;
+    KModule().Console = Console;
+    Root = ConstructObject<KtVirtualWndMain>();
+    Console->SetWndMain(Root);
+    RootWnd = ConstructObject<KtWnd>();
+    RootWnd->SetWindowName(TEXT("Console"));
+    RootWnd->SetWindowSize(1024.f, 768.f);
+    KtWndHandle* h = Root->RegisterKWindow(RootWnd, KWS_VISIBLE | KWS_PASSTHROUGH, nullptr);
+    RootWnd->SetHandle(h);
+    Console->SetRootWnd(RootWnd);
+}
+
+void FrameworkTest::TearDown() {
+    if (RootWnd && RootWnd->GetHandle()) Root->UnRegisterKWindow(RootWnd->GetHandle());
+    delete RootWnd;
+    // Top-level windows that a test left registered go with the root.
+    while (Root->GetTopWindows().Num() > 0) {
+        KtWndHandle* h = Root->GetTopWindows()(0);
+        KtWnd* w = h->window;
+        Root->UnRegisterKWindow(h);
+        delete w;
+    }
+    delete Root;
+    KModule().Console = nullptr;
+    delete Console;
+    delete World;
+    appResetObjects();
+    KModule().Reset();
+    UTestScript::Reset();
+    KWindowTest::TearDown();
+}
+
+KtProbeWnd* FrameworkTest::MakeWnd(const char* name, INT x, INT y, FLOAT w, FLOAT h, DWORD style, KtWnd* parent) {
+    KtProbeWnd* wnd = ConstructObject<KtProbeWnd>();
+    wnd->SetWindowName(FString::FromUtf8(name));
+    wnd->SetPosition(x, y, 0, 0, 0, 0, 0);
+    wnd->SetWindowSize(w, h);
+    KtWndHandle* handle = (parent ? parent : RootWnd)->RegisterChildWindow(wnd, style);
+    if (handle) wnd->SetHandle(handle);
+    return wnd;
+}
+
+KtProbeWnd* FrameworkTest::MakeTopWnd(const char* name, INT x, INT y, FLOAT w, FLOAT h, DWORD style) {
+    KtProbeWnd* wnd = ConstructObject<KtProbeWnd>();
+    wnd->SetWindowName(FString::FromUtf8(name));
+    wnd->SetPosition(x, y, 0, 0, 0, 0, 0);
+    wnd->SetWindowSize(w, h);
+    if (KtWndHandle* handle = Root->RegisterKWindow(wnd, style, nullptr)) wnd->SetHandle(handle);
+    return wnd;
+}
+
+UFrameworkTestScript* FrameworkTest::MakeScript() { return ConstructObject<UFrameworkTestScript>(); }
+
+std::string FrameworkTest::ChildOrder(KtWnd* parent) const {
+    std::string s;
+    for (KtWnd::ChildNode* n = parent->GetChildHead(); n; n = n->next)
+        s += (s.empty() ? "" : ",") + n->handle->window->GetWindowName().ToUtf8();
+    return s;
+}
+
+std::string FrameworkTest::JournalText() const {
+    std::string s;
+    for (const std::string& line : KtProbeWnd::Journal()) s += (s.empty() ? "" : "; ") + line;
+    return s;
+}
