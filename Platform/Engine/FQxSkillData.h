@@ -1,0 +1,37 @@
+// Records of the skill tables of the engine's game data.
+#pragma once
+
+#include "Core.h"
+
+// A skill at one level.
+struct FQxMagicSkillData {
+    FString Name;
+    FString Description;
+    INT SkillID = 0;
+    INT Level = 0;
+    INT OperateType = 0;
+    INT MpConsume = 0;
+    INT HpConsume = 0;
+    INT CastRange = 0;
+    INT Value1 = 0;
+    FLOAT Value2 = 0;
+    INT Flag1 = 0;
+    INT Value4 = 0;
+    FString Name1;
+    FString Name2;
+    FString IconName;
+    INT IsDebuff = 0;
+    INT IsEnchant = 0;
+    FString EnchantName;
+    FString Text2;
+    INT Value8 = 0;
+    INT EnchantSkillLevel = 0;
+    INT Value9 = 0;
+    INT Value10 = 0;
+};
+
+// A skill as a chat command names it; the skill id comes first.
+struct FQxMSCommandData {
+    INT SkillID = 0;
+    FString Command;
+};

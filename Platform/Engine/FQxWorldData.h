@@ -1,0 +1,48 @@
+// Records of the world tables of the engine's game data: NPCs, zones, castles, hunting zones
+// and raid monsters.
+#pragma once
+
+#include "Core.h"
+
+struct FQxNpcData {
+    INT NpcID = 0;
+    FString Name;
+    TArray<INT> Properties;
+};
+
+// A zone: its name and the box it covers (a position belongs to the first zone that holds it).
+struct FQxZoneData {
+    INT ZoneID = 0;
+    FString Name;
+    FVector Min;
+    FVector Max;
+};
+
+// One of the castle table's entries: a defined flag, the castle id and three texts.
+struct FQxCastleData {
+    INT Defined = 1;
+    INT CastleID = 0;
+    FString Text1;  // the castle's name
+    FString Text2;
+    FString Text3;
+};
+
+struct FQxHuntingZoneData {
+    INT ID = 0;
+    INT Type = 0;
+    INT MinLevel = 0;
+    INT MaxLevel = 0;
+    FVector Location;
+    FString Description;
+    FString Name;
+    INT Zone = 0;
+};
+
+struct FQxRaidData {
+    INT ID = 0;
+    INT MonsterID = 0;
+    INT MonsterLevel = 0;
+    INT MonsterZone = 0;
+    FVector Location;
+    FString Description;
+};

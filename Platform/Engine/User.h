@@ -1,0 +1,92 @@
+// The engine's character record: one per known character (the player, other players, NPCs,
+// pets), as the network interface's look-ups answer it and the lobby packets carry it. The
+// original record is 788 bytes read by byte offset; the offsets are kept here as documentation
+// of which field is which.
+#pragma once
+
+#include "Core.h"
+#include "EngineApi.h"
+
+class APawn;
+
+struct ENGINE_API User {
+    enum : INT { EquipSlotCount = 16 };
+
+    INT IsNpc = 0;              // 0x008 lowest bit: not a player
+    INT IsPet = 0;              // 0x00C lowest bit: a pet or summon
+    INT CanBeAttacked = 0;      // 0x010 lowest bit
+    INT ClassId = 0;            // 0x014 class id (for a non-player its template id)
+    INT ObjectId = 0;           // 0x018 creature id (server id)
+    FString Name;               // 0x01C
+    INT Level = 0;              // 0x058
+    SQWORD Exp = 0;             // 0x05C 64-bit, low half first
+    INT Values64[6] = {};       // 0x064 .. 0x078 (FUserInfo Value23 .. Value28)
+    INT MaxHP = 0;              // 0x07C
+    INT HP = 0;                 // 0x080
+    INT MaxMP = 0;              // 0x084
+    INT MP = 0;                 // 0x088
+    INT MaxCarryWeight = 0;     // 0x08C
+    INT CriminalRate = 0;       // 0x198 (FUserInfo Value29)
+    INT Value19C = 0;           // 0x19C (FUserInfo Value19)
+    INT Value1A0 = 0;           // 0x1A0 (FUserInfo Value20)
+    INT Values1A4[4] = {};      // 0x1A4 .. 0x1B0 (FUserInfo Value15 .. Value18)
+    DOUBLE Value1C4 = 0.0;      // 0x1C4 (FUserInfo Value21, narrowed to a float)
+    APawn* Pawn = nullptr;      // 0x204 the character's pawn, may be absent
+    BYTE Blocked = 0;           // 0x20C the lobby forbids selecting, starting and deleting
+    INT DeleteSeconds = 0;      // 0x210 seconds until a pending deletion
+    INT CarryWeight = 0;        // 0x214
+    INT Value218 = 0;           // 0x218 (FUserInfo Value2; the lobby prints it)
+    INT Value21C = 0;           // 0x21C (FUserInfo Value9)
+    INT Value220 = 0;           // 0x220 (Value10)
+    INT Value224 = 0;           // 0x224 (Value7)
+    INT Value228 = 0;           // 0x228 (Value11)
+    INT Value22C = 0;           // 0x22C (Value8)
+    INT Value230 = 0;           // 0x230 (Value14)
+    INT Value234 = 0;           // 0x234 (Value12)
+    INT Value238 = 0;           // 0x238 (Value13)
+    INT Value23C = 0;           // 0x23C (Value22)
+    FString SecondText;         // 0x254 (FUserInfo Value1)
+    INT Value284 = 0;           // 0x284 (Value5)
+    INT Value28C = 0;           // 0x28C (Value6)
+    INT Value2B4 = 0;           // 0x2B4 (Value31)
+    INT Value2B8 = 0;           // 0x2B8 (Value30)
+    INT ClassStep = 0;          // 0x2C0 class id of class-step and crafting checks; the lobby's class
+    INT Value2C4 = 0;           // 0x2C4 (Value4)
+    INT Value2C8 = 0;           // 0x2C8 (Value3)
+    INT LastUsed = 0;           // 0x2CC the lobby selects the last-used character
+    SWORD Value2E0 = 0;         // 0x2E0 (Value33)
+    SWORD Value2E2 = 0;         // 0x2E2 (Value32)
+    INT Value2F8 = 0;           // 0x2F8 (Value34)
+    INT IsHero = 0;             // 0x2FC lowest bit
+    INT Rank = 0;               // 0x30C user rank
+
+    // Fields whose place the module does not fix.
+    INT BuilderLevel = 0;       // builder authority of the player
+    INT CombatValue = 0;        // above 0 while fighting
+    INT CrystallizeAbility = 0;
+    SWORD InventoryLimit = 0;
+    INT ClanType = 0;
+    INT PledgeId = 0;
+    DWORD PledgePower = 0;
+    INT IsPledgeMasterFlag = 0;
+    INT PrivateStoreState = 0;
+    INT MeshType = 0;
+    INT Race = 0;
+    INT Sex = 0;
+    INT BaseClassId = 0;
+    INT Equipment[EquipSlotCount] = {};  // class id of the item worn in each body slot
+    FString PawnClassName;      // class of the pawn to spawn for the record
+    INT PawnResourceApplied = 0; // how many times SetPawnResource ran (for tests)
+
+    // Accessors as the engine gives them. A null name means the record has none.
+    const TCHAR* GetName() const { return Name.IsEmpty() ? nullptr : *Name; }
+    INT GetPledgeID() const { return PledgeId; }
+    INT GetCriminalRate() const { return CriminalRate; }
+    INT GetMeshType() const { return MeshType; }
+    INT GetPrivateStoreState() const { return PrivateStoreState; }
+    UBOOL IsPledgeMaster() const { return IsPledgeMasterFlag != 0; }
+    void SetPledgePower(DWORD power) { PledgePower = power; }
+    const TCHAR* GetClassNamePointer() const { return *PawnClassName; }
+    // Applies the record's appearance to its pawn (counted; the stand-in draws nothing).
+    void SetPawnResource() { ++PawnResourceApplied; }
+};
