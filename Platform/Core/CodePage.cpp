@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -32,14 +33,30 @@ const char* CharsetOf(INT codePage) {
     return nullptr;
 }
 
-// Converters are opened once per direction and kept for the thread.
+// Converters are opened once per direction and kept until the process ends. A converter keeps
+// state while it works, so one conversion at a time uses the cache.
+struct FConverterCache {
+    std::mutex Lock;
+    std::map<std::pair<std::string, std::string>, iconv_t> Open;
+    ~FConverterCache() {
+        for (auto& kv : Open)
+            if (kv.second != (iconv_t)-1) iconv_close(kv.second);
+    }
+};
+
+FConverterCache& Converters() {
+    static FConverterCache cache;
+    return cache;
+}
+
+// Call with the cache locked.
 iconv_t Converter(const char* to, const char* from) {
-    thread_local std::map<std::pair<std::string, std::string>, iconv_t> cache;
+    auto& open = Converters().Open;
     auto key = std::make_pair(std::string(to), std::string(from));
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
+    auto it = open.find(key);
+    if (it != open.end()) return it->second;
     iconv_t cd = iconv_open(to, from);
-    cache.emplace(key, cd);
+    open.emplace(key, cd);
     return cd;
 }
 
@@ -47,6 +64,7 @@ iconv_t Converter(const char* to, const char* from) {
 // (skipUnit bytes) and replaced by the replacement bytes. Answers false when no converter exists.
 bool Convert(const char* to, const char* from, const char* in, size_t inLen, size_t skipUnit,
              const std::string& replacement, std::string& out) {
+    std::lock_guard<std::mutex> hold(Converters().Lock);
     iconv_t cd = Converter(to, from);
     if (cd == (iconv_t)-1) return false;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);

@@ -47,6 +47,8 @@ void FConfigFile::Parse(const BYTE* data, INT size, const FString& fileName) {
     Dirty = 0;
     if (!data || size <= 0) return;
     std::u16string text = Decode(data, size);
+    // A mark repeated by a careless editor would hide the first section: drop every leading one.
+    text.erase(0, text.find_first_not_of(u'\xFEFF'));
     size_t pos = 0;
     INT lineNo = 0;
     while (pos < text.size()) {
@@ -97,6 +99,13 @@ std::string FConfigFile::Write() const {
             else if (NeedsQuotes(l.Value)) AppendLine(out, l.Key + u"=\"" + l.Value + u"\"");
             else AppendLine(out, l.Key + u"=" + l.Value);
         }
+    }
+    // A lone surrogate (from a damaged UTF-16 file) has no UTF-8 form: it becomes U+FFFD, so that
+    // the written file stays valid UTF-8 and reads back as such.
+    for (size_t i = 0; i < out.size(); ++i) {
+        bool high = out[i] >= 0xD800 && out[i] < 0xDC00, low = out[i] >= 0xDC00 && out[i] < 0xE000;
+        if (high && i + 1 < out.size() && out[i + 1] >= 0xDC00 && out[i + 1] < 0xE000) ++i;
+        else if (high || low) out[i] = 0xFFFD;
     }
     return appToUtf8(out);
 }

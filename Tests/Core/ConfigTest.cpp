@@ -152,6 +152,23 @@ TEST_F(ConfigTest, Utf16FilesWithAMarkAndAnsiFilesAreRead) {
     EXPECT_TRUE(name.Equals(u"한글"));
 }
 
+TEST_F(ConfigTest, DamagedMarksAndSurrogatesDoNotSpoilTheFile) {
+    // A doubled UTF-8 mark would otherwise hide the first section.
+    WriteGameFile("System/twice.ini", "\xEF\xBB\xBF\xEF\xBB\xBF[A]\nK=1\n");
+    INT v = 0;
+    EXPECT_TRUE(GConfig->GetInt(u"A", u"K", v, u"twice.ini"));
+    EXPECT_EQ(v, 1);
+    // A lone surrogate of a damaged UTF-16 file is written as U+FFFD, so the file stays UTF-8
+    // and its other text reads back unchanged.
+    WriteGameFile("System/lone.ini", std::string("\xFF\xFE[\0A\0]\0\n\0K\0=\0\x00\xD8\x5C\xD5\n\0", 20));
+    GConfig->SetInt(u"A", u"N", 2, u"lone.ini");
+    ASSERT_TRUE(GConfig->Flush(1));
+    EXPECT_EQ(ReadGameFile("System/lone.ini"), "[A]\r\nK=\xEF\xBF\xBD\xED\x95\x9C\r\nN=2\r\n");
+    FString k;
+    EXPECT_TRUE(GConfig->GetString(u"A", u"K", k, u"lone.ini"));
+    EXPECT_TRUE(k.Equals(u"\xFFFD한"));
+}
+
 TEST_F(ConfigTest, MalformedLinesAreSkippedLoggedAndKept) {
     WriteGameFile("System/bad.ini", "Orphan=1\n[Good]\nA=1\njunk line\n; comment\n=novalue\n[Broken\n\nB=2\n");
     Log->ExpectLine(u"Config bad.ini: line ");
