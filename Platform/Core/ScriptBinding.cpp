@@ -79,12 +79,23 @@ UClass* FScriptBinder::FindAutoClass(const TCHAR* cppClass) const {
 bool FScriptBinder::ListExports(const FString& path, const char* prefix, TArray<FString>& out) {
     std::ifstream in(appToUtf8(*path), std::ios::binary);
     std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ListExportsFromBytes(file.data(), file.size(), prefix, out, path);
+}
+
+bool FScriptBinder::ListExportsFromBytes(const BYTE* data, SIZE_T size, const char* prefix, TArray<FString>& out,
+                                         const FString& what) {
+    struct FBytes {
+        const BYTE* Ptr;
+        SIZE_T Count;
+        const BYTE* data() const { return Ptr; }
+        SIZE_T size() const { return Count; }
+    } file{data, data ? size : 0};
     auto fail = [&](const TCHAR* why) {
-        GLog->Logf(NAME_Warning, u"Cannot list the exports of %s: %s", *path, why);
+        GLog->Logf(NAME_Warning, u"Cannot list the exports of %s: %s", *what, why);
         return false;
     };
     // Every offset and count is checked against the file before it is used.
-    auto within = [&](UPTRINT offset, UPTRINT size) { return offset <= file.size() && size <= file.size() - offset; };
+    auto within = [&](UPTRINT offset, UPTRINT count) { return offset <= file.size() && count <= file.size() - offset; };
     if (!within(0, sizeof(Elf64_Ehdr))) return fail(u"not an ELF file");
     Elf64_Ehdr eh;
     std::memcpy(&eh, file.data(), sizeof(eh));

@@ -61,6 +61,9 @@ public:
     // The defined, global names of the module file's dynamic symbol table that start with
     // prefix. False and a log line when the file is not a readable 64-bit ELF object.
     static bool ListExports(const FString& path, const char* prefix, TArray<FString>& out);
+    // The same over the bytes of a module file; what names the failure in the log line.
+    static bool ListExportsFromBytes(const BYTE* data, SIZE_T size, const char* prefix, TArray<FString>& out,
+                                     const FString& what);
 
 private:
     void* m_handle = nullptr;
