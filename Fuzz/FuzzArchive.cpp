@@ -1,15 +1,11 @@
 // Archive readers: any bytes read as a mix of numbers, strings and arrays without fault, and
 // never yield more than the bytes allow.
-#include "Core.h"
+#include "FuzzSupport.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = [] {
-        GWarn->RemoveAll();
-        return true;
-    }();
-    (void)quiet;
+    FuzzSilenceLogs();
     if (size < 1) return 0;
     FArchiveMemoryReader ar(data + 1, (INT)size - 1);
     BYTE plan = data[0];

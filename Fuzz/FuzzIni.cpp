@@ -1,16 +1,11 @@
 // Ini reader: any bytes parse without fault; what is written reads back to the same entries, and
 // writing what was read back gives the same text.
-#include "Core.h"
+#include "FuzzSupport.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = [] {
-        GWarn->RemoveAll();
-        GLog->RemoveAll();
-        return true;
-    }();
-    (void)quiet;
+    FuzzSilenceLogs();
     FConfigFile first;
     first.Parse(data, (INT)size, FString(u"fuzz.ini"));
     first.Set(FString(u"Fuzz"), FString(u"Key"), FString(u" value "));
