@@ -117,6 +117,63 @@ const TFields<FQxItemDataBase> GItemFields = {
     {"ClassID", &FQxItemDataBase::ClassID}, {"Name", &FQxItemDataBase::Name},
     {"AdditionalName", &FQxItemDataBase::AdditionalName}, {"IconName", &FQxItemDataBase::IconName},
     {"Description", &FQxItemDataBase::Description}};
+const TFields<GameDataItemRecord> GItemRecordFields = {
+    {"ClassID", &GameDataItemRecord::ClassId}, {"Kind", &GameDataItemRecord::Kind},
+    {"IconName", &GameDataItemRecord::IconName}, {"Name", &GameDataItemRecord::Name},
+    {"AdditionalName", &GameDataItemRecord::AdditionalName}, {"PopMsgNum", &GameDataItemRecord::PopMsgNum},
+    {"Durability", &GameDataItemRecord::Durability}, {"Weight", &GameDataItemRecord::Weight},
+    {"MaterialType", &GameDataItemRecord::MaterialType}, {"ConsumeType", &GameDataItemRecord::ConsumeType},
+    {"SubType", &GameDataItemRecord::SubType}, {"OtherCrystalType", &GameDataItemRecord::OtherCrystalType},
+    {"RandomDamage", &GameDataItemRecord::RandomDamage}, {"PhysicalDamage", &GameDataItemRecord::PhysicalDamage},
+    {"MagicalDamage", &GameDataItemRecord::MagicalDamage}, {"WeaponType", &GameDataItemRecord::WeaponType},
+    {"WeaponCrystalType", &GameDataItemRecord::WeaponCrystalType}, {"Critical", &GameDataItemRecord::Critical},
+    {"HitModify", &GameDataItemRecord::HitModify}, {"WeaponAvoidModify", &GameDataItemRecord::WeaponAvoidModify},
+    {"ShieldDefense", &GameDataItemRecord::ShieldDefense}, {"ShieldDefenseRate", &GameDataItemRecord::ShieldDefenseRate},
+    {"AttackSpeed", &GameDataItemRecord::AttackSpeed}, {"MpConsume", &GameDataItemRecord::MpConsume},
+    {"SoulshotCount", &GameDataItemRecord::SoulshotCount}, {"SpiritshotCount", &GameDataItemRecord::SpiritshotCount},
+    {"ArmorType", &GameDataItemRecord::ArmorType}, {"ArmorCrystalType", &GameDataItemRecord::ArmorCrystalType},
+    {"ArmorAvoidModify", &GameDataItemRecord::ArmorAvoidModify}, {"PhysicalDefense", &GameDataItemRecord::PhysicalDefense},
+    {"MagicalDefense", &GameDataItemRecord::MagicalDefense}, {"MpBonus", &GameDataItemRecord::MpBonus},
+    {"Crystallizable", &GameDataItemRecord::Crystallizable}};
+
+// The icon lists of the static item record: "IconNameEx" (four) and "RefinedIconName" (five).
+template <INT N> UBOOL ReadIconList(const json& entry, const char* key, FString (&out)[N], FString& why) {
+    auto it = entry.find(key);
+    if (it == entry.end()) return 1;
+    TArray<FString> names;
+    if (!QxRecordReader::ReadTextList(*it, names, why) || names.Num() > N) {
+        why = FString::Printf(TEXT("\"%s\" must be a list of at most %d texts"), *FString::FromUtf8(key), N);
+        return 0;
+    }
+    for (INT i = 0; i < names.Num(); ++i) out[i] = names(i);
+    return 1;
+}
+
+// The item file fills the item texts and the static item records, one entry each.
+UBOOL LoadItems(FQxGameData& d, const json& doc, FString& error) {
+    TArray<FQxItemDataBase> texts;
+    if (!ReadRows(doc, GItemFields, {"ClassID"}, texts, error)) return 0;
+    TArray<GameDataItemRecord> records;
+    if (!ReadRows(doc, GItemRecordFields, {"ClassID"}, records, error)) return 0;
+    for (INT i = 0; i < records.Num(); ++i) {
+        FString why;
+        if (!ReadIconList(doc[(size_t)i], "IconNameEx", records(i).IconNameEx, why) ||
+            !ReadIconList(doc[(size_t)i], "RefinedIconName", records(i).RefinedIconName, why)) {
+            error = FString::Printf(TEXT("entry %d: %s"), i, *why);
+            return 0;
+        }
+    }
+    TMap<INT, FQxItemDataBase> items;
+    TMap<INT, GameDataItemRecord> itemRecords;
+    if (!FillMap(texts, items, [](const FQxItemDataBase& r) { return r.ClassID; }, [](const FQxItemDataBase& r) { return r; }, error) ||
+        !FillMap(records, itemRecords, [](const GameDataItemRecord& r) { return r.ClassId; },
+                 [](const GameDataItemRecord& r) { return r; }, error))
+        return 0;
+    d.Items = items;
+    d.ItemRecords = itemRecords;
+    return 1;
+}
+
 const TFields<FQxItemSetData> GItemSetFields = {
     {"SetID", &FQxItemSetData::SetID}, {"ListIDs", &FQxItemSetData::ListIDs}, {"Effects", &FQxItemSetData::Effects},
     {"EnchantCount", &FQxItemSetData::EnchantCount}, {"EnchantEffect", &FQxItemSetData::EnchantEffect}};
@@ -217,10 +274,7 @@ const std::vector<FTableEntry>& TableList() {
                             [](const FSystemMsgRow& r) { return (FQxSystemMsgData)r; }, e);
          }},
         {TEXT("SystemString"), [](FQxGameData& d, const json& j, FString& e) { return LoadTexts(j, d.SystemStrings, e); }},
-        {TEXT("Item"),
-         [](FQxGameData& d, const json& j, FString& e) {
-             return LoadKeyed(j, GItemFields, {"ClassID"}, [](const FQxItemDataBase& r) { return r.ClassID; }, d.Items, e);
-         }},
+        {TEXT("Item"), LoadItems},
         {TEXT("ItemSet"),
          [](FQxGameData& d, const json& j, FString& e) {
              return LoadKeyed(j, GItemSetFields, {"SetID"}, [](const FQxItemSetData& r) { return r.SetID; }, d.ItemSets, e,

@@ -9,6 +9,7 @@
 #include "Core.h"
 #include "EngineApi.h"
 #include "FQxItemData.h"
+#include "GameDataItemRecord.h"
 #include "FQxQuestData.h"
 #include "FQxSkillData.h"
 #include "FQxTextData.h"
@@ -40,6 +41,8 @@ public:
     const TCHAR* GetItemAdditionalName(INT classID) const;
     const TCHAR* GetItemDescription(INT classID) const;
     const FQxItemDataBase* GetItemData(INT classID) const { return Items.Find(classID); }
+    // The static item record of a class id.
+    const GameDataItemRecord* GetItemRecord(INT classID) const { return ItemRecords.Find(classID); }
     INT GetItemCount() const { return Items.Num(); }
     // Item sets: part 0 to 2; an unknown set or part answers an empty text (0 for the count).
     FString GetItemSetListID(INT setID, INT part) const;
@@ -101,6 +104,7 @@ public:
 
     // The tables.
     TMap<INT, FQxItemDataBase> Items;
+    TMap<INT, GameDataItemRecord> ItemRecords;  // the same class ids as Items, from the same file
     TMap<INT, FQxItemSetData> ItemSets;
     TMap<INT, FQxVariationData> Variations;
     TArray<FQxVariationEffectData> VariationEffects;

@@ -26,6 +26,19 @@ UBOOL ReadInt(const nlohmann::json& v, INT& out, FString& error) {
     return 0;
 }
 
+UBOOL ReadFlag(const nlohmann::json& v, UBOOL& out, FString& error) {
+    if (v.is_boolean()) {
+        out = v.get<bool>() ? 1 : 0;
+        return 1;
+    }
+    if (v.is_number_integer() && (v.get<int64_t>() == 0 || v.get<int64_t>() == 1)) {
+        out = (UBOOL)v.get<int64_t>();
+        return 1;
+    }
+    error = TEXT("true or false");
+    return 0;
+}
+
 UBOOL ReadFloat(const nlohmann::json& v, FLOAT& out, FString& error) {
     if (v.is_number() && std::isfinite(v.get<double>())) {
         out = (FLOAT)v.get<double>();

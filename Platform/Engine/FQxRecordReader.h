@@ -11,7 +11,7 @@
 #include <vector>
 
 template <class T>
-using TFieldMember = std::variant<INT T::*, FLOAT T::*, FString T::*, FVector T::*, FColor T::*, TArray<INT> T::*,
+using TFieldMember = std::variant<INT T::*, UBOOL T::*, FLOAT T::*, FString T::*, FVector T::*, FColor T::*, TArray<INT> T::*,
                                   TArray<FString> T::*>;
 
 template <class T> struct TRecordField {
@@ -22,6 +22,8 @@ template <class T> struct TRecordField {
 namespace QxRecordReader {
 // Each reader answers false with the expected type in error when the value does not fit.
 UBOOL ReadInt(const nlohmann::json& v, INT& out, FString& error);
+// true, false, 0 or 1.
+UBOOL ReadFlag(const nlohmann::json& v, UBOOL& out, FString& error);
 UBOOL ReadFloat(const nlohmann::json& v, FLOAT& out, FString& error);
 UBOOL ReadText(const nlohmann::json& v, FString& out, FString& error);
 UBOOL ReadVector(const nlohmann::json& v, FVector& out, FString& error);
@@ -30,6 +32,7 @@ UBOOL ReadIntList(const nlohmann::json& v, TArray<INT>& out, FString& error);
 UBOOL ReadTextList(const nlohmann::json& v, TArray<FString>& out, FString& error);
 
 inline UBOOL ReadValue(const nlohmann::json& v, INT& out, FString& e) { return ReadInt(v, out, e); }
+inline UBOOL ReadValue(const nlohmann::json& v, UBOOL& out, FString& e) { return ReadFlag(v, out, e); }
 inline UBOOL ReadValue(const nlohmann::json& v, FLOAT& out, FString& e) { return ReadFloat(v, out, e); }
 inline UBOOL ReadValue(const nlohmann::json& v, FString& out, FString& e) { return ReadText(v, out, e); }
 inline UBOOL ReadValue(const nlohmann::json& v, FVector& out, FString& e) { return ReadVector(v, out, e); }

@@ -1,5 +1,8 @@
 #include "FRecordedCall.h"
 
+#include "ItemPacketData.h"
+#include "User.h"
+
 #include <string>
 
 
@@ -24,11 +27,11 @@ FString Describe(const FVector& v) { return FString::Printf(TEXT("(%f, %f, %f)")
 FString DescribePointer(const void* v) { return v ? FString(TEXT("ptr")) : FString(TEXT("null")); }
 
 FString Describe(const ItemPacketData& v) {
-    return TEXT("Item{}");
+    return FString::Printf(TEXT("Item{serverID=%d classID=%d count=%d}"), v.ServerId, v.ClassId, v.Count);
 }
 
 FString Describe(const User& v) {
-    return TEXT("User{}");
+    return FString::Printf(TEXT("User{id=%d name=\"%s\"}"), v.ObjectId, *v.Name);
 }
 } // namespace RecordArg
 
