@@ -1,0 +1,251 @@
+#include "XMLDataManager.h"
+#include "XMLDocument.h"
+#include "XMLNode.h"
+#include "XMLUIDataFactory.h"
+#include "XMLUIManager.h"
+#include "XMLWindowData.h"
+
+#include "EngineGlobals.h"
+#include "FFileManager.h"
+#include "KtWnd.h"
+
+namespace {
+// Sections whose records this build does not make yet: their elements are refused.
+struct XMLPendingSection {
+    const TCHAR* Section;
+    const TCHAR* Message;
+};
+const XMLPendingSection GPendingSections[] = {
+    {u"Shortcut", u"XMLDataManager:failed to create Shortcut Data!!"},
+    {u"Option", u"XMLDataManager:failed to create Option Data!!"},
+    {u"DefaultPosition", u"XMLDataManager:failed to create DefaultPosition Data!!"},
+    {u"Constant", u"XMLDataManager:failed to create Constant Data!!"},
+};
+}  // namespace
+
+XMLDataManager::XMLDataManager() { Init(); }
+
+XMLDataManager::~XMLDataManager() { Destroy(); }
+
+void XMLDataManager::Init() { m_ParentInfo.Empty(); }
+
+XMLUIData* XMLDataManager::CreateUIData(const FString& elementName) { return XMLUIDataFactory::Create(elementName); }
+
+void XMLDataManager::AddWindowData(XMLWindowData* record) {
+    m_WindowData.AddItem(record);
+    m_WindowDataMap.Set(record->GetName(), record);
+}
+
+UBOOL XMLDataManager::ProcessDocument(XMLDocument* document) {
+    guard(XMLDataManager::ProcessDocument);
+    XMLNode* root = document ? document->GetRootNode() : nullptr;
+    if (!root) {
+        XMLUIManager::PrintErrorMsg(u"XMLDataManager:Document does not contain root node!!");
+        return 0;
+    }
+    TArray<XMLNode*> windows;
+    if (!root->GetChildNodeList(u"Window", &windows)) return 0;
+    for (XMLNode* windowNode : windows) {
+        check(windowNode);
+        XMLUIData* record = CreateUIData(u"Window");
+        if (!record) {
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager:failed to create UIData(type=Window)!!");
+            return 0;
+        }
+        if (!record->Process(windowNode, u"")) {
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager:failed to process WindowData(%s)", *record->GetName());
+            delete record;
+            return 0;
+        }
+        AddWindowData(static_cast<XMLWindowData*>(record));
+    }
+    for (const XMLPendingSection& section : GPendingSections) {
+        TArray<XMLNode*> elements;
+        if (!root->GetChildNodeList(section.Section, &elements)) return 0;
+        if (elements.Num() > 0) {
+            XMLUIManager::PrintErrorMsg(u"%s", section.Message);
+            return 0;
+        }
+    }
+    return 1;
+    unguard;
+}
+
+void XMLDataManager::AddParentInfo(KtWnd* wnd, const FString& path) {
+    if (wnd && !path.IsEmpty()) m_ParentInfo.Set(wnd, path);
+}
+
+XMLUIData* XMLDataManager::GetData(const FString& path, XMLUIData* owner) {
+    guard(XMLDataManager::GetData);
+    if (path.IsEmpty()) return nullptr;
+    FString head = path, rest;
+    INT dot = path.InStr(u".");
+    if (dot >= 1) {
+        head = path.Left(dot);
+        rest = path.Mid(dot + 1);
+    }
+    XMLUIData* found = nullptr;
+    if (owner && owner->GetType() == u"Window") found = static_cast<XMLWindowData*>(owner)->GetChildData(head);
+    if (!found) found = m_WindowDataMap.FindRef(head);
+    if (!found) {
+        XMLUIManager::PrintErrorMsg(u"mismatched window data : %s", *path);
+        return nullptr;
+    }
+    if (rest.IsEmpty()) return found;
+    if (!(found->GetType() == u"Window")) {
+        XMLUIManager::PrintErrorMsg(u"mismatched window name : %s", *path);
+        return nullptr;
+    }
+    return GetData(rest, found);
+    unguard;
+}
+
+UBOOL XMLDataManager::CreateShortcuts() {
+    XMLUIManager::PrintMsg(u"Starting to create Shortcuts...");
+    XMLUIManager::PrintMsg(u"Finished creating Shortcuts with no error.");
+    return 1;
+}
+
+UBOOL XMLDataManager::DestroyShortcuts() {
+    XMLUIManager::PrintMsg(u"Starting to destroy Shortcuts...");
+    XMLUIManager::PrintMsg(u"Finished destroying Shortcuts with no error.");
+    return 1;
+}
+
+UBOOL XMLDataManager::CreateDefaultPosition() {
+    XMLUIManager::PrintMsg(u"Starting to create DefaultPosition...");
+    XMLUIManager::PrintMsg(u"Finished creating DefaultPosition with no error.");
+    return 1;
+}
+
+UBOOL XMLDataManager::CreateConstant() {
+    XMLUIManager::PrintMsg(u"Starting to create Constant...");
+    XMLUIManager::PrintMsg(u"Finished creating Constant with no error.");
+    return 1;
+}
+
+UBOOL XMLDataManager::DestroyConstant() {
+    XMLUIManager::PrintMsg(u"Starting to destroy Constant...");
+    XMLUIManager::PrintMsg(u"Finished destroying Constant with no error.");
+    return 1;
+}
+
+void XMLDataManager::DestroyUIData() { Destroy(); }
+
+void XMLDataManager::Destroy() {
+    for (XMLWindowData*& record : m_WindowData) {
+        delete record;
+        record = nullptr;
+    }
+    m_WindowData.Empty();
+    m_WindowDataMap.Empty();
+}
+
+UBOOL XMLDataManager::SaveXdat() {
+    guard(XMLDataManager::SaveXdat);
+    FArchive* writer = GFileManager->CreateFileWriter(XdatFileName(), FILEWRITE_EvenIfReadOnly, GNull);
+    if (!writer) return 0;
+    Serialize(*writer);
+    UBOOL written = writer->Close();
+    delete writer;
+    if (!written) XMLUIManager::PrintErrorMsg(u"XMLDataManager:failed to write %s!!", XdatFileName());
+    return written;
+    unguard;
+}
+
+UBOOL XMLDataManager::LoadXdat() {
+    guard(XMLDataManager::LoadXdat);
+    FArchive* reader = GFileManager->CreateFileReader(XdatFileName(), 0, GNull);
+    if (!reader) return 0;
+    if (reader->TotalSize() <= 0) {
+        delete reader;
+        return 0;
+    }
+    Serialize(*reader);
+    UBOOL failed = reader->IsError();
+    delete reader;
+    if (failed) {
+        // A file that does not read whole leaves no definitions behind.
+        XMLUIManager::PrintErrorMsg(u"XMLDataManager:%s is damaged, nothing imported!!", XdatFileName());
+        Destroy();
+        return 0;
+    }
+    return 1;
+    unguard;
+}
+
+void XMLDataManager::Serialize(FArchive& ar) {
+    guard(XMLDataManager::Serialize);
+    if (ar.IsSaving()) {
+        INT count = m_WindowData.Num();
+        ar << count;
+        for (XMLWindowData* record : m_WindowData) record->Serialize(ar);
+        INT shortcuts = 0, defaultPositions = 0;
+        ar << shortcuts << defaultPositions;
+        return;
+    }
+    INT count = 0;
+    ar << count;
+    // Each window entry takes far more than 8 bytes; a count that cannot fit is a damaged file.
+    if (ar.IsError() || !ar.CheckCount(count, 8, u"window records")) return;
+    for (INT i = 0; i < count && !ar.IsError(); ++i) {
+        XMLWindowData* record = new XMLWindowData();
+        check(record);
+        record->Serialize(ar);
+        record->SetType(u"Window");
+        AddWindowData(record);
+    }
+    INT shortcuts = 0, defaultPositions = 0;
+    ar << shortcuts;
+    if (!ar.IsError() && shortcuts != 0)
+        ar.SetError(FString::Printf(u"%d key-binding sets, which this build does not read", shortcuts));
+    ar << defaultPositions;
+    if (!ar.IsError() && defaultPositions != 0)
+        ar.SetError(FString::Printf(u"%d default positions, which this build does not read", defaultPositions));
+    unguard;
+}
+
+UBOOL XMLDataManager::CreateWindows(XMLWindowMap* nameMap) {
+    guard(XMLDataManager::CreateWindows);
+    m_ParentInfo.Empty();
+    XMLUIManager::PrintMsg(u"Starting to create windows...");
+    INT errors = 0;
+    for (XMLWindowData* record : m_WindowData) {
+        if (!record) {
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager:contains undefined window!!");
+            ++errors;
+            continue;
+        }
+        if (GIsQxNetLogin && record->GetWorkingConfiguration() == u"PawnViewer") continue;
+        XMLUIManager::PrintMsg(u"Creating %s...", *record->GetName());
+        if (!record->PreCreate()) {
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager:Window(%s) pre-creation failed!!", *record->GetName());
+            ++errors;
+        } else if (!record->Create(nameMap, nullptr)) {
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager:Window(%s) creation failed!!", *record->GetName());
+            ++errors;
+        }
+    }
+    for (TMap<KtWnd*, FString>::TIterator it(m_ParentInfo); it; ++it) {
+        KtWnd* wnd = it.Key();
+        if (!wnd || !wnd->GetParentWnd()) continue;
+        KtWnd* target = XMLUIManager::GetInstance()->FindControl(it.Value(), nullptr);
+        if (!target) continue;
+        wnd->GetParentWnd()->DeleteChild(wnd->GetHandle());
+        target->AddChild(wnd->GetHandle());
+        wnd->MoveChildWindow(0, 0, 0.0f);
+    }
+    m_ParentInfo.Empty();
+    // Load notifications reach the windows that stand directly under the native root window.
+    KtWnd* root = XMLUIManager::GetRootWnd();
+    TArray<KtWnd*> loaded;
+    if (nameMap)
+        for (XMLWindowMap::TIterator it(*nameMap); it; ++it)
+            if (it.Value() && root && it.Value()->GetParentWnd() == root) loaded.AddItem(it.Value());
+    for (KtWnd* wnd : loaded) wnd->DispatchWndMsg(0x50E, 0, 0);
+    for (KtWnd* wnd : loaded) wnd->DispatchWndMsg(0x50F, 0, 0);
+    if (errors == 0) XMLUIManager::PrintMsg(u"Finished creating windows with no error.");
+    else XMLUIManager::PrintMsg(u"Finished creating windows with %d errors", errors);
+    return 1;
+    unguard;
+}

@@ -1,0 +1,56 @@
+// Holds the definition records between loading and creation: builds them from a parsed
+// document or from Interface.xdat, makes the live windows from them, moves windows under the
+// windows their definitions name, sends the load notifications and resolves record paths.
+#pragma once
+
+#include "KWindowApi.h"
+#include "Core.h"
+
+#include "XMLWindowMap.h"
+
+class KtWnd;
+class XMLDocument;
+class XMLUIData;
+class XMLWindowData;
+
+class KWINDOW_API XMLDataManager {
+public:
+    XMLDataManager();
+    virtual ~XMLDataManager();
+
+    void Init();
+    // Reads the sections of the document's root: "Window", "Shortcut", "Option",
+    // "DefaultPosition", "Constant", in that order.
+    UBOOL ProcessDocument(XMLDocument* document);
+    // A new record of the element's kind, its type set; null for an unknown name.
+    static XMLUIData* CreateUIData(const FString& elementName);
+    void AddParentInfo(KtWnd* wnd, const FString& path);
+    // The record that a dotted path of record names names, searched under owner first.
+    XMLUIData* GetData(const FString& path, XMLUIData* owner);
+    UBOOL CreateWindows(XMLWindowMap* nameMap);
+    UBOOL CreateShortcuts();
+    UBOOL DestroyShortcuts();
+    UBOOL CreateDefaultPosition();
+    UBOOL CreateConstant();
+    UBOOL DestroyConstant();
+    void DestroyUIData();
+    void Destroy();
+
+    // Interface.xdat in the working directory. Writing goes to a new file that replaces the old
+    // one only when every byte was written; reading builds nothing unless the whole file reads.
+    UBOOL SaveXdat();
+    UBOOL LoadXdat();
+    virtual void Serialize(FArchive& ar);
+
+    const TArray<XMLWindowData*>& GetWindowDataList() const { return m_WindowData; }
+    XMLWindowData* FindWindowData(const FString& name) const { return m_WindowDataMap.FindRef(name); }
+    // Appends a top-level window record and enters it in the record map.
+    void AddWindowData(XMLWindowData* record);
+
+    static const TCHAR* XdatFileName() { return u"Interface.xdat"; }
+
+private:
+    TMap<FString, XMLWindowData*> m_WindowDataMap;
+    TArray<XMLWindowData*> m_WindowData;
+    TMap<KtWnd*, FString> m_ParentInfo;
+};

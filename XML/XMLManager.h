@@ -1,0 +1,43 @@
+// The document layer: loads the interface schema and the definition documents, and owns every
+// document and node wrapper that a parse makes.
+#pragma once
+
+#include "KWindowApi.h"
+#include "Core.h"
+
+class IXMLDOMNode;
+class XMLDocument;
+class XMLNode;
+class XMLSchemaCollection;
+
+class KWINDOW_API XMLManager {
+public:
+    XMLManager();
+    ~XMLManager();
+
+    // Checks the schema file as a document, then loads it into a new schema collection.
+    UBOOL LoadSchema(const FString& path);
+    // Loads (and, once a schema is loaded, validates) a document; it is kept on success.
+    UBOOL LoadDocument(const FString& path, XMLDocument** out);
+    // A new wrapper of the node, kept until DestroyNodes.
+    XMLNode* CreateNode(IXMLDOMNode* node);
+    UBOOL UnloadSchema();
+    UBOOL UnloadDocuments();
+    UBOOL DestroyNodes();
+    // Deletes the schema collection and the documents; the node wrappers stay.
+    void Destroy();
+
+    INT GetDocumentCount() const { return m_Documents.Num(); }
+    INT GetNodeCount() const { return m_Nodes.Num(); }
+
+    // The UI namespace: the target namespace of the interface schema, used for the schema
+    // cache entry and for selecting the root element.
+    static const FString& GetUINamespaceURI();
+    static void SetUINamespaceURI(const FString& uri);
+    static const TCHAR* DefaultUINamespaceURI();
+
+private:
+    XMLSchemaCollection* m_pSchemaCollection = nullptr;
+    TArray<XMLNode*> m_Nodes;
+    TArray<XMLDocument*> m_Documents;
+};

@@ -1,0 +1,181 @@
+#include "XMLNode.h"
+#include "XMLManager.h"
+#include "XMLUIManager.h"
+
+#include "XmlDom.h"
+
+namespace {
+#define KEYWORDS(name) static const XMLKeyword name[] =
+#define COUNT(table) (INT)(sizeof(table) / sizeof(table[0]))
+
+KEYWORDS(GAnchorTypes){{u"TopLeft", 1},    {u"TopCenter", 2},    {u"TopRight", 3},
+                       {u"CenterLeft", 4}, {u"CenterCenter", 5}, {u"CenterRight", 6},
+                       {u"BottomLeft", 7}, {u"BottomCenter", 8}, {u"BottomRight", 9}};
+KEYWORDS(GEditBoxTypes){{u"Default", 0}, {u"Chat", 1}, {u"Password", 2}, {u"Number", 3},
+                        {u"Date", 4},    {u"Time", 5}, {u"ID", 6}};
+KEYWORDS(GTextAligns){{u"Left", 1}, {u"Center", 2}, {u"Right", 3}, {u"MacroIcon", 4}};
+KEYWORDS(GFontTypes){{u"Normal", 0},     {u"Big", 1},        {u"Credit", 2},
+                     {u"ZoneTitle", 4},  {u"Broadcast1", 6}, {u"Broadcast2", 7},
+                     {u"SpecialDigitSmall", 9}, {u"SpecialDigitLarge", 10}, {u"SpecialDigitXLarge", 11}};
+KEYWORDS(GTextureCtrlTypes){{u"Stretch", 0}, {u"Normal", 1}, {u"Tile", 2}, {u"Draggable", 3}, {u"Control", 4}};
+KEYWORDS(GTextureCtrlLayers){{u"Background", 2}, {u"Normal", 1}};
+KEYWORDS(GDirections){{u"Top", 3}, {u"Bottom", 4}, {u"Left", 1}, {u"Right", 2}};
+KEYWORDS(GShowHideAnims){{u"AlphaTransition", 3}, {u"PositionTransition", 4}};
+KEYWORDS(GFrameTypes){{u"Small", 1}, {u"Big", 0}};
+KEYWORDS(GEffectButtonTypes){{u"Tutorial", 0}, {u"Quest", 1}, {u"Mail", 2}};
+}  // namespace
+
+XMLNode::XMLNode(IXMLDOMNode* node, XMLManager* manager) : m_pNode(node), m_pManager(manager) {
+    if (m_pNode) {
+        m_pNode->AddRef();
+        m_pNode->get_attributes(&m_pAttributes);
+    }
+    Init();
+}
+
+XMLNode::~XMLNode() { Destroy(); }
+
+void XMLNode::Init() {}
+
+void XMLNode::Destroy() {
+    if (m_pChildNodes) m_pChildNodes->Release();
+    if (m_pAttributes) m_pAttributes->Release();
+    if (m_pNode) m_pNode->Release();
+    m_pChildNodes = nullptr;
+    m_pAttributes = nullptr;
+    m_pNode = nullptr;
+}
+
+FString XMLNode::GetName() {
+    FString name;
+    if (m_pNode) m_pNode->get_nodeName(&name);
+    return name;
+}
+
+UBOOL XMLNode::GetChildNodes() {
+    if (!m_pChildNodes) {
+        if (!m_pNode || FAILED(m_pNode->get_childNodes(&m_pChildNodes)) || !m_pChildNodes) return 0;
+    }
+    m_pChildNodes->reset();
+    return 1;
+}
+
+UBOOL XMLNode::GetChildNodeList(const FString& name, TArray<XMLNode*>* out) {
+    guard(XMLNode::GetChildNodeList);
+    if (!out) {
+        XMLUIManager::PrintErrorMsg(u"XMLNode:GetChildNodeList tried to return child nodes in NULL(%s)!!", *name);
+        return 0;
+    }
+    if (!GetChildNodes()) return 0;
+    IXMLDOMNode* child = nullptr;
+    while (m_pChildNodes->nextNode(&child) == S_OK && child) {
+        FString childName;
+        child->get_nodeName(&childName);
+        if (name.IsEmpty() || childName == name) out->AddItem(m_pManager->CreateNode(child));
+        child->Release();
+        child = nullptr;
+    }
+    return 1;
+    unguard;
+}
+
+UBOOL XMLNode::GetUniqueChildNode(const FString& name, XMLNode** out) {
+    guard(XMLNode::GetUniqueChildNode);
+    if (!out) {
+        XMLUIManager::PrintErrorMsg(u"XMLNode:GetUniqueChildNode tried to return child node in NULL!!(%s)", *name);
+        return 0;
+    }
+    *out = nullptr;
+    if (!GetChildNodes()) return 0;
+    IXMLDOMNode* found = nullptr;
+    IXMLDOMNode* child = nullptr;
+    UBOOL duplicated = 0;
+    while (!duplicated && m_pChildNodes->nextNode(&child) == S_OK && child) {
+        FString childName;
+        child->get_nodeName(&childName);
+        if (childName == name) {
+            if (found) {
+                duplicated = 1;
+            } else {
+                found = child;
+                found->AddRef();
+            }
+        }
+        child->Release();
+        child = nullptr;
+    }
+    if (duplicated) {
+        found->Release();
+        XMLUIManager::PrintErrorMsg(u"XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!", *name);
+        return 0;
+    }
+    if (!found) return 0;
+    *out = m_pManager->CreateNode(found);
+    found->Release();
+    return 1;
+    unguard;
+}
+
+UBOOL XMLNode::GetAttributeText(const FString& name, FString& text) {
+    if (!m_pAttributes) return 0;
+    IXMLDOMNode* attribute = nullptr;
+    if (m_pAttributes->getNamedItem(*name, &attribute) != S_OK || !attribute) return 0;
+    attribute->get_text(&text);
+    attribute->Release();
+    return 1;
+}
+
+FString XMLNode::GetAttributeString(const FString& name) {
+    FString text;
+    return GetAttributeText(name, text) ? text : FString(u"undefined");
+}
+
+INT XMLNode::GetAttributeInt(const FString& name) {
+    FString text;
+    return GetAttributeText(name, text) ? appAtoi(*text) : -9999;
+}
+
+INT XMLNode::GetAttributeBool(const FString& name) {
+    FString text;
+    if (!GetAttributeText(name, text)) return -1;
+    if (text == u"true") return 1;
+    if (text == u"false") return 0;
+    return -1;
+}
+
+FLOAT XMLNode::GetAttributeFloat(const FString& name) {
+    FString text;
+    return GetAttributeText(name, text) ? appAtof(*text) : -9999.0f;
+}
+
+FString XMLNode::GetAttributeTooltipType(const FString& name) {
+    FString text;
+    return GetAttributeText(name, text) ? text : FString();
+}
+
+INT XMLNode::GetAttributeKeyword(const FString& name, const XMLKeyword* table, INT count, INT defaultValue) {
+    FString text;
+    if (!GetAttributeText(name, text)) return defaultValue;
+    for (INT i = 0; i < count; ++i)
+        if (text == table[i].Keyword) return table[i].Value;
+    return defaultValue;
+}
+
+INT XMLNode::GetAttributeAnchorType(const FString& n) { return GetAttributeKeyword(n, GAnchorTypes, COUNT(GAnchorTypes), 0); }
+INT XMLNode::GetAttributeEditBoxType(const FString& n) { return GetAttributeKeyword(n, GEditBoxTypes, COUNT(GEditBoxTypes), 0); }
+INT XMLNode::GetAttributeTextAlign(const FString& n) { return GetAttributeKeyword(n, GTextAligns, COUNT(GTextAligns), 0); }
+INT XMLNode::GetAttributeFontType(const FString& n) { return GetAttributeKeyword(n, GFontTypes, COUNT(GFontTypes), 0); }
+INT XMLNode::GetAttributeTextureCtrlType(const FString& n) {
+    return GetAttributeKeyword(n, GTextureCtrlTypes, COUNT(GTextureCtrlTypes), 0);
+}
+INT XMLNode::GetAttributeTextureCtrlLayer(const FString& n) {
+    return GetAttributeKeyword(n, GTextureCtrlLayers, COUNT(GTextureCtrlLayers), 0);
+}
+INT XMLNode::GetAttributeDirection(const FString& n) { return GetAttributeKeyword(n, GDirections, COUNT(GDirections), 0); }
+INT XMLNode::GetAttributeShowHideAnim(const FString& n) {
+    return GetAttributeKeyword(n, GShowHideAnims, COUNT(GShowHideAnims), 0);
+}
+INT XMLNode::GetFrameType(const FString& n) { return GetAttributeKeyword(n, GFrameTypes, COUNT(GFrameTypes), -1); }
+INT XMLNode::GetAttributeEffectButtonType(const FString& n) {
+    return GetAttributeKeyword(n, GEffectButtonTypes, COUNT(GEffectButtonTypes), -1);
+}

@@ -1,0 +1,62 @@
+// One element of a definition document, with the typed attribute readers and keyword parsers
+// that every definition record uses. Made and owned by the XMLManager; callers never delete it.
+#pragma once
+
+#include "KWindowApi.h"
+#include "Core.h"
+
+class IXMLDOMNode;
+class IXMLDOMNamedNodeMap;
+class IXMLDOMNodeList;
+class XMLManager;
+
+// One keyword of a keyword attribute and the value it stands for.
+struct XMLKeyword {
+    const TCHAR* Keyword;
+    INT Value;
+};
+
+class KWINDOW_API XMLNode {
+public:
+    XMLNode(IXMLDOMNode* node, XMLManager* manager);
+    virtual ~XMLNode();
+    virtual void Init();
+    virtual void Destroy();
+
+    FString GetName();
+    // Wrappers of the children named name (every child, comments included, for an empty name),
+    // in document order, appended to out.
+    UBOOL GetChildNodeList(const FString& name, TArray<XMLNode*>* out);
+    // The one child named name: false when there is none (silently) or more than one.
+    UBOOL GetUniqueChildNode(const FString& name, XMLNode** out);
+
+    FString GetAttributeString(const FString& name);       // "undefined" when missing
+    INT GetAttributeInt(const FString& name);              // -9999 when missing
+    INT GetAttributeBool(const FString& name);             // 1 "true", 0 "false", else -1
+    FLOAT GetAttributeFloat(const FString& name);          // -9999.0 when missing
+    FString GetAttributeTooltipType(const FString& name);  // empty when missing
+
+    INT GetAttributeAnchorType(const FString& name);
+    INT GetAttributeEditBoxType(const FString& name);
+    INT GetAttributeTextAlign(const FString& name);
+    INT GetAttributeFontType(const FString& name);
+    INT GetAttributeTextureCtrlType(const FString& name);
+    INT GetAttributeTextureCtrlLayer(const FString& name);
+    INT GetAttributeDirection(const FString& name);
+    INT GetAttributeShowHideAnim(const FString& name);
+    INT GetFrameType(const FString& name);
+    INT GetAttributeEffectButtonType(const FString& name);
+
+private:
+    // The attribute's text; false when the element has no such attribute.
+    UBOOL GetAttributeText(const FString& name, FString& text);
+    // The value of the first keyword that the attribute's text equals, else the default.
+    INT GetAttributeKeyword(const FString& name, const XMLKeyword* table, INT count, INT defaultValue);
+    // The child list, fetched on first use and rewound on every use.
+    UBOOL GetChildNodes();
+
+    IXMLDOMNode* m_pNode = nullptr;
+    IXMLDOMNamedNodeMap* m_pAttributes = nullptr;
+    IXMLDOMNodeList* m_pChildNodes = nullptr;
+    XMLManager* m_pManager = nullptr;
+};

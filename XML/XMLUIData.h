@@ -1,0 +1,90 @@
+// The base of every definition record: what every control has in common (name, size, position
+// and anchor, the "extends" link, stacking, pass-through, tooltip, tab order, style bits), read
+// from the element's "DefaultProperty" child, written to and read from Interface.xdat, and the
+// common half of making the live control.
+#pragma once
+
+#include "KWindowApi.h"
+#include "Core.h"
+
+#include "XMLWindowMap.h"
+
+class KtWnd;
+class XMLNode;
+class XMLUISize;
+struct XMLUIPosition;
+
+class KWINDOW_API XMLUIData {
+public:
+    XMLUIData();
+    virtual ~XMLUIData();
+
+    // Reads the common part of the element; 1 on success, 0 after a logged failure.
+    virtual INT Process(XMLNode* node, FString parentName);
+    // Resolves the extends link; always 1 (an unresolved or looping link leaves none).
+    virtual INT PreCreate();
+    // The common half of making the live control, after the subclass made it.
+    virtual INT Create(XMLWindowMap* nameMap, KtWnd* parentWnd);
+    virtual void SetType(const FString& type) { m_Type = type; }
+    virtual void SetName(const FString& name) { m_Name = name; }
+    virtual void SetExtends(const FString& extends) { m_Extends = extends; }
+    virtual void SetAlwaysOnTop(INT flag) { m_AlwaysOnTop = flag; }
+    virtual void SetAlwaysOnBack(INT flag) { m_AlwaysOnBack = flag; }
+    virtual void SetAbsoluteSize(INT width, INT height);
+    virtual void SetRelativeSize(FLOAT widthRate, FLOAT heightRate, INT widthOffset, INT heightOffset, const FString& relativeTo);
+    virtual void SetPosition(INT anchorPoint, INT relativePoint, const FString& relativeTo, INT offsetX, INT offsetY, INT anchored);
+    virtual void AddKWindowStyle(INT bits) { m_Style |= bits; }
+    virtual void RemoveKWindowStyle(INT bits) { m_Style &= ~bits; }
+    virtual void SetParentData(XMLUIData* parent) { m_pParentData = parent; }
+    virtual XMLUIData* GetParentData() { return m_pParentData; }
+    virtual const FString& GetType() { return m_Type; }
+    virtual const FString& GetName() { return m_Name; }
+    virtual const FString& GetExtends() { return m_Extends; }
+    virtual INT GetAlwaysOnTop();
+    virtual INT GetAlwaysOnBack();
+    virtual INT GetAnchored();
+    virtual XMLUISize* GetSize();
+    virtual XMLUIPosition* GetPosition();
+    virtual INT GetHidden() { return 0; }
+    // Writes or reads the common part of the record's entry in Interface.xdat.
+    virtual void Serialize(FArchive& ar);
+    virtual FString GetParentName() { return m_ParentName; }
+    virtual XMLUIData* GetExtendsData() { return m_pExtendsData; }
+    virtual void Init();
+    virtual void Destroy();
+
+    INT GetKWindowStyle() const { return m_Style; }
+    KtWnd* GetWnd() const { return m_pWnd; }
+    const FString& GetTooltipType() const { return m_TooltipType; }
+    INT GetTooltipText() const { return m_TooltipText; }
+    INT GetVirtual() const { return m_Virtual; }
+    INT GetPassThrough() const { return m_PassThrough; }
+    const FString& GetTabPreOrder() const { return m_TabPreOrder; }
+    const FString& GetTabPostOrder() const { return m_TabPostOrder; }
+
+protected:
+    // Logs "<format>" with the record's name through the XML UI manager and answers 0.
+    INT Fail(const TCHAR* format);
+    void SetWnd(KtWnd* wnd) { m_pWnd = wnd; }
+
+private:
+    FString m_Name;
+    FString m_Extends;
+    INT m_AlwaysOnTop;
+    INT m_AlwaysOnBack;
+    FString m_ParentName;
+    FString m_Type;
+    FString m_TabPreOrder;
+    FString m_TabPostOrder;
+    INT m_Anchored;
+    XMLUIPosition* m_pPosition;
+    XMLUISize* m_pSize;
+    INT m_Virtual = 0;
+    INT m_PassThrough = 0;
+    INT m_Style;
+    FString m_TooltipType;
+    INT m_TooltipText;
+    KtWnd* m_pWnd;
+    XMLUIData* m_pExtendsData;
+    XMLUIData* m_pParentData;
+};

@@ -1,0 +1,414 @@
+#include "XMLUIManager.h"
+#include "XMLDataManager.h"
+#include "XMLDocument.h"
+#include "XMLManager.h"
+
+#include "EditorCommandlet.h"
+#include "EngineGlobals.h"
+#include "FConfigCache.h"
+#include "FFileManager.h"
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "KtWnd.h"
+#include "ScriptEvents.h"
+#include "UUIScript.h"
+#include "XmlCom.h"
+
+#include <cstdarg>
+
+namespace {
+const INT MAX_MESSAGE = 4096;
+
+FString FormatMessage(const TCHAR* format, va_list args) {
+    TCHAR buffer[MAX_MESSAGE];
+    appVsnprintf(buffer, MAX_MESSAGE, format, args);
+    buffer[MAX_MESSAGE - 1] = 0;
+    return FString(buffer);
+}
+
+// The folder of the schema and the definition documents: the working directory, lower-cased,
+// with "system" replaced by "Interface".
+FString InterfaceDir() { return GFileManager->GetCurrentDirectory().Locs().Replace(u"system", u"Interface"); }
+
+// Every file under folder whose name ends in ending, in the order of the folder listing (names
+// without regard to case), entering each sub-folder where the listing meets it.
+void ListFiles(const FString& folder, const FString& ending, TArray<FString>& out) {
+    TArray<FString> files, folders;
+    GFileManager->FindFiles(files, *(folder + u"\\*"), 1, 0);
+    GFileManager->FindFiles(folders, *(folder + u"\\*"), 0, 1);
+    INT f = 0, d = 0;
+    while (f < files.Num() || d < folders.Num()) {
+        UBOOL takeFile = d >= folders.Num() || (f < files.Num() && appStricmp(*files(f), *folders(d)) < 0);
+        if (takeFile) {
+            if (files(f).EndsWith(ending)) out.AddItem(folder + u"\\" + files(f));
+            ++f;
+        } else {
+            if (!(folders(d) == u".") && !(folders(d) == u"..")) ListFiles(folder + u"\\" + folders(d), ending, out);
+            ++d;
+        }
+    }
+}
+
+// Whether the compiled script package is current: it exists, "uclist.int" lists exactly the
+// ".uc" sources, and it is strictly newer than each of them. A stale package is deleted.
+UBOOL CheckScriptPackage(const FString& name) {
+    FString package = name + u".u";
+    SQWORD packageTime = GFileManager->GetFileTime(*package);
+    if (packageTime == 0) return 0;
+    FString classes = FString(u"..\\") + name + u"\\Classes";
+    TArray<FString> sources;
+    GFileManager->FindFiles(sources, *(classes + u"\\*.uc"), 1, 0);
+    TArray<FString> listed;
+    if (GConfig) GConfig->GetValues(u"Classes", u"Class", listed, *(classes + u"\\uclist.int"));
+    UBOOL current = listed.Num() == sources.Num();
+    for (INT i = 0; current && i < sources.Num(); ++i) {
+        UBOOL found = 0;
+        for (const FString& l : listed) found = found || l == sources(i) || l + u".uc" == sources(i);
+        current = found && packageTime > GFileManager->GetFileTime(*(classes + u"\\" + sources(i)));
+    }
+    if (!current) GFileManager->Delete(*package, 0, 1);
+    return current;
+}
+
+UBOOL IsFinalRelease() { return 1; }
+}  // namespace
+
+XMLUIManager::XMLUIManager() { Init(); }
+
+XMLUIManager::~XMLUIManager() {
+    Destroy();
+    m_UIEventMap.Empty();
+    m_WindowMap.Empty();
+}
+
+void XMLUIManager::Init() {
+    guard(XMLUIManager::Init);
+    m_bForceCreateNewData = 0;
+    CoInitialize(nullptr);
+    HMODULE hInst = XmlLoadLibraryA("msxml4.dll");
+    check(hInst);
+    XMLPARSER_ENTRY pFunc = XmlGetProcAddress(hInst, "DllRegisterServer");
+    check(pFunc);
+    pFunc();
+    XmlFreeLibrary(hInst);
+    m_pXMLManager = new XMLManager();
+    m_pDataManager = new XMLDataManager();
+    m_bReloadUI = 0;
+    unguard;
+}
+
+void XMLUIManager::Destroy() {
+    delete m_pXMLManager;
+    m_pXMLManager = nullptr;
+    delete m_pDataManager;
+    m_pDataManager = nullptr;
+    CoUninitialize();
+}
+
+void XMLUIManager::PrintErrorMsg(const TCHAR* format, ...) {
+    va_list args;
+    va_start(args, format);
+    FString text = FormatMessage(format, args);
+    va_end(args);
+    GWarn->Logf(NAME_Warning, u"XMLUI ERROR - %s", *text);
+}
+
+void XMLUIManager::PrintMsg(const TCHAR* format, ...) {
+    va_list args;
+    va_start(args, format);
+    FString text = FormatMessage(format, args);
+    va_end(args);
+    GWarn->Logf(NAME_Log, u"XMLUI - %s", *text);
+    PrintMsg(text);
+}
+
+void XMLUIManager::PrintMsg(const FString& text) {
+    // The XML debug window shows these lines once the console has made it.
+}
+
+UBOOL XMLUIManager::CheckDependencyUC() {
+    guard(XMLUIManager::CheckDependencyUC);
+    if (m_bForceCreateNewData) {
+        const TCHAR* package = u"..\\System\\Interface.u";
+        if (GFileManager->GetFileTime(package) != 0) GFileManager->Delete(package, 0, 1);
+        return 0;
+    }
+    return CheckScriptPackage(u"Interface");
+    unguard;
+}
+
+UBOOL XMLUIManager::CheckDependencyXdat() {
+    guard(XMLUIManager::CheckDependencyXdat);
+    if (IsFinalRelease()) return 1;
+    const TCHAR* xdat = XMLDataManager::XdatFileName();
+    SQWORD xdatTime = GFileManager->GetFileTime(xdat);
+    if (xdatTime == 0) return 0;
+    FString dir = InterfaceDir();
+    SQWORD schemaTime = GFileManager->GetFileTime(*(dir + u"\\Schema.xsd"));
+    if (schemaTime == 0) return 1;
+    UBOOL current = xdatTime > schemaTime;
+    TArray<FString> documents;
+    if (current) ListFiles(dir, u"xml", documents);
+    for (INT i = 0; current && i < documents.Num(); ++i) current = xdatTime > GFileManager->GetFileTime(*documents(i));
+    if (current) current = xdatTime > GFileManager->GetFileTime(*FString::Printf(u"%s\\KWindow.dll", *GFileManager->GetCurrentDirectory()));
+    if (!current) GFileManager->Delete(xdat, 0, 1);
+    return current;
+    unguard;
+}
+
+void XMLUIManager::CompileUIScripts() {
+    guard(XMLUIManager::CompileUIScripts);
+    PrintMsg(u"Starting to compile UI Script...");
+    if (CheckDependencyUC()) {
+        PrintMsg(u"Skipped compiling. No script change detected");
+        return;
+    }
+    GIsDynamicRecompile = 1;
+    enum { SKIPPED, FAILED, SUCCEEDED } outcome = FAILED;
+    UClass* commandletClass = UObject::StaticLoadClass(UCommandlet::StaticClass(), nullptr, u"Editor.MakeCommandlet", nullptr, 0x2042);
+    UCommandlet* commandlet = commandletClass ? Cast<UCommandlet>(UObject::StaticConstructObject(commandletClass)) : nullptr;
+    if (!commandlet) {
+        PrintErrorMsg(u"XMLUIManager:cannot run the script compiler (Editor.MakeCommandlet)!!");
+    } else {
+        commandlet->InitExecution();
+        TCHAR parms[1024];
+        appStrncpy(parms, u"-UIScriptCompile", 1024);
+        try {
+            INT result = commandlet->Main(parms, 1024);
+            parms[1023] = 0;
+            if (result == 0) {
+                outcome = SKIPPED;
+            } else if (result == -1) {
+                PrintErrorMsg(u"%s", parms);
+            } else {
+                outcome = SUCCEEDED;
+            }
+        } catch (UTextBuffer* text) {
+            PrintErrorMsg(u"%s", text ? *text->Text : u"");
+            if (text) text->ConditionalDestroy();
+        }
+        commandlet->ConditionalDestroy();
+    }
+    if (outcome == SUCCEEDED) PrintMsg(u"Succeeded compiling with no error");
+    else if (outcome == SKIPPED) PrintMsg(u"Skipped compiling. No script change detected");
+    else PrintErrorMsg(u"Failed to compile!!");
+    UObject::CollectGarbage(0x4000000);
+    GIsDynamicRecompile = 0;
+    unguard;
+}
+
+void XMLUIManager::RecompileUIScripts() {
+    guard(XMLUIManager::RecompileUIScripts);
+    if (CheckDependencyUC()) {
+        PrintMsg(u"Skipped compiling. No script change detected");
+        return;
+    }
+    UObject::CollectGarbage(0x4000000);
+    CompileUIScripts();
+    unguard;
+}
+
+UBOOL XMLUIManager::LoadXML() {
+    guard(XMLUIManager::LoadXML);
+    auto import = [this]() -> UBOOL {
+        PrintMsg(u"Importing MetaData from interface.xdat...");
+        if (!m_pDataManager->LoadXdat()) {
+            PrintErrorMsg(u"Failed to import MetaData!!");
+            return 0;
+        }
+        PrintMsg(u"Finished importing MetaData from interface.xdat with no error");
+        return 1;
+    };
+    if (!m_bForceCreateNewData && CheckDependencyXdat()) return import();
+
+    FString dir = InterfaceDir();
+    FString schema = FString::Printf(u"%s\\Schema.xsd", *dir);
+    if (!m_pXMLManager->LoadSchema(schema)) {
+        PrintErrorMsg(u"XMLUIManager:failed to load schema!!(%s)", *schema);
+        return 0;
+    }
+    PrintMsg(u"Loading XML documents...");
+    TArray<FString> documents;
+    ListFiles(dir, u"xml", documents);
+    UBOOL failed = 0;
+    for (const FString& path : documents) {
+        XMLDocument* document = nullptr;
+        if (!m_pXMLManager->LoadDocument(path, &document)) {
+            failed = 1;
+            continue;
+        }
+        PrintMsg(u"loading %s...", *path);
+        if (!m_pDataManager->ProcessDocument(document)) {
+            failed = 1;
+            PrintErrorMsg(u"XMLUIManager:failed to load document!!(%s)", *path);
+        }
+    }
+    if (failed) return 0;
+    PrintMsg(u"Finished loading XML documents with no error.");
+    PrintMsg(u"Exporting MetaData to interface.xdat...");
+    if (!m_pDataManager->SaveXdat()) {
+        PrintErrorMsg(u"Failed to export MetaData!!");
+        return 0;
+    }
+    PrintMsg(u"Finished exporting MetaData to interface.xdat with no error");
+    UnloadXML();
+    return import();
+    unguard;
+}
+
+UBOOL XMLUIManager::CreateWindows() {
+    guard(XMLUIManager::CreateWindows);
+    return m_pDataManager->CreateConstant() && m_pDataManager->CreateWindows(&m_WindowMap) && m_pDataManager->CreateShortcuts() &&
+           m_pDataManager->CreateDefaultPosition();
+    unguard;
+}
+
+UBOOL XMLUIManager::UnloadXML() {
+    guard(XMLUIManager::UnloadXML);
+    if (!m_pXMLManager->UnloadSchema()) {
+        PrintErrorMsg(u"XMLUIManager:failed to unload schema!!");
+        return 0;
+    }
+    if (!m_pXMLManager->UnloadDocuments()) {
+        PrintErrorMsg(u"XMLUIManager:failed to unload documents!!");
+        return 0;
+    }
+    if (!m_pXMLManager->DestroyNodes()) {
+        PrintErrorMsg(u"XMLUIManager:failed to destroy nodes!!");
+        return 0;
+    }
+    m_pDataManager->DestroyUIData();
+    return 1;
+    unguard;
+}
+
+UBOOL XMLUIManager::DestroyWindows() {
+    guard(XMLUIManager::DestroyWindows);
+    PrintMsg(u"Destroying windows...");
+    if (GLog) {
+        GLog->Log(u"- Destroying Window List");
+        for (XMLWindowMap::TIterator it(m_WindowMap); it; ++it) GLog->Logf(u"\t%s", *it.Key());
+        GLog->Log(u"- Start destroying");
+    }
+    INT count = m_WindowMap.Num();
+    KtWnd* root = GetRootWnd();
+    for (INT i = 0; i < count && m_WindowMap.Num() > 0; ++i) {
+        XMLWindowMap::TIterator first(m_WindowMap);
+        FString name = first.Key();
+        KtWnd* pWnd = first.Value();
+        check(pWnd);
+        GLog->Logf(u"\tDestroying %s", *pWnd->GetWindowName());
+        if (root) root->UnRegisterChildWindow(pWnd->GetHandle());
+        pWnd->ConditionalDestroy();
+        RemoveWindow(name);
+    }
+    PrintMsg(u"Finished destroying windows.");
+    m_WindowMap.Empty();
+    if (!m_pDataManager->DestroyShortcuts()) return 0;
+    return m_pDataManager->DestroyConstant();
+    unguard;
+}
+
+UBOOL XMLUIManager::ReloadUIScripts() {
+    guard(XMLUIManager::ReloadUIScripts);
+    if (!DestroyWindows()) {
+        PrintErrorMsg(u"KConsoleWnd:Failed to destroy windows");
+        return 0;
+    }
+    RecompileUIScripts();
+    if (!LoadXML()) {
+        PrintErrorMsg(u"KConsoleWnd:Failed to load XML");
+        return 0;
+    }
+    if (!CreateWindows()) {
+        PrintErrorMsg(u"KConsoleWnd:Failed to create windows");
+        return 0;
+    }
+    if (!UnloadXML()) {
+        PrintErrorMsg(u"KConsoleWnd:Failed to unload XML");
+        return 0;
+    }
+    return 1;
+    unguard;
+}
+
+void XMLUIManager::Tick(FLOAT deltaTime) {
+    guard(XMLUIManager::Tick);
+    if (m_bReloadUI) {
+        ReloadUIScripts();
+        m_bReloadUI = 0;
+    }
+    for (INT i = 0; i < m_WindowMap.Num(); ++i) {
+        KtWnd* pWnd = m_WindowMap.begin()[i].Value;
+        check(pWnd);
+        pWnd->DispatchWndMsg(0x510, 0, 0);
+    }
+    unguard;
+}
+
+void XMLUIManager::RegisterUIEvent(INT eventId, UUIScript* script) {
+    if (!script) return;
+    TArray<UUIScript*> registered;
+    m_UIEventMap.MultiFind(eventId, registered);
+    if (registered.ContainsItem(script)) return;
+    m_UIEventMap.Add(eventId, script);
+}
+
+void XMLUIManager::UnregisterUIEvent(UUIScript* script) {
+    for (TMultiMap<INT, UUIScript*>::TIterator it(m_UIEventMap); it; ++it)
+        if (it.Value() == script) it.RemoveCurrent();
+}
+
+UBOOL XMLUIManager::ExecuteUIEvent(INT eventId, const FString& param) {
+    guard(XMLUIManager::ExecuteUIEvent);
+    // Delivery works on a copy: scripts that register or unregister while they handle the event
+    // change the registry for the next raise only.
+    TArray<UUIScript*> scripts;
+    m_UIEventMap.MultiFind(eventId, scripts);
+    if (scripts.Num() == 0) {
+        PrintErrorMsg(u"script not found ,event id : %d", eventId);
+        return 0;
+    }
+    for (UUIScript* script : scripts) {
+        if (!script) continue;
+        struct {
+            INT EventID;
+            FString Param;
+        } parms{eventId, param};
+        ProcessEvent(script, FindFunctionChecked(script, FName(u"OnEvent")), &parms);
+    }
+    return 1;
+    unguard;
+}
+
+KtWnd* XMLUIManager::GetRootWnd() {
+    KConsoleWnd* console = KModule().Console;
+    return console ? console->GetRootWnd() : nullptr;
+}
+
+KtWnd* XMLUIManager::GetWindow(const FString& name) { return m_WindowMap.FindRef(name); }
+
+void XMLUIManager::RemoveWindow(const FString& name) { m_WindowMap.Remove(name); }
+
+KtWnd* XMLUIManager::FindControl(const FString& path, KtWnd* owner) {
+    guard(XMLUIManager::FindControl);
+    if (path.IsEmpty()) return nullptr;
+    FString head = path, rest;
+    INT dot = path.InStr(u".");
+    if (dot >= 1) {
+        head = path.Left(dot);
+        rest = path.Mid(dot + 1);
+    }
+    KtWnd* found = owner ? owner->FindChildWnd(head, 1) : nullptr;
+    if (!found) found = GetWindow(head);
+    if (!found) {
+        KtWnd* root = GetRootWnd();
+        if (root) found = root->FindChildWnd(head, 1);
+    }
+    if (!found) {
+        PrintErrorMsg(u"mismatched window name : %s", *path);
+        return nullptr;
+    }
+    return rest.IsEmpty() ? found : FindControl(rest, found);
+    unguard;
+}

@@ -1,0 +1,21 @@
+// Where a definition places its window: anchor and relative points (0 undefined, 1 top-left to
+// 9 bottom-right), the window it is relative to and the offset.
+#pragma once
+
+#include "KtPoint.h"
+#include "Core.h"
+
+struct XMLUIPosition {
+    INT AnchorPoint = 0;
+    INT RelativePoint = 0;
+    FString RelativeTo = u"undefined";
+    KtPoint Offset{-9999, -9999};
+
+    XMLUIPosition() = default;
+    XMLUIPosition(INT anchorPoint, INT relativePoint, const FString& relativeTo, INT offsetX, INT offsetY)
+        : AnchorPoint(anchorPoint), RelativePoint(relativePoint), RelativeTo(relativeTo), Offset(offsetX, offsetY) {}
+
+    friend FArchive& operator<<(FArchive& ar, XMLUIPosition& p) {
+        return ar << p.AnchorPoint << p.RelativePoint << p.RelativeTo << p.Offset.x << p.Offset.y;
+    }
+};

@@ -1,0 +1,33 @@
+#include "XMLUISize.h"
+#include "XMLUIManager.h"
+
+#include "KtWnd.h"
+
+XMLUIRelativeSize::XMLUIRelativeSize(FLOAT widthRate, FLOAT heightRate, INT widthOffset, INT heightOffset, const FString& relativeTo)
+    : XMLUISize(RELATIVE_SIZE),
+      m_RelativeTo(relativeTo),
+      m_WidthRate(widthRate),
+      m_HeightRate(heightRate),
+      m_WidthOffset(widthOffset == -9999 ? 0 : widthOffset),
+      m_HeightOffset(heightOffset == -9999 ? 0 : heightOffset) {}
+
+KtWnd* XMLUIRelativeSize::GetReferenceWnd() {
+    if (!m_RelativeTo.IsEmpty()) return XMLUIManager::GetInstance()->GetWindow(m_RelativeTo);
+    return m_pParentWnd;
+}
+
+INT XMLUIRelativeSize::GetWidth() {
+    KtWnd* reference = GetReferenceWnd();
+    if (!reference) return 0;
+    KtRect rect;
+    reference->GetWindowRect(rect);
+    return (INT)(m_WidthRate * rect.width + (FLOAT)m_WidthOffset);
+}
+
+INT XMLUIRelativeSize::GetHeight() {
+    KtWnd* reference = GetReferenceWnd();
+    if (!reference) return 0;
+    KtRect rect;
+    reference->GetWindowRect(rect);
+    return (INT)(m_HeightRate * rect.height + (FLOAT)m_HeightOffset);
+}
