@@ -1,7 +1,7 @@
 // Natives found by their exported names: the sample module's native through dlsym, and the
 // module's exports against the binding manifest.
 #include "KWindowTestEnv.h"
-#include "NativeManifest.h"
+#include "../../UIScript/NativeManifest.h"
 #include "ScriptBinding.h"
 #include "ScriptCallBuilder.h"
 #include "ScriptTestSupport.h"
