@@ -191,6 +191,12 @@ TEST_F(LineParser, RestOfLineAndChatPrefix) {
     EXPECT_EQ(p.SetString(u" ,, "), nullptr);
     EXPECT_EQ(std::u16string(p.SetString(u"$%target hi")), u"%target");
     EXPECT_EQ(std::u16string(p.SetString(u"a$b")), u"a$b");
+
+    // The rest of a line can be parsed again as a line of its own.
+    p.SetString(u"/macro one two");
+    EXPECT_EQ(std::u16string(p.SetString(p.GetRemainStr())), u"one");
+    EXPECT_EQ(std::u16string(p.GetNextToken()), u"two");
+    EXPECT_EQ(p.GetNextToken(), nullptr);
 }
 
 TEST_F(LineParser, LongTokensAreCutToTheStorage) {
