@@ -23,3 +23,19 @@ static_assert(sizeof(FHennaRecord) == 17 * sizeof(INT), "the henna packets carry
 struct FRecommandedData {
     INT Values[20] = {};
 };
+
+// The server's macro record as the engine passes it: a block of 1020 bytes, read by offset with
+// bounds checks by whoever takes it apart; its first INT is the macro id.
+struct FMacroRecord {
+    enum { Size = 1020 };
+    BYTE Bytes[Size] = {};
+};
+
+// A quick slot as the engine reports a change of it: the slot index (page x 12 + position), the
+// slot kind (1 item, 2 skill, 3 action, 4 macro, 5 recipe), the id and the level.
+struct FShortcutRecord {
+    INT Slot = 0;
+    INT Type = 0;
+    INT ID = 0;
+    INT Level = 0;
+};

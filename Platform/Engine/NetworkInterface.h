@@ -6,18 +6,16 @@
 
 #include "Core.h"
 #include "EngineApi.h"
+#include "FClanRecord.h"
+#include "FPetRecord.h"
+#include "ItemPacketData.h"
+#include "NetworkRecords.h"
 #include "QxParamStack.h"
+#include "User.h"
 
 #include <functional>
 
 class UTexture;
-struct User;
-struct ItemPacketData;
-struct CharacterCreateInfo;
-struct FPetRecord;
-struct FServerObjectRecord;
-struct FPickupRecord;
-struct FClanRecord;
 
 // One entry of the player's quest list.
 struct FQuestListEntry {

@@ -8,6 +8,9 @@
 
 #include "ConsoleSlotRecords.h"
 #include "Core.h"
+#include "FClanRecord.h"
+#include "ItemPacketData.h"
+#include "User.h"
 #include "EngineApi.h"
 #include "FRecordedCall.h"
 #include "QxParamStack.h"
@@ -18,11 +21,6 @@ class UEngine;
 class UCanvas;
 class KtWnd;
 class KtHtmlViewer;
-struct User;
-struct ItemPacketData;
-struct FClanRecord;
-struct FMacroRecord;
-struct FShortcutRecord;
 
 class ENGINE_API UQxConsoleWnd : public UObject {
     DECLARE_CLASS(UQxConsoleWnd, UObject, 0, Engine)
