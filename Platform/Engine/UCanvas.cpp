@@ -18,14 +18,13 @@ UClass*& FontClassSetting()
 UClass* FindFontClass()
 {
     if (FontClassSetting()) return FontClassSetting();
-    UClass* found = nullptr;
     for (TObjectIterator<UClass> it; it; ++it) {
         UClass* c = *it;
         if (c != UQxFont::StaticClass() && c->IsChildOf(UQxFont::StaticClass()) && !(c->ClassFlags & CLASS_Abstract) &&
             c->ClassConstructor)
-            found = c;
+            return c;
     }
-    return found;
+    return nullptr;
 }
 
 FString MaterialName(UMaterial* m) { return m ? m->GetPathName() : FString(); }

@@ -89,8 +89,8 @@ public:
     void SetFont(INT slot, UQxFont* font);
     UQxFont* GetFont(INT slot) const;
     const FString& GetFontGlyphFile(INT slot) const;
-    // The class whose objects RegisterFont creates. Unset: the last registered class derived
-    // from UQxFont that can be constructed.
+    // The class whose objects RegisterFont creates. Unset: the first registered class derived
+    // from UQxFont that can be constructed (the module's font class, which loads before tests).
     static void SetFontClass(UClass* fontClass);
 
     // Splits a text into Thai display cells (ThaiCharacter::MakeArray).

@@ -8,6 +8,7 @@
 #include "UObject.h"
 
 class UViewport;
+class UQxFont;
 
 // One display mode as the device lists it.
 struct FDisplayMode {
@@ -30,6 +31,7 @@ public:
     INT MultiSample = 0;
     INT ShaderVersion[2] = {2, 0};
     TArray<INT> Capabilities;              // arguments for which the capability query answers true
+    UQxFont* TrueTypeFont = nullptr;       // the font object of the true-type path (GIsTrueFontUse)
 
     URenderDevice();
     // At most max modes, in list order.
@@ -46,4 +48,6 @@ public:
     virtual UBOOL SupportsCapability(INT what);
     virtual INT GetMultiSample();
     virtual void GetShaderVersion(INT& first, INT& second);
+    // The font object that measures text while the engine uses true-type fonts; null for none.
+    virtual UQxFont* GetTrueTypeFont() { return TrueTypeFont; }
 };
