@@ -70,6 +70,31 @@ TEST_F(ScriptEventsTest, TestScriptIsRegisteredAndDeclaresEveryEvent) {
     for (const FString& n : names) EXPECT_NE(FindFunction(Script, FName(*n)), nullptr) << n.ToUtf8();
 }
 
+// Script classes named as window definitions name them, on the test script or on another base.
+TEST_F(ScriptEventsTest, FurtherScriptClassesRecordTheSameWay) {
+    UClass* chat = UTestScript::RegisterScriptClass(u"ChatWnd");
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(UTestScript::RegisterScriptClass(u"ChatWnd"), chat);
+    EXPECT_EQ(UObject::StaticLoadClass(UTestScript::StaticClass(), nullptr, u"Interface.ChatWnd"), chat);
+    UClass* onProbe = UTestScript::RegisterScriptClass(u"ProbeScriptWnd", UEventProbe::StaticClass());
+    ASSERT_TRUE(onProbe->IsChildOf(UEventProbe::StaticClass()));
+
+    UObject* a = UObject::StaticConstructObject(chat);
+    UObject* b = UObject::StaticConstructObject(onProbe);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(Cast<UEventProbe>(b), nullptr); // made by its base's construct function
+    FString text(u"x=1");
+    Raise(a, 5, &text);
+    Raise(b, 6, nullptr);
+    EXPECT_EQ(UTestScript::CallTexts(), (TArray<FString>{FString(u"OnEvent(5, \"x=1\")"), FString(u"OnEvent(6, \"\")")}));
+    EXPECT_EQ(UTestScript::Calls()(1).Object, b);
+    // Only the registered class declares the events, not its base.
+    EXPECT_EQ(FindFunction(Probe, FName(u"OnEvent")), nullptr);
+    delete a;
+    delete b;
+}
+
 TEST_F(ScriptEventsTest, EventRaisedByANativeIsRecordedDecoded) {
     FString text(u"a=1 b=\x7Fxy\x7F");
     Raise(Script, 600, &text);
@@ -84,12 +109,9 @@ TEST_F(ScriptEventsTest, EventRaisedByANativeIsRecordedDecoded) {
 TEST_F(ScriptEventsTest, HandlerMayCallNativesAgain) {
     // 1 raises 2 on the other script, whose handler raises 3 on the first: each is delivered
     // inside the call that raised it.
-    UTestScript::SetHandler(u"OnEvent", [this](UTestScript* self, const TArray<FScriptValue>& args) {
+    UTestScript::SetHandler(u"OnEvent", [this](UObject* self, const TArray<FScriptValue>& args) {
         INT id = args(0).IntValue;
         if (id < 3) Raise(self == Script ? Other : Script, id + 1, nullptr);
-        FString done = FString::Printf(u"done %d", id);
-        appDeclareScriptFunction(UTestScript::StaticClass(), FName(u"Unused"), {}, nullptr); // a handler may declare too
-        (void)done;
     });
     Raise(Script, 1, nullptr);
     ASSERT_EQ(UTestScript::Calls().Num(), 3);

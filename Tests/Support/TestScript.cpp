@@ -119,6 +119,16 @@ const TArray<FString>& UTestScript::EventNames() {
     return names;
 }
 
+UClass* UTestScript::RegisterScriptClass(const FString& name, UClass* base) {
+    check(base && name.Len());
+    FString path = FString(u"Interface.") + name;
+    if (auto* existing = Cast<UClass>(UObject::StaticFindObject(UClass::StaticClass(), nullptr, *path))) return existing;
+    UClass* cls = appRegisterNativeClass(*(FString(u"U") + name), u"Interface", base, base->PropertiesSize, 0,
+                                         base->ClassConstructor);
+    DeclareEvents(cls);
+    return cls;
+}
+
 void UTestScript::DeclareEvents(UClass* cls) {
     for (const auto& e : GEvents) {
         TArray<FScriptParam> params;
@@ -133,7 +143,7 @@ void UTestScript::DeclareEvents(UClass* cls) {
                 auto it = Handlers().find(std::u16string(*eventName));
                 if (it != Handlers().end()) {
                     FHandler handler = it->second; // the handler may replace itself
-                    handler(Cast<UTestScript>(self), args);
+                    handler(self, args);
                 }
             });
     }
