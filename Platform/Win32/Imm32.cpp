@@ -216,12 +216,17 @@ LPINPUTCONTEXT ImmLockIMC(HIMC himc)
     return &ctx->Record;
 }
 
+// Counts one unlock; FALSE when the context is gone or was not locked.
+static BOOL Unlock(FInputContext* ctx, INT FInputContext::*count)
+{
+    if (!ctx || ctx->*count <= 0) return FALSE;
+    --(ctx->*count);
+    return TRUE;
+}
+
 BOOL ImmUnlockIMC(HIMC himc)
 {
-    FInputContext* ctx = Win32FindInputContext(himc);
-    if (!ctx || ctx->LockCount <= 0) return FALSE;
-    --ctx->LockCount;
-    return TRUE;
+    return Unlock(Win32FindInputContext(himc), &FInputContext::LockCount);
 }
 
 LPVOID ImmLockIMCC(HIMCC himcc)
@@ -234,10 +239,7 @@ LPVOID ImmLockIMCC(HIMCC himcc)
 
 BOOL ImmUnlockIMCC(HIMCC himcc)
 {
-    FInputContext* ctx = Win32FindInputContextByPrivate(himcc);
-    if (!ctx || ctx->PrivateLockCount <= 0) return FALSE;
-    --ctx->PrivateLockCount;
-    return TRUE;
+    return Unlock(Win32FindInputContextByPrivate(himcc), &FInputContext::PrivateLockCount);
 }
 
 DWORD ImmGetIMCCSize(HIMCC himcc)
