@@ -17,6 +17,9 @@ struct KWINDOW_API KModuleState {
     INT NextSaveID = 1;
     // Next control id of a frame control.
     INT NextFrameCtrlID = 0x10100;
+    // How many explicit Tab-order handles were ever stored; while 0 no window refers to
+    // another by Tab handle and unregistration has nothing to clear.
+    INT TabLinkCount = 0;
     // While set, cursor changes through KtObject::SetQxCursor do nothing.
     INT CursorLocked = 0;
     // The module's own pointer to the console, set when the console initialises.

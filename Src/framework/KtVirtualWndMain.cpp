@@ -61,8 +61,9 @@ void KtVirtualWndMain::UnRegisterKWindow(KtWndHandle* handle) {
     m_ModalWnds.RemoveItem(handle);
     KModuleState& state = KModule();
     if (state.FocusedHandle == handle) state.FocusedHandle = nullptr;
-    for (KtWndHandle* other : m_AllWnds)
-        if (other != handle && other->window) other->window->ForgetTabHandle(handle);
+    if (state.TabLinkCount > 0)
+        for (KtWndHandle* other : m_AllWnds)
+            if (other != handle && other->window) other->window->ForgetTabHandle(handle);
     if (m_AllWnds.RemoveItem(handle) > 0) --m_nWindowCount;
     m_Live.erase(handle);
     delete handle;

@@ -128,6 +128,7 @@ void KtWnd::SetNextFocusUnderConsole(KtWndHandle* lost) {
 void KtWnd::SetTabOrder(KtWndHandle* next, KtWndHandle* previous) {
     if (next) m_pNextTab = next;
     if (previous) m_pPrevTab = previous;
+    if (next || previous) ++KModule().TabLinkCount;
 }
 
 void KtWnd::ForgetTabHandle(KtWndHandle* gone) {

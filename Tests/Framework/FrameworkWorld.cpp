@@ -11,8 +11,10 @@ std::vector<std::string>& KtProbeWnd::Journal() {
 
 void KtProbeWnd::Note(const char* what) { Journal().push_back(GetWindowName().ToUtf8() + " " + what); }
 
+INT KtProbeWnd::NoteAlpha = 0;
+
 INT KtProbeWnd::OnPaint(KtGDevice* device) {
-    Note("paint");
+    Note(NoteAlpha ? ("paint " + std::to_string(device->GetFinalAlpha(255))).c_str() : "paint");
     device->SetOrigin(m_rect.position.x, m_rect.position.y);
     device->SetClip(m_rect.position.x, m_rect.position.y, m_rect.width, m_rect.height);
     device->FillRect(0, 0, appTrunc(m_rect.width), appTrunc(m_rect.height), 0xFF000000u | (DWORD)m_rect.position.x);
@@ -40,6 +42,7 @@ void FrameworkTest::SetUp() {
     KWindowTest::SetUp();
     KModule().Reset();
     KtProbeWnd::Journal().clear();
+    KtProbeWnd::NoteAlpha = 0;
     UTestScript::Reset();
     UTestScript::DeclareEvents(UFrameworkTestScript::StaticClass());
     World = new FEngineTestWorld(GameDir());

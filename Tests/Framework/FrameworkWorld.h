@@ -39,6 +39,8 @@ public:
     INT TakesWheel = 0;
     // With a base clip set here, the paint handler narrows the clip of its subtree.
     INT SetsBaseClip = 0;
+    // When set, every paint note carries the device's final alpha for 255.
+    static INT NoteAlpha;
 
 private:
     void Note(const char* what);

@@ -1,0 +1,89 @@
+#include "FrameworkWorld.h"
+
+namespace {
+class PaintTest : public FrameworkTest {
+protected:
+    std::string Paint() {
+        World->Canvas->ClearCalls();
+        KtProbeWnd::Journal().clear();
+        Root->SetGDevice(World->Canvas);
+        EXPECT_EQ(Dispatch(WM_PAINT, 0, 0), 0);
+        Root->ReleaseGDevice();
+        return JournalText();
+    }
+    std::string Calls(ECanvasOp op) const {
+        std::string s;
+        for (const FString& line : World->Canvas->Describe(op)) s += (s.empty() ? "" : "; ") + line.ToUtf8();
+        return s;
+    }
+};
+
+TEST_F(PaintTest, ParentsFirstChildrenBottomToTopBaseClipRestored) {
+    KtProbeWnd* p1 = MakeWnd("P1", 100, 100, 200, 200, KWS_VISIBLE);
+    KtProbeWnd* c1 = MakeWnd("C1", 100, 100, 60, 60, KWS_VISIBLE, p1);
+    KtProbeWnd* c2 = MakeWnd("C2", 10, 10, 50, 50, KWS_VISIBLE, p1);
+    MakeWnd("G", 40, 40, 30, 30, KWS_VISIBLE, c2);
+    MakeWnd("P2", 0, 0, 50, 50, KWS_VISIBLE);
+    KtProbeWnd* t2 = MakeTopWnd("T2", 600, 0, 100, 100, KWS_VISIBLE);
+    MakeWnd("T2C", 5, 5, 10, 10, KWS_VISIBLE, t2);
+    MakeTopWnd("Hidden", 0, 0, 100, 100, 0);
+    c2->SetsBaseClip = 1;
+    (void)c1;
+
+    EXPECT_EQ(Paint(), "P2 paint; P1 paint; C2 paint; G paint; C1 paint; T2 paint; T2C paint");
+    // G is clipped to C2's base clip; C1, painted after C2, has its whole rectangle again.
+    EXPECT_EQ(Calls(CANVAS_Clip),
+              "Clip 0,0 50x50; Clip 100,100 200x200; Clip 110,110 50x50; Clip 150,150 10x10; "
+              "Clip 200,200 60x60; Clip 600,0 100x100; Clip 605,5 10x10");
+    KtRect r;
+    EXPECT_FALSE(Root->GetGDevice()->IsUseBaseClip(r));
+    EXPECT_EQ(World->Canvas->Count(CANVAS_FillRect), 7);
+}
+
+TEST_F(PaintTest, HiddenAndSwitchedOutWindowsPaintNothing) {
+    KtProbeWnd* a = MakeWnd("A", 0, 0, 50, 50, 0);
+    MakeWnd("AChild", 0, 0, 10, 10, KWS_VISIBLE, a);
+    KtProbeWnd* b = MakeWnd("B", 0, 0, 50, 50, KWS_VISIBLE);
+    EXPECT_EQ(Paint(), "B paint");
+    b->ExitState();
+    EXPECT_EQ(Paint(), "");
+    b->EnterState();
+    RootWnd->ExitState();
+    EXPECT_EQ(Paint(), "");
+    // A paint message to a hidden window is answered without painting.
+    EXPECT_EQ(a->DispatchWndMsg(WM_PAINT, (WPARAM)Root->GetGDevice(), 0), 1);
+    EXPECT_TRUE(KtProbeWnd::Journal().empty());
+}
+
+TEST_F(PaintTest, TransparencyHalvesAllButTheHeadAndFullAlphaWindows) {
+    GIsTransparencyMode = 1;
+    MakeWnd("Head", 0, 0, 10, 10, KWS_VISIBLE);
+    KtProbeWnd* second = MakeWnd("Second", 0, 0, 10, 10, KWS_VISIBLE);
+    MakeWnd("Full", 0, 0, 10, 10, KWS_VISIBLE | KWS_ALWAYSFULLALPHA);
+    second->SetAlpha(200, 0.f, 1);
+    KtProbeWnd::NoteAlpha = 1;
+    EXPECT_EQ(Paint(), "Full paint 255; Second paint 100; Head paint 255");
+    KtGDevice* d = Root->GetGDevice();
+    EXPECT_EQ(d->GetFinalAlpha(255), 255);  // restored after the pass
+    EXPECT_FALSE(d->GetTransparency());
+    EXPECT_EQ(d->GetFinalAlpha(128), 128);
+    GIsTransparencyMode = 0;
+}
+
+TEST_F(PaintTest, DebugBoxesAndNames) {
+    KtProbeWnd* a = MakeWnd("Named", 10, 20, 30, 40, KWS_VISIBLE);
+    MakeWnd("", 0, 0, 5, 5, KWS_VISIBLE);
+    GQxShowWindowBox = 1;
+    GQxShowWindowName = 2;
+    a->SetFocus();
+    Paint();
+    EXPECT_EQ(World->Canvas->Count(CANVAS_Line), 8);  // two boxes of four lines
+    const std::string lines = Calls(CANVAS_Line);
+    EXPECT_NE(lines.find("Line 10,20 -> 40,20 color=FFFF0000"), std::string::npos) << lines;
+    const std::string texts = Calls(CANVAS_Text);
+    EXPECT_NE(texts.find("Text 10,20 color=FFFF0000 \"Named(10,20,30.000000,40.000000)\""), std::string::npos)
+        << texts;
+    GQxShowWindowBox = 0;
+    GQxShowWindowName = 0;
+}
+}  // namespace
