@@ -1,17 +1,12 @@
 // Object paths from scripts and definition files: any text finds, loads or makes a package
 // without fault, and the name table does not grow from look-ups.
-#include "Core.h"
+#include "FuzzSupport.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = [] {
-        GWarn->RemoveAll();
-        GLog->RemoveAll();
-        UObject::CreatePackage(nullptr, u"Fuzz.Group");
-        return true;
-    }();
-    (void)quiet;
+    FuzzSilenceLogs();
+    UObject::CreatePackage(nullptr, u"Fuzz.Group");
     std::u16string text((const TCHAR*)data, size / 2);
     const TCHAR* path = text.c_str();
     INT names = FName::GetMaxNames();

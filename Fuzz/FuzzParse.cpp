@@ -1,16 +1,11 @@
 // Text parsers: any text (read as UTF-16) parses without fault, tokens always fit their
 // buffers, and every token loop ends.
-#include "Core.h"
+#include "FuzzSupport.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = [] {
-        GWarn->RemoveAll();
-        GLog->RemoveAll();
-        return true;
-    }();
-    (void)quiet;
+    FuzzSilenceLogs();
     std::u16string text((const TCHAR*)data, size / 2);
     const TCHAR* line = text.c_str();
 
