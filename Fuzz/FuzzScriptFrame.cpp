@@ -1,6 +1,7 @@
 // A native reading its parameters from an arbitrary token stream: every read stays inside the
 // stream and the value pool, and a value of another type is never written over a local.
 #include "Core.h"
+#include "FuzzSupport.h"
 #include "ScriptCallBuilder.h"
 #include "UClass.h"
 
@@ -25,11 +26,8 @@ IMPLEMENT_CLASS(UFuzzNative)
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static UFuzzNative* object = [] {
-        GLog->RemoveAll();
-        GWarn->RemoveAll();
-        return ConstructObject<UFuzzNative>();
-    }();
+    FuzzSilenceLogs();
+    static UFuzzNative* object = ConstructObject<UFuzzNative>();
     INT ref = 3;
     TArray<FString> strings{FString(u"a")};
     FScriptCall call;
