@@ -218,10 +218,17 @@ void XMLWindowData::Serialize(FArchive& ar) {
     unguard;
 }
 
+namespace {
+UClass* GLiveWindowClass = nullptr;
+}  // namespace
+
+void XMLWindowData::SetLiveWindowClass(UClass* windowClass) { GLiveWindowClass = windowClass; }
+
 KtWnd* XMLWindowData::MakeLiveWindow() {
     // The frame window (background texture and script object) takes this place when it is
     // built; until then a definition window is a plain window of the module.
-    return ConstructObject<KtWnd>();
+    UClass* windowClass = GLiveWindowClass ? GLiveWindowClass : KtWnd::StaticClass();
+    return Cast<KtWnd>(UObject::StaticConstructObject(windowClass));
 }
 
 INT XMLWindowData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {

@@ -78,6 +78,10 @@ public:
     INT GetHookKeyInput() const { return m_HookKeyInput; }
     UBOOL ProcessShowHideAnimNode(XMLNode* node, INT* type, KtFrameAnimInfo* info);
 
+    // The class of the live windows that window definitions make (a window class of the module;
+    // null restores the default).
+    static void SetLiveWindowClass(UClass* windowClass);
+
 private:
     XMLWindowData* WindowExtends();
     // Makes the live window of the definition.

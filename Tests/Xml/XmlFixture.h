@@ -1,45 +1,57 @@
 // The fixture of the XML layer's tests: a game folder that the file manager serves, an
-// unregistered parser, a fresh XML UI manager and the interface schema of the sample folder.
+// unregistered parser, a fresh XML UI manager, a console with its native root window, and a
+// window class that counts the messages it receives.
 #pragma once
 
 #include "KWindowTestEnv.h"
 
+#include "EngineTestWorld.h"
 #include "FFileManager.h"
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "KtVirtualWndMain.h"
+#include "KtWnd.h"
+#include "UUIScript.h"
 #include "XMLManager.h"
 #include "XMLUIManager.h"
 #include "XmlCom.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#ifndef KWINDOW_SOURCE_DIR
-#define KWINDOW_SOURCE_DIR "."
-#endif
+class KtXmlProbeWnd : public KtWnd {
+    DECLARE_CLASS(KtXmlProbeWnd, KtWnd, 0, KWindowTests)
+public:
+    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // "<window> <message>" for the load and tick messages, in order of arrival.
+    static std::vector<std::string>& Journal();
+};
+
+class UXmlTestScript : public UUIScript {
+    DECLARE_CLASS(UXmlTestScript, UUIScript, 0, KWindowTests)
+};
+
+class KXmlTestConsole : public KConsoleWnd {
+    DECLARE_CLASS(KXmlTestConsole, KConsoleWnd, 0, KWindowTests)
+};
 
 class XmlTest : public KWindowTest {
 protected:
-    void SetUp() override {
-        KWindowTest::SetUp();
-        appResetFileSystem();
-        GFileManager->SetRoot(FString::FromUtf8(GameDir().c_str()));
-        XmlComResetState();
-        TSingleton<XMLUIManager>::DestroyInstance();
-        XMLManager::SetUINamespaceURI(XMLManager::DefaultUINamespaceURI());
-    }
-    void TearDown() override {
-        TSingleton<XMLUIManager>::DestroyInstance();
-        XmlComResetState();
-        appResetFileSystem();
-        KWindowTest::TearDown();
-    }
-    static std::string SampleFile(const std::string& rel) {
-        std::ifstream f(std::string(KWINDOW_SOURCE_DIR) + "/Data/Sample/" + rel, std::ios::binary);
-        std::stringstream ss;
-        ss << f.rdbuf();
-        return ss.str();
-    }
+    void SetUp() override;
+    void TearDown() override;
+    static std::string SampleFile(const std::string& rel);
     // Copies the sample interface schema into the game folder's Interface folder.
     void InstallSchema() { WriteGameFile("Interface/Schema.xsd", SampleFile("Interface/Schema.xsd")); }
-    static std::string Ns() { return XMLManager::GetUINamespaceURI().ToUtf8(); }
+    // A document of the UI namespace with the given content inside its root.
+    static std::string Doc(const std::string& body);
+    // Destroys the windows made from definitions and the manager.
+    void DropManager();
+
+    FEngineTestWorld* World = nullptr;
+    KXmlTestConsole* Console = nullptr;
+    KtVirtualWndMain* Root = nullptr;
+    KtWnd* RootWnd = nullptr;
 };

@@ -1,0 +1,127 @@
+#include "XmlFixture.h"
+
+#include "XMLDocument.h"
+#include "XMLNode.h"
+
+class XmlDocumentTest : public XmlTest {
+protected:
+    void SetUp() override {
+        XmlTest::SetUp();
+        Manager = XMLUIManager::GetInstance();
+        Xml = Manager->GetXMLManager();
+    }
+    XMLNode* LoadRoot(const std::string& body) {
+        WriteGameFile("Interface/Test.xml", Doc(body));
+        XMLDocument* document = nullptr;
+        if (!Xml->LoadDocument(u"..\\Interface\\Test.xml", &document)) return nullptr;
+        return document->GetRootNode();
+    }
+    XMLUIManager* Manager = nullptr;
+    XMLManager* Xml = nullptr;
+};
+
+TEST_F(XmlDocumentTest, DocumentBreakingTheSchemaFailsWithFileLineAndReason) {
+    InstallSchema();
+    ASSERT_TRUE(Xml->LoadSchema(u"..\\Interface\\Schema.xsd"));
+    // Line 4 holds an attribute that no record reads.
+    WriteGameFile("Interface/Broken.xml", Doc("<Window>\n<DefaultProperty name=\"A\" colour=\"red\"/>\n</Window>\n"));
+    Log->ExpectLine(u"XMLDocument:failed to load document!!");
+    XMLDocument* document = nullptr;
+    EXPECT_FALSE(Xml->LoadDocument(u"..\\Interface\\Broken.xml", &document));
+    EXPECT_EQ(document, nullptr);
+    ASSERT_EQ(Log->Count(u"XMLDocument:failed to load document!! File="), 1);
+    EXPECT_EQ(Log->Count(u" Line=4 Reason="), 1);
+    EXPECT_EQ(Log->Count(u"Broken.xml Line=4"), 1);
+    // The schema document itself stays among the documents; the broken one is dropped.
+    EXPECT_EQ(Xml->GetDocumentCount(), 1);
+}
+
+TEST_F(XmlDocumentTest, DocumentThatIsNotWellFormedGivesItsLine) {
+    WriteGameFile("Interface/Bad.xml", "<?xml version=\"1.0\"?>\n<QxUI>\n<Window>\n</QxUI>\n");
+    Log->ExpectLine(u"XMLDocument:failed to load document!!");
+    XMLDocument* document = nullptr;
+    EXPECT_FALSE(Xml->LoadDocument(u"..\\Interface\\Bad.xml", &document));
+    EXPECT_EQ(Log->Count(u" Line=4 Reason="), 1);
+}
+
+TEST_F(XmlDocumentTest, RootInAnotherNamespaceOrOfAnotherNameGivesNoRoot) {
+    InstallSchema();
+    ASSERT_TRUE(Xml->LoadSchema(u"..\\Interface\\Schema.xsd"));
+    const char* documents[] = {"<?xml version=\"1.0\"?><QxUI xmlns=\"urn:other\"><Window/></QxUI>",
+                               "<?xml version=\"1.0\"?><QxUI><Window/></QxUI>"};
+    for (const char* text : documents) {
+        WriteGameFile("Interface/Other.xml", text);
+        XMLDocument* document = nullptr;
+        ASSERT_TRUE(Xml->LoadDocument(u"..\\Interface\\Other.xml", &document)) << text;
+        EXPECT_EQ(document->GetRootNode(), nullptr) << text;
+    }
+    WriteGameFile("Interface/Mine.xml", Doc(""));
+    XMLDocument* document = nullptr;
+    ASSERT_TRUE(Xml->LoadDocument(u"..\\Interface\\Mine.xml", &document));
+    XMLNode* root = document->GetRootNode();
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->GetName().Equals(u"QxUI"));
+}
+
+TEST_F(XmlDocumentTest, AttributeReadersGiveTheirValuesAndUndefinedMarks) {
+    XMLNode* root = LoadRoot(
+        "<E s=\"text\" i=\"42\" n=\"abc\" t=\"TRUE\" f=\"false\" w=\"yes\" x=\"2.5\" tip=\"\" a=\"BottomRight\" font=\"Small\" "
+        "frame=\"Small\" dir=\"Left\"/>");
+    ASSERT_NE(root, nullptr);
+    TArray<XMLNode*> list;
+    ASSERT_TRUE(root->GetChildNodeList(u"E", &list));
+    ASSERT_EQ(list.Num(), 1);
+    XMLNode* e = list(0);
+    EXPECT_TRUE(e->GetAttributeString(u"s").Equals(u"text"));
+    EXPECT_TRUE(e->GetAttributeString(u"missing").Equals(u"undefined"));
+    EXPECT_EQ(e->GetAttributeInt(u"i"), 42);
+    EXPECT_EQ(e->GetAttributeInt(u"n"), 0);
+    EXPECT_EQ(e->GetAttributeInt(u"missing"), -9999);
+    EXPECT_EQ(e->GetAttributeBool(u"t"), 1);
+    EXPECT_EQ(e->GetAttributeBool(u"f"), 0);
+    EXPECT_EQ(e->GetAttributeBool(u"w"), -1);
+    EXPECT_EQ(e->GetAttributeBool(u"missing"), -1);
+    EXPECT_FLOAT_EQ(e->GetAttributeFloat(u"x"), 2.5f);
+    EXPECT_FLOAT_EQ(e->GetAttributeFloat(u"missing"), -9999.0f);
+    EXPECT_TRUE(e->GetAttributeTooltipType(u"missing").IsEmpty());
+    EXPECT_EQ(e->GetAttributeAnchorType(u"a"), 9);
+    EXPECT_EQ(e->GetAttributeAnchorType(u"missing"), 0);
+    EXPECT_EQ(e->GetAttributeFontType(u"font"), 0);
+    EXPECT_EQ(e->GetFrameType(u"frame"), 1);
+    EXPECT_EQ(e->GetFrameType(u"missing"), -1);
+    EXPECT_EQ(e->GetAttributeDirection(u"dir"), 1);
+    EXPECT_EQ(e->GetAttributeEffectButtonType(u"missing"), -1);
+}
+
+TEST_F(XmlDocumentTest, ChildListsIncludeCommentsAndStartFromTheFirstChild) {
+    XMLNode* root = LoadRoot("<A/>\n<!-- note -->\n<B/>\n<A/>\n");
+    ASSERT_NE(root, nullptr);
+    TArray<XMLNode*> all;
+    ASSERT_TRUE(root->GetChildNodeList(u"", &all));
+    ASSERT_EQ(all.Num(), 4);
+    EXPECT_TRUE(all(1)->GetName().Equals(u"#comment"));
+    for (int pass = 0; pass < 2; ++pass) {
+        TArray<XMLNode*> as;
+        ASSERT_TRUE(root->GetChildNodeList(u"A", &as));
+        EXPECT_EQ(as.Num(), 2) << pass;
+    }
+    XMLNode* unique = nullptr;
+    EXPECT_TRUE(root->GetUniqueChildNode(u"B", &unique));
+    EXPECT_NE(unique, nullptr);
+    EXPECT_FALSE(root->GetUniqueChildNode(u"C", &unique));
+    EXPECT_EQ(unique, nullptr);
+    Log->ExpectLine(u"XMLNode:GetUniqueChildNode found duplicated child nodes(A)!!");
+    EXPECT_FALSE(root->GetUniqueChildNode(u"A", &unique));
+    EXPECT_EQ(Log->Count(u"XMLNode:GetUniqueChildNode found duplicated child nodes(A)!!"), 1);
+}
+
+TEST_F(XmlDocumentTest, UnloadingReleasesEveryParserObject) {
+    InstallSchema();
+    ASSERT_TRUE(Xml->LoadSchema(u"..\\Interface\\Schema.xsd"));
+    ASSERT_NE(LoadRoot("<Window><DefaultProperty name=\"A\"/></Window>"), nullptr);
+    EXPECT_GT(XmlComLiveObjects(), 0);
+    Xml->UnloadSchema();
+    Xml->UnloadDocuments();
+    Xml->DestroyNodes();
+    EXPECT_EQ(XmlComLiveObjects(), 0);
+}

@@ -1,0 +1,88 @@
+#include "XmlFixture.h"
+
+#include "EditorCommandlet.h"
+#include "TestScript.h"
+#include "XMLWindowData.h"
+
+IMPLEMENT_CLASS(KtXmlProbeWnd)
+IMPLEMENT_CLASS(UXmlTestScript)
+IMPLEMENT_CLASS(KXmlTestConsole)
+
+std::vector<std::string>& KtXmlProbeWnd::Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+INT KtXmlProbeWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == 0x50E || message == 0x50F || message == 0x510) {
+        char text[16];
+        std::snprintf(text, sizeof(text), "%X", message);
+        Journal().push_back(GetWindowName().ToUtf8() + " " + text);
+    }
+    return KtWnd::DispatchWndMsg(message, wParam, lParam);
+}
+
+void XmlTest::SetUp() {
+    KWindowTest::SetUp();
+    KModule().Reset();
+    KtXmlProbeWnd::Journal().clear();
+    UTestScript::Reset();
+    UTestScript::DeclareEvents(UXmlTestScript::StaticClass());
+    UMakeCommandlet::ResetOutcome();
+    XmlComResetState();
+    TSingleton<XMLUIManager>::DestroyInstance();
+    XMLManager::SetUINamespaceURI(XMLManager::DefaultUINamespaceURI());
+    XMLWindowData::SetLiveWindowClass(KtXmlProbeWnd::StaticClass());
+    World = new FEngineTestWorld(GameDir());
+    GFileManager->SetRoot(FString::FromUtf8(GameDir().c_str()));
+    Console = ConstructObject<KXmlTestConsole>();
+    KModule().Console = Console;
+    Root = ConstructObject<KtVirtualWndMain>();
+    Console->SetWndMain(Root);
+    RootWnd = ConstructObject<KtWnd>();
+    RootWnd->SetWindowName(TEXT("Console"));
+    RootWnd->SetWindowSize(1024.f, 768.f);
+    RootWnd->SetHandle(Root->RegisterKWindow(RootWnd, 0x2 | 0x8, nullptr));
+    Console->SetRootWnd(RootWnd);
+}
+
+void XmlTest::DropManager() {
+    if (XMLUIManager* m = TSingleton<XMLUIManager>::HasInstance() ? XMLUIManager::GetInstance() : nullptr) {
+        while (m->GetWindowMap().Num() > 0) {
+            XMLWindowMap::TIterator it(m->GetWindowMap());
+            KtWnd* w = it.Value();
+            m->RemoveWindow(it.Key());
+            if (w && w->GetHandle() && w->GetParentWnd()) w->GetParentWnd()->UnRegisterChildWindow(w->GetHandle());
+            delete w;
+        }
+    }
+    TSingleton<XMLUIManager>::DestroyInstance();
+}
+
+void XmlTest::TearDown() {
+    DropManager();
+    if (RootWnd && RootWnd->GetHandle()) Root->UnRegisterKWindow(RootWnd->GetHandle());
+    delete RootWnd;
+    delete Root;
+    KModule().Console = nullptr;
+    delete Console;
+    delete World;
+    XMLWindowData::SetLiveWindowClass(nullptr);
+    XmlComResetState();
+    appResetObjects();
+    KModule().Reset();
+    UTestScript::Reset();
+    appResetFileSystem();
+    KWindowTest::TearDown();
+}
+
+std::string XmlTest::SampleFile(const std::string& rel) {
+    std::ifstream f(std::string(KWINDOW_SOURCE_DIR) + "/Data/Sample/" + rel, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+std::string XmlTest::Doc(const std::string& body) {
+    return "<?xml version=\"1.0\"?>\n<QxUI xmlns=\"" + XMLManager::GetUINamespaceURI().ToUtf8() + "\">\n" + body + "</QxUI>\n";
+}
