@@ -69,7 +69,7 @@ struct ENGINE_API FCanvasCall {
     INT Value = 0;                          // texture flag, tile mode, line value, font slot, switch
     FString Text;                           // text, digits, glyph file, path
     FString Material;                       // path name of the material, empty for none
-    UMaterial* Texture = nullptr;
+    UMaterial* Texture = nullptr;           // as drawn; may be stale after a collection (Material stays)
     PTRINT Handle = 0;                      // viewport scene handle
     FCanvasTextParams Params;               // text layout (Ranges copied into ColorRanges)
     TArray<FQxColorRange> ColorRanges;

@@ -2,6 +2,8 @@
 // viewport (window handle, recording canvas, input, player controller), a render device, an audio
 // subsystem, a replay manager and a level; textures load from <game>/Textures.
 //
+// Construct it before setting engine globals or GQxConsole: it resets them (and again when it
+// goes).
 //   FEngineTestWorld world(GameDir());
 //   world.Canvas->Calls ...  world.Viewport->Log.Lines ...
 #pragma once
