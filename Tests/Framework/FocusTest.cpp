@@ -1,0 +1,98 @@
+#include "FrameworkWorld.h"
+
+namespace {
+class FocusTest : public FrameworkTest {
+protected:
+    // The name of the window holding the focus, or empty.
+    static std::string Focused() {
+        KtWndHandle* h = KModule().FocusedHandle;
+        return h && h->window ? h->window->GetWindowName().ToUtf8() : "";
+    }
+};
+
+TEST_F(FocusTest, FrameWithEditBoxGivesTheFocusToTheEditBoxAndComesToTop) {
+    MakeWnd("Other", 0, 0, 10, 10, KWS_VISIBLE);
+    KtProbeWnd* frame = MakeWnd("Frame", 0, 0, 100, 100, KWS_VISIBLE);
+    MakeWnd("Label", 0, 0, 10, 10, KWS_VISIBLE, frame);
+    KtProbeWnd* hiddenEdit = MakeWnd("HiddenEdit", 0, 0, 10, 10, 0, frame);
+    KtProbeWnd* edit = MakeWnd("Edit", 0, 0, 10, 10, KWS_VISIBLE, frame);
+    hiddenEdit->TextInput = 1;
+    edit->TextInput = 1;
+    frame->SetFocus();
+    EXPECT_EQ(Focused(), "Edit");
+    EXPECT_FALSE(frame->IsFocused());
+    EXPECT_TRUE(edit->IsFocused());
+    EXPECT_EQ(ChildOrder(RootWnd), "Frame,Other");
+    EXPECT_EQ(ChildOrder(frame), "Edit,Label,HiddenEdit");
+    // Focusing it again changes nothing; a hidden window cannot take the focus.
+    edit->SetFocus();
+    hiddenEdit->SetFocus();
+    EXPECT_EQ(Focused(), "Edit");
+}
+
+TEST_F(FocusTest, HidingTheFocusedWindowHandsTheFocusOn) {
+    KtProbeWnd* first = MakeWnd("First", 0, 0, 10, 10, KWS_VISIBLE);
+    KtProbeWnd* state = MakeWnd("InState", 0, 0, 10, 10, KWS_VISIBLE | KWS_SHOWINSTATE);
+    KtProbeWnd* plain = MakeWnd("Plain", 0, 0, 10, 10, KWS_VISIBLE);
+    KtProbeWnd* parent = MakeWnd("Parent", 0, 0, 100, 100, KWS_VISIBLE);
+    KtProbeWnd* child = MakeWnd("Child", 0, 0, 10, 10, KWS_VISIBLE, parent);
+    (void)state;
+    (void)plain;
+    // Inside a shown parent the parent takes it.
+    child->SetFocus();
+    child->HideWindow();
+    EXPECT_EQ(Focused(), "Parent");
+    // A top-level window hands it to the first shown child of the native root window after
+    // the head that is not shown by its UI state.
+    ASSERT_EQ(ChildOrder(RootWnd), "Parent,First,InState,Plain");
+    parent->HideWindow();
+    EXPECT_EQ(Focused(), "First");
+    // Hiding a window without the focus moves nothing.
+    plain->HideWindow();
+    EXPECT_EQ(Focused(), "First");
+    EXPECT_EQ(ChildOrder(RootWnd), "First,Parent,InState,Plain");
+    // With only hidden windows and a window shown by its state after the head, nobody gets it.
+    first->HideWindow();
+    EXPECT_EQ(Focused(), "");
+}
+
+TEST_F(FocusTest, TabAndShiftTabFollowTheStoredHandles) {
+    KtProbeWnd* a = MakeWnd("A", 0, 0, 10, 10, KWS_VISIBLE);
+    KtProbeWnd* b = MakeWnd("B", 0, 0, 10, 10, KWS_VISIBLE);
+    KtProbeWnd* c = MakeWnd("C", 0, 0, 10, 10, KWS_VISIBLE);
+    a->Script = MakeScript();
+    a->SetTabOrder(b->GetHandle(), c->GetHandle());
+    a->SetTabOrder(nullptr, nullptr);  // null arguments keep what is stored
+    a->SetFocus();
+    Dispatch(WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(Focused(), "B");
+    a->SetFocus();
+    Dispatch(WM_KEYDOWN, VK_SHIFT, 0);
+    Dispatch(WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(Focused(), "C");
+    // Shift released over another window clears the module-wide flag.
+    Dispatch(WM_KEYUP, VK_SHIFT, 0);
+    EXPECT_EQ(KModule().ReverseTab, 0);
+    // Without a next handle or name the focus stays and the script still hears the key.
+    UTestScript::Reset();
+    b->Script = MakeScript();
+    b->SetFocus();
+    Dispatch(WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(Focused(), "B");
+    ASSERT_EQ(UTestScript::Calls().Num(), 1);
+    EXPECT_TRUE(UTestScript::Calls()(0).Event.Equals(TEXT("OnKeyDown")));
+    EXPECT_EQ(UTestScript::Calls()(0).Args(0).IntValue, VK_TAB);
+}
+
+TEST_F(FocusTest, FocusMessagesAndReleaseAll) {
+    KtProbeWnd* outer = MakeWnd("Outer", 0, 0, 100, 100, KWS_VISIBLE);
+    KtProbeWnd* inner = MakeWnd("Inner", 0, 0, 10, 10, KWS_VISIBLE, outer);
+    inner->SetFocus();
+    outer->ReleaseFocusAll();
+    EXPECT_EQ(KModule().FocusedHandle, nullptr);
+    EXPECT_FALSE(inner->IsFocused());
+    inner->SetFocus();
+    Root->ClearFocus();
+    EXPECT_EQ(KModule().FocusedHandle, nullptr);
+}
+}  // namespace
