@@ -172,6 +172,11 @@ const FImeCandidateList* FImeDriver::CandidateList(DWORD index) const
     return ctx->CandidateLists[index].get();
 }
 
+LRESULT FImeDriver::SetContext(BOOL active)
+{
+    return Send(WM_IME_SETCONTEXT, active ? TRUE : FALSE, (LPARAM)ISC_SHOWUIALL);
+}
+
 BOOL FImeDriver::Notify(WPARAM imn, LPARAM lParam)
 {
     if (!State()) return FALSE;

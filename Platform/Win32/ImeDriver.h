@@ -59,6 +59,9 @@ public:
     BOOL ChangeCandidates(const FImeCandidateList& list, DWORD index = 0);
     BOOL CloseCandidates(DWORD index = 0);
     const FImeCandidateList* CandidateList(DWORD index = 0) const;
+    // The window becomes active (or not): WM_IME_SETCONTEXT (active, ISC_SHOWUIALL); answers
+    // what the handler answered.
+    LRESULT SetContext(BOOL active);
     // Any other notification (IMN_PRIVATE and the like).
     BOOL Notify(WPARAM imn, LPARAM lParam);
 

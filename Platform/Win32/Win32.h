@@ -16,4 +16,5 @@
 #include "CodePages.h"
 #include "Modules.h"
 #include "Win32Time.h"
+#include "WinStrings.h"
 #include "Win32State.h"

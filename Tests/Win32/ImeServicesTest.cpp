@@ -174,3 +174,29 @@ TEST_F(Win32Test, ContextGetsAndReleasesAreCounted) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Win32Test, InputMethodFileNamesCompareWithoutCase) {
+    EXPECT_EQ(lstrcmpiA("tintlgnt.ime", "TINTLGNT.IME"), 0);
+    EXPECT_LT(lstrcmpiA("CINTLGNT.IME", "TINTLGNT.IME"), 0);
+    EXPECT_GT(lstrcmpiA("TINTLGNT.IME2", "tintlgnt.ime"), 0);
+    EXPECT_LT(lstrcmpiA(nullptr, "a"), 0);
+    EXPECT_EQ(lstrcmpiA(nullptr, nullptr), 0);
+}
+
+TEST_F(Win32Test, ActivationIsOfferedToTheHandler) {
+    HWND game = Win32GetGameWindow();
+    std::vector<std::pair<WPARAM, LPARAM>> seen;
+    SetGameWindowProc(game, [&seen](HWND, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_IME_SETCONTEXT) seen.push_back({w, l});
+        return 9;
+    });
+    FImeDriver ime;
+    EXPECT_EQ(ime.SetContext(TRUE), 9);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, 1u);
+    EXPECT_EQ((DWORD)seen[0].second, (DWORD)ISC_SHOWUIALL);
+}
+
+} // namespace
