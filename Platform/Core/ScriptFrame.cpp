@@ -154,7 +154,7 @@ void FScriptValue::CopyFrom(const void* src) {
     case ST_IntArray: IntArrayValue = *(const TArray<INT>*)src; break;
     case ST_StringArray: StrArrayValue = *(const TArray<FString>*)src; break;
     case ST_Struct:
-        if (m_struct && m_structCopy) m_structCopy(m_struct.get(), src);
+        if (m_structClone) m_struct = m_structClone(src);
         break;
     default: break;
     }

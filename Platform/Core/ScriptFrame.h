@@ -101,6 +101,7 @@ public:
         r.m_struct = std::make_shared<T>(v);
         r.m_structType = &typeid(T);
         r.m_structCopy = [](void* dst, const void* src) { *(T*)dst = *(const T*)src; };
+        r.m_structClone = [](const void* src) { return std::shared_ptr<void>(std::make_shared<T>(*(const T*)src)); };
         return r;
     }
     // Any value of a C++ type that maps to a script type.
@@ -130,7 +131,8 @@ public:
     // type; structType: the C++ type of a structure). Answers false, writing nothing, when the
     // types do not agree. An int and a bool stand for each other, and so do a string and a name.
     bool CopyTo(EScriptType expected, const std::type_info* structType, void* dst) const;
-    // Reads the variable at src (of this value's type) back into the value.
+    // Reads the variable at src (of this value's type) back into the value (into storage of its
+    // own: copies of a structure value share nothing afterwards).
     void CopyFrom(const void* src);
 
     // A readable form for test messages and logs: 5, 1.500000, "text", name, (1,2,3,4) ...
@@ -142,6 +144,7 @@ private:
     std::shared_ptr<void> m_struct;
     const std::type_info* m_structType = nullptr;
     void (*m_structCopy)(void* dst, const void* src) = nullptr;
+    std::shared_ptr<void> (*m_structClone)(const void* src) = nullptr;
 };
 
 // An entry of a frame's value pool: a value, or a reference to the caller's variable (out

@@ -6,6 +6,10 @@
 
 namespace {
 
+struct FPair {
+    INT High = 0, Low = 0;
+};
+
 // Records what its natives read.
 class UFrameProbe : public UObject {
     DECLARE_CLASS(UFrameProbe, UObject, 0, ScriptTests)
@@ -48,6 +52,12 @@ public:
         P_GET_OBJECT(UFrameProbe, P);
         P_FINISH;
         *(FString*)Result = FString::Printf(u"%s %s", *N, P ? u"probe" : u"none");
+    }
+    // native function Bump(out Pair P);  adds one to P.Low
+    void execBump(FFrame& Stack, RESULT_DECL) {
+        P_GET_STRUCT_REF(FPair, P);
+        P_FINISH;
+        ++P.Low;
     }
     INT SeenN = -1;
 };
@@ -95,6 +105,26 @@ TEST_F(ScriptFrameTest, OutParametersAreWrittenThroughTheCallersVariables) {
     EXPECT_EQ(a, (TArray<INT>{1, 42}));
     // Locals of the caller: nobody's property, nothing marked dirty.
     EXPECT_EQ(appScriptDirtyMarks().Num(), 0);
+}
+
+TEST_F(ScriptFrameTest, StructureOutParameterIsTheCallersStructure) {
+    FPair pair{5, 9};
+    FScriptCall call;
+    call.OutRef(pair).End();
+    call.Invoke(Probe, &UFrameProbe::execBump, nullptr);
+    call.Invoke(Probe, &UFrameProbe::execBump, nullptr); // reads the variable again each call
+    EXPECT_EQ(pair.High, 5);
+    EXPECT_EQ(pair.Low, 11);
+    // A structure of another type is refused: the native works on its own default.
+    struct FOther {
+        INT A = 0;
+    } other;
+    FScriptCall wrong;
+    wrong.OutRef(other).End();
+    Log->ExpectLine(u"parameter 1 expects struct, the caller passed struct");
+    auto out = wrong.Invoke(Probe, &UFrameProbe::execBump, nullptr);
+    EXPECT_EQ(out.TypeMismatches, 1);
+    EXPECT_EQ(other.A, 0);
 }
 
 TEST_F(ScriptFrameTest, OutParameterOfAnObjectMarksItsPropertyDirty) {
