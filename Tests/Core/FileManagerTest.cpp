@@ -140,6 +140,19 @@ TEST_F(FileManagerTest, WriteFlagsGovernReplacingAndAppending) {
     EXPECT_TRUE(WriteAll(u"log2.txt", "x", FILEWRITE_NoReplaceExisting));
     EXPECT_TRUE(WriteAll(u"log.txt", "three", FILEWRITE_Unbuffered));
     EXPECT_EQ(ReadGameFile("System/log.txt"), "three");
+    {
+        // An unbuffered writer's lines are in the file at once; a replacing writer's only at Close.
+        std::unique_ptr<FArchive> logAr(GFileManager->CreateFileWriter(u"log.txt", FILEWRITE_Unbuffered));
+        std::unique_ptr<FArchive> dataAr(GFileManager->CreateFileWriter(u"log2.txt"));
+        ASSERT_TRUE(logAr && dataAr);
+        char line[] = "line";
+        logAr->Serialize(line, 4);
+        dataAr->Serialize(line, 4);
+        EXPECT_EQ(ReadGameFile("System/log.txt"), "line");
+        EXPECT_EQ(ReadGameFile("System/log2.txt"), "x");
+        EXPECT_TRUE(dataAr->Close());
+        EXPECT_EQ(ReadGameFile("System/log2.txt"), "line");
+    }
 
     fs::path ro = fs::path(GameDir()) / "System" / "ro.dat";
     WriteGameFile("System/ro.dat", "kept");
