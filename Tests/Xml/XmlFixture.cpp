@@ -36,6 +36,7 @@ void XmlTest::SetUp() {
     World = new FEngineTestWorld(GameDir());
     GFileManager->SetRoot(FString::FromUtf8(GameDir().c_str()));
     Console = ConstructObject<KXmlTestConsole>();
+    Console->AddToRoot();
     KModule().Console = Console;
     Root = ConstructObject<KtVirtualWndMain>();
     Console->SetWndMain(Root);

@@ -1,0 +1,177 @@
+#include "XmlFixture.h"
+
+#include "EditorCommandlet.h"
+#include "XMLDataManager.h"
+#include "XMLWindowData.h"
+
+namespace {
+struct FWindowShape {
+    std::string Name;
+    std::string Parent;
+    KtRect Rect;
+    DWORD Style;
+};
+
+void Shapes(KtWnd* wnd, std::vector<FWindowShape>& out) {
+    TArray<KtWnd*> children;
+    wnd->GetChildren(children);
+    for (KtWnd* c : children) {
+        out.push_back({c->GetWindowName().ToUtf8(), wnd->GetWindowName().ToUtf8(), c->GetRect(), c->GetWindowStyle()});
+        Shapes(c, out);
+    }
+}
+}  // namespace
+
+class XmlConvertTest : public XmlTest {
+protected:
+    void SetUp() override {
+        XmlTest::SetUp();
+        InstallSchema();
+        WriteGameFile("Interface/SampleWindows.xml", SampleFile("Interface/SampleWindows.xml"));
+        UMakeCommandlet::SetOutcome({1, FString(), 0});
+    }
+    // What the console's conversion runs: force, compile, load.
+    UBOOL Convert() {
+        XMLUIManager* m = XMLUIManager::GetInstance();
+        m->SetForceCreateNewData(1);
+        m->CompileUIScripts();
+        return m->LoadXML();
+    }
+    // What the console's start-up runs after the manager exists.
+    UBOOL Start() {
+        XMLUIManager* m = XMLUIManager::GetInstance();
+        m->CompileUIScripts();
+        return m->LoadXML() && m->CreateWindows() && m->UnloadXML();
+    }
+    std::vector<FWindowShape> TreeShapes() {
+        std::vector<FWindowShape> out;
+        Shapes(RootWnd, out);
+        return out;
+    }
+};
+
+TEST_F(XmlConvertTest, ConversionThenReleaseStartsCreateTheSameWindowsWithLoadMessagesOnce) {
+    ASSERT_TRUE(Convert());
+    EXPECT_GT(ReadGameFile("System/Interface.xdat").size(), 12u);
+    EXPECT_EQ(Log->Count(u"XMLUI - Finished exporting MetaData to interface.xdat with no error"), 1);
+    EXPECT_EQ(UMakeCommandlet::GetRunCount(), 1);
+    EXPECT_TRUE(UMakeCommandlet::GetLastParms().Equals(u"-UIScriptCompile"));
+
+    // The converting process goes on to create its windows from the file it wrote.
+    ASSERT_TRUE(XMLUIManager::GetInstance()->CreateWindows());
+    std::vector<FWindowShape> converted = TreeShapes();
+    std::vector<std::string> convertedJournal = KtXmlProbeWnd::Journal();
+    DropManager();
+    KtXmlProbeWnd::Journal().clear();
+
+    // A release start imports only.
+    Log->Clear();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Log->Count(u"XMLUI - Importing MetaData from interface.xdat..."), 1);
+    EXPECT_EQ(Log->Count(u"Loading XML documents..."), 0);
+    std::vector<FWindowShape> released = TreeShapes();
+
+    ASSERT_EQ(converted.size(), released.size());
+    for (size_t i = 0; i < converted.size(); ++i) {
+        EXPECT_EQ(converted[i].Name, released[i].Name);
+        EXPECT_EQ(converted[i].Parent, released[i].Parent);
+        EXPECT_TRUE(converted[i].Rect == released[i].Rect) << converted[i].Name;
+        EXPECT_EQ(converted[i].Style, released[i].Style) << converted[i].Name;
+    }
+    // The top-level windows stand under the native root window, each child under its window.
+    std::vector<std::string> names;
+    for (auto& s : released) names.push_back(s.Parent + "/" + s.Name);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Console/Outer"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Outer/Inner"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "List/Row"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Console/Status"), names.end());
+
+    // Every top-level window: 0x50E in a first pass, then 0x50F, once each (what a window passes
+    // on to its children is the window's own business).
+    auto topLevel = [](std::vector<std::string> journal) {
+        std::vector<std::string> out;
+        for (auto& line : journal)
+            if (line.rfind("Outer ", 0) == 0 || line.rfind("Template ", 0) == 0 || line.rfind("Status ", 0) == 0) out.push_back(line);
+        return out;
+    };
+    std::vector<std::string> expected = {"Outer 50E", "Template 50E", "Status 50E", "Outer 50F", "Template 50F", "Status 50F"};
+    EXPECT_EQ(topLevel(KtXmlProbeWnd::Journal()), expected);
+    EXPECT_EQ(topLevel(convertedJournal), expected);
+
+    XMLUIManager* m = XMLUIManager::GetInstance();
+    KtWnd* inner = m->FindControl(u"Outer.Inner", nullptr);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_TRUE(inner->GetWindowName().Equals(u"Inner"));
+    EXPECT_EQ(inner->GetParentWnd(), m->GetWindow(u"outer"));
+    EXPECT_EQ(m->FindControl(u"OUTER.Row", nullptr)->GetWindowName().ToUtf8(), "Row");
+}
+
+TEST_F(XmlConvertTest, InheritedSizeAndSettingsComeFromTheExtendedWindow) {
+    ASSERT_TRUE(Convert());
+    ASSERT_TRUE(XMLUIManager::GetInstance()->CreateWindows());
+    XMLUIManager* m = XMLUIManager::GetInstance();
+    KtWnd* status = m->GetWindow(u"Status");
+    KtWnd* outer = m->GetWindow(u"Outer");
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(outer, nullptr);
+    EXPECT_FLOAT_EQ(status->GetRect().width, 120.f);
+    EXPECT_FLOAT_EQ(status->GetRect().height, 60.f);
+    EXPECT_TRUE(status->GetWindowStyle() & 0x800000);  // its own alwaysOnTop
+    EXPECT_FALSE(m->GetWindow(u"Template")->GetWindowStyle() & 0x2);  // hidden, not inherited as shown
+    EXPECT_TRUE(outer->GetWindowStyle() & 0x80);      // framed
+    EXPECT_TRUE(outer->GetWindowStyle() & 0x400000);  // draggable
+}
+
+TEST_F(XmlConvertTest, StartWithoutDefinitionFileCreatesNothing) {
+    Log->ExpectLine(u"Failed to import MetaData!!");
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(XMLUIManager::GetInstance()->GetWindowMap().Num(), 0);
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - Failed to import MetaData!!"), 1);
+}
+
+TEST_F(XmlConvertTest, BrokenDocumentFailsTheConversionAndKeepsTheOldFile) {
+    ASSERT_TRUE(Convert());
+    std::string good = ReadGameFile("System/Interface.xdat");
+    DropManager();
+    Log->Clear();
+    WriteGameFile("Interface/Sub/Broken.xml", Doc("<Window><Unknown/></Window>\n"));
+    Log->ExpectLine(u"XMLDocument:failed to load document!!");
+    EXPECT_FALSE(Convert());
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat"), good);
+    // The other documents were still tried.
+    EXPECT_EQ(Log->Count(u"loading "), 1);
+}
+
+TEST_F(XmlConvertTest, WritingTheImportedDefinitionsAgainGivesTheSameBytes) {
+    ASSERT_TRUE(Convert());
+    std::string first = ReadGameFile("System/Interface.xdat");
+    XMLDataManager* data = XMLUIManager::GetInstance()->GetDataManager();
+    ASSERT_EQ(data->GetWindowDataList().Num(), 3);
+    ASSERT_TRUE(data->SaveXdat());
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat"), first);
+}
+
+TEST_F(XmlConvertTest, CompilerOutcomesGiveTheirLines) {
+    struct Case {
+        UMakeCommandlet::FOutcome Outcome;
+        const TCHAR* Line;
+        const TCHAR* Text;
+    } cases[] = {
+        {{0, FString(), 0}, u"XMLUI - Skipped compiling. No script change detected", nullptr},
+        {{1, FString(), 0}, u"XMLUI - Succeeded compiling with no error", nullptr},
+        {{-1, FString(u"Classes\\A.uc(3) : Error, 100%s unexpected"), 0}, u"XMLUI ERROR - Failed to compile!!",
+         u"XMLUI ERROR - Classes\\A.uc(3) : Error, 100%s unexpected"},
+        {{1, FString(u"Missing ';' in B.uc"), 1}, u"XMLUI ERROR - Failed to compile!!", u"XMLUI ERROR - Missing ';' in B.uc"},
+    };
+    Log->ExpectLine(u"Failed to compile!!");
+    Log->ExpectLine(u"unexpected");
+    Log->ExpectLine(u"Missing ';'");
+    for (const Case& c : cases) {
+        Log->Clear();
+        UMakeCommandlet::SetOutcome(c.Outcome);
+        XMLUIManager::GetInstance()->CompileUIScripts();
+        EXPECT_EQ(Log->Count(c.Line), 1) << FString(c.Line).ToUtf8();
+        if (c.Text) EXPECT_EQ(Log->Count(c.Text), 1) << FString(c.Text).ToUtf8();
+        EXPECT_EQ(GIsDynamicRecompile, 0);
+    }
+}
