@@ -71,6 +71,9 @@ TEST_F(FileManagerTest, ModulePathsFindFilesWhateverTheirCase) {
     // An absolute path inside the game folder is allowed.
     FString abs = FString::FromUtf8((GameDir() + "/SYSTEM/option.ini").c_str());
     EXPECT_EQ(ReadAll(*abs), "[Game]\n");
+    // Also in other letters throughout, as a lower-cased working directory gives it.
+    EXPECT_EQ(ReadAll(*abs.Caps()), "[Game]\n");
+    EXPECT_EQ(ReadAll(*abs.Locs()), "[Game]\n");
     // A new file keeps the caller's spelling below the folders that exist.
     ASSERT_TRUE(WriteAll(u"..\\QXTEXT\\New.htm", "n"));
     EXPECT_EQ(ReadGameFile("qxtext/New.htm"), "n");
