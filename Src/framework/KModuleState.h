@@ -24,6 +24,8 @@ struct KWINDOW_API KModuleState {
     INT CursorLocked = 0;
     // The module's own pointer to the console, set when the console initialises.
     KConsoleWnd* Console = nullptr;
+    // The module's own handle, kept by the entry point; the cursors load from it.
+    HMODULE ModuleHandle = nullptr;
     // The game window, recorded when the console initialises.
     HWND GameWindow = nullptr;
 

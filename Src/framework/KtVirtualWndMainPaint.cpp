@@ -1,4 +1,4 @@
-// KtVirtualWndMain: the paint pass, the debugging frames and the mouse cursors.
+// KtVirtualWndMain: the paint pass and the debugging frames.
 #include "KtVirtualWndMain.h"
 
 #include "EngineGlobals.h"
@@ -128,34 +128,3 @@ void KtVirtualWndMain::DrawWindowDebugInfo(KtWndHandle* handle) {
     }
     unguard;
 }
-
-// ---------------------------------------------------------------------------------------------
-// Cursors
-
-void KtVirtualWndMain::LoadCursors() {}
-
-void KtVirtualWndMain::DestroyCursors() {
-    m_hIconCursor = nullptr;
-    m_bIconCursor = 0;
-}
-
-void KtVirtualWndMain::ShowCursorIndex(INT index) { m_nCurrentCursor = index; }
-
-void KtVirtualWndMain::SetQxCursor(INT index, UTexture* itemTexture, UTexture* overlay) {
-    guard(KtVirtualWndMain::SetQxCursor);
-    if (!GQxUseColorCursor) {
-        m_nCurrentCursor = -1;
-        return;
-    }
-    if (index == m_nCurrentCursor && index == 4) return;
-    if (index < 0 || index >= CursorCount) return;
-    if (index == 4 && itemTexture) {
-        SetIconMoveCursor(itemTexture, overlay);
-        m_nCurrentCursor = 4;
-        return;
-    }
-    ShowCursorIndex(index);
-    unguard;
-}
-
-void KtVirtualWndMain::SetIconMoveCursor(UTexture* itemTexture, UTexture* overlay) {}
