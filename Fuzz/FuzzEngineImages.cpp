@@ -1,5 +1,6 @@
 // Bitmap files for the DXT1 converter and PNG texture files, from arbitrary bytes.
 #include "FDxt1Converter.h"
+#include "FuzzSupport.h"
 #include "UMaterial.h"
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    FuzzSilenceLogs();
     const std::string bytes((const char*)data, size);
     INT w = 0, h = 0;
     TArray<BYTE> pixels;
