@@ -1,0 +1,116 @@
+#include "XmlFixture.h"
+
+#include "FArchiveMemoryReader.h"
+#include "FArchiveMemoryWriter.h"
+#include "XMLDataManager.h"
+#include "XMLWindowData.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+class XmlXdatTest : public XmlTest {
+protected:
+    void SetUp() override {
+        XmlTest::SetUp();
+        InstallSchema();
+        WriteGameFile("Interface/SampleWindows.xml", SampleFile("Interface/SampleWindows.xml"));
+        XMLUIManager* m = XMLUIManager::GetInstance();
+        m->SetForceCreateNewData(1);
+        ASSERT_TRUE(m->LoadXML());
+        Good = ReadGameFile("System/Interface.xdat");
+        Data = m->GetDataManager();
+        Data->Destroy();
+    }
+    UBOOL Import(const std::string& bytes) {
+        WriteGameFile("System/Interface.xdat", bytes);
+        return Data->LoadXdat();
+    }
+    static std::string Int(INT v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+    std::string Good;
+    XMLDataManager* Data = nullptr;
+};
+
+TEST_F(XmlXdatTest, EmptyDefinitionsAreThreeZeroWords) {
+    EXPECT_TRUE(Import(Int(0) + Int(0) + Int(0)));
+    EXPECT_EQ(Data->GetWindowDataList().Num(), 0);
+    ASSERT_TRUE(Data->SaveXdat());
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat"), Int(0) + Int(0) + Int(0));
+}
+
+TEST_F(XmlXdatTest, ReadBackKeepsRecordsOrderAndChildren) {
+    ASSERT_TRUE(Import(Good));
+    const TArray<XMLWindowData*>& windows = Data->GetWindowDataList();
+    ASSERT_EQ(windows.Num(), 3);
+    EXPECT_TRUE(windows(0)->GetName().Equals(u"Outer"));
+    EXPECT_TRUE(windows(2)->GetName().Equals(u"Status"));
+    EXPECT_EQ(Data->FindWindowData(u"STATUS"), windows(2));
+    TArray<XMLUIData*>* children = windows(0)->GetChildList();
+    ASSERT_NE(children, nullptr);
+    ASSERT_EQ(children->Num(), 2);
+    EXPECT_TRUE((*children)(0)->GetName().Equals(u"Inner"));
+    EXPECT_TRUE((*children)(1)->GetType().Equals(u"ScrollArea"));
+    EXPECT_EQ((*children)(1)->GetParentData(), windows(0));
+    EXPECT_EQ(windows(0)->GetChildData(u"inner"), (*children)(0));
+    EXPECT_EQ(windows(0)->GetChildData(u"Row"), nullptr);  // scroll areas are not searched through
+    EXPECT_TRUE(windows(2)->GetExtends().Equals(u"Template"));
+    EXPECT_EQ(windows(2)->GetSize(), nullptr);  // only inherited: not written
+    EXPECT_TRUE(windows(0)->GetWorkingConfiguration().Equals(u"Game"));
+}
+
+TEST_F(XmlXdatTest, EveryTruncationFailsWholeAndLeavesNothing) {
+    Log->ExpectLine(u"is damaged, nothing imported");
+    Log->ExpectLine(u"Archive");
+    Log->ExpectLine(u"archive");
+    for (size_t n = 1; n < Good.size(); ++n) {
+        ASSERT_FALSE(Import(Good.substr(0, n))) << n;
+        ASSERT_EQ(Data->GetWindowDataList().Num(), 0) << n;
+    }
+    EXPECT_TRUE(Import(Good + "trailing bytes are not read"));
+}
+
+TEST_F(XmlXdatTest, DamagedCountsAndTypesFailTheImport) {
+    Log->ExpectLine(u"is damaged, nothing imported");
+    Log->ExpectLine(u"Archive");
+    Log->ExpectLine(u"archive");
+    Log->ExpectLine(u"unknown type");
+    Log->ExpectLine(u"not supported");
+    Log->ExpectLine(u"key-binding");
+    // The child type of the first child ("Window", 7 characters with the zero) sits after the
+    // common part and the window fields of "Outer"; find it by its bytes.
+    std::string windowType = Int(7) + std::string("Window\0", 7);
+    size_t childType = Good.find(windowType, 4 + 6);
+    ASSERT_NE(childType, std::string::npos);
+    struct Case {
+        const char* What;
+        std::string Bytes;
+    } cases[] = {
+        {"zero-byte file", ""},
+        {"huge window count", Int(0x7FFFFFFF) + Good.substr(4)},
+        {"negative window count", Int(-1) + Good.substr(4)},
+        {"child type unknown", Good.substr(0, childType) + Int(7) + std::string("Widget\0", 7) + Good.substr(childType + 11)},
+        {"child kind not built", Good.substr(0, childType) + Int(7) + std::string("Button\0", 7) + Good.substr(childType + 11)},
+        {"huge child count", Good.substr(0, childType - 4) + Int(100000) + Good.substr(childType)},
+        {"key-binding sets", Good.substr(0, Good.size() - 8) + Int(1) + Int(0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(Import(c.Bytes)) << c.What;
+        EXPECT_EQ(Data->GetWindowDataList().Num(), 0) << c.What;
+    }
+}
+
+TEST_F(XmlXdatTest, FailedWriteReportsAndKeepsTheGoodFile) {
+    ASSERT_TRUE(Import(Good));
+    // A folder that cannot be written to makes the write fail.
+    std::error_code ec;
+    std::filesystem::permissions(GameDir() + "/System", std::filesystem::perms::owner_write, std::filesystem::perm_options::remove, ec);
+    bool writable = access((GameDir() + "/System").c_str(), W_OK) == 0;
+    if (writable) {
+        std::filesystem::permissions(GameDir() + "/System", std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+        GTEST_SKIP() << "the file system lets this user write anyway";
+    }
+    Log->ExpectLine(u"failed to write Interface.xdat");
+    Log->ExpectLine(u"Failed to write");
+    EXPECT_FALSE(Data->SaveXdat());
+    std::filesystem::permissions(GameDir() + "/System", std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat"), Good);
+}
