@@ -4,13 +4,8 @@
 
 namespace {
 
-class CodePageTest : public KWindowTest {
-protected:
-    void TearDown() override {
-        appResetCodePages();
-        KWindowTest::TearDown();
-    }
-};
+// The base fixture puts the code pages back to their start state.
+class CodePageTest : public KWindowTest {};
 
 struct CodePageCase {
     INT codePage;

@@ -9,16 +9,9 @@
 
 namespace {
 
+// The base fixture roots the file manager at its temporary game folder.
 class ConfigTest : public KWindowTest {
 protected:
-    void SetUp() override {
-        KWindowTest::SetUp();
-        ASSERT_TRUE(GFileManager->SetRoot(FString::FromUtf8(GameDir().c_str())));
-    }
-    void TearDown() override {
-        appResetFileSystem();
-        KWindowTest::TearDown();
-    }
     std::string SystemPath(const char* name) { return GameDir() + "/System/" + name; }
 };
 

@@ -13,16 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The base fixture roots the file manager at its temporary game folder.
 class FileManagerTest : public KWindowTest {
 protected:
-    void SetUp() override {
-        KWindowTest::SetUp();
-        ASSERT_TRUE(GFileManager->SetRoot(FString::FromUtf8(GameDir().c_str())));
-    }
-    void TearDown() override {
-        appResetFileSystem();
-        KWindowTest::TearDown();
-    }
     std::string ReadAll(const TCHAR* name) {
         std::unique_ptr<FArchive> ar(GFileManager->CreateFileReader(name));
         if (!ar) return "<none>";
