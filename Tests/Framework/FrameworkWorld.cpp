@@ -48,6 +48,7 @@ void FrameworkTest::SetUp() {
     World = new FEngineTestWorld(GameDir());
     Console = ConstructObject<KFrameworkTestConsole>();
     Console->m_Engine = World->Engine;
+    Console->AddToRoot();  // the engine keeps its console
     KModule().Console = Console;
     Root = ConstructObject<KtVirtualWndMain>();
     Console->SetWndMain(Root);
