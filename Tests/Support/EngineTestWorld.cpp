@@ -1,6 +1,7 @@
 #include "EngineTestWorld.h"
 
 #include "UGlobalTempObjects.h"
+#include "Win32Window.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ FEngineTestWorld::FEngineTestWorld(const std::string& gameDir)
     Engine->Level = Level;
     Engine->ReplayManager = &ReplayManager;
     Client->Viewports.AddItem(Viewport);
-    Viewport->Window = reinterpret_cast<HWND>((UPTRINT)0x1000);
+    Viewport->Window = Win32GetGameWindow();
     Viewport->Canvas = Canvas;
     Viewport->Input = Input;
     Viewport->SizeX = GJovScreenX;

@@ -1,5 +1,18 @@
 #include "KWindowTestEnv.h"
 
+#include "AppTime.h"
+#include "CodePage.h"
+#include "FFileManager.h"
+#include "UObject.h"
+#if __has_include("Win32State.h")
+#include "Win32State.h"
+#define KW_HAVE_WIN32 1
+#endif
+#if __has_include("EngineGlobals.h")
+#include "EngineGlobals.h"
+#define KW_HAVE_ENGINE 1
+#endif
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,14 +47,30 @@ void FTestLogCapture::Verify() {
     m_lines.Clear();
 }
 
-void KWindowTest::SetUp() {
-    Log = new FTestLogCapture();
+// Puts every platform layer back to its start state.
+static void ResetPlatform() {
     appUnwindReset();
+    appResetObjects();
+    appResetClocks();
+    appResetFileSystem();
+    appResetCodePages();
+#ifdef KW_HAVE_WIN32
+    Win32ResetState();
+#endif
+#ifdef KW_HAVE_ENGINE
+    ResetEngineGlobals();
+#endif
+}
+
+void KWindowTest::SetUp() {
+    ResetPlatform();
+    Log = new FTestLogCapture();
     char tmpl[] = "/tmp/kwindow-game-XXXXXX";
     const char* dir = mkdtemp(tmpl);
     ASSERT_NE(dir, nullptr);
     m_gameDir = dir;
     fs::create_directories(fs::path(m_gameDir) / "System");
+    ASSERT_TRUE(GFileManager->SetRoot(FString::FromUtf8(m_gameDir.c_str())));
 }
 
 void KWindowTest::TearDown() {
