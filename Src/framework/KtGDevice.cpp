@@ -206,7 +206,9 @@ void KtGDevice::DrawTextureColor(INT x, INT y, INT w, INT h, INT u, INT v, INT u
 
 void KtGDevice::FillRect(INT x, INT y, INT w, INT h, DWORD color) {
     if (!m_pCanvas) return;
-    UTexture* white = KtObject::LoadTexture(TEXT("Default.WhiteTexture"), 1);
+    // The white texture is looked up once and kept while it lives.
+    if (!UObject::IsValidObject(m_pWhiteTexture)) m_pWhiteTexture = KtObject::LoadTexture(TEXT("Default.WhiteTexture"), 1);
+    UTexture* white = m_pWhiteTexture;
     if (!HasSize(white)) return;
     Widen(y, h);
     m_pCanvas->DrawFillRect(m_nOriginX + x, m_nOriginY + y, w, h, white, color);

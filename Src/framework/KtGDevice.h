@@ -103,6 +103,7 @@ private:
     INT m_nDrawnBottom = 0;
     INT m_nLastTextHeight = 0;
     UTexture* m_pDigitTextures[3] = {};
+    UTexture* m_pWhiteTexture = nullptr;
     INT m_nLineStartX = 0;
     INT m_bTransparency = 0;
     BYTE m_byAlpha = 255;

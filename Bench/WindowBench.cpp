@@ -1,0 +1,93 @@
+// One frame's paint pass and one mouse move's dispatch over a tree of top-level windows with
+// ten children each (300 and 600 top-level windows, so that the growth shows).
+#include "KModuleState.h"
+#include "KtGDevice.h"
+#include "KtVirtualWndMain.h"
+#include "KtWnd.h"
+#include "UCanvas.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+// A window that paints a filled rectangle in its own coordinates, as most controls do.
+class KtBenchWnd : public KtWnd {
+    DECLARE_CLASS(KtBenchWnd, KtWnd, 0, KWindowBench)
+public:
+    INT OnPaint(KtGDevice* device) override {
+        device->SetOrigin(m_rect.position.x, m_rect.position.y);
+        device->SetClip(m_rect.position.x, m_rect.position.y, m_rect.width, m_rect.height);
+        device->FillRect(0, 0, appTrunc(m_rect.width), appTrunc(m_rect.height), 0xFF808080u);
+        device->SetOrigin(0, 0);
+        return 1;
+    }
+};
+IMPLEMENT_CLASS(KtBenchWnd)
+
+constexpr INT ChildrenPerWindow = 10;
+
+struct FBenchTree {
+    explicit FBenchTree(INT topLevel) {
+        KModule().Reset();
+        Root = ConstructObject<KtVirtualWndMain>();
+        for (INT i = 0; i < topLevel; ++i) {
+            KtBenchWnd* top = ConstructObject<KtBenchWnd>();
+            top->SetPosition((i % 20) * 50, (i / 20) * 20, 0, 0, 0, 0, 0);
+            top->SetWindowSize(48.f, 18.f);
+            top->SetHandle(Root->RegisterKWindow(top, KWS_VISIBLE, nullptr));
+            Windows.push_back(top);
+            for (INT c = 0; c < ChildrenPerWindow; ++c) {
+                KtBenchWnd* child = ConstructObject<KtBenchWnd>();
+                child->SetPosition(c * 4, 2, 0, 0, 0, 0, 0);
+                child->SetWindowSize(4.f, 10.f);
+                child->SetHandle(top->RegisterChildWindow(child, KWS_VISIBLE));
+            }
+        }
+    }
+    ~FBenchTree() {
+        for (KtWnd* w : Windows) {
+            Root->UnRegisterKWindow(w->GetHandle());
+            delete w;
+        }
+        delete Root;
+        KModule().Reset();
+    }
+    INT WindowCount() const { return Root->GetWindowCount(); }
+    KtVirtualWndMain* Root = nullptr;
+    std::vector<KtWnd*> Windows;
+};
+
+void BM_PaintPass(benchmark::State& state) {
+    FBenchTree tree((INT)state.range(0));
+    UCanvas canvas;
+    for (auto _ : state) {
+        canvas.ClearCalls();
+        tree.Root->SetGDevice(&canvas);
+        tree.Root->DispatchWndMsg(WM_PAINT, 0, 0);
+        tree.Root->ReleaseGDevice();
+        benchmark::DoNotOptimize(canvas.Calls.Num());
+    }
+    state.counters["windows"] = tree.WindowCount();
+    state.counters["per_window"] =
+        benchmark::Counter((double)tree.WindowCount(), benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+    state.SetComplexityN(tree.WindowCount());
+}
+BENCHMARK(BM_PaintPass)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond)->Complexity();
+
+void BM_MouseMoveDispatch(benchmark::State& state) {
+    FBenchTree tree((INT)state.range(0));
+    INT i = 0;
+    for (auto _ : state) {
+        // Alternate between two points so that no move repeats the last position.
+        const INT x = (i & 1) ? 310 : 311, y = 45;
+        ++i;
+        benchmark::DoNotOptimize(tree.Root->DispatchWndMsg(WM_MOUSEMOVE, 0, MAKELPARAM(x, y)));
+    }
+    state.counters["windows"] = tree.WindowCount();
+    state.counters["per_window"] =
+        benchmark::Counter((double)tree.WindowCount(), benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+    state.SetComplexityN(tree.WindowCount());
+}
+BENCHMARK(BM_MouseMoveDispatch)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond)->Complexity();
+}  // namespace
