@@ -5,6 +5,7 @@
 #include "KModuleState.h"
 #include "KtAbstractMain.h"
 #include "UUIScript.h"
+#include "XMLUIManager.h"
 
 namespace {
 INT PointX(LPARAM l) { return GET_X_LPARAM(l); }
@@ -137,9 +138,8 @@ void KtWnd::ForgetTabHandle(KtWndHandle* gone) {
 }
 
 KtWnd* KtWnd::FindTabTarget(const FString& name) {
-    // Tab targets by name are looked up through the definitions' window names, which the XML
-    // UI manager keeps; without it there is no such window.
-    return nullptr;
+    // Tab targets by name are dotted window paths, looked up from this window's parent.
+    return XMLUIManager::GetInstance()->FindControl(name, GetParentWnd());
 }
 
 INT KtWnd::OnKeyDown(WPARAM wParam, LPARAM lParam) {

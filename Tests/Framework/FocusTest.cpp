@@ -96,3 +96,35 @@ TEST_F(FocusTest, FocusMessagesAndReleaseAll) {
     EXPECT_EQ(KModule().FocusedHandle, nullptr);
 }
 }  // namespace
+
+#include "XMLUIManager.h"
+
+namespace {
+class TabByNameTest : public FrameworkTest {
+protected:
+    void TearDown() override {
+        XMLUIManager::DestroyInstance();
+        FrameworkTest::TearDown();
+    }
+};
+
+TEST_F(TabByNameTest, NamesAreLookedUpFromTheParent) {
+    KtProbeWnd* form = MakeWnd("Form", 0, 0, 100, 100, KWS_VISIBLE);
+    KtProbeWnd* a = MakeWnd("A", 0, 0, 10, 10, KWS_VISIBLE, form);
+    KtProbeWnd* b = MakeWnd("B", 0, 0, 10, 10, KWS_VISIBLE, form);
+    a->SetTabPostOrderWnd(TEXT("B"));
+    b->SetTabPreOrderWnd(TEXT("A"));
+    a->SetFocus();
+    Dispatch(WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_TRUE(b->IsFocused());
+    Dispatch(WM_KEYDOWN, VK_SHIFT, 0);
+    Dispatch(WM_KEYDOWN, VK_TAB, 0);
+    Dispatch(WM_KEYUP, VK_SHIFT, 0);
+    EXPECT_TRUE(a->IsFocused());
+    // A name that finds nothing leaves the focus where it is.
+    a->SetTabPostOrderWnd(TEXT("Missing"));
+    Log->ExpectLine(TEXT("mismatched window name : Missing"));
+    Dispatch(WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_TRUE(a->IsFocused());
+}
+}  // namespace
