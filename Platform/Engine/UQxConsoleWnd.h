@@ -1,8 +1,8 @@
 // The engine's console base class. The engine creates one console (the module's subclass),
 // keeps it as GQxConsole and calls its virtual operations: the slots of ConsoleSlots.def, in
 // slot order. Slots the module overrides have empty bodies here that answer 0, false or null;
-// the operations the engine base implements itself (lobby characters, camera moves, intro music,
-// the frame tick) are kept as a record of calls that tests read. The console state (1 waiting,
+// the operations the engine base implements itself (lobby characters, camera moves, intro music)
+// keep a record of calls that tests read, and the base frame tick is counted. The console state (1 waiting,
 // 2 login, 3 character creation, 4 lobby, 5 in game, 7 pawn viewer) is set with SetState.
 #pragma once
 
@@ -41,6 +41,9 @@ public:
     UEngine* m_Engine = nullptr;
     // The calls of the operations the engine base implements (and SetState), in order.
     FCallRecorder BaseCalls;
+    // The base frame ticks so far and the last frame time.
+    INT TickCount = 0;
+    FLOAT LastDeltaTime = 0;
 
 protected:
     INT m_State = 0;

@@ -93,7 +93,10 @@ TEST_F(ConsoleSlotsTest, EngineBaseOperationsRecordTheLobbyCameraAndState) {
     console->SelectedCharacterNum(-1);
     console->StopIntroMusic();
     console->Tick(0.25f);
+    console->Tick(0.5f);
     EXPECT_EQ(console->GetState(), 2);
+    EXPECT_EQ(console->TickCount, 2);
+    EXPECT_FLOAT_EQ(console->LastDeltaTime, 0.5f);
     const TArray<FRecordedCall>& base = console->BaseCalls.GetCalls();
     const TCHAR* expected[] = {
         TEXT("MoveCameraByState(0, 2)"),
@@ -101,12 +104,13 @@ TEST_F(ConsoleSlotsTest, EngineBaseOperationsRecordTheLobbyCameraAndState) {
         TEXT("InsertSelectCharacterInfo(1, User{id=77 name=\"Anna\"})"),
         TEXT("SelectedCharacterNum(-1)"),
         TEXT("StopIntroMusic()"),
-        TEXT("Tick(0.250000)"),
     };
     ASSERT_EQ(base.Num(), (INT)ARRAY_COUNT(expected));
     for (INT i = 0; i < base.Num(); ++i) EXPECT_TRUE(base(i).ToString().Equals(expected[i])) << base(i).ToString().ToUtf8();
-    // The recording console saw the base operations too, but not SetState, which is no slot.
-    EXPECT_EQ(Recorder->Recorder.GetCalls().Num(), 5);
+    // The recording console saw the base operations and the ticks too, but not SetState, which
+    // is no slot.
+    EXPECT_EQ(Recorder->Recorder.GetCalls().Num(), 6);
+    EXPECT_TRUE(Recorder->Recorder.LastCall().ToString().Equals(TEXT("Tick(0.500000)")));
 }
 
 TEST_F(ConsoleSlotsTest, ConsoleBaseClassIsRegisteredWithoutItsFirstLetter) {
