@@ -13,6 +13,22 @@ void KtProbeWnd::Note(const char* what) { Journal().push_back(GetWindowName().To
 
 INT KtProbeWnd::NoteAlpha = 0;
 
+std::vector<UINT>& KtProbeWnd::Watched() {
+    static std::vector<UINT> watched;
+    return watched;
+}
+
+INT KtProbeWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
+    for (UINT m : Watched())
+        if (m == message) {
+            char line[96];
+            snprintf(line, sizeof(line), "msg %X %lld %lld", message, (long long)wParam, (long long)lParam);
+            Note(line);
+            return WatchedAnswer;
+        }
+    return KtWnd::DispatchWndMsg(message, wParam, lParam);
+}
+
 INT KtProbeWnd::OnPaint(KtGDevice* device) {
     Note(NoteAlpha ? ("paint " + std::to_string(device->GetFinalAlpha(255))).c_str() : "paint");
     device->SetOrigin(m_rect.position.x, m_rect.position.y);
@@ -43,6 +59,7 @@ void FrameworkTest::SetUp() {
     KModule().Reset();
     KtProbeWnd::Journal().clear();
     KtProbeWnd::NoteAlpha = 0;
+    KtProbeWnd::Watched().clear();
     UTestScript::Reset();
     UTestScript::DeclareEvents(UFrameworkTestScript::StaticClass());
     World = new FEngineTestWorld(GameDir());

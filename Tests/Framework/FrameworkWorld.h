@@ -27,6 +27,9 @@ public:
     // Every probe writes "<name> <what>" lines here, in order.
     static std::vector<std::string>& Journal();
 
+    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
+    INT ReservedQuery() override { return ImeManager; }
+    INT IsEnglishIMEOnly() override { return EnglishOnly; }
     UUIScript* GetUIScript() override { return Script ? Script : KtWnd::GetUIScript(); }
     INT OnPaint(KtGDevice* device) override;
     INT OnTimer(INT id) override;
@@ -37,6 +40,12 @@ public:
     UUIScript* Script = nullptr;
     INT TextInput = 0;
     INT TakesWheel = 0;
+    INT ImeManager = 0;
+    INT EnglishOnly = 0;
+    // Answer given to the watched messages (see Watched).
+    INT WatchedAnswer = 0;
+    // Messages every probe notes as "msg <number> <wParam> <lParam>" before handling them.
+    static std::vector<UINT>& Watched();
     // With a base clip set here, the paint handler narrows the clip of its subtree.
     INT SetsBaseClip = 0;
     // When set, every paint note carries the device's final alpha for 255.
