@@ -1,7 +1,9 @@
 // The engine network interface: every request reaches its operation with its values, look-ups
 // answer from the tables of known objects.
 #include "CallWithDefaults.h"
+#include "EngineTestWorld.h"
 #include "KWindowTestEnv.h"
+#include "RecordingNetwork.h"
 #include "RecordingNetworkInterface.h"
 
 class NetworkInterfaceTest : public KWindowTest {
@@ -107,4 +109,17 @@ TEST_F(NetworkInterfaceTest, LookUpsAnswerFromTheTablesAndNullForUnknownObjects)
     Net->ClearKnownObjects();
     EXPECT_EQ(Net->GetUserInfo(11), nullptr);
     EXPECT_EQ(Net->GetUserInfoByName(TEXT("Hero")), nullptr);
+}
+
+TEST_F(NetworkInterfaceTest, TestNetworkHangsOnTheEngineObjectAndComesOffAgain) {
+    FEngineTestWorld world(GameDir());
+    NetworkInterface* before = world.Engine->Network;
+    {
+        FRecordingNetwork network(world.Engine);
+        ASSERT_EQ(world.Engine->Network, &network.Net);
+        QxParamStack stack;
+        world.Engine->Network->RequestRestart(stack);
+        EXPECT_TRUE(network.Net.Recorder.LastCall().ToString().Equals(TEXT("RequestRestart(())")));
+    }
+    EXPECT_EQ(world.Engine->Network, before);
 }
