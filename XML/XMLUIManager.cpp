@@ -11,6 +11,7 @@
 #include "KModuleState.h"
 #include "KtWnd.h"
 #include "ScriptEvents.h"
+#include "UParamStack.h"
 #include "UUIScript.h"
 #include "XmlCom.h"
 
@@ -93,6 +94,9 @@ void XMLUIManager::Init() {
     XmlFreeLibrary(hInst);
     m_pXMLManager = new XMLManager();
     m_pDataManager = new XMLDataManager();
+    UClass* pParamStackClass = UObject::StaticLoadClass(UParamStack::StaticClass(), nullptr, u"Core.ParamStack", nullptr, 0x4000000);
+    check(pParamStackClass);
+    pParamStackClass->AddToRoot();
     m_bReloadUI = 0;
     unguard;
 }
@@ -298,8 +302,8 @@ UBOOL XMLUIManager::DestroyWindows() {
         KtWnd* pWnd = first.Value();
         check(pWnd);
         GLog->Logf(u"\tDestroying %s", *pWnd->GetWindowName());
-        if (root) root->UnRegisterChildWindow(pWnd->GetHandle());
-        pWnd->ConditionalDestroy();
+        if (root && pWnd->GetHandle()) root->UnRegisterChildWindow(pWnd->GetHandle());
+        delete pWnd;
         RemoveWindow(name);
     }
     PrintMsg(u"Finished destroying windows.");
