@@ -98,15 +98,28 @@ TEST_F(XmlXdatTest, DamagedCountsAndTypesFailTheImport) {
     }
 }
 
-TEST_F(XmlXdatTest, FailedWriteReportsAndKeepsTheGoodFile) {
+TEST_F(XmlXdatTest, WriteThatCannotReplaceTheFileFailsTheConversion) {
+    // A folder in the place of the file: nothing can be written there.
+    std::filesystem::remove(GameDir() + "/System/Interface.xdat");
+    std::filesystem::create_directories(GameDir() + "/System/Interface.xdat");
+    Log->ExpectLine(u"Failed to export MetaData!!");
+    Log->ExpectLine(u"Failed to write file");
+    Log->Clear();
+    XMLUIManager* m = XMLUIManager::GetInstance();
+    EXPECT_FALSE(m->LoadXML());
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - Failed to export MetaData!!"), 1);
+    EXPECT_EQ(Log->Count(u"Finished exporting"), 0);
+    // The parsed records stay until the next unload.
+    EXPECT_EQ(Data->GetWindowDataList().Num(), 3);
+}
+
+TEST_F(XmlXdatTest, FailedWriteInAReadOnlyFolderKeepsTheGoodFile) {
     ASSERT_TRUE(Import(Good));
-    // A folder that cannot be written to makes the write fail.
     std::error_code ec;
     std::filesystem::permissions(GameDir() + "/System", std::filesystem::perms::owner_write, std::filesystem::perm_options::remove, ec);
-    bool writable = access((GameDir() + "/System").c_str(), W_OK) == 0;
-    if (writable) {
+    if (access((GameDir() + "/System").c_str(), W_OK) == 0) {
         std::filesystem::permissions(GameDir() + "/System", std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
-        GTEST_SKIP() << "the file system lets this user write anyway";
+        GTEST_SKIP() << "this user writes into read-only folders";
     }
     Log->ExpectLine(u"failed to write Interface.xdat");
     Log->ExpectLine(u"Failed to write");
