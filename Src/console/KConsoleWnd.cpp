@@ -5,6 +5,7 @@
 #include "KtVirtualWndMain.h"
 #include "KtWnd.h"
 #include "AActor.h"
+#include "NetworkInterface.h"
 #include "UEngine.h"
 #include "UUIScript.h"
 #include "UViewport.h"
@@ -89,6 +90,11 @@ UViewport* KConsoleWnd::GetFirstViewport() const {
 UBOOL KConsoleWnd::IsHoverSuspended() const {
     UViewport* viewport = GetFirstViewport();
     return viewport && viewport->Actor && (viewport->Actor->PlayerFlags & 0x2) != 0;
+}
+
+UTexture* KConsoleWnd::GetCrestTexture(INT clanId) const {
+    if (!m_Engine || !m_Engine->Network) return nullptr;
+    return m_Engine->Network->GetCrestTexture(clanId);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -70,6 +70,9 @@ public:
     // bit 0x2): the root then skips mouse moves and the tooltip pass.
     UBOOL IsHoverSuspended() const;
 
+    // The crest texture of a clan, from the engine's network interface; null without one.
+    UTexture* GetCrestTexture(INT clanId) const;
+
     // The window-manager root and the native root window.
     KtVirtualWndMain* GetWndMain() const { return m_pWndMain; }
     void SetWndMain(KtVirtualWndMain* root) { m_pWndMain = root; }

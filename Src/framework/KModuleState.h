@@ -7,6 +7,7 @@
 
 struct KtWndHandle;
 class KConsoleWnd;
+class UCanvas;
 
 struct KWINDOW_API KModuleState {
     // The window that holds the keyboard focus, or null.
@@ -26,6 +27,9 @@ struct KWINDOW_API KModuleState {
     KConsoleWnd* Console = nullptr;
     // The module's own handle, kept by the entry point; the cursors load from it.
     HMODULE ModuleHandle = nullptr;
+    // The first viewport's canvas, recorded when the console initialises; text measuring and
+    // the font slots use it outside the paint pass too.
+    UCanvas* Canvas = nullptr;
     // The game window, recorded when the console initialises.
     HWND GameWindow = nullptr;
 

@@ -1,5 +1,9 @@
 #include "KtGDevice.h"
 
+#include "EngineGlobals.h"
+#include "FQxTextAlignParser.h"
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
 #include "UCanvas.h"
 #include "UMaterial.h"
 
@@ -12,10 +16,47 @@ const TCHAR* const DigitTextureNames[3] = {TEXT("Jov.cbui13"), TEXT("QxUI.KWindo
 const INT DigitCells[3][2] = {{5, 5}, {8, 8}, {11, 14}};
 }
 
-void KtGDevice::Destroy() { Super::Destroy(); }
+namespace {
+// The text-align parser, owned through the device.
+FQxTextAlignParser* GTextAlignParser = nullptr;
+}
+
+void KtGDevice::Destroy() {
+    Super::Destroy();
+    if (GTextAlignParser) {
+        GTextAlignParser->Clear();
+        delete GTextAlignParser;
+        GTextAlignParser = nullptr;
+    }
+}
 
 void KtGDevice::LoadResources() {
     for (INT i = 0; i < 3; ++i) m_pDigitTextures[i] = KtObject::LoadTexture(DigitTextureNames[i], 1);
+    if ((GLanguageType == 1 || GLanguageType == 6) && !GTextAlignParser) GTextAlignParser = new FQxTextAlignParser();
+}
+
+FQxTextAlignParser* KtGDevice::GetTextAlignParser() { return GTextAlignParser; }
+
+INT KtGDevice::RegisterFont(INT slot, const TCHAR* textureName, const TCHAR* glyphFile) {
+    UCanvas* canvas = KModule().Canvas;
+    return canvas ? canvas->RegisterFont(slot, textureName, glyphFile) : 0;
+}
+
+void KtGDevice::UnregisterFont(INT slot) {
+    if (UCanvas* canvas = KModule().Canvas) canvas->UnregisterFont(slot);
+}
+
+void KtGDevice::MakeThaiCharArray(const TCHAR* text, TArray<ThaiCharacter>& cells, TCHAR* buffer) {
+    if (UCanvas* canvas = KModule().Canvas) canvas->MakeThaiCharArray(text, cells, buffer);
+}
+
+UBOOL KtGDevice::DrawClanCrest(INT x, INT y, INT clanId) {
+    KConsoleWnd* console = KModule().Console;
+    if (clanId <= 0 || !console) return 0;
+    UTexture* crest = console->GetCrestTexture(clanId);
+    if (!HasSize(crest)) return 0;
+    DrawTexture(x, y, 16, 12, 0, 4, 16, 12, crest, 255, 1);
+    return 1;
 }
 
 // ---------------------------------------------------------------------------------------------

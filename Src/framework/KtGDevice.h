@@ -14,6 +14,8 @@ class UTexture;
 class UMaterial;
 struct FQxColorRange;
 struct FVector;
+struct ThaiCharacter;
+class FQxTextAlignParser;
 
 class KWINDOW_API KtGDevice : public KtObject {
     DECLARE_CLASS(KtGDevice, KtObject, 0, KWindow)
@@ -87,6 +89,16 @@ public:
     void DrawRadarEtc();
     void DrawRadarTarget(INT x, INT y);
     void DrawMinimapLoc(INT x, INT y, UTexture* texture, BYTE alpha);
+
+    // A clan's crest (texel region 0,4,16,12) into a 16 x 12 rectangle; 0 without a crest.
+    UBOOL DrawClanCrest(INT x, INT y, INT clanId);
+
+    // Glyph fonts under canvas font slots, and Thai display cells, on the current canvas.
+    static INT RegisterFont(INT slot, const TCHAR* textureName, const TCHAR* glyphFile);
+    static void UnregisterFont(INT slot);
+    static void MakeThaiCharArray(const TCHAR* text, TArray<ThaiCharacter>& cells, TCHAR* buffer);
+    // The text-align parser of the word-wrapping languages (types 1 and 6), or null.
+    static FQxTextAlignParser* GetTextAlignParser();
 
     // Measures a text on the device's canvas with the layout values of DrawTextW.
     INT MeasureText(const TCHAR* text, INT& outWidth, INT& outHeight, INT width, INT option1, INT x, INT font);

@@ -3,7 +3,10 @@
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
 #include "Imm.h"
+#include "AActor.h"
+#include "ULevel.h"
 #include "UMaterial.h"
+#include "UViewport.h"
 
 IMPLEMENT_CLASS(KtObject)
 
@@ -48,6 +51,20 @@ void KtObject::SetQxCursor(INT index, UTexture* itemTexture, UTexture* overlay) 
 void KtObject::LockQxCursor() { KModule().CursorLocked = 1; }
 void KtObject::UnlockQxCursor() { KModule().CursorLocked = 0; }
 INT KtObject::IsQxCursorLocked() { return KModule().CursorLocked; }
+
+AActor* KtObject::SpawnActor(const TCHAR* className) {
+    guard(KtObject::SpawnActor);
+    KConsoleWnd* console = KModule().Console;
+    UViewport* viewport = console ? console->GetFirstViewport() : nullptr;
+    ULevel* level = (viewport && viewport->Actor) ? viewport->Actor->GetLevel() : nullptr;
+    if (!level || !className) return nullptr;
+    UClass* actorClass = UObject::StaticLoadClass(AActor::StaticClass(), nullptr, className);
+    if (!actorClass) return nullptr;
+    AActor* actor = level->SpawnActor(actorClass, FVector(0, 0, 0), FRotator(0, 0, 0));
+    if (actor) actor->SetFlags(RF_NotForGC);
+    return actor;
+    unguard;
+}
 
 HIMC KtObject::GetIMEContext() { return ImmGetContext(KModule().GameWindow); }
 void KtObject::ReleaseIMEContext(HIMC context) { ImmReleaseContext(KModule().GameWindow, context); }

@@ -6,6 +6,7 @@
 #include "UObject.h"
 #include "WinMessages.h"
 
+class AActor;
 class UTexture;
 
 class KWINDOW_API KtObject : public UObject {
@@ -31,6 +32,10 @@ public:
     static void LockQxCursor();
     static void UnlockQxCursor();
     static INT IsQxCursorLocked();
+
+    // Spawns one actor of the class ("Package.Class") in the level of the first viewport's
+    // actor, at the origin with zero rotation; null when the class does not load or spawning fails.
+    static AActor* SpawnActor(const TCHAR* className);
 
     // The input context of the game window.
     static HIMC GetIMEContext();

@@ -109,3 +109,32 @@ TEST_F(GDeviceTest, NothingWithoutCanvas) {
     EXPECT_EQ(World->Canvas->Calls.Num(), 0);
 }
 }  // namespace
+
+#include "NetworkInterface.h"
+
+namespace {
+TEST_F(GDeviceTest, ClanCrestThroughTheConsole) {
+    NetworkInterface network;
+    World->Engine->Network = &network;
+    UTexture* crest = UTexture::Declare(TEXT("Crest.Clan.Seven"), 16, 16);
+    network.CrestsByClan.Set(7, crest);
+    EXPECT_EQ(Device->DrawClanCrest(1, 2, 0), 0u);
+    EXPECT_EQ(Device->DrawClanCrest(1, 2, 8), 0u);
+    EXPECT_EQ(World->Canvas->Calls.Num(), 0);
+    EXPECT_EQ(Device->DrawClanCrest(1, 2, 7), 1u);
+    EXPECT_TRUE(Last().StartsWith(TEXT("Tile 1,2 16x12 uv=0.00,4.00,16.00,12.00 tex=Crest.Clan.Seven alpha=255 flag=1")))
+        << Last().ToUtf8();
+    World->Engine->Network = nullptr;
+}
+
+TEST_F(GDeviceTest, FontSlotsOnTheCurrentCanvas) {
+    EXPECT_EQ(KtGDevice::RegisterFont(2, TEXT("QxUI.CreditWnd.CreditFont"), TEXT("CreditFont.gly")), 0);  // no canvas yet
+    KModule().Canvas = World->Canvas;
+    UCanvas::SetFontClass(UTestGlyphFont::StaticClass());
+    EXPECT_EQ(KtGDevice::RegisterFont(2, TEXT("QxUI.CreditWnd.CreditFont"), TEXT("CreditFont.gly")), 1);
+    EXPECT_TRUE(World->Canvas->GetFontGlyphFile(2).Equals(TEXT("CreditFont.gly")));
+    KtGDevice::UnregisterFont(2);
+    EXPECT_EQ(World->Canvas->GetFont(2), nullptr);
+    UCanvas::SetFontClass(nullptr);
+}
+}  // namespace

@@ -32,3 +32,19 @@ TEST_F(KtObjectTest, DeltaTimeComesFromTheConsoleTick) {
     EXPECT_FLOAT_EQ(KtObject::GetDeltaTime(), 0.125f);
 }
 }  // namespace
+
+namespace {
+TEST_F(KtObjectTest, SpawnActorInTheLevelOfTheFirstViewportsActor) {
+    World->Viewport->Actor = nullptr;
+    EXPECT_EQ(KtObject::SpawnActor(TEXT("Engine.Pawn")), nullptr);  // no actor, no level
+    World->Viewport->Actor = World->Controller;
+    AActor* actor = KtObject::SpawnActor(TEXT("Engine.Pawn"));
+    ASSERT_NE(actor, nullptr);
+    EXPECT_TRUE(actor->IsA(APawn::StaticClass()));
+    EXPECT_TRUE(actor->GetFlags() & RF_NotForGC);
+    EXPECT_EQ(actor->Location.X, 0.f);
+    EXPECT_TRUE(World->Level->Actors.ContainsItem(actor));
+    World->Level->RefuseSpawn = 1;
+    EXPECT_EQ(KtObject::SpawnActor(TEXT("Engine.Pawn")), nullptr);
+}
+}  // namespace
