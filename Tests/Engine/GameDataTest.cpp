@@ -3,6 +3,8 @@
 #include "GameDataBuilder.h"
 #include "KWindowTestEnv.h"
 
+#include <filesystem>
+
 class GameDataTest : public KWindowTest {
 protected:
     void SetUp() override {
@@ -188,4 +190,13 @@ TEST_F(GameDataTest, LookUpsAnswerNullOrNeutralValuesForUnknownKeys) {
     EXPECT_TRUE(Data.GetItemSetListID(1, -1).IsEmpty());
     EXPECT_TRUE(Data.GetItemSetEffect(2, 0).IsEmpty());
     EXPECT_EQ(Data.GetItemSetEnchantCount(2), 0);
+}
+
+TEST_F(GameDataTest, TheSampleGameFolderLoadsWithoutComplaint) {
+    const std::string root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string();
+    ASSERT_TRUE(Data.LoadFromFolder(root + "/Data/Sample/System/GameData"));
+    EXPECT_TRUE(FString(Data.GetItemName(57)).Equals(TEXT("Coin")));
+    EXPECT_NE(Data.GetSystemMsgData(204), nullptr);
+    EXPECT_EQ(Data.GetCommandType(TEXT("invite")), 16);
+    EXPECT_NE(Data.GetText(TEXT("Eula")), nullptr);
 }
