@@ -200,3 +200,11 @@ TEST_F(GameDataTest, TheSampleGameFolderLoadsWithoutComplaint) {
     EXPECT_EQ(Data.GetCommandType(TEXT("invite")), 16);
     EXPECT_NE(Data.GetText(TEXT("Eula")), nullptr);
 }
+
+TEST_F(GameDataTest, LoadReadsTheGameDataFolderBesideTheWorkingFolder) {
+    WriteGameFile("System/GameData/Npc.json", R"([{"NpcID": 7, "Name": "Smith"}])");
+    FGameDataBuilder(Data).Item(1, TEXT("stale"));
+    ASSERT_TRUE(Data.Load(0));
+    EXPECT_TRUE(FString(Data.GetNpcName(7)).Equals(TEXT("Smith")));
+    EXPECT_EQ(Data.GetItemName(1), nullptr);  // every table starts empty again
+}
