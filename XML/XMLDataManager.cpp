@@ -78,12 +78,8 @@ void XMLDataManager::AddParentInfo(KtWnd* wnd, const FString& path) {
 XMLUIData* XMLDataManager::GetData(const FString& path, XMLUIData* owner) {
     guard(XMLDataManager::GetData);
     if (path.IsEmpty()) return nullptr;
-    FString head = path, rest;
-    INT dot = path.InStr(u".");
-    if (dot >= 1) {
-        head = path.Left(dot);
-        rest = path.Mid(dot + 1);
-    }
+    FString head, rest;
+    XMLUIManager::SplitPath(path, head, rest);
     XMLUIData* found = nullptr;
     if (owner && owner->GetType() == u"Window") found = static_cast<XMLWindowData*>(owner)->GetChildData(head);
     if (!found) found = m_WindowDataMap.FindRef(head);
@@ -100,34 +96,29 @@ XMLUIData* XMLDataManager::GetData(const FString& path, XMLUIData* owner) {
     unguard;
 }
 
+namespace {
+// A step over a kind of record that this build does not make yet: its messages and success.
+UBOOL EmptyStep(const TCHAR* start, const TCHAR* finish) {
+    XMLUIManager::PrintMsg(u"%s", start);
+    XMLUIManager::PrintMsg(u"%s", finish);
+    return 1;
+}
+}  // namespace
+
 UBOOL XMLDataManager::CreateShortcuts() {
-    XMLUIManager::PrintMsg(u"Starting to create Shortcuts...");
-    XMLUIManager::PrintMsg(u"Finished creating Shortcuts with no error.");
-    return 1;
+    return EmptyStep(u"Starting to create Shortcuts...", u"Finished creating Shortcuts with no error.");
 }
-
 UBOOL XMLDataManager::DestroyShortcuts() {
-    XMLUIManager::PrintMsg(u"Starting to destroy Shortcuts...");
-    XMLUIManager::PrintMsg(u"Finished destroying Shortcuts with no error.");
-    return 1;
+    return EmptyStep(u"Starting to destroy Shortcuts...", u"Finished destroying Shortcuts with no error.");
 }
-
 UBOOL XMLDataManager::CreateDefaultPosition() {
-    XMLUIManager::PrintMsg(u"Starting to create DefaultPosition...");
-    XMLUIManager::PrintMsg(u"Finished creating DefaultPosition with no error.");
-    return 1;
+    return EmptyStep(u"Starting to create DefaultPosition...", u"Finished creating DefaultPosition with no error.");
 }
-
 UBOOL XMLDataManager::CreateConstant() {
-    XMLUIManager::PrintMsg(u"Starting to create Constant...");
-    XMLUIManager::PrintMsg(u"Finished creating Constant with no error.");
-    return 1;
+    return EmptyStep(u"Starting to create Constant...", u"Finished creating Constant with no error.");
 }
-
 UBOOL XMLDataManager::DestroyConstant() {
-    XMLUIManager::PrintMsg(u"Starting to destroy Constant...");
-    XMLUIManager::PrintMsg(u"Finished destroying Constant with no error.");
-    return 1;
+    return EmptyStep(u"Starting to destroy Constant...", u"Finished destroying Constant with no error.");
 }
 
 void XMLDataManager::DestroyUIData() { Destroy(); }

@@ -394,15 +394,22 @@ KtWnd* XMLUIManager::GetWindow(const FString& name) { return m_WindowMap.FindRef
 
 void XMLUIManager::RemoveWindow(const FString& name) { m_WindowMap.Remove(name); }
 
-KtWnd* XMLUIManager::FindControl(const FString& path, KtWnd* owner) {
-    guard(XMLUIManager::FindControl);
-    if (path.IsEmpty()) return nullptr;
-    FString head = path, rest;
+void XMLUIManager::SplitPath(const FString& path, FString& head, FString& rest) {
     INT dot = path.InStr(u".");
     if (dot >= 1) {
         head = path.Left(dot);
         rest = path.Mid(dot + 1);
+    } else {
+        head = path;
+        rest = FString();
     }
+}
+
+KtWnd* XMLUIManager::FindControl(const FString& path, KtWnd* owner) {
+    guard(XMLUIManager::FindControl);
+    if (path.IsEmpty()) return nullptr;
+    FString head, rest;
+    SplitPath(path, head, rest);
     KtWnd* found = owner ? owner->FindChildWnd(head, 1) : nullptr;
     if (!found) found = GetWindow(head);
     if (!found) {

@@ -55,6 +55,9 @@ public:
     KtWnd* GetWindow(const FString& name);
     KtWnd* FindControl(const FString& path, KtWnd* owner);
     void RemoveWindow(const FString& name);
+    // Splits a dotted path at its first dot when the dot stands at position 1 or later; else
+    // the whole path is the head and the rest is empty.
+    static void SplitPath(const FString& path, FString& head, FString& rest);
     XMLWindowMap& GetWindowMap() { return m_WindowMap; }
 
     // The console's native root window, the parent of every top-level definition window; null
