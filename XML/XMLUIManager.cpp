@@ -71,6 +71,8 @@ UBOOL CheckScriptPackage(const FString& name) {
     return current;
 }
 
+// The console's release flag: this system always runs as a final release, so start-up and
+// every reload import Interface.xdat as it is unless a conversion forces the parse.
 UBOOL IsFinalRelease() { return 1; }
 }  // namespace
 
@@ -301,6 +303,12 @@ UBOOL XMLUIManager::DestroyWindows() {
         FString name = first.Key();
         KtWnd* pWnd = first.Value();
         check(pWnd);
+        // A window that went with its parent (one moved under another definition window) has
+        // nothing left to destroy.
+        if (!UObject::IsValidObject(pWnd)) {
+            RemoveWindow(name);
+            continue;
+        }
         GLog->Logf(u"\tDestroying %s", *pWnd->GetWindowName());
         if (root && pWnd->GetHandle()) root->UnRegisterChildWindow(pWnd->GetHandle());
         delete pWnd;
@@ -332,6 +340,7 @@ UBOOL XMLUIManager::ReloadUIScripts() {
         PrintErrorMsg(u"KConsoleWnd:Failed to unload XML");
         return 0;
     }
+    if (KConsoleWnd* console = KModule().Console) console->UpdateJoypadStatus();
     return 1;
     unguard;
 }
@@ -345,6 +354,12 @@ void XMLUIManager::Tick(FLOAT deltaTime) {
     for (INT i = 0; i < m_WindowMap.Num(); ++i) {
         KtWnd* pWnd = m_WindowMap.begin()[i].Value;
         check(pWnd);
+        // A handler may destroy windows of the map; a destroyed one leaves the map.
+        if (!UObject::IsValidObject(pWnd)) {
+            m_WindowMap.Remove(FString(m_WindowMap.begin()[i].Key));
+            --i;
+            continue;
+        }
         pWnd->DispatchWndMsg(0x510, 0, 0);
     }
     unguard;

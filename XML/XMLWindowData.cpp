@@ -4,6 +4,8 @@
 #include "XMLDataManager.h"
 #include "XMLUIManager.h"
 
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
 #include "KtWnd.h"
 
 namespace {
@@ -267,8 +269,15 @@ INT XMLWindowData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     INT created = XMLChildRecords::Create(this, GetChildList(), wnd, u"XMLWindowData");
     XMLChildRecords::LeaveCreate();
     if (!created) return 0;
-    if (GetHidden()) wnd->HideWindow();
-    else wnd->ShowWindow();
+    FString state = GetState();
+    KConsoleWnd* console = KModule().Console;
+    if (!(state == UNDEFINED) && !state.IsEmpty() && console) {
+        console->RegisterUIState(wnd, state);
+    } else if (GetHidden()) {
+        wnd->HideWindow();
+    } else {
+        wnd->ShowWindow();
+    }
     FString parentPath = GetParent();
     if (!(parentPath == UNDEFINED)) XMLUIManager::GetInstance()->GetDataManager()->AddParentInfo(wnd, parentPath);
     return 1;

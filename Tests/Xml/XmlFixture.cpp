@@ -53,6 +53,7 @@ void XmlTest::DropManager() {
             XMLWindowMap::TIterator it(m->GetWindowMap());
             KtWnd* w = it.Value();
             m->RemoveWindow(it.Key());
+            if (!UObject::IsValidObject(w)) continue;
             if (w && w->GetHandle() && w->GetParentWnd()) w->GetParentWnd()->UnRegisterChildWindow(w->GetHandle());
             delete w;
         }

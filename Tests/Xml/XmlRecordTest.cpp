@@ -1,0 +1,142 @@
+#include "XmlFixture.h"
+
+#include "EngineGlobals.h"
+#include "XMLDataManager.h"
+#include "XMLDocument.h"
+#include "XMLNode.h"
+#include "XMLUIPosition.h"
+#include "XMLUISize.h"
+#include "XMLWindowData.h"
+
+class XmlRecordTest : public XmlTest {
+protected:
+    // Processes the first "Window" of a document (no schema: the records' own checks apply).
+    INT ProcessWindow(const std::string& window, XMLWindowData& record) {
+        WriteGameFile("Interface/R.xml", Doc(window));
+        XMLDocument* document = nullptr;
+        XMLManager* xml = XMLUIManager::GetInstance()->GetXMLManager();
+        if (!xml->LoadDocument(u"..\\Interface\\R.xml", &document)) return -1;
+        TArray<XMLNode*> windows;
+        document->GetRootNode()->GetChildNodeList(u"Window", &windows);
+        record.SetType(u"Window");
+        return record.Process(windows(0), u"");
+    }
+    // Converts and creates the windows of the documents in the Interface folder.
+    void Create() {
+        InstallSchema();
+        XMLUIManager* m = XMLUIManager::GetInstance();
+        m->SetForceCreateNewData(1);
+        ASSERT_TRUE(m->LoadXML());
+        ASSERT_TRUE(m->CreateWindows());
+        ASSERT_TRUE(m->UnloadXML());
+    }
+};
+
+TEST_F(XmlRecordTest, CommonPropertyFailuresNameTheRecord) {
+    struct Case {
+        const char* Window;
+        const TCHAR* Message;
+    } cases[] = {
+        {"<Window/>", u"XMLUIData(undefined):failed to get unique DefaultProperty!!"},
+        {"<Window><DefaultProperty name=\"A\"/><DefaultProperty name=\"B\"/></Window>",
+         u"XMLUIData(undefined):failed to get unique DefaultProperty!!"},
+        {"<Window><DefaultProperty name=\"A\"/></Window>", u"XMLUIData(A):failed to get unique Size element!!"},
+        {"<Window><DefaultProperty name=\"A\"><Size/></DefaultProperty></Window>",
+         u"XMLUIData(A):neither Relative size nor Absolute size is defined!!"},
+        {"<Window><DefaultProperty name=\"A\"><Size><RelativeSize widthRate=\"1\" heightRate=\"1\"/><AbsoluteSize width=\"1\" "
+         "height=\"1\"/></Size></DefaultProperty></Window>",
+         u"XMLUIData(A):neither Relative size nor Absolute size is defined!!"},
+        {"<Window><DefaultProperty name=\"A\"><Size><RelativeSize heightRate=\"1\"/></Size></DefaultProperty></Window>",
+         u"XMLUIData(A):widthRate is not defined!!"},
+        {"<Window><DefaultProperty name=\"A\"><Size><AbsoluteSize width=\"1\"/></Size></DefaultProperty></Window>",
+         u"XMLUIData(A):height is not defined!!"},
+        {"<Window><DefaultProperty name=\"A\" extends=\"B\"><Tooltip text=\"3\"/></DefaultProperty></Window>",
+         u"XMLUIData(A):type in Tooltip is not defined!!"},
+        {"<Window><DefaultProperty name=\"A\" extends=\"B\"/><Drawer direction=\"Left\"/></Window>",
+         u"XMLUIData(A):ownerWindow is not defined!!"},
+        {"<Window><DefaultProperty name=\"A\" extends=\"B\"/><ShowHideAnim><HideAnim/></ShowHideAnim></Window>",
+         u"XMLUIData(A):ShowAnim node is not present!!"},
+        {"<Window><DefaultProperty name=\"A\" extends=\"B\"/><Iconable TooltipIdx=\"2\"/></Window>",
+         u"XMLUIData(A):IconName in Iconable is not defined!!"},
+        {"<Window><DefaultProperty name=\"A\" extends=\"B\"/><Window><DefaultProperty name=\"C\"/></Window></Window>",
+         u"XMLUIData(A):failed to process child window"},
+    };
+    Log->ExpectLine(u"XMLUIData(");
+    Log->ExpectLine(u"duplicated child nodes");
+    for (const Case& c : cases) {
+        Log->Clear();
+        XMLWindowData record;
+        EXPECT_EQ(ProcessWindow(c.Window, record), 0) << c.Window;
+        EXPECT_EQ(Log->Count(FString(u"XMLUI ERROR - ") + c.Message), 1) << c.Window;
+    }
+}
+
+TEST_F(XmlRecordTest, CommonPropertyValuesAndDefaults) {
+    XMLWindowData record;
+    ASSERT_EQ(ProcessWindow("<Window><DefaultProperty name=\"A\" virtual=\"true\"><Size><RelativeSize widthRate=\"50\" heightRate=\"100\"/>"
+                            "</Size><Position offsetY=\"7\"/><Tooltip type=\"Text\"/></DefaultProperty>"
+                            "<Frame/><ResizeFrame/><Anchor/></Window>",
+                            record),
+              1);
+    XMLUISize* size = record.GetSize();
+    ASSERT_NE(size, nullptr);
+    ASSERT_EQ(size->GetKind(), (INT)XMLUISize::RELATIVE_SIZE);
+    XMLUIRelativeSize* relative = static_cast<XMLUIRelativeSize*>(size);
+    EXPECT_FLOAT_EQ(relative->GetWidthRate(), 0.5f);
+    EXPECT_FLOAT_EQ(relative->GetHeightRate(), 1.0f);
+    EXPECT_EQ(relative->GetWidthOffset(), 0);
+    XMLUIPosition* position = record.GetPosition();
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->RelativePoint, 1);  // extends nothing: top-left to top-left
+    EXPECT_EQ(position->AnchorPoint, 1);
+    EXPECT_EQ(position->Offset, KtPoint(0, 7));
+    EXPECT_TRUE(position->RelativeTo.IsEmpty());
+    EXPECT_EQ(record.GetAnchored(), 0);
+    EXPECT_TRUE(record.GetTooltipType().Equals(u"Text"));
+    EXPECT_EQ(record.GetTooltipText(), -9999);
+    EXPECT_EQ(record.GetVirtual(), 1);
+    EXPECT_EQ(record.GetFrameDirection(), 3);         // a frame without direction: top
+    EXPECT_EQ(record.GetResizeFrameDirection(), 2);   // a resize frame without direction: right
+    EXPECT_EQ(record.GetFrameExitBtn(), 1);
+    EXPECT_TRUE(record.GetWorkingConfiguration().Equals(u"Game"));
+    EXPECT_EQ(record.GetChildList(), nullptr);  // "Anchor" is a setting element, not a control
+}
+
+TEST_F(XmlRecordTest, ParentAttributeMovesTheWindowWithoutLoadMessages) {
+    WriteGameFile("Interface/SampleWindows.xml", SampleFile("Interface/SampleWindows.xml"));
+    WriteGameFile("Interface/Z.xml",
+                  Doc("<Window parent=\"Outer.Inner\"><DefaultProperty name=\"Moved\"><Size><AbsoluteSize width=\"5\" height=\"5\"/>"
+                      "</Size><Position/></DefaultProperty></Window>\n"));
+    Create();
+    XMLUIManager* m = XMLUIManager::GetInstance();
+    KtWnd* moved = m->GetWindow(u"Moved");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->GetParentWnd(), m->FindControl(u"Outer.Inner", nullptr));
+    // The data manager sends it nothing: the one load message it gets comes down from Outer,
+    // as every child's does, and a child gets no 0x50F.
+    const auto& journal = KtXmlProbeWnd::Journal();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Moved 50E"), std::count(journal.begin(), journal.end(), "Inner 50E"));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Moved 50F"), 0);
+    // A reload destroys Outer with the moved window inside it, and makes both again.
+    m->RegReloadUI();
+    m->Tick(0.f);
+    EXPECT_EQ(m->GetWindowMap().Num(), 4);
+    EXPECT_EQ(m->GetWindow(u"Moved")->GetParentWnd(), m->FindControl(u"Outer.Inner", nullptr));
+}
+
+TEST_F(XmlRecordTest, PawnViewerWindowsAreLeftOutOnlyDuringNetLogin) {
+    WriteGameFile("Interface/V.xml",
+                  Doc("<Window WorkingConfiguration=\"PawnViewer\"><DefaultProperty name=\"Viewer\"><Size><AbsoluteSize width=\"5\" "
+                      "height=\"5\"/></Size><Position/></DefaultProperty></Window>\n"));
+    GIsQxNetLogin = 1;
+    Create();
+    EXPECT_EQ(XMLUIManager::GetInstance()->GetWindow(u"Viewer"), nullptr);
+    EXPECT_EQ(Log->Count(u"Creating Viewer..."), 0);
+    EXPECT_EQ(Log->Count(u"Finished creating windows with no error."), 1);
+    DropManager();
+    GIsQxNetLogin = 0;
+    XMLUIManager* m = XMLUIManager::GetInstance();
+    ASSERT_TRUE(m->LoadXML());
+    ASSERT_TRUE(m->CreateWindows());
+    EXPECT_NE(m->GetWindow(u"Viewer"), nullptr);
+}
