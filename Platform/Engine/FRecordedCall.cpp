@@ -34,10 +34,3 @@ FString Describe(const User& v) {
     return FString::Printf(TEXT("User{id=%d name=\"%s\"}"), v.ObjectId, *v.Name);
 }
 } // namespace RecordArg
-
-TArray<FRecordedCall> FCallRecorder::CallsOf(const FString& name) const {
-    TArray<FRecordedCall> out;
-    for (INT i = 0; i < m_calls.Num(); ++i)
-        if (m_calls(i).Name.Equals(name)) out.AddItem(m_calls(i));
-    return out;
-}

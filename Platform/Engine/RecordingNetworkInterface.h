@@ -3,7 +3,7 @@
 // for the operation's name (0 otherwise); look-ups answer from the tables of NetworkInterface.
 #pragma once
 
-#include "FRecordedCall.h"
+#include "FCallRecorder.h"
 #include "NetworkInterface.h"
 
 class ENGINE_API RecordingNetworkInterface : public NetworkInterface {

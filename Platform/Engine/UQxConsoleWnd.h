@@ -2,19 +2,20 @@
 // keeps it as GQxConsole and calls its virtual operations: the slots of ConsoleSlots.def, in
 // slot order. Slots the module overrides have empty bodies here that answer 0, false or null;
 // the operations the engine base implements itself (lobby characters, camera moves, intro music)
-// keep a record of calls that tests read, and the base frame tick is counted. The console state (1 waiting,
-// 2 login, 3 character creation, 4 lobby, 5 in game, 7 pawn viewer) is set with SetState.
+// keep a record of calls that tests read, and the base frame tick is counted. The console state
+// (1 waiting, 2 login, 3 character creation, 4 lobby, 5 in game, 7 pawn viewer) is set with
+// SetState.
 #pragma once
 
 #include "ConsoleSlotRecords.h"
 #include "Core.h"
+#include "EngineApi.h"
+#include "FCallRecorder.h"
 #include "FClanRecord.h"
 #include "ItemPacketData.h"
-#include "User.h"
-#include "EngineApi.h"
-#include "FRecordedCall.h"
 #include "QxParamStack.h"
 #include "UObject.h"
+#include "User.h"
 #include "Win32Types.h"
 
 class UEngine;
