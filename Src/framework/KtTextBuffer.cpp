@@ -1,11 +1,15 @@
 #include "KtTextBuffer.h"
 
-#include <cstdlib>
+#include "Memory.h"
+
 #include <cstring>
 
 namespace {
-TCHAR* AllocChars(DWORD count) { return static_cast<TCHAR*>(std::malloc((size_t)count * sizeof(TCHAR))); }
-void FreeChars(TCHAR* p) { std::free(p); }
+// The characters live in the engine's allocator.
+TCHAR* AllocChars(DWORD count) {
+    return static_cast<TCHAR*>(appMalloc((SIZE_T)count * sizeof(TCHAR), TEXT("KtTextBuffer")));
+}
+void FreeChars(TCHAR* p) { appFree(p); }
 }
 
 KtTextBuffer::KtTextBuffer(const TCHAR* text) {

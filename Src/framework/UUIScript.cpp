@@ -5,6 +5,25 @@
 IMPLEMENT_CLASS(UUIEventManager)
 IMPLEMENT_CLASS(UUIScript)
 
+namespace {
+// The script events native code raises, in the order of the event table.
+const TCHAR* const EventNames[] = {
+#define KW_EVENT(Name, ...) TEXT(#Name),
+#include "ManifestEvents.def"
+#undef KW_EVENT
+};
+static_assert(sizeof(EventNames) / sizeof(EventNames[0]) == UUIScript::EventCount, "the event table has 46 events");
+FName GEventNames[UUIScript::EventCount];
+}
+
+void UUIScript::Initialize() {
+    for (INT i = 0; i < EventCount; ++i) GEventNames[i] = FName(EventNames[i]);
+}
+
+FName UUIScript::GetEventName(INT index) {
+    return (index >= 0 && index < EventCount) ? GEventNames[index] : FName();
+}
+
 void UUIScript::Raise(const TCHAR* name, void* parms) {
     ProcessEvent(this, FindFunctionChecked(this, FName(name)), parms);
 }

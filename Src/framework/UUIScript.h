@@ -8,6 +8,14 @@ class UWindowHandle;
 class KWINDOW_API UUIScript : public UUIEventManager {
     DECLARE_CLASS(UUIScript, UUIEventManager, 0x400000, KWindow)
 public:
+    enum : INT { EventCount = 46 };
+
+    // Makes the engine names of the script events, in their table order, and keeps them in
+    // module-wide name variables. Every call sets the same names again.
+    void Initialize();
+    // The name made for event index i (0-45) by Initialize; NAME_None before it or outside.
+    static FName GetEventName(INT index);
+
     // The script handle of the frame window that owns this script object.
     void SetOwnerWndHandle(UWindowHandle* handle) { m_pOwnerWndHandle = handle; }
     UWindowHandle* GetOwnerWndHandle() const { return m_pOwnerWndHandle; }

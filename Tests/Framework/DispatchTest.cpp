@@ -183,3 +183,14 @@ TEST_F(DispatchTest, HandlerThatDestroysWindowsDoesNotBreakTheLoop) {
     EXPECT_EQ(Dispatch(WM_MOUSEMOVE, 0, At(3, 3)), 0);
 }
 }  // namespace
+
+namespace {
+TEST_F(DispatchTest, ScriptInitializeMakesTheEventNamesInTableOrder) {
+    UFrameworkTestScript* script = MakeScript();
+    script->Initialize();
+    EXPECT_TRUE(UUIScript::GetEventName(0).ToString().Equals(TEXT("OnLoad")));
+    EXPECT_TRUE(UUIScript::GetEventName(5).ToString().Equals(TEXT("OnTimer")));
+    EXPECT_TRUE(UUIScript::GetEventName(45).ToString().Equals(TEXT("OnModifyCurrentTickSliderCtrl")));
+    EXPECT_TRUE(UUIScript::GetEventName(46).IsNone());
+}
+}  // namespace

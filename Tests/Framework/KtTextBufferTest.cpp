@@ -68,3 +68,26 @@ TEST_F(KtTextBufferTest, CopiesAreIndependent) {
     EXPECT_TRUE(FString(c.GetText()).Equals(TEXT("onetwo")));
 }
 }  // namespace
+
+#include "Memory.h"
+
+namespace {
+TEST_F(KtTextBufferTest, GrowingReleasesTheOldBlockAndFailureChangesNothing) {
+    const INT before = appMallocOutstanding();
+    {
+        KtTextBuffer b;
+        b.Append(*FString(300, 'a'));
+        EXPECT_EQ(appMallocOutstanding(), before + 1);  // the first 256-character block is gone
+        appFailNextMallocs(1);
+        EXPECT_EQ(b.Append(*FString(300, 'b')), 0);
+        EXPECT_EQ(b.GetLength(), 300u);
+        EXPECT_EQ(b.GetCapacity(), 556u);
+        EXPECT_EQ(*b.GetAt(299), 'a');
+    }
+    EXPECT_EQ(appMallocOutstanding(), before);
+    KtTextBuffer fresh;
+    appFailNextMallocs(1);
+    EXPECT_EQ(fresh.Append(TEXT("x")), 0);
+    EXPECT_EQ(fresh.GetAt(0), nullptr);
+}
+}  // namespace
