@@ -9,3 +9,9 @@ template <class C, class R, class... A> R CallWithDefaults(C* object, R (C::*fun
     std::tuple<std::remove_cvref_t<A>...> args{};
     return std::apply([&](auto&... a) -> R { return (object->*function)(a...); }, args);
 }
+
+// The same for a function with variable arguments: none are passed after the fixed ones.
+template <class C, class R, class... A> R CallWithDefaults(C* object, R (C::*function)(A..., ...)) {
+    std::tuple<std::remove_cvref_t<A>...> args{};
+    return std::apply([&](auto&... a) -> R { return (object->*function)(a...); }, args);
+}
