@@ -1,0 +1,192 @@
+#include "CanvasRasterizer.h"
+
+#include "FCanvasCall.h"
+#include "HostGlyphFont.h"
+#include "UMaterial.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The texture that a recorded operation drew with: found by its path name (the recorded
+// pointer may be stale); a final-blend material stands for the texture it blends.
+UTexture* FindTexture(const FCanvasCall& c)
+{
+    if (c.Material.IsEmpty()) return nullptr;
+    UObject* o = UObject::StaticFindObject(nullptr, nullptr, *c.Material);
+    if (UFinalBlend* blend = Cast<UFinalBlend>(o)) o = blend->Material;
+    UTexture* t = Cast<UTexture>(o);
+    if (!t || t->USize <= 0 || t->VSize <= 0 || t->Pixels.Num() != t->USize * t->VSize * 4) return nullptr;
+    return t;
+}
+
+// Texel (x, y) of a texture as ARGB, wrapping around.
+uint32_t Texel(const UTexture* t, int x, int y)
+{
+    x %= t->USize;
+    y %= t->VSize;
+    if (x < 0) x += t->USize;
+    if (y < 0) y += t->VSize;
+    const BYTE* p = &t->Pixels((y * t->USize + x) * 4);  // blue, green, red, alpha
+    return (uint32_t)p[3] << 24 | (uint32_t)p[2] << 16 | (uint32_t)p[1] << 8 | p[0];
+}
+
+// Each channel of a multiplied by that of b.
+uint32_t Modulate(uint32_t a, uint32_t b)
+{
+    uint32_t out = 0;
+    for (int s = 0; s < 32; s += 8) out |= (((a >> s & 0xFF) * (b >> s & 0xFF) + 127) / 255) << s;
+    return out;
+}
+
+uint32_t WithAlpha(uint32_t rgb, unsigned alpha) { return (rgb & 0x00FFFFFF) | (uint32_t)(alpha & 0xFF) << 24; }
+
+} // namespace
+
+void FCanvasRasterizer::SetFont(int slot, const FHostGlyphFont* font)
+{
+    if (font) m_fonts[slot] = font;
+    else m_fonts.erase(slot);
+}
+
+const FHostGlyphFont* FCanvasRasterizer::FontOf(int slot) const
+{
+    auto it = m_fonts.find(slot);
+    return it != m_fonts.end() ? it->second : m_default;
+}
+
+void FCanvasRasterizer::Plot(FHostImage& img, int x, int y, uint32_t argb)
+{
+    if (x < m_clip.X0 || y < m_clip.Y0 || x >= m_clip.X1 || y >= m_clip.Y1) return;
+    img.Blend(x, y, argb);
+}
+
+void FCanvasRasterizer::Fill(FHostImage& img, int x, int y, int w, int h, uint32_t argb)
+{
+    const int x0 = std::max(x, m_clip.X0), y0 = std::max(y, m_clip.Y0);
+    const int x1 = (int)std::min<long long>((long long)x + w, m_clip.X1);
+    const int y1 = (int)std::min<long long>((long long)y + h, m_clip.Y1);
+    for (int py = y0; py < y1; ++py)
+        for (int px = x0; px < x1; ++px) img.Blend(px, py, argb);
+}
+
+void FCanvasRasterizer::Region(FHostImage& img, int x, int y, int w, int h, UTexture* t, double u, double v,
+                               double ul, double vl, uint32_t modulate)
+{
+    if (!t || w <= 0 || h <= 0) return;
+    const int x0 = std::max(x, m_clip.X0), y0 = std::max(y, m_clip.Y0);
+    const int x1 = (int)std::min<long long>((long long)x + w, m_clip.X1);
+    const int y1 = (int)std::min<long long>((long long)y + h, m_clip.Y1);
+    for (int py = y0; py < y1; ++py) {
+        const int ty = (int)std::floor(v + (py - y + 0.5) * vl / h);
+        for (int px = x0; px < x1; ++px) {
+            const int tx = (int)std::floor(u + (px - x + 0.5) * ul / w);
+            img.Blend(px, py, Modulate(Texel(t, tx, ty), modulate));
+        }
+    }
+}
+
+void FCanvasRasterizer::Line(FHostImage& img, int x1, int y1, int x2, int y2, uint32_t argb)
+{
+    long long dx = std::llabs((long long)x2 - x1), dy = -std::llabs((long long)y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    long long err = dx + dy;
+    // A line longer than any screen is cut at 16384 steps.
+    for (int steps = 0; steps < 16384; ++steps) {
+        Plot(img, x1, y1, argb);
+        if (x1 == x2 && y1 == y2) break;
+        const long long e2 = 2 * err;
+        if (e2 >= dy) err += dy, x1 += sx;
+        if (e2 <= dx) err += dx, y1 += sy;
+    }
+}
+
+void FCanvasRasterizer::Text(FHostImage& img, const FCanvasCall& c)
+{
+    const FHostGlyphFont* font = FontOf(c.Params.Font);
+    if (!font || !font->Texture) return;
+    const int lineHeight = font->HeaderA > 0 ? font->HeaderA : 12;
+    const int width = c.Params.Width;
+    int x = c.X, y = c.Y;
+    for (INT i = 0; i < c.Text.Len(); ++i) {
+        const TCHAR ch = c.Text[i];
+        if (ch == u'\n') {
+            x = c.X;
+            y += lineHeight;
+            continue;
+        }
+        const FHostGlyphFont::FGlyph* g = font->GetGlyph(ch);
+        if (!g) continue;
+        if (width > 0 && x > c.X && x + g->Width > c.X + width) {
+            x = c.X;
+            y += lineHeight;
+        }
+        for (int gy = 0; gy < g->Height; ++gy)
+            for (int gx = 0; gx < g->Width; ++gx) {
+                const uint32_t texel = Texel(font->Texture, g->A + gx, g->B + gy);
+                const unsigned a = ((texel >> 24) * (c.Color >> 24) + 127) / 255;
+                Plot(img, x + gx, y + gy, WithAlpha(c.Color, a));
+            }
+        x += g->Width;
+    }
+}
+
+void FCanvasRasterizer::Digits(FHostImage& img, const FCanvasCall& c, UTexture* t)
+{
+    if (!t || c.W <= 0 || c.H <= 0) return;
+    const unsigned alpha = (unsigned)std::clamp(255 - c.Alpha, 0, 255);
+    int x = c.X;
+    for (INT i = 0; i < c.Text.Len(); ++i) {
+        const TCHAR ch = c.Text[i];
+        if (ch >= u'0' && ch <= u'9')
+            Region(img, x, c.Y, c.W, c.H, t, (double)(ch - u'0') * c.W, 0, c.W, c.H, WithAlpha(c.Color, alpha));
+        x += c.W;
+    }
+}
+
+void FCanvasRasterizer::Draw(const TArray<FCanvasCall>& calls, FHostImage& image)
+{
+    m_clip = {0, 0, image.Width(), image.Height()};
+    for (const FCanvasCall& c : calls) {
+        const uint32_t white = WithAlpha(0xFFFFFF, (unsigned)std::clamp(c.Alpha, 0, 255));
+        switch (c.Op) {
+        case CANVAS_Tile:
+        case CANVAS_TileUV:
+            Region(image, c.X, c.Y, c.W, c.H, FindTexture(c), c.U, c.V, c.UL, c.VL, white);
+            break;
+        case CANVAS_TileRect:
+            if (UTexture* t = FindTexture(c)) {
+                if (c.Value == 2) Region(image, c.X, c.Y, c.W, c.H, t, 0, 0, c.W, c.H, white);
+                else Region(image, c.X, c.Y, c.W, c.H, t, 0, 0, t->USize, t->VSize, white);
+            }
+            break;
+        case CANVAS_TileColor:
+            Region(image, c.X, c.Y, c.W, c.H, FindTexture(c), c.U, c.V, c.UL, c.VL, c.Color);
+            break;
+        case CANVAS_FillRect:
+            Fill(image, c.X, c.Y, c.W, c.H, c.Color);
+            break;
+        case CANVAS_Line:
+            Line(image, c.X, c.Y, c.W, c.H, c.Color);
+            break;
+        case CANVAS_Text:
+            Text(image, c);
+            break;
+        case CANVAS_Digit:
+            Digits(image, c, FindTexture(c));
+            break;
+        case CANVAS_Viewport:
+            Fill(image, c.X, c.Y, c.W, c.H, SceneColor);
+            break;
+        case CANVAS_Clip: {
+            const long long x1 = (long long)c.X + std::max(c.W, 0), y1 = (long long)c.Y + std::max(c.H, 0);
+            m_clip = {std::clamp(c.X, 0, image.Width()), std::clamp(c.Y, 0, image.Height()),
+                      (int)std::clamp<long long>(x1, 0, image.Width()), (int)std::clamp<long long>(y1, 0, image.Height())};
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}

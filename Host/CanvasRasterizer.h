@@ -1,0 +1,53 @@
+// Turns the recording canvas's operations of a frame into pixels, in their order:
+//   Tile, TileUV        a texel region of a texture stretched into a rectangle, with the alpha
+//   TileRect            the whole texture: stretched, or repeated at its own size for mode 2
+//   TileColor           a texel region tinted with an ARGB colour
+//   FillRect            a rectangle of an ARGB colour
+//   Line                a one-pixel line of an ARGB colour
+//   Text                glyphs of the font slot's glyph font in the text colour; a line feed
+//                       starts the next line, a width above 0 breaks lines that would pass it
+//   Digit               digit cells of the digit texture ('0' at u 0, '1' at u = cell width, ...)
+//   Viewport            the rectangle of a rendered scene, in a plain scene colour
+//   Clip                limits every later operation to its rectangle (and the image)
+// Texels are picked nearest to the pixel centre and wrap around the texture; textures are found
+// by the path name that the canvas recorded. Operations without a screen position (3D texts,
+// chat balloons, radar, text animation) draw nothing.
+#pragma once
+
+#include "HostImage.h"
+
+#include <map>
+
+class UTexture;
+struct FCanvasCall;
+template <class T> class TArray;
+class FHostGlyphFont;
+
+class FCanvasRasterizer {
+public:
+    // The colour of a rendered scene's rectangle.
+    static const uint32_t SceneColor = 0xFF283848;
+
+    // The font of a canvas font slot (null: the default font).
+    void SetFont(int slot, const FHostGlyphFont* font);
+    void SetDefaultFont(const FHostGlyphFont* font) { m_default = font; }
+    const FHostGlyphFont* FontOf(int slot) const;
+
+    void Draw(const TArray<FCanvasCall>& calls, FHostImage& image);
+
+private:
+    struct FClip {
+        int X0, Y0, X1, Y1;  // X1, Y1 exclusive
+    };
+    void Region(FHostImage& img, int x, int y, int w, int h, UTexture* t, double u, double v, double ul, double vl,
+                uint32_t modulate);
+    void Fill(FHostImage& img, int x, int y, int w, int h, uint32_t argb);
+    void Line(FHostImage& img, int x1, int y1, int x2, int y2, uint32_t argb);
+    void Text(FHostImage& img, const FCanvasCall& c);
+    void Digits(FHostImage& img, const FCanvasCall& c, UTexture* t);
+    void Plot(FHostImage& img, int x, int y, uint32_t argb);
+
+    std::map<int, const FHostGlyphFont*> m_fonts;
+    const FHostGlyphFont* m_default = nullptr;
+    FClip m_clip{0, 0, 0, 0};
+};

@@ -1,0 +1,83 @@
+#include "HostImage.h"
+
+#include <png.h>
+
+#include <cstring>
+
+FHostImage::FHostImage(int width, int height, uint32_t argb)
+    : m_w(width > 0 ? width : 0), m_h(height > 0 ? height : 0), m_px((size_t)m_w * m_h * 4)
+{
+    for (int y = 0; y < m_h; ++y)
+        for (int x = 0; x < m_w; ++x) Set(x, y, argb);
+}
+
+uint32_t FHostImage::Get(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_w || y >= m_h) return 0;
+    const uint8_t* p = &m_px[((size_t)y * m_w + x) * 4];
+    return (uint32_t)p[3] << 24 | (uint32_t)p[0] << 16 | (uint32_t)p[1] << 8 | p[2];
+}
+
+void FHostImage::Set(int x, int y, uint32_t argb)
+{
+    if (x < 0 || y < 0 || x >= m_w || y >= m_h) return;
+    uint8_t* p = &m_px[((size_t)y * m_w + x) * 4];
+    p[0] = (uint8_t)(argb >> 16);
+    p[1] = (uint8_t)(argb >> 8);
+    p[2] = (uint8_t)argb;
+    p[3] = (uint8_t)(argb >> 24);
+}
+
+void FHostImage::Blend(int x, int y, uint32_t argb)
+{
+    if (x < 0 || y < 0 || x >= m_w || y >= m_h) return;
+    const unsigned a = argb >> 24;
+    if (a == 0) return;
+    uint8_t* p = &m_px[((size_t)y * m_w + x) * 4];
+    const unsigned src[3] = {(argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF};
+    for (int i = 0; i < 3; ++i) p[i] = (uint8_t)((src[i] * a + p[i] * (255 - a) + 127) / 255);
+    p[3] = (uint8_t)(a + (p[3] * (255 - a) + 127) / 255);
+}
+
+bool FHostImage::SavePng(const std::string& path, std::string& error) const
+{
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    image.width = (png_uint_32)m_w;
+    image.height = (png_uint_32)m_h;
+    image.format = PNG_FORMAT_RGBA;
+    if (m_w == 0 || m_h == 0 || !png_image_write_to_file(&image, path.c_str(), 0, m_px.data(), 0, nullptr)) {
+        error = path + ": the PNG file cannot be written" + (image.message[0] ? std::string(": ") + image.message : "");
+        png_image_free(&image);
+        return false;
+    }
+    return true;
+}
+
+bool FHostImage::LoadPng(const std::string& path, std::string& error)
+{
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        error = path + ": not a readable PNG file: " + image.message;
+        return false;
+    }
+    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+        error = path + ": the PNG size is not usable";
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> px(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, px.data(), 0, nullptr)) {
+        error = path + ": the PNG file does not decode: " + image.message;
+        png_image_free(&image);
+        return false;
+    }
+    m_w = (int)image.width;
+    m_h = (int)image.height;
+    m_px = std::move(px);
+    return true;
+}

@@ -1,0 +1,347 @@
+#include "Scenario.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Largest scenario file the host reads.
+const size_t MaxScenarioBytes = 4 * 1024 * 1024;
+
+struct FKeyName {
+    const char* Name;
+    int Code;
+};
+const FKeyName GKeyNames[] = {
+    {"Back", 0x08},  {"Tab", 0x09},   {"Enter", 0x0D}, {"Shift", 0x10}, {"Control", 0x11}, {"Alt", 0x12},
+    {"Escape", 0x1B}, {"Space", 0x20}, {"Left", 0x25},  {"Up", 0x26},    {"Right", 0x27},   {"Down", 0x28},
+};
+
+bool EqualNoCase(const std::string& a, const char* b)
+{
+    size_t i = 0;
+    for (; i < a.size() && b[i]; ++i)
+        if (std::tolower((unsigned char)a[i]) != std::tolower((unsigned char)b[i])) return false;
+    return i == a.size() && !b[i];
+}
+
+// A word of a line: its text and whether it was quoted.
+struct FWord {
+    std::string Text;
+    bool Quoted = false;
+};
+
+bool SplitWords(const std::string& line, std::vector<FWord>& words, std::string& error)
+{
+    size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        FWord w;
+        if (line[i] == '"') {
+            w.Quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\') {
+                    if (i >= line.size() || (line[i] != '"' && line[i] != '\\')) {
+                        error = "only \\\" and \\\\ may follow a backslash in a text";
+                        return false;
+                    }
+                    c = line[i++];
+                }
+                w.Text += c;
+            }
+            if (!closed) {
+                error = "a text is not closed with \"";
+                return false;
+            }
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+                error = "a blank must follow a closing \"";
+                return false;
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') w.Text += line[i++];
+        }
+        words.push_back(w);
+    }
+    return true;
+}
+
+bool ParseInt(const std::string& s, long long lo, long long hi, long long& out)
+{
+    if (s.empty()) return false;
+    const char* p = s.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const bool hex = s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
+    long long v = std::strtoll(p, &end, hex ? 16 : 10);
+    if (errno || *end || end == p || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+bool ParseFloat(const std::string& s, double& out)
+{
+    if (s.empty() || s.find_first_of("xXnN") != std::string::npos) return false;  // no hex, inf or nan
+    const char* p = s.c_str();
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(p, &end);
+    if (errno || *end || end == p || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+bool IsSafeName(const std::string& s)
+{
+    if (s.empty() || s.size() > 64) return false;
+    for (char c : s)
+        if (!std::isalnum((unsigned char)c) && c != '-' && c != '_') return false;
+    return true;
+}
+
+bool IsIdentifier(const std::string& s)
+{
+    if (s.empty() || s.size() > 128 || std::isdigit((unsigned char)s[0])) return false;
+    for (char c : s)
+        if (!std::isalnum((unsigned char)c) && c != '_') return false;
+    return true;
+}
+
+class FLineParser {
+public:
+    FLineParser(const std::vector<FWord>& words, FScenarioStep& step, std::string& error)
+        : m_words(words), m_step(step), m_error(error) {}
+
+    bool Parse()
+    {
+        const std::string& verb = m_words[0].Text;
+        if (m_words[0].Quoted) return Fail("a step starts with its name, not a text");
+        if (verb == "frames") return Frames();
+        if (verb == "frametime") return FrameTime();
+        if (verb == "key") return Key();
+        if (verb == "char") return OneText(EScenarioStep::Char, "char");
+        if (verb == "mouse") return Mouse();
+        if (verb == "packet") return Packet();
+        if (verb == "command") return OneText(EScenarioStep::Command, "command");
+        if (verb == "state") return State();
+        if (verb == "screenshot") return Screenshot();
+        return Fail("unknown step \"" + verb + "\"");
+    }
+
+private:
+    bool Fail(const std::string& what)
+    {
+        m_error = what;
+        return false;
+    }
+    bool Count(size_t n, const char* usage)
+    {
+        if (m_words.size() != n) return Fail(std::string("expected: ") + usage);
+        return true;
+    }
+    bool Bare(size_t i, const char* usage)
+    {
+        if (m_words[i].Quoted) return Fail(std::string("expected: ") + usage);
+        return true;
+    }
+    bool Int(size_t i, long long lo, long long hi, int& out, const char* what)
+    {
+        long long v = 0;
+        if (m_words[i].Quoted || !ParseInt(m_words[i].Text, lo, hi, v))
+            return Fail(std::string(what) + " must be a whole number from " + std::to_string(lo) + " to " +
+                        std::to_string(hi) + ", not \"" + m_words[i].Text + "\"");
+        out = (int)v;
+        return true;
+    }
+
+    bool Frames()
+    {
+        m_step.Kind = EScenarioStep::Frames;
+        return Count(2, "frames N") && Int(1, 1, 100000, m_step.Count, "the number of frames");
+    }
+    bool FrameTime()
+    {
+        m_step.Kind = EScenarioStep::FrameTime;
+        if (!Count(2, "frametime SECONDS")) return false;
+        double v = 0;
+        if (m_words[1].Quoted || !ParseFloat(m_words[1].Text, v) || v <= 0 || v > 10)
+            return Fail("the frame time must be a number of seconds above 0 and at most 10, not \"" +
+                        m_words[1].Text + "\"");
+        m_step.Seconds = v;
+        return true;
+    }
+    bool Key()
+    {
+        m_step.Kind = EScenarioStep::Key;
+        const char* usage = "key down|up|press KEY";
+        if (!Count(3, usage) || !Bare(1, usage) || !Bare(2, usage)) return false;
+        const std::string& a = m_words[1].Text;
+        if (a != "down" && a != "up" && a != "press") return Fail("a key step is down, up or press, not \"" + a + "\"");
+        m_step.Action = a;
+        int code = FScenario::KeyCode(m_words[2].Text);
+        if (code < 0) {
+            long long v = 0;
+            if (!ParseInt(m_words[2].Text, 1, 254, v)) return Fail("unknown key \"" + m_words[2].Text + "\"");
+            code = (int)v;
+        }
+        m_step.Key = code;
+        return true;
+    }
+    bool OneText(EScenarioStep kind, const char* verb)
+    {
+        m_step.Kind = kind;
+        const std::string usage = std::string(verb) + " \"TEXT\"";
+        if (m_words.size() != 2 || !m_words[1].Quoted) return Fail("expected: " + usage);
+        if (m_words[1].Text.empty()) return Fail(std::string("the text of a ") + verb + " step is empty");
+        m_step.Text = m_words[1].Text;
+        return true;
+    }
+    bool Mouse()
+    {
+        m_step.Kind = EScenarioStep::Mouse;
+        if (m_words.size() < 2 || m_words[1].Quoted) return Fail("expected: mouse move|down|up|click|wheel ...");
+        const std::string& a = m_words[1].Text;
+        m_step.Action = a;
+        if (a == "move") {
+            return Count(4, "mouse move X Y") && Int(2, -32768, 32767, m_step.X, "x") &&
+                   Int(3, -32768, 32767, m_step.Y, "y");
+        }
+        if (a == "wheel") {
+            return Count(5, "mouse wheel DELTA X Y") && Int(2, -32768, 32767, m_step.Delta, "the wheel delta") &&
+                   Int(3, -32768, 32767, m_step.X, "x") && Int(4, -32768, 32767, m_step.Y, "y");
+        }
+        if (a == "down" || a == "up" || a == "click") {
+            const char* usage = "mouse down|up|click left|right X Y";
+            if (!Count(5, usage) || !Bare(2, usage)) return false;
+            const std::string& b = m_words[2].Text;
+            if (b != "left" && b != "right") return Fail("the mouse button is left or right, not \"" + b + "\"");
+            m_step.Button = b;
+            return Int(3, -32768, 32767, m_step.X, "x") && Int(4, -32768, 32767, m_step.Y, "y");
+        }
+        return Fail("a mouse step is move, down, up, click or wheel, not \"" + a + "\"");
+    }
+    bool Packet()
+    {
+        m_step.Kind = EScenarioStep::Packet;
+        if (m_words.size() < 2 || m_words[1].Quoted || !IsIdentifier(m_words[1].Text))
+            return Fail("expected: packet NAME VALUE...");
+        m_step.Name = m_words[1].Text;
+        for (size_t i = 2; i < m_words.size(); ++i) {
+            FScenarioValue v;
+            const FWord& w = m_words[i];
+            if (w.Quoted) {
+                v.Kind = FScenarioValue::Text;
+                v.TextValue = w.Text;
+            } else if (ParseInt(w.Text, -2147483648LL, 4294967295LL, v.IntValue)) {
+                v.Kind = FScenarioValue::Int;
+            } else if (w.Text.find('.') != std::string::npos && ParseFloat(w.Text, v.FloatValue)) {
+                v.Kind = FScenarioValue::Float;
+            } else {
+                return Fail("value " + std::to_string(i - 1) + " \"" + w.Text +
+                            "\" is neither a 32-bit number nor a quoted text");
+            }
+            m_step.Values.push_back(v);
+        }
+        return true;
+    }
+    bool State()
+    {
+        m_step.Kind = EScenarioStep::State;
+        if (!Count(2, "state NAME") || !Bare(1, "state NAME")) return false;
+        if (!IsIdentifier(m_words[1].Text)) return Fail("a UI state name is made of letters, digits and '_'");
+        m_step.Name = m_words[1].Text;
+        return true;
+    }
+    bool Screenshot()
+    {
+        m_step.Kind = EScenarioStep::Screenshot;
+        if (!Count(2, "screenshot NAME") || !Bare(1, "screenshot NAME")) return false;
+        if (!IsSafeName(m_words[1].Text))
+            return Fail("a screenshot name is 1 to 64 letters, digits, '-' or '_', not \"" + m_words[1].Text + "\"");
+        m_step.Name = m_words[1].Text;
+        return true;
+    }
+
+    const std::vector<FWord>& m_words;
+    FScenarioStep& m_step;
+    std::string& m_error;
+};
+
+} // namespace
+
+int FScenario::KeyCode(const std::string& name)
+{
+    for (const FKeyName& k : GKeyNames)
+        if (EqualNoCase(name, k.Name)) return k.Code;
+    if (name.size() == 1 && std::isalnum((unsigned char)name[0])) return std::toupper((unsigned char)name[0]);
+    if (name.size() >= 2 && name.size() <= 3 && (name[0] == 'F' || name[0] == 'f')) {
+        long long n = 0;
+        if (ParseInt(name.substr(1), 1, 12, n) && name[1] != '0') return 0x70 + (int)n - 1;
+    }
+    return -1;
+}
+
+bool FScenario::Parse(const std::string& text, const std::string& source, FScenario& out, std::string& error)
+{
+    out.Steps.clear();
+    std::vector<FScenarioStep> steps;
+    size_t pos = 0;
+    int lineNo = 0;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;  // a UTF-8 byte order mark
+    while (pos <= text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto fail = [&](const std::string& what) {
+            error = source + ":" + std::to_string(lineNo) + ": " + what;
+            return false;
+        };
+        if (line.find('\0') != std::string::npos) return fail("the line holds a zero byte");
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::vector<FWord> words;
+        std::string what;
+        if (!SplitWords(line, words, what)) return fail(what);
+        FScenarioStep step;
+        step.Line = lineNo;
+        if (!FLineParser(words, step, what).Parse()) return fail(what);
+        steps.push_back(std::move(step));
+        if (end == text.size()) break;
+    }
+    out.Steps = std::move(steps);
+    return true;
+}
+
+bool FScenario::LoadFile(const std::string& path, FScenario& out, std::string& error)
+{
+    out.Steps.clear();
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        error = path + ": the scenario file cannot be read";
+        return false;
+    }
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    std::string text = ss.str();
+    if (text.size() > MaxScenarioBytes) {
+        error = path + ": the scenario file is larger than 4 MB";
+        return false;
+    }
+    return Parse(text, path, out, error);
+}

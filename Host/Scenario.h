@@ -1,0 +1,68 @@
+// A host scenario: the steps that the host plays against the console, one line each.
+//
+// Text format (UTF-8, one step per line; blank lines and lines starting with '#' are skipped;
+// words are separated by blanks; a text value is written in double quotes, with \" and \\ as
+// its only escapes):
+//   frames N                  run N frames (Tick, then ConsolePostRender), N from 1 to 100000
+//   frametime SECONDS         frame time of the following frames (start: 0.033), above 0, at most 10
+//   key down|up|press KEY     a key message (press: down then up); KEY is a key name (Enter,
+//                             Escape, Tab, Space, Back, Left, Up, Right, Down, Shift, Control,
+//                             Alt, F1-F12, A-Z, 0-9) or a virtual-key number (decimal or 0x..)
+//   char "TEXT"               one character message per character of the text
+//   mouse move X Y            the cursor moves to (X, Y)
+//   mouse down|up|click left|right X Y
+//                             a button at (X, Y) (click: down then up)
+//   mouse wheel DELTA X Y     the wheel turned by DELTA at (X, Y)
+//   packet NAME VALUE...      the console's packet operation NAME with its values: whole numbers,
+//                             numbers with a point, or quoted texts; a parameter stack takes
+//                             every value that is left
+//   command "TEXT"            a console command (ExecutionConsole)
+//   state NAME                the UI state NAME (SetUIState)
+//   screenshot NAME           the last frame as <out>/NAME.png; NAME of letters, digits, '-' and
+//                             '_' (at most 64)
+// An error names the source and the line: "<source>:<line>: <what is wrong>".
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class EScenarioStep { Frames, FrameTime, Key, Char, Mouse, Packet, Command, State, Screenshot };
+
+// One value of a packet step.
+struct FScenarioValue {
+    enum EKind { Int, Float, Text } Kind = Int;
+    long long IntValue = 0;
+    double FloatValue = 0;
+    std::string TextValue;  // UTF-8
+    bool operator==(const FScenarioValue& o) const {
+        return Kind == o.Kind && IntValue == o.IntValue && FloatValue == o.FloatValue && TextValue == o.TextValue;
+    }
+};
+
+struct FScenarioStep {
+    EScenarioStep Kind = EScenarioStep::Frames;
+    int Line = 0;
+    int Count = 0;          // frames
+    double Seconds = 0;     // frametime
+    std::string Action;     // key: down, up, press; mouse: move, down, up, click, wheel
+    std::string Button;     // mouse: left, right
+    int Key = 0;            // virtual-key code
+    int X = 0, Y = 0;       // mouse position
+    int Delta = 0;          // wheel delta
+    std::string Name;       // packet operation, UI state, screenshot name
+    std::string Text;       // char and command text (UTF-8)
+    std::vector<FScenarioValue> Values;  // packet values
+};
+
+class FScenario {
+public:
+    std::vector<FScenarioStep> Steps;
+
+    // Parses a scenario text. On failure answers false, error is "<source>:<line>: ..." and the
+    // steps are left empty.
+    static bool Parse(const std::string& text, const std::string& source, FScenario& out, std::string& error);
+    // Reads and parses a file; a file that cannot be read is an error naming it.
+    static bool LoadFile(const std::string& path, FScenario& out, std::string& error);
+    // The virtual-key code of a key name (case-insensitive), or -1.
+    static int KeyCode(const std::string& name);
+};
