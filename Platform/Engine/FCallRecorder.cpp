@@ -6,3 +6,5 @@ TArray<FRecordedCall> FCallRecorder::CallsOf(const FString& name) const {
         if (m_calls(i).Name.Equals(name)) out.AddItem(m_calls(i));
     return out;
 }
+
+void FCallRecorder::LogCall(const FRecordedCall& call) const { debugf(TEXT("%s%s"), *m_logPrefix, *call.ToString()); }

@@ -11,6 +11,7 @@ class ENGINE_API FCallRecorder {
 public:
     template <class Ret, class... A> Ret Record(const TCHAR* name, const std::tuple<A...>& args) {
         m_calls.AddItem(RecordArg::Make(name, args));
+        if (!m_logPrefix.IsEmpty()) LogCall(m_calls.Last());
         if constexpr (std::is_integral_v<Ret>) return (Ret)m_answers.FindRef(FString(name));
         else return SlotDefault<Ret>();
     }
@@ -22,8 +23,13 @@ public:
     // The last call, or an empty record when there was none.
     FRecordedCall LastCall() const { return m_calls.Num() ? m_calls.Last() : FRecordedCall(); }
     void ClearCalls() { m_calls.Empty(); }
+    // With a prefix, every call is also written to the log as "<prefix>Name(a, b)"; an empty
+    // prefix (the start) keeps the calls to the list.
+    void SetLogPrefix(const FString& prefix) { m_logPrefix = prefix; }
 
 private:
+    void LogCall(const FRecordedCall& call) const;
+    FString m_logPrefix;
     TArray<FRecordedCall> m_calls;
     TMap<FString, INT> m_answers;
 };

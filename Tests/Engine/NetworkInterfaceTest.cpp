@@ -65,6 +65,16 @@ TEST_F(NetworkInterfaceTest, PlainValuesAndRecordsAreDecoded) {
     EXPECT_TRUE(calls(2).ToString().Equals(TEXT("RequestClanAuth(4, 2, null)")));
 }
 
+TEST_F(NetworkInterfaceTest, CallsGoToTheLogOnlyWithAPrefix) {
+    QxParamStack stack;
+    stack.PushBack(TEXT("hello"));
+    Net->SendChatMessage(stack);
+    EXPECT_EQ(Log->Count(TEXT("SendChatMessage")), 0);
+    Recorder.Recorder.SetLogPrefix(TEXT("Network: "));
+    Net->SendChatMessage(stack);
+    EXPECT_EQ(Log->Count(TEXT("Network: SendChatMessage((\"hello\"))")), 1);
+}
+
 TEST_F(NetworkInterfaceTest, RequestsAnswerWhatTheTestSetAndZeroOtherwise) {
     EXPECT_EQ(Net->RequestAuthLogin(TEXT("a"), TEXT("b"), 0), 0);
     Recorder.Recorder.SetAnswer(TEXT("RequestAuthLogin"), 1);
