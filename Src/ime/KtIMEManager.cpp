@@ -1,0 +1,137 @@
+#include "KtIMEManager.h"
+
+#include "EngineGlobals.h"
+#include "KModuleState.h"
+#include "KtChineseIME.h"
+#include "KtJapaneseIME.h"
+#include "KtKoreanIME.h"
+#include "KtTaiwanIME.h"
+#include "KtThaiIME.h"
+#include "Win32.h"
+#include "XMLUIManager.h"
+
+IMPLEMENT_CLASS(KtIMEManager)
+
+namespace {
+HIMC GKeptContext = nullptr;
+
+// The language IME of each engine language type; other types have none.
+struct FIMEByLanguage {
+    INT LanguageType;
+    UClass* (*Class)();
+};
+const FIMEByLanguage GIMEByLanguage[] = {
+    {0, &KtKoreanIME::StaticClass},   {1, &KtKoreanIME::StaticClass}, {6, &KtKoreanIME::StaticClass},
+    {2, &KtJapaneseIME::StaticClass}, {3, &KtTaiwanIME::StaticClass}, {4, &KtChineseIME::StaticClass},
+    {5, &KtThaiIME::StaticClass},
+};
+}
+
+KtIMEManager* KtIMEManager::Make(INT editType, INT englishOnly) {
+    KtIMEManager* manager = ConstructObject<KtIMEManager>();
+    if (manager) {
+        manager->m_nEditType = editType;
+        manager->m_bEnglishOnly = englishOnly;
+    }
+    return manager;
+}
+
+INT KtIMEManager::OnCreate() {
+    guard(KtIMEManager::OnCreate);
+    for (const FIMEByLanguage& entry : GIMEByLanguage) {
+        if (entry.LanguageType != GLanguageType) continue;
+        KtIME* ime = ConstructObject<KtIME>(entry.Class());
+        if (!ime) break;
+        ime->SetEnglishOnly(m_bEnglishOnly);
+        m_pIME = ime;
+        if (KtWndHandle* handle = RegisterChildWindow(ime, KWS_VISIBLE)) ime->SetHandle(handle);
+        break;
+    }
+    return 1;
+    unguard;
+}
+
+INT KtIMEManager::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
+    guard(KtIMEManager::DispatchWndMsg);
+    if (KControl::DispatchWndMsg(message, wParam, lParam)) return 1;
+    INT result = 0;
+    switch (message) {
+    case KIME_COMPSTR: result = OnKIMECompStr(wParam, lParam); break;
+    case KIME_RESULTSTR: result = OnKIMEResultStr(wParam, lParam); break;
+    case KIME_CANDSTR: result = OnKIMECandStr(wParam, lParam); break;
+    case KIME_BOPOMOFOSTR: result = OnKIMEBopomofoStr(wParam, lParam); break;
+    case KIME_RESERVED: result = OnKIMEReserved(wParam, lParam); break;
+    case KIME_CANDCURSORPOS: result = OnKIMECandCursorPos(wParam, lParam); break;
+    case KIME_ENDCOMPOSITION: result = OnKIMEEndComposition(wParam, lParam); break;
+    case KIME_CURSORPOS: result = OnKIMECursorPos(wParam, lParam); break;
+    case KIME_STARTCOMPOSITION: result = OnKIMEStartComposition(wParam, lParam); break;
+    default: return 0;
+    }
+    return result ? 1 : 0;
+    unguard;
+}
+
+void KtIMEManager::ActivateIME() {
+    check(m_pIME);
+    m_pIME->Activate();
+}
+
+void KtIMEManager::DeactivateIME() {
+    check(m_pIME);
+    m_pIME->Deactivate();
+}
+
+KtIME* KtIMEManager::GetIME() {
+    check(m_pIME);
+    return m_pIME;
+}
+
+const TCHAR* KtIMEManager::GetCompStr() {
+    check(m_pIME);
+    return m_pIME->GetCompStr();
+}
+
+const TCHAR* KtIMEManager::GetResultStr() {
+    check(m_pIME);
+    return m_pIME->GetResultStr();
+}
+
+const TCHAR* KtIMEManager::GetReadingStr() {
+    check(m_pIME);
+    return m_pIME->GetReadingStr();
+}
+
+INT KtIMEManager::IsEndComposition() {
+    check(m_pIME);
+    return m_pIME->IsEndComposition();
+}
+
+KtCompositeBox* KtIMEManager::GetCompositeBox() { return m_pIME ? m_pIME->GetCompositeBox() : nullptr; }
+KtCandidateBox* KtIMEManager::GetCandidateBox() { return m_pIME ? m_pIME->GetCandidateBox() : nullptr; }
+
+// ---------------------------------------------------------------------------------------------
+// The game window's input context
+
+void KtIMEManager::InitIMEContext() {
+    guard(KtIMEManager::InitIMEContext);
+    const HWND game = KModule().GameWindow;
+    GKeptContext = ImmGetContext(game);
+    ImmReleaseContext(game, GKeptContext);
+    // The system's own composition and candidate windows never show.
+    if (HWND imeWindow = ImmGetDefaultIMEWnd(game)) ::ShowWindow(imeWindow, SW_HIDE);
+    unguard;
+}
+
+void KtIMEManager::DisableIME() { ImmAssociateContext(KModule().GameWindow, nullptr); }
+
+void KtIMEManager::EnableIME() {
+    ImmAssociateContext(KModule().GameWindow, GKeptContext);
+    RaiseIMEChanged();
+}
+
+void KtIMEManager::RaiseIMEChanged() {
+    if (XMLUIManager* manager = XMLUIManager::GetInstance()) manager->ExecuteUIEvent(KIME_UIEVENT_IMECHANGED, FString());
+}
+
+HIMC KtIMEManager::GetKeptContext() { return GKeptContext; }
+void KtIMEManager::ResetIMEContext() { GKeptContext = nullptr; }

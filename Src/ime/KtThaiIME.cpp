@@ -1,0 +1,3 @@
+#include "KtThaiIME.h"
+
+IMPLEMENT_CLASS(KtThaiIME)
