@@ -16,7 +16,10 @@ KtVirtualWndMain::~KtVirtualWndMain() {
     DestroyCursors();
     DestroyGDevice();
     // Handles still registered at this point are freed with the root.
-    for (KtWndHandle* h : m_AllWnds) delete h;
+    for (KtWndHandle* h : m_AllWnds) {
+        if (UObject::IsValidObject(h->window) && h->window->GetHandle() == h) h->window->DetachHandle();
+        delete h;
+    }
     m_AllWnds.Empty();
     ConditionalDestroy();
 }
@@ -66,6 +69,8 @@ void KtVirtualWndMain::UnRegisterKWindow(KtWndHandle* handle) {
             if (other != handle && other->window) other->window->ForgetTabHandle(handle);
     if (m_AllWnds.RemoveItem(handle) > 0) --m_nWindowCount;
     m_Live.erase(handle);
+    if (handle->window && UObject::IsValidObject(handle->window) && handle->window->GetHandle() == handle)
+        handle->window->DetachHandle();
     delete handle;
     unguard;
 }

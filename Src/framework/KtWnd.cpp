@@ -12,6 +12,12 @@ KtWnd::KtWnd() {}
 
 KtWnd::~KtWnd() {
     ConditionalDestroy();
+    // A window deleted while still registered leaves its handle pointing at nothing, so that
+    // the root and the other windows skip it instead of reaching a deleted object.
+    if (m_pHandle && m_pHandle->window == this) {
+        m_pHandle->window = nullptr;
+        m_pHandle->valid = 0;
+    }
     // A window deleted without being unregistered still frees its child nodes.
     while (m_pChildHead) {
         ChildNode* next = m_pChildHead->next;

@@ -208,6 +208,8 @@ public:
     void AddStuckableWindow();
     void DeleteStuckableWindow();
 
+    // Called by the root when it frees this window's handle.
+    void DetachHandle() { m_pHandle = nullptr; }
     // Drops a Tab-order handle of a window that is going away.
     void ForgetTabHandle(KtWndHandle* gone);
 

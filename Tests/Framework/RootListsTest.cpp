@@ -87,3 +87,28 @@ TEST_F(RootListsTest, DestroyedWindowLeavesNoHandleBehind) {
     EXPECT_FALSE(Root->IsRegistered(bh));
 }
 }  // namespace
+
+namespace {
+TEST_F(RootListsTest, WindowDeletedWhileRegisteredIsSkipped) {
+    KtProbeWnd* parent = MakeWnd("Parent", 0, 0, 100, 100, KWS_VISIBLE);
+    KtProbeWnd* child = MakeWnd("Child", 0, 0, 10, 10, KWS_VISIBLE, parent);
+    KtWndHandle* ch = child->GetHandle();
+    child->SetFocus();
+    delete child;  // without unregistering it first
+    EXPECT_EQ(ch->window, nullptr);
+    EXPECT_EQ(ch->valid, 0);
+    Root->SetGDevice(World->Canvas);
+    KtProbeWnd::Journal().clear();
+    Dispatch(WM_PAINT, 0, 0);
+    Root->ReleaseGDevice();
+    EXPECT_EQ(JournalText(), "Parent paint");
+    EXPECT_EQ(Dispatch(WM_KEYDOWN, 'A', 0), 0);
+    EXPECT_EQ(Dispatch(WM_LBUTTONDOWN, MK_LBUTTON, At(5, 5)), 1);
+    EXPECT_TRUE(parent->IsFocused());
+    // Unregistering the parent later frees the stale handle with it: both leave the count.
+    const INT before = Root->GetWindowCount();
+    RootWnd->UnRegisterChildWindow(parent->GetHandle());
+    delete parent;
+    EXPECT_EQ(Root->GetWindowCount(), before - 2);
+}
+}  // namespace
