@@ -20,7 +20,6 @@ FString DescribeSigned(SQWORD v) { return FString::Printf(TEXT("%lld"), (long lo
 FString DescribeUnsigned(QWORD v) { return FString::FromUtf8(std::to_string(v).c_str()); }
 FString DescribeFloat(DOUBLE v) { return FString::Printf(TEXT("%f"), v); }
 FString Describe(const TCHAR* v) { return v ? FString(TEXT("\"")) + v + TEXT("\"") : FString(TEXT("null")); }
-FString Describe(TCHAR* v) { return Describe((const TCHAR*)v); }
 FString Describe(const FString& v) { return FString(TEXT("\"")) + v + TEXT("\""); }
 FString Describe(const QxParamStack& v) { return v.Describe(); }
 FString Describe(const FVector& v) { return FString::Printf(TEXT("(%f, %f, %f)"), (DOUBLE)v.X, (DOUBLE)v.Y, (DOUBLE)v.Z); }

@@ -21,8 +21,9 @@ struct ENGINE_API FRecordedCall {
 };
 
 // Argument decoders: integers in decimal, floats with "%f", texts quoted (null for a null
-// pointer), stacks as their values in push order, records by their key fields, other pointers
-// as null or ptr.
+// pointer), stacks as their values in push order, records by their key fields, other pointers as
+// null or ptr. A writable TCHAR buffer is an output that may hold anything yet, so it shows as a
+// pointer and is never read.
 namespace RecordArg {
 ENGINE_API FString DescribeSigned(SQWORD v);
 ENGINE_API FString DescribeUnsigned(QWORD v);
@@ -33,7 +34,6 @@ template <class T> requires std::is_integral_v<T> FString Describe(T v) {
 }
 template <class T> requires std::is_floating_point_v<T> FString Describe(T v) { return DescribeFloat((DOUBLE)v); }
 ENGINE_API FString Describe(const TCHAR* v);
-ENGINE_API FString Describe(TCHAR* v);
 ENGINE_API FString Describe(const FString& v);
 ENGINE_API FString Describe(const QxParamStack& v);
 ENGINE_API FString Describe(const ItemPacketData& v);

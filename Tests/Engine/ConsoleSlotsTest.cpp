@@ -66,8 +66,13 @@ TEST_F(ConsoleSlotsTest, PacketArgumentsAreDecodedAtTheMomentOfTheCall) {
     console->ReceiveDuelAskStart(stack);
     name = TEXT("gone");
     console->ShowZoneTitle(TEXT("Town"), nullptr, nullptr);
+    TCHAR out[3] = {'x', 'x', 'x'};  // an output buffer, not yet terminated
+    QxParamStack message;
+    message.PushBack(80);
+    console->EndSystemMessageParam(message, 1, out, 0);
     const TArray<FRecordedCall>& calls = Recorder->Recorder.GetCalls();
-    ASSERT_EQ(calls.Num(), 3);
+    ASSERT_EQ(calls.Num(), 4);
+    EXPECT_TRUE(calls(3).ToString().Equals(TEXT("EndSystemMessageParam((80), 1, ptr, 0)")));
     EXPECT_TRUE(calls(0).ToString().Equals(TEXT("UpdateInventoryItem(2, Item{serverID=9 classID=1463 count=20})")));
     EXPECT_TRUE(calls(1).ToString().Equals(TEXT("ReceiveDuelAskStart((\"Rival\", 1))")));
     EXPECT_TRUE(calls(2).ToString().Equals(TEXT("ShowZoneTitle(\"Town\", null, null)")));
