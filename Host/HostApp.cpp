@@ -1,0 +1,485 @@
+#include "HostApp.h"
+
+#include "AActor.h"
+#include "CanvasRasterizer.h"
+#include "EngineGlobals.h"
+#include "FQxGameData.h"
+#include "HostConsoleOps.h"
+#include "HostGlyphFont.h"
+#include "RecordingNetworkInterface.h"
+#include "Scenario.h"
+#include "ScriptBinding.h"
+#include "UCanvas.h"
+#include "UEngine.h"
+#include "UGlobalTempObjects.h"
+#include "ULevel.h"
+#include "UMaterial.h"
+#include "UQxConsoleWnd.h"
+#include "URenderDevice.h"
+#include "UViewport.h"
+#include "UAudioSubsystem.h"
+#include "VirtualKeys.h"
+#include "Win32Window.h"
+#include "WinMessages.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The host's own glyph font: drawn for every font slot the module did not register.
+const char* const DefaultFontFile = "Default.gly";       // in <game>/System
+const char* const DefaultFontTexture = "Fonts.Default";  // <game>/Textures/Fonts/Default.png
+const char* const DefaultScenario = "Sample.scenario";   // in <game>
+const double DefaultFrameTime = 0.033;
+
+// The host's log: its own lines and the engine's log lines, to the standard output and to
+// <out>/host.log.
+class FHostLog : public FOutputDevice {
+public:
+    bool Open(const std::string& path)
+    {
+        m_file.open(path, std::ios::binary | std::ios::trunc);
+        return (bool)m_file;
+    }
+    void Line(const std::string& text)
+    {
+        std::fputs((text + "\n").c_str(), stdout);
+        std::fflush(stdout);
+        if (m_file) m_file << text << "\n" << std::flush;
+    }
+    void Serialize(const TCHAR* text, EName event) override
+    {
+        std::string line = event == NAME_Log ? "" : appToUtf8(appEventName(event)) + ": ";
+        line += FString(text).ToUtf8();
+        Line("log: " + line);
+    }
+
+private:
+    std::ofstream m_file;
+};
+
+std::string Utf8(const FString& s) { return s.ToUtf8(); }
+
+std::string ProgramDir()
+{
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+class FHostSession {
+public:
+    explicit FHostSession(const FHostOptions& o) : m_opt(o) {}
+    ~FHostSession() { TearDown(); }
+
+    int Run()
+    {
+        try {
+            return RunSteps();
+        } catch (const FAssertionFailed& e) {
+            Say("error: assertion failed: " + Utf8(e.Expression) + " (" + Utf8(e.File) + ":" + std::to_string(e.Line) +
+                ")");
+            if (!GUnwindHistory.IsEmpty()) Say("error: unwound through " + Utf8(GUnwindHistory));
+            return HOST_Assertion;
+        } catch (const std::exception& e) {
+            Say(std::string("error: ") + e.what());
+            return HOST_Assertion;
+        }
+    }
+
+private:
+    void Say(const std::string& text) { m_log.Line(text); }
+    int Fail(int code, const std::string& text)
+    {
+        Say("error: " + text);
+        return code;
+    }
+
+    int RunSteps()
+    {
+        std::error_code ec;
+        // Output folder first, so that every later message reaches the log file too.
+        fs::path out = fs::absolute(m_opt.OutDir, ec);
+        fs::create_directories(out, ec);
+        if (!fs::is_directory(out) || !m_log.Open((out / "host.log").string()))
+            return Fail(HOST_BadCommandLine, "the output folder " + out.string() + " cannot be written");
+        m_out = out;
+        Say("kwindow-host: output in " + out.string());
+
+        int code = CheckGameFolder();
+        if (code != HOST_Ok) return code;
+        if ((code = LoadScenario()) != HOST_Ok) return code;
+        if ((code = SetUpEngine()) != HOST_Ok) return code;
+        if ((code = LoadModule()) != HOST_Ok) return code;
+        if ((code = StartConsole()) != HOST_Ok) return code;
+        for (const FScenarioStep& step : m_scenario.Steps) {
+            if ((code = PlayStep(step)) != HOST_Ok) return code;
+            ReportChanges();
+        }
+        Say("kwindow-host: scenario done after " + std::to_string(m_frames) + " frame(s), " +
+            std::to_string(m_shots) + " screenshot(s)");
+        return HOST_Ok;
+    }
+
+    int CheckGameFolder()
+    {
+        std::error_code ec;
+        m_game = fs::absolute(m_opt.GameDir, ec);
+        if (!fs::is_directory(m_game, ec))
+            return Fail(HOST_BadGameFolder, "the game folder " + m_game.string() + " does not exist");
+        m_system = m_game / "System";
+        if (!fs::is_directory(m_system, ec))
+            return Fail(HOST_BadGameFolder, "the game folder " + m_game.string() + " has no System folder");
+        if (!fs::is_regular_file(m_system / "Option.ini", ec))
+            return Fail(HOST_BadGameFolder, (m_system / "Option.ini").string() + " is missing");
+        Say("kwindow-host: game folder " + m_game.string());
+        return HOST_Ok;
+    }
+
+    int LoadScenario()
+    {
+        const std::string path = m_opt.Scenario.empty() ? (m_game / DefaultScenario).string()
+                                                        : fs::absolute(m_opt.Scenario).string();
+        std::string error;
+        if (!FScenario::LoadFile(path, m_scenario, error)) return Fail(HOST_BadScenario, error);
+        for (const FScenarioStep& s : m_scenario.Steps)
+            if (s.Kind == EScenarioStep::Packet && !FHostConsoleOps::Check(s.Name, s.Values, error))
+                return Fail(HOST_BadScenario, path + ":" + std::to_string(s.Line) + ": " + error);
+        Say("kwindow-host: scenario " + path + " with " + std::to_string(m_scenario.Steps.size()) + " step(s)");
+        return HOST_Ok;
+    }
+
+    int SetUpEngine()
+    {
+        GLog->AddOutputDevice(&m_log);
+        GWarn->AddOutputDevice(&m_log);
+        GError->AddOutputDevice(&m_log);
+        m_logAttached = true;
+        if (!GFileManager->SetRoot(FString::FromUtf8(m_game.string().c_str())))
+            return Fail(HOST_BadGameFolder, "the game folder " + m_game.string() + " cannot be used");
+        // The game runs in its System folder; the module's relative paths start there.
+        if (chdir(m_system.string().c_str()) != 0)
+            return Fail(HOST_BadGameFolder, "cannot enter " + m_system.string());
+        UTexture::SetTextureFolder((m_game / "Textures").string());
+        UTexture::RegisterLoader();
+        if (!GQxGameData->Load(0))
+            return Fail(HOST_BadGameFolder, "the game data under " + (m_system / "GameData").string() +
+                                                " does not load (see the lines above)");
+
+        std::string error;
+        const std::string fontFile = (m_system / DefaultFontFile).string();
+        if (!m_defaultFont.LoadFile(fontFile, error)) return Fail(HOST_BadFont, error);
+        if (!m_defaultFont.LoadTexture(DefaultFontTexture, error)) return Fail(HOST_BadFont, fontFile + ": " + error);
+        m_raster.SetDefaultFont(&m_defaultFont);
+
+        m_engine = ConstructObject<UGameEngine>();
+        m_client = ConstructObject<UClient>();
+        m_viewport = ConstructObject<UViewport>();
+        m_input = ConstructObject<UInput>();
+        m_renDev = ConstructObject<URenderDevice>();
+        m_audio = ConstructObject<UAudioSubsystem>();
+        m_level = ConstructObject<ULevel>();
+        for (UObject* o : {(UObject*)m_engine, (UObject*)m_client, (UObject*)m_viewport, (UObject*)m_input,
+                           (UObject*)m_renDev, (UObject*)m_audio, (UObject*)m_level})
+            if (o) o->AddToRoot();
+        if (!m_engine || !m_client || !m_viewport || !m_input || !m_renDev || !m_audio || !m_level)
+            return Fail(HOST_NoStart, "the engine objects cannot be made");
+        m_canvas = std::make_unique<UCanvas>();
+        m_engine->Client = m_client;
+        m_engine->GRenDev = m_renDev;
+        m_engine->Audio = m_audio;
+        m_engine->Level = m_level;
+        m_engine->Network = &m_network;
+        m_client->Viewports.AddItem(m_viewport);
+        m_viewport->Window = Win32GetGameWindow();
+        m_viewport->Canvas = m_canvas.get();
+        m_viewport->Input = m_input;
+        m_viewport->SizeX = GJovScreenX;
+        m_viewport->SizeY = GJovScreenY;
+        m_viewport->Actor = Cast<ATalvarPlayerController>(
+            m_level->SpawnActor(ATalvarPlayerController::StaticClass(), FVector(), FRotator()));
+        GRenDev = m_renDev;
+        Say("kwindow-host: engine ready, screen " + std::to_string(GJovScreenX) + "x" + std::to_string(GJovScreenY));
+        return HOST_Ok;
+    }
+
+    int LoadModule()
+    {
+        m_modulePath = m_opt.Module.empty() ? ProgramDir() + "/../lib/libKWindow.so" : m_opt.Module;
+        std::error_code ec;
+        m_modulePath = fs::weakly_canonical(fs::absolute(m_modulePath), ec).string();
+        const FString path = FString::FromUtf8(m_modulePath.c_str());
+        if (!m_binder.Open(path)) return Fail(HOST_NoModule, "the module " + m_modulePath + " does not load");
+        // Bind every exported native and class by its name.
+        TArray<FString> natives, classes;
+        if (!FScriptBinder::ListExports(path, "int", natives) || !FScriptBinder::ListExports(path, "autoclass", classes))
+            return Fail(HOST_NoModule, "the exports of " + m_modulePath + " cannot be read");
+        INT bound = 0, unbound = 0;
+        for (const FString& n : natives) (m_binder.FindSymbol(n) ? bound : unbound)++;
+        for (const FString& n : classes) (m_binder.FindSymbol(n) ? bound : unbound)++;
+        if (unbound) return Fail(HOST_NoModule, std::to_string(unbound) + " exported name(s) of the module do not bind");
+        Say("kwindow-host: module " + m_modulePath + ": " + std::to_string(natives.Num()) + " native(s) and " +
+            std::to_string(classes.Num()) + " class(es) bound by name");
+        return HOST_Ok;
+    }
+
+    bool ModuleExports(const char* prefix)
+    {
+        TArray<FString> names;
+        return FScriptBinder::ListExports(FString::FromUtf8(m_modulePath.c_str()), prefix, names) && names.Num() > 0;
+    }
+
+    int StartConsole()
+    {
+        UClass* cls = UObject::StaticLoadClass(UQxConsoleWnd::StaticClass(), nullptr, u"KWindow.ConsoleWnd");
+        if (!cls) return Fail(HOST_NoModule, "the module registers no console class \"ConsoleWnd\"");
+        m_console = Cast<UQxConsoleWnd>(UObject::StaticConstructObject(cls));
+        if (!m_console) return Fail(HOST_NoModule, "the console \"ConsoleWnd\" cannot be made");
+        m_console->AddToRoot();
+        GQxConsole = m_console;
+        Say("kwindow-host: console " + Utf8(m_console->GetFullName()));
+
+        if (m_opt.Convert) {
+            m_console->InitForXMLConvert();
+            const INT ok = m_console->XMLConvert();
+            m_console->DestroyForXMLConvert();
+            if (!ok) return Fail(HOST_NoStart, "XMLConvert failed: the definition documents do not convert");
+            Say("kwindow-host: XMLConvert done");
+        }
+        if (!m_console->Init(m_engine)) {
+            // The console's start-up is a member of the module's console class; without it the
+            // base class answers 0.
+            if (!ModuleExports("_ZN11KConsoleWnd4InitEP7UEngine"))
+                return Fail(HOST_NoStart, "the module's console has no start-up yet (KConsoleWnd::Init is missing); "
+                                          "nothing to run");
+            return Fail(HOST_NoStart, "the console did not start: Init answered 0");
+        }
+        Say("kwindow-host: console started");
+        ReportWindows();
+        ReportChanges();
+        return HOST_Ok;
+    }
+
+    // The windows that exist now, by class.
+    void ReportWindows()
+    {
+        UClass* wndClass = Cast<UClass>(UObject::StaticFindObject(UClass::StaticClass(), ANY_PACKAGE, u"tWnd"));
+        if (!wndClass) return;
+        std::map<std::string, int> byClass;
+        int total = 0;
+        for (TObjectIterator<UObject> it; it; ++it) {
+            if (!(*it)->IsA(wndClass)) continue;
+            ++total;
+            byClass[Utf8((*it)->GetClass()->GetCppName())]++;
+        }
+        Say("kwindow-host: " + std::to_string(total) + " window(s) created");
+        for (const auto& [name, n] : byClass) Say("  window class " + name + ": " + std::to_string(n));
+    }
+
+    // UI state changes and the requests sent since the last report.
+    void ReportChanges()
+    {
+        const std::string state = Utf8(m_console->GetUIState());
+        if (state != m_state) {
+            Say("kwindow-host: UI state " + (state.empty() ? std::string("(none)") : state));
+            m_state = state;
+        }
+        const TArray<FRecordedCall>& calls = m_network.Recorder.GetCalls();
+        for (; m_requests < calls.Num(); ++m_requests) Say("kwindow-host: request " + Utf8(calls(m_requests).ToString()));
+    }
+
+    void TakeFontRegistrations()
+    {
+        for (const FCanvasCall& c : m_canvas->Calls) {
+            if (c.Op == CANVAS_UnregisterFont) m_raster.SetFont(c.Value, nullptr);
+            if (c.Op != CANVAS_RegisterFont) continue;
+            const std::string key = Utf8(c.Text) + "|" + Utf8(c.Material);
+            auto it = m_fonts.find(key);
+            if (it == m_fonts.end()) {
+                auto font = std::make_unique<FHostGlyphFont>();
+                std::string real, error;
+                bool ok = GFileManager->GetRealPath(*c.Text, real) && font->LoadFile(real, error) &&
+                          font->LoadTexture(Utf8(c.Material), error);
+                if (!ok) {
+                    Say("warning: the font of slot " + std::to_string(c.Value) + " (" + Utf8(c.Text) + ", " +
+                        Utf8(c.Material) + ") does not load: " + error);
+                    font.reset();
+                }
+                it = m_fonts.emplace(key, std::move(font)).first;
+            }
+            m_raster.SetFont(c.Value, it->second.get());
+        }
+    }
+
+    void Frame()
+    {
+        TakeFontRegistrations();
+        m_canvas->ClearCalls();
+        m_console->Tick((FLOAT)m_frameTime);
+        m_viewport->CurrentTime += m_frameTime;
+        m_console->ConsolePostRender(m_canvas.get());
+        ++m_frames;
+    }
+
+    int Screenshot(const std::string& name)
+    {
+        if (m_frames == 0) Frame();
+        TakeFontRegistrations();
+        FHostImage image(m_canvas->SizeX, m_canvas->SizeY);
+        m_raster.Draw(m_canvas->Calls, image);
+        std::string error;
+        const std::string path = (m_out / (name + ".png")).string();
+        if (!image.SavePng(path, error)) return Fail(HOST_StepFailed, error);
+        ++m_shots;
+        Say("kwindow-host: screenshot " + path + " (" + std::to_string(m_canvas->Calls.Num()) + " canvas operation(s))");
+        return HOST_Ok;
+    }
+
+    void MoveMouse(int x, int y)
+    {
+        m_viewport->MouseX = (FLOAT)x;
+        m_viewport->MouseY = (FLOAT)y;
+        m_console->DispatchWndMsg(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    }
+
+    void Key(int vk, bool down)
+    {
+        m_input->SetKeyDown(vk, down);
+        m_console->DispatchWndMsg(down ? WM_KEYDOWN : WM_KEYUP, (WPARAM)vk, down ? 1 : (LPARAM)0xC0000001u);
+    }
+
+    int PlayStep(const FScenarioStep& s)
+    {
+        const std::string where = "step at line " + std::to_string(s.Line);
+        switch (s.Kind) {
+        case EScenarioStep::Frames:
+            for (int i = 0; i < s.Count; ++i) Frame();
+            return HOST_Ok;
+        case EScenarioStep::FrameTime:
+            m_frameTime = s.Seconds;
+            return HOST_Ok;
+        case EScenarioStep::Key:
+            if (s.Action != "up") Key(s.Key, true);
+            if (s.Action != "down") Key(s.Key, false);
+            return HOST_Ok;
+        case EScenarioStep::Char: {
+            const FString text = FString::FromUtf8(s.Text.c_str());
+            for (INT i = 0; i < text.Len(); ++i) m_console->DispatchWndMsg(WM_CHAR, (WPARAM)text[i], 1);
+            return HOST_Ok;
+        }
+        case EScenarioStep::Mouse: {
+            MoveMouse(s.X, s.Y);
+            if (s.Action == "move") return HOST_Ok;
+            if (s.Action == "wheel") {
+                const INT key = s.Delta >= 0 ? 0xEC : 0xED;
+                m_console->MasterConsoleEventProcess(0xE7, 0, (FLOAT)s.Delta);
+                m_console->MasterConsoleEventProcess(key, 1, 0.f);
+                m_console->MasterConsoleEventProcess(key, 3, 0.f);
+                return HOST_Ok;
+            }
+            const INT button = s.Button == "left" ? 1 : 2;
+            if (s.Action != "up") m_console->MasterConsoleEventProcess(button, 1, 0.f);
+            if (s.Action != "down") m_console->MasterConsoleEventProcess(button, 3, 0.f);
+            return HOST_Ok;
+        }
+        case EScenarioStep::Packet: {
+            std::string answer, error;
+            if (!FHostConsoleOps::Call(m_console, s.Name, s.Values, answer, error))
+                return Fail(HOST_StepFailed, where + ": " + error);
+            Say("kwindow-host: packet " + s.Name + (answer.empty() ? "" : " answered " + answer));
+            return HOST_Ok;
+        }
+        case EScenarioStep::Command: {
+            const FString text = FString::FromUtf8(s.Text.c_str());
+            const INT answer = m_console->ExecutionConsole(*text);
+            Say("kwindow-host: command \"" + s.Text + "\" answered " + std::to_string(answer));
+            return HOST_Ok;
+        }
+        case EScenarioStep::State:
+            m_console->SetUIState(FString::FromUtf8(s.Name.c_str()));
+            return HOST_Ok;
+        case EScenarioStep::Screenshot:
+            return Screenshot(s.Name);
+        }
+        return HOST_Ok;
+    }
+
+    void TearDown()
+    {
+        if (m_console) {
+            m_console->RemoveFromRoot();
+            m_console->ConditionalDestroy();
+            GQxConsole = nullptr;
+            m_console = nullptr;  // the module's objects go with the process
+        }
+        if (m_logAttached) {
+            GLog->RemoveOutputDevice(&m_log);
+            GWarn->RemoveOutputDevice(&m_log);
+            GError->RemoveOutputDevice(&m_log);
+            m_logAttached = false;
+        }
+    }
+
+    const FHostOptions& m_opt;
+    FHostLog m_log;
+    bool m_logAttached = false;
+    fs::path m_out, m_game, m_system;
+    FScenario m_scenario;
+    std::string m_modulePath;
+    FScriptBinder m_binder;
+    RecordingNetworkInterface m_network;
+    UGameEngine* m_engine = nullptr;
+    UClient* m_client = nullptr;
+    UViewport* m_viewport = nullptr;
+    UInput* m_input = nullptr;
+    URenderDevice* m_renDev = nullptr;
+    UAudioSubsystem* m_audio = nullptr;
+    ULevel* m_level = nullptr;
+    std::unique_ptr<UCanvas> m_canvas;
+    UQxConsoleWnd* m_console = nullptr;
+    FHostGlyphFont m_defaultFont;
+    std::map<std::string, std::unique_ptr<FHostGlyphFont>> m_fonts;
+    FCanvasRasterizer m_raster;
+    double m_frameTime = DefaultFrameTime;
+    int m_frames = 0;
+    int m_shots = 0;
+    INT m_requests = 0;
+    std::string m_state;
+};
+
+} // namespace
+
+bool FHostOptions::Parse(const std::vector<std::string>& args, std::string& error)
+{
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string* target = a == "--game" ? &GameDir : a == "--scenario" ? &Scenario : a == "--out" ? &OutDir : nullptr;
+        if (a == "--convert") {
+            Convert = true;
+        } else if (target) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = a + " needs a value";
+                return false;
+            }
+            *target = args[++i];
+        } else {
+            error = "unknown argument \"" + a + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+int RunHost(const FHostOptions& options)
+{
+    FHostSession session(options);
+    return session.Run();
+}
