@@ -171,7 +171,9 @@ TEST_F(XmlConvertTest, CompilerOutcomesGiveTheirLines) {
         UMakeCommandlet::SetOutcome(c.Outcome);
         XMLUIManager::GetInstance()->CompileUIScripts();
         EXPECT_EQ(Log->Count(c.Line), 1) << FString(c.Line).ToUtf8();
-        if (c.Text) EXPECT_EQ(Log->Count(c.Text), 1) << FString(c.Text).ToUtf8();
+        if (c.Text) {
+            EXPECT_EQ(Log->Count(c.Text), 1) << FString(c.Text).ToUtf8();
+        }
         EXPECT_EQ(GIsDynamicRecompile, 0);
     }
 }

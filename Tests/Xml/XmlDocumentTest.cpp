@@ -125,3 +125,49 @@ TEST_F(XmlDocumentTest, UnloadingReleasesEveryParserObject) {
     Xml->DestroyNodes();
     EXPECT_EQ(XmlComLiveObjects(), 0);
 }
+
+TEST_F(XmlDocumentTest, SchemaOfAnotherNamespaceIsRefusedByTheCache) {
+    InstallSchema();
+    XMLManager::SetUINamespaceURI(u"urn:somewhere:else");
+    Log->ExpectLine(u"XMLManager:failed to load schema(..\\Interface\\Schema.xsd)!!");
+    EXPECT_FALSE(Xml->LoadSchema(u"..\\Interface\\Schema.xsd"));
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLManager:failed to load schema(..\\Interface\\Schema.xsd)!!"), 1);
+}
+
+TEST_F(XmlDocumentTest, MissingFileAndNullOutAreReported) {
+    Log->ExpectLine(u"XMLDocument:failed to load document!!");
+    Log->ExpectLine(u"XMLManager:tried to load NULL document!!");
+    XMLDocument* document = nullptr;
+    EXPECT_FALSE(Xml->LoadDocument(u"..\\Interface\\Nothing.xml", &document));
+    EXPECT_EQ(Log->Count(u"XMLDocument:failed to load document!! File="), 1);
+    EXPECT_FALSE(Xml->LoadDocument(u"..\\Interface\\Nothing.xml", nullptr));
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLManager:tried to load NULL document!!"), 1);
+}
+
+TEST(XmlParserStandIn, ObjectsNeedComAndTheRegisteredLibrary) {
+    XmlComResetState();
+    IUnknown* object = nullptr;
+    EXPECT_EQ(CoCreateInstance(CLSID_DOMDocument40, nullptr, 7, IID_IXMLDOMDocument2, reinterpret_cast<void**>(&object)),
+              CO_E_NOTINITIALIZED);
+    CoInitialize(nullptr);
+    EXPECT_EQ(CoCreateInstance(CLSID_DOMDocument40, nullptr, 7, IID_IXMLDOMDocument2, reinterpret_cast<void**>(&object)),
+              REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(XmlLoadLibraryA("other.dll"), nullptr);
+    HMODULE library = XmlLoadLibraryA("MSXML4.DLL");
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(XmlGetProcAddress(library, "DllUnregisterServer"), nullptr);
+    ASSERT_NE(XmlGetProcAddress(library, "DllRegisterServer"), nullptr);
+    XmlGetProcAddress(library, "DllRegisterServer")();
+    EXPECT_EQ(CoCreateInstance(CLSID_DOMDocument40, nullptr, 7, IID_IXMLDOMDocument2, reinterpret_cast<void**>(&object)), S_OK);
+    ASSERT_NE(object, nullptr);
+    object->Release();
+    EXPECT_EQ(XmlComLiveObjects(), 0);
+    XmlComResetState();
+}
+
+TEST_F(XmlTest, MissingParserLibraryStopsTheStartWithItsCheck) {
+    XmlComSetLibraryMissing(1);
+    Log->ExpectLine(u"hInst");
+    EXPECT_THROW(XMLUIManager::GetInstance(), FAssertionFailed);
+    XmlComSetLibraryMissing(0);
+}
