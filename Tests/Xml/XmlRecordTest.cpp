@@ -140,3 +140,28 @@ TEST_F(XmlRecordTest, PawnViewerWindowsAreLeftOutOnlyDuringNetLogin) {
     ASSERT_TRUE(m->CreateWindows());
     EXPECT_NE(m->GetWindow(u"Viewer"), nullptr);
 }
+
+TEST_F(XmlRecordTest, WindowWithoutChildrenGetsItsOwnCopiesOfTheExtendedWindowsControls) {
+    WriteGameFile("Interface/E.xml",
+                  Doc("<Window hidden=\"true\"><DefaultProperty name=\"Base\"><Size><AbsoluteSize width=\"50\" height=\"40\"/></Size>"
+                      "<Position/></DefaultProperty>"
+                      "<ScrollArea AreaHeight=\"90\"><DefaultProperty name=\"Area\"><Size><AbsoluteSize width=\"10\" height=\"10\"/>"
+                      "</Size><Position/></DefaultProperty>"
+                      "<Window><DefaultProperty name=\"Cell\"><Size><AbsoluteSize width=\"5\" height=\"5\"/></Size><Position/>"
+                      "</DefaultProperty></Window></ScrollArea></Window>\n"
+                      "<Window><DefaultProperty name=\"Copy\" extends=\"Base\"><Position offsetX=\"3\"/></DefaultProperty></Window>\n"));
+    Create();
+    XMLUIManager* m = XMLUIManager::GetInstance();
+    KtWnd* base = m->GetWindow(u"Base");
+    KtWnd* copy = m->GetWindow(u"Copy");
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(copy, nullptr);
+    KtWnd* baseCell = m->FindControl(u"Base.Cell", nullptr);
+    KtWnd* copyCell = m->FindControl(u"Copy.Cell", nullptr);
+    ASSERT_NE(baseCell, nullptr);
+    ASSERT_NE(copyCell, nullptr);
+    EXPECT_NE(baseCell, copyCell);
+    EXPECT_EQ(copyCell->GetParentWnd(), m->FindControl(u"Copy.Area", nullptr));
+    EXPECT_FLOAT_EQ(copy->GetRect().width, 50.f);  // the size comes with the link
+    EXPECT_FALSE(copy->GetWindowStyle() & 0x2);  // "hidden" comes through the link too
+}
