@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs that are missing (through sudo when not root).
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-      libxml2-dev libpng-dev libcurl4-openssl-dev nlohmann-json3-dev zlib1g-dev)
+      libxml2-dev libpng-dev libcurl4-openssl-dev nlohmann-json3-dev zlib1g-dev
+      libfreetype-dev fonts-dejavu-core)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Draws the sample game folder's textures (simple frames, buttons, backgrounds, a logo and two
+item icons) and writes them as PNG files under Data/Sample/Textures/<Package>/<Group>/<Name>.png,
+so that the texture "Package.Group.Name" finds them. Only the standard library is used."""
+import math
+import os
+import struct
+import sys
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Data", "Sample", "Textures")
+
+
+class Image:
+    def __init__(self, w, h, rgba=(0, 0, 0, 0)):
+        self.w, self.h = w, h
+        self.px = [list(rgba) for _ in range(w * h)]
+
+    def set(self, x, y, rgba):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y * self.w + x] = list(rgba)
+
+    def rect(self, x0, y0, x1, y1, rgba):
+        for y in range(max(0, y0), min(self.h, y1)):
+            for x in range(max(0, x0), min(self.w, x1)):
+                self.px[y * self.w + x] = list(rgba)
+
+    def border(self, width, rgba):
+        self.rect(0, 0, self.w, width, rgba)
+        self.rect(0, self.h - width, self.w, self.h, rgba)
+        self.rect(0, 0, width, self.h, rgba)
+        self.rect(self.w - width, 0, self.w, self.h, rgba)
+
+    def vgradient(self, top, bottom):
+        for y in range(self.h):
+            t = y / max(1, self.h - 1)
+            c = [round(a + (b - a) * t) for a, b in zip(top, bottom)]
+            self.rect(0, y, self.w, y + 1, c)
+
+    def save(self, name):
+        parts = name.split(".")
+        path = os.path.join(ROOT, *parts[:-1], parts[-1] + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        raw = b"".join(b"\x00" + bytes(v for p in self.px[y * self.w:(y + 1) * self.w] for v in p)
+                       for y in range(self.h))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+        png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)) +
+               chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+        with open(path, "wb") as f:
+            f.write(png)
+
+
+def window_back():
+    img = Image(64, 64)
+    img.vgradient((34, 42, 58, 235), (20, 26, 38, 235))
+    img.border(1, (120, 140, 170, 255))
+    img.rect(1, 1, 63, 2, (170, 190, 220, 255))
+    return img
+
+
+def title_bar():
+    img = Image(64, 18)
+    img.vgradient((70, 92, 130, 255), (40, 54, 80, 255))
+    img.rect(0, 17, 64, 18, (120, 140, 170, 255))
+    return img
+
+
+def button(top, bottom, edge):
+    img = Image(64, 20)
+    img.vgradient(top, bottom)
+    img.border(1, edge)
+    for x, y in ((0, 0), (63, 0), (0, 19), (63, 19)):
+        img.set(x, y, (0, 0, 0, 0))
+    return img
+
+
+def login_back():
+    img = Image(256, 192)
+    img.vgradient((24, 40, 78, 255), (110, 140, 170, 255))
+    # Two rows of hills.
+    for x in range(256):
+        far = int(120 + 14 * math.sin(x / 23.0) + 8 * math.sin(x / 9.0))
+        near = int(150 + 10 * math.sin(x / 31.0 + 1.3))
+        img.rect(x, far, x + 1, 192, (52, 70, 88, 255))
+        img.rect(x, near, x + 1, 192, (30, 44, 50, 255))
+    return img
+
+
+def logo(w, h):
+    img = Image(w, h)
+    cx, cy, r = w // 2, h // 2, min(w, h) // 2 - 2
+    for y in range(h):
+        for x in range(w):
+            d = abs(x - cx) / (r * 1.6) + abs(y - cy) / r  # a wide diamond
+            if d <= 1.0:
+                edge = d > 0.86
+                img.set(x, y, (230, 200, 110, 255) if edge else (60, 90, 150, 235))
+    return img
+
+
+def coin():
+    img = Image(32, 32)
+    for y in range(32):
+        for x in range(32):
+            d = math.hypot(x - 15.5, y - 15.5)
+            if d <= 13:
+                img.set(x, y, (150, 110, 20, 255) if d > 11 else (225, 185, 60, 255))
+    img.rect(14, 9, 18, 23, (150, 110, 20, 255))
+    return img
+
+
+def sword():
+    img = Image(32, 32)
+    for i in range(4, 24):
+        for w in range(-1, 2):
+            img.set(i + w, 27 - i, (210, 215, 225, 255))
+    for i in range(-4, 5):
+        img.set(7 + i, 20 + i, (120, 80, 40, 255))
+        img.set(8 + i, 20 + i, (120, 80, 40, 255))
+    for i in range(0, 5):
+        img.set(3 + i, 28 - i, (90, 60, 30, 255))
+    return img
+
+
+TEXTURES = [
+    ("SampleUI.Frame.WindowBack", window_back),
+    ("SampleUI.Frame.TitleBar", title_bar),
+    ("SampleUI.Button.Normal", lambda: button((80, 100, 140, 255), (50, 64, 96, 255), (150, 170, 210, 255))),
+    ("SampleUI.Button.Over", lambda: button((100, 126, 176, 255), (64, 82, 122, 255), (190, 210, 240, 255))),
+    ("SampleUI.Button.Down", lambda: button((40, 52, 80, 255), (70, 90, 130, 255), (150, 170, 210, 255))),
+    ("SampleUI.Back.Login", login_back),
+    ("SampleUI.Logo.Start", lambda: logo(256, 128)),
+    ("SampleUI.Logo.MiniStart", lambda: logo(64, 32)),
+    ("SampleIcon.coin", coin),
+    ("SampleIcon.sword", sword),
+]
+
+if __name__ == "__main__":
+    for name, draw in TEXTURES:
+        draw().save(name)
+        print("texture", name)
+    sys.exit(0)
