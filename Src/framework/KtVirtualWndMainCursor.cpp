@@ -100,7 +100,8 @@ void KtVirtualWndMain::SetIconMoveCursor(UTexture* itemTexture, UTexture* overla
     TArray<BYTE> pixels;
     if (!itemTexture->ConvertDXT(pixels)) return;
     const INT w = itemTexture->USize, h = itemTexture->VSize;
-    if (w <= 0 || h <= 0 || pixels.Num() < w * h * 4) return;
+    // The pixel count is checked in 64 bits: a texture's size comes from its file.
+    if (w <= 0 || h <= 0 || (QWORD)w * (QWORD)h * 4 > (QWORD)pixels.Num()) return;
     if (m_bIconCursor && m_hIconCursor) DestroyCursor(m_hIconCursor);
     m_hIconCursor = nullptr;
     m_bIconCursor = 0;
@@ -108,7 +109,7 @@ void KtVirtualWndMain::SetIconMoveCursor(UTexture* itemTexture, UTexture* overla
     HCURSOR cursor = nullptr;
     TArray<BYTE> overlayPixels;
     const UBOOL withOverlay = overlay && overlay->ConvertDXT(overlayPixels) && overlay->USize == w &&
-                              overlay->VSize == h && overlayPixels.Num() >= w * h * 4;
+                              overlay->VSize == h && (QWORD)overlayPixels.Num() >= (QWORD)w * (QWORD)h * 4;
     if (!withOverlay) {
         INT depth = GColorBits;
         if (!DisplayModeActive()) {

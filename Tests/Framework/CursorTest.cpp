@@ -88,3 +88,55 @@ TEST_F(CursorTest, LockedCursorIgnoresRequestsThroughTheConsole) {
     EXPECT_EQ(Dispatch(WM_SETCURSOR, 0, MAKELPARAM(2, 0)), 0);
 }
 }  // namespace
+
+namespace {
+TEST_F(CursorTest, SixteenBitIconCursorPlanes) {
+    GColorBits = 16;
+    World->Viewport->DisplayModeAnswer = 1;  // the engine's depth counts
+    UTexture* icon = UTexture::Declare(TEXT("Icon.Test.Small"), 8, 1, 0xFFFFFFFF, TEXF_DXT1);
+    ASSERT_NE(icon, nullptr);
+    icon->Pixels.Empty();
+    // Pixels as blue, green, red, alpha: two transparent ones at x = 1 and x = 6.
+    const BYTE px[8][4] = {{0xFF, 0, 0, 255}, {1, 2, 3, 0}, {0, 0xFF, 0, 255}, {0, 0, 0xFF, 255},
+                           {0x18, 0x24, 0x88, 9},  {0, 0, 0, 255}, {9, 9, 9, 0}, {0xFF, 0xFF, 0xFF, 255}};
+    for (const auto& p : px)
+        for (BYTE b : p) icon->Pixels.AddItem(b);
+    Root->SetQxCursor(4, icon, nullptr);
+    const FWin32Cursor* c = Win32FindCursor(Root->GetIconCursor());
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->Color.BitsPerPixel, 16u);
+    ASSERT_EQ(c->Color.Bits.Num(), 16);
+    auto word = [&](INT x) { return (INT)(c->Color.Bits(x * 2) | (c->Color.Bits(x * 2 + 1) << 8)); };
+    EXPECT_EQ(word(0), 0x001F);  // blue
+    EXPECT_EQ(word(1), 0);       // transparent
+    EXPECT_EQ(word(2), 0x07E0);  // green
+    EXPECT_EQ(word(3), 0xF800);  // red
+    EXPECT_EQ(word(4), ((0x88 & 0xF8) << 8) | ((0x24 & 0xFC) << 3) | (0x18 >> 3));
+    EXPECT_EQ(word(7), 0xFFFF);
+    ASSERT_EQ(c->Mask.Bits.Num(), 1);
+    EXPECT_EQ(c->Mask.Bits(0), 0x42);  // bits of x = 1 and x = 6, most significant first
+    EXPECT_EQ(c->HotX, 4u);
+    GColorBits = 32;
+}
+
+TEST_F(CursorTest, OverlayColoursWinWhereTheOverlayIsOpaque) {
+    World->Viewport->DisplayModeAnswer = 1;
+    UTexture* icon = UTexture::Declare(TEXT("Icon.Test.Base"), 2, 1, 0xFF0000FF, TEXF_DXT5);
+    UTexture* overlay = UTexture::Declare(TEXT("Icon.Test.Over"), 2, 1, 0xFF00FF00, TEXF_DXT5);
+    overlay->Pixels(3) = 0;  // the overlay's first pixel is transparent
+    Root->SetQxCursor(4, icon, overlay);
+    const FWin32Cursor* c = Win32FindCursor(Root->GetIconCursor());
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->HotX, 1u);
+    EXPECT_EQ(c->IsIcon, FALSE);
+    const INT bpp = (INT)c->Color.BitsPerPixel / 8;
+    ASSERT_GE(bpp, 3);
+    // First pixel from the item (blue), second from the overlay (green); bytes blue, green, red.
+    EXPECT_EQ(c->Color.Bits(0), 0xFF);
+    EXPECT_EQ(c->Color.Bits(1), 0x00);
+    EXPECT_EQ(c->Color.Bits(bpp + 0), 0x00);
+    EXPECT_EQ(c->Color.Bits(bpp + 1), 0xFF);
+    EXPECT_EQ(Win32LiveBitmaps(), 0);  // the bitmaps are deleted once the cursor is made
+    EXPECT_EQ(Win32LiveDcs(), 0);
+}
+}  // namespace
