@@ -302,14 +302,16 @@ INT KtWnd::OnDestroy() {
 INT KtWnd::OnLoad() {
     TArray<KtWnd*> children;
     GetChildren(children);
-    for (KtWnd* c : children) c->DispatchWndMsg(KWM_LOAD, 0, 0);
+    for (KtWnd* c : children)
+        if (UObject::IsValidObject(c)) c->DispatchWndMsg(KWM_LOAD, 0, 0);
     return 1;
 }
 
 INT KtWnd::OnTick() {
     TArray<KtWnd*> children;
     GetChildren(children);
-    for (KtWnd* c : children) c->DispatchWndMsg(KWM_TICK, 0, 0);
+    for (KtWnd* c : children)
+        if (UObject::IsValidObject(c)) c->DispatchWndMsg(KWM_TICK, 0, 0);
     return 1;
 }
 
@@ -383,7 +385,8 @@ void KtWnd::SetEnable(INT enable) {
     m_bEnabled = enable;
     TArray<KtWnd*> children;
     GetChildren(children);
-    for (KtWnd* c : children) c->SetEnable(enable);
+    for (KtWnd* c : children)
+        if (UObject::IsValidObject(c)) c->SetEnable(enable);
 }
 
 void KtWnd::SetWindowTitle(INT id) {}

@@ -144,7 +144,8 @@ public:
     // Head (top of the z-order) and tail of the child list.
     ChildNode* GetChildHead() const { return m_pChildHead; }
     ChildNode* GetChildTail() const { return m_pChildTail; }
-    // The child windows from the head of the list to the tail.
+    // The child windows from the head of the list to the tail, as a list taken now: a caller
+    // that delivers to them checks each is still a live object before use.
     void GetChildren(TArray<KtWnd*>& out) const;
     // The child window registered under the name in the child-name map, or null.
     KtWnd* FindChildByMap(const FString& name) const;

@@ -82,7 +82,8 @@ void KtWnd::ReleaseFocusAll() {
     ReleaseFocus();
     TArray<KtWnd*> children;
     GetChildren(children);
-    for (KtWnd* c : children) c->ReleaseFocusAll();
+    for (KtWnd* c : children)
+        if (UObject::IsValidObject(c)) c->ReleaseFocusAll();
 }
 
 INT KtWnd::SetFocusToFirstTextInput() {
@@ -93,7 +94,7 @@ INT KtWnd::SetFocusToFirstTextInput() {
     TArray<KtWnd*> children;
     GetChildren(children);
     for (KtWnd* c : children)
-        if (c->SetFocusToFirstTextInput()) return 1;
+        if (UObject::IsValidObject(c) && c->SetFocusToFirstTextInput()) return 1;
     return 0;
 }
 

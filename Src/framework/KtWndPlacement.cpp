@@ -26,7 +26,8 @@ void KtWnd::SetPosition(INT x, INT y, DWORD width, DWORD height, BYTE remember, 
     if (dx || dy) {
         TArray<KtWnd*> children;
         GetChildren(children);
-        for (KtWnd* c : children) c->MoveWindowEX(dx, dy);
+        for (KtWnd* c : children)
+            if (UObject::IsValidObject(c)) c->MoveWindowEX(dx, dy);
     }
     unguard;
 }
@@ -47,7 +48,7 @@ void KtWnd::MoveChildWindow(INT dx, INT dy, FLOAT time) {
     TArray<KtWnd*> children;
     GetChildren(children);
     for (KtWnd* c : children)
-        if (!(c->GetKWindowStyle() & KWS_SETTLED)) c->MoveChildWindow(dx, dy, 0.0f);
+        if (UObject::IsValidObject(c) && !(c->GetKWindowStyle() & KWS_SETTLED)) c->MoveChildWindow(dx, dy, 0.0f);
     unguard;
 }
 
@@ -84,7 +85,8 @@ void KtWnd::SetWindowSize(FLOAT width, FLOAT height) {
     m_rect.height = height;
     TArray<KtWnd*> children;
     GetChildren(children);
-    for (KtWnd* c : children) c->SetWindowSize(c->m_rect.width, c->m_rect.height);
+    for (KtWnd* c : children)
+        if (UObject::IsValidObject(c)) c->SetWindowSize(c->m_rect.width, c->m_rect.height);
     unguard;
 }
 
@@ -154,7 +156,8 @@ void KtWnd::SetAlpha(BYTE alpha, FLOAT time, INT reset) {
     }
     TArray<KtWnd*> children;
     GetChildren(children);
-    for (KtWnd* c : children) c->SetAlpha(alpha, 0.0f, 1);
+    for (KtWnd* c : children)
+        if (UObject::IsValidObject(c)) c->SetAlpha(alpha, 0.0f, 1);
 }
 
 void KtWnd::SetTooltipType(const FString& type) {

@@ -138,3 +138,33 @@ TEST_F(WindowTreeTest, WindowWithoutHandleRegistersNothing) {
     delete loose;
 }
 }  // namespace
+
+namespace {
+// A child whose tick destroys its next sibling.
+class KtTickKiller : public KtProbeWnd {
+    DECLARE_CLASS(KtTickKiller, KtProbeWnd, 0, KWindowTests)
+public:
+    INT OnTick() override {
+        if (Victim && Victim->GetHandle()) {
+            KtWnd* parent = Victim->GetParentWnd();
+            parent->UnRegisterChildWindow(Victim->GetHandle());
+            delete Victim;
+            Victim = nullptr;
+        }
+        return 1;
+    }
+    KtWnd* Victim = nullptr;
+};
+IMPLEMENT_CLASS(KtTickKiller)
+
+TEST_F(WindowTreeTest, TickPassedDownSurvivesAChildDestroyingItsSibling) {
+    KtProbeWnd* parent = MakeWnd("P", 0, 0, 100, 100, KWS_VISIBLE);
+    KtTickKiller* killer = ConstructObject<KtTickKiller>();
+    killer->SetWindowName(TEXT("Killer"));
+    killer->SetHandle(parent->RegisterChildWindow(killer, KWS_VISIBLE));
+    KtProbeWnd* victim = MakeWnd("Victim", 0, 0, 10, 10, KWS_VISIBLE, parent);
+    killer->Victim = victim;
+    EXPECT_EQ(parent->DispatchWndMsg(KWM_TICK, 0, 0), 1);
+    EXPECT_EQ(ChildOrder(parent), "Killer");
+}
+}  // namespace
