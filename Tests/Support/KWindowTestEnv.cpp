@@ -10,6 +10,7 @@
 #endif
 #if __has_include("EngineGlobals.h")
 #include "EngineGlobals.h"
+#include "FQxGameData.h"
 #define KW_HAVE_ENGINE 1
 #endif
 
@@ -59,6 +60,7 @@ static void ResetPlatform() {
 #endif
 #ifdef KW_HAVE_ENGINE
     ResetEngineGlobals();
+    if (GQxGameData) GQxGameData->Empty();
 #endif
 }
 
