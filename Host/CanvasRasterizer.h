@@ -26,7 +26,7 @@ class FHostGlyphFont;
 class FCanvasRasterizer {
 public:
     // The colour of a rendered scene's rectangle.
-    static const uint32_t SceneColor = 0xFF283848;
+    static constexpr uint32_t SceneColor = 0xFF283848;
 
     // The font of a canvas font slot (null: the default font).
     void SetFont(int slot, const FHostGlyphFont* font);

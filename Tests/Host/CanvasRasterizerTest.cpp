@@ -1,0 +1,167 @@
+#include "CanvasRasterizer.h"
+#include "EngineTestWorld.h"
+#include "HostGlyphFont.h"
+#include "KWindowTestEnv.h"
+
+namespace {
+
+const uint32_t Black = 0xFF000000, Red = 0xFFFF0000, Green = 0xFF00FF00, Blue = 0xFF0000FF, White = 0xFFFFFFFF;
+
+// A recording canvas on a 16 x 12 screen and textures declared in code.
+class CanvasRasterizerTest : public KWindowTest {
+protected:
+    void SetUp() override {
+        KWindowTest::SetUp();
+        World = std::make_unique<FEngineTestWorld>(GameDir());
+        GJovScreenX = 16;
+        GJovScreenY = 12;
+        Canvas = std::make_unique<UCanvas>();
+    }
+    void TearDown() override {
+        Canvas.reset();
+        World.reset();
+        KWindowTest::TearDown();
+    }
+    // A texture whose texels are given as ARGB, row by row.
+    UTexture* Texture(const TCHAR* name, int w, int h, const std::vector<uint32_t>& argb) {
+        UTexture* t = UTexture::Declare(name, w, h);
+        for (int i = 0; i < w * h; ++i) {
+            t->Pixels(i * 4 + 0) = (BYTE)argb[i];
+            t->Pixels(i * 4 + 1) = (BYTE)(argb[i] >> 8);
+            t->Pixels(i * 4 + 2) = (BYTE)(argb[i] >> 16);
+            t->Pixels(i * 4 + 3) = (BYTE)(argb[i] >> 24);
+        }
+        return t;
+    }
+    FHostImage Draw() {
+        FHostImage image(Canvas->SizeX, Canvas->SizeY);
+        Raster.Draw(Canvas->Calls, image);
+        return image;
+    }
+    std::unique_ptr<FEngineTestWorld> World;
+    std::unique_ptr<UCanvas> Canvas;
+    FCanvasRasterizer Raster;
+};
+
+TEST_F(CanvasRasterizerTest, RectanglesBlendAndStayInsideTheClip) {
+    Canvas->DrawFillRect(2, 2, 4, 3, nullptr, Red);
+    Canvas->DrawFillRect(4, 2, 4, 3, nullptr, 0x800000FF);  // half blue over red and black
+    Canvas->SetClip(10, 0, 3, 3);
+    Canvas->DrawFillRect(8, 0, 8, 8, nullptr, Green);
+    Canvas->SetClip(0, 0, 16, 12);
+    Canvas->DrawFillRect(14, 10, 10, 10, nullptr, White);  // past the screen's edge
+    FHostImage img = Draw();
+    EXPECT_EQ(img.Width(), 16);
+    EXPECT_EQ(img.Height(), 12);
+    EXPECT_EQ(img.Get(1, 2), Black);
+    EXPECT_EQ(img.Get(2, 2), Red);
+    EXPECT_EQ(img.Get(3, 4), Red);
+    EXPECT_EQ(img.Get(3, 5), Black);
+    EXPECT_EQ(img.Get(4, 2), 0xFF7F0080u);  // (255 * 127 + 127) / 255 red, 128 blue
+    EXPECT_EQ(img.Get(7, 2), 0xFF000080u);
+    EXPECT_EQ(img.Get(9, 1), Black);
+    EXPECT_EQ(img.Get(10, 0), Green);
+    EXPECT_EQ(img.Get(12, 2), Green);
+    EXPECT_EQ(img.Get(13, 2), Black);
+    EXPECT_EQ(img.Get(10, 3), Black);
+    EXPECT_EQ(img.Get(15, 11), White);
+}
+
+TEST_F(CanvasRasterizerTest, TilesMapTheirTexelRegionWithTheAlpha) {
+    // 2 x 2 texels: red green / blue white.
+    UTexture* t = Texture(TEXT("HostTest.Quad"), 2, 2, {Red, Green, Blue, White});
+    Canvas->DrawTile(0, 0, 4, 4, 0, 0, 2, 2, t, 255, 0);          // stretched: 2 x 2 pixels per texel
+    Canvas->DrawTileUV(4, 0, 2, 2, 1, 0, 1, 1, t, 255);           // only the green texel
+    Canvas->DrawTileRect(6, 0, 4, 2, t, 2, 255);                  // mode 2 repeats the texture at its size
+    Canvas->DrawTileColor(10, 0, 2, 2, 0, 0, 1, 1, t, 0xFF00FFFF);  // red tinted by cyan: black
+    Canvas->DrawTile(12, 0, 2, 2, 0, 1, 1, 1, t, 128, 0);         // blue at half alpha
+    FHostImage img = Draw();
+    EXPECT_EQ(img.Get(0, 0), Red);
+    EXPECT_EQ(img.Get(1, 1), Red);
+    EXPECT_EQ(img.Get(2, 0), Green);
+    EXPECT_EQ(img.Get(0, 2), Blue);
+    EXPECT_EQ(img.Get(3, 3), White);
+    EXPECT_EQ(img.Get(4, 0), Green);
+    EXPECT_EQ(img.Get(5, 1), Green);
+    EXPECT_EQ(img.Get(6, 0), Red);
+    EXPECT_EQ(img.Get(7, 0), Green);
+    EXPECT_EQ(img.Get(8, 0), Red);
+    EXPECT_EQ(img.Get(9, 1), White);
+    EXPECT_EQ(img.Get(10, 0), Black);
+    EXPECT_EQ(img.Get(12, 0), 0xFF000080u);
+}
+
+TEST_F(CanvasRasterizerTest, TextIsDrawnWithTheGlyphsOfItsSlotsFont) {
+    // Glyph 'A' is the opaque 2 x 3 cell at (0, 0); 'B' the cell at (2, 0) with its left column clear.
+    std::vector<uint32_t> texels(4 * 3, 0xFFFFFFFF);
+    for (int y = 0; y < 3; ++y) texels[y * 4 + 2] = 0x00FFFFFF;
+    Texture(TEXT("HostTest.Font"), 4, 3, texels);
+    std::vector<unsigned char> gly = {'v', '1', '.', '0'};
+    for (int v : std::initializer_list<int>{4, 3, 1, 'A', 2, 0, 2, 0, 3, 2, 2, 0, 3})
+        for (int i = 0; i < 4; ++i) gly.push_back((unsigned char)((unsigned)v >> (8 * i)));
+    FHostGlyphFont font;
+    std::string error;
+    ASSERT_TRUE(font.LoadBytes(gly, "t.gly", error)) << error;
+    ASSERT_TRUE(font.LoadTexture("HostTest.Font", error)) << error;
+    Raster.SetFont(3, &font);
+
+    FCanvasTextParams p;
+    p.Font = 3;
+    Canvas->DrawTextQx(1, 1, Red, TEXT("AB\nA?"), p);  // '?' has no glyph
+    p.Width = 4;
+    Canvas->DrawTextQx(8, 1, Green, TEXT("AAA"), p);   // the third 'A' passes the width
+    p.Font = 5;  // a slot without font and no default: nothing drawn
+    Canvas->DrawTextQx(0, 9, White, TEXT("A"), p);
+    FHostImage img = Draw();
+    EXPECT_EQ(img.Get(0, 1), Black);
+    EXPECT_EQ(img.Get(1, 1), Red);
+    EXPECT_EQ(img.Get(2, 3), Red);
+    EXPECT_EQ(img.Get(2, 4), Black);
+    EXPECT_EQ(img.Get(3, 1), Black);  // the clear column of 'B'
+    EXPECT_EQ(img.Get(4, 1), Red);
+    EXPECT_EQ(img.Get(5, 1), Black);
+    EXPECT_EQ(img.Get(1, 5), Red);    // the second line, header A (4) lower
+    EXPECT_EQ(img.Get(3, 5), Black);
+    EXPECT_EQ(img.Get(8, 1), Green);
+    EXPECT_EQ(img.Get(11, 1), Green);
+    EXPECT_EQ(img.Get(12, 1), Black);
+    EXPECT_EQ(img.Get(8, 5), Green);  // wrapped
+    EXPECT_EQ(img.Get(0, 9), Black);
+    Raster.SetDefaultFont(&font);
+    EXPECT_EQ(Draw().Get(0, 9), White);
+}
+
+TEST_F(CanvasRasterizerTest, LinesDigitsAndScenes) {
+    std::vector<uint32_t> digits(10 * 2 * 2, 0);
+    for (int y = 0; y < 2; ++y) digits[y * 20 + 2 * 7] = digits[y * 20 + 2 * 7 + 1] = White;  // only '7' has ink
+    UTexture* t = Texture(TEXT("HostTest.Digits"), 20, 2, digits);
+    Canvas->DrawLine(0, 0, 3, 3, Blue, 0);
+    Canvas->DrawSpecialDigit(2, 2, 4, 0, Green, TEXT("17"), t, 0);
+    Canvas->DrawViewport(1, 10, 8, 2, 2);
+    FHostImage img = Draw();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(img.Get(i, i), Blue) << i;
+    EXPECT_EQ(img.Get(1, 0), Black);
+    EXPECT_EQ(img.Get(4, 0), Black);   // '1' has no ink
+    EXPECT_EQ(img.Get(6, 0), Green);   // '7', tinted
+    EXPECT_EQ(img.Get(7, 1), Green);
+    EXPECT_EQ(img.Get(10, 8), FCanvasRasterizer::SceneColor);
+}
+
+TEST_F(CanvasRasterizerTest, TheImageIsWrittenAsPngAndReadsBackTheSame) {
+    Canvas->DrawFillRect(0, 0, 8, 6, nullptr, Red);
+    Canvas->DrawFillRect(8, 6, 8, 6, nullptr, 0xFF123456);
+    FHostImage img = Draw();
+    std::string error;
+    const std::string path = GameDir() + "/shot.png";
+    ASSERT_TRUE(img.SavePng(path, error)) << error;
+    FHostImage back(1, 1);
+    ASSERT_TRUE(back.LoadPng(path, error)) << error;
+    EXPECT_EQ(back.Width(), 16);
+    EXPECT_EQ(back.Height(), 12);
+    EXPECT_EQ(back.Bytes(), img.Bytes());
+    EXPECT_EQ(back.Get(9, 7), 0xFF123456u);
+    EXPECT_FALSE(img.SavePng(GameDir() + "/no/such/folder/shot.png", error));
+    EXPECT_EQ(error.rfind(GameDir() + "/no/such/folder/shot.png: the PNG file cannot be written", 0), 0u) << error;
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "HostConsoleOps.h"
+#include "KWindowTestEnv.h"
+#include "URecordingConsole.h"
+
+namespace {
+
+class HostConsoleOpsTest : public KWindowTest {
+protected:
+    void SetUp() override {
+        KWindowTest::SetUp();
+        Console = ConstructObject<URecordingConsole>();
+        ASSERT_NE(Console, nullptr);
+    }
+    void TearDown() override {
+        delete Console;
+        KWindowTest::TearDown();
+    }
+    URecordingConsole* Console = nullptr;
+};
+
+FScenarioValue Int(long long v) { FScenarioValue s; s.Kind = FScenarioValue::Int; s.IntValue = v; return s; }
+FScenarioValue Float(double v) { FScenarioValue s; s.Kind = FScenarioValue::Float; s.FloatValue = v; return s; }
+FScenarioValue Text(const char* v) { FScenarioValue s; s.Kind = FScenarioValue::Text; s.TextValue = v; return s; }
+
+TEST_F(HostConsoleOpsTest, CallsTheNamedOperationWithTheValuesByParameterType) {
+    struct Case {
+        const char* Name;
+        std::vector<FScenarioValue> Values;
+        const char* Recorded;
+    };
+    const Case cases[] = {
+        {"AddServerList", {Int(1), Text("Alpha"), Int(-3)}, "AddServerList((1, \"Alpha\", -3))"},
+        {"ReceiveServerList", {Int(7)}, "ReceiveServerList(7)"},
+        {"SetUIState", {Text("GamingState")}, "SetUIState(\"GamingState\")"},
+        {"CardKeyLoginStart", {Int(3), Int(4)}, "CardKeyLoginStart(3, 4)"},
+        {"ShowWarningMessage", {Text("Take care"), Int(0)}, "ShowWarningMessage(\"Take care\", 0)"},
+        // The two operations of one name: a text takes the first, numbers the stack of the second.
+        {"AddSystemMessageParam", {Text("x")}, "AddSystemMessageParam(\"x\")"},
+        {"AddSystemMessageParam", {Int(5), Int(6)}, "AddSystemMessageParam((5, 6))"},
+        {"AddServerList", {}, "AddServerList(())"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Console->Recorder.ClearCalls();
+        std::string answer, error;
+        ASSERT_TRUE(FHostConsoleOps::Call(Console, c.Name, c.Values, answer, error)) << error;
+        ASSERT_EQ(Console->Recorder.GetCalls().Num(), 1);
+        EXPECT_EQ(Console->Recorder.LastCall().ToString().ToUtf8(), c.Recorded);
+    }
+}
+
+TEST_F(HostConsoleOpsTest, AnIntegerResultIsAnswered) {
+    Console->Recorder.SetAnswer(TEXT("IsPartyMember"), 1);
+    std::string answer, error;
+    ASSERT_TRUE(FHostConsoleOps::Call(Console, "IsPartyMember", {Int(12)}, answer, error)) << error;
+    EXPECT_EQ(answer, "1");
+    ASSERT_TRUE(FHostConsoleOps::Call(Console, "ReceiveServerList", {Int(1)}, answer, error)) << error;
+    EXPECT_EQ(answer, "");
+}
+
+TEST_F(HostConsoleOpsTest, ValuesThatDoNotFitAreRefusedWithoutACall) {
+    struct Case {
+        const char* Name;
+        std::vector<FScenarioValue> Values;
+        const char* Error;
+    };
+    const Case cases[] = {
+        {"Fly", {}, "the console has no operation \"Fly\""},
+        {"ReceiveServerList", {}, "packet ReceiveServerList: value 1 is missing (a whole number)"},
+        {"ReceiveServerList", {Text("7")}, "packet ReceiveServerList: value 1 must be a whole number"},
+        {"ReceiveServerList", {Int(1), Int(2)}, "packet ReceiveServerList: it takes 1 value(s), not 2"},
+        {"ReceiveServerList", {Float(1.5)}, "packet ReceiveServerList: value 1 must be a whole number"},
+        {"SetUIState", {Int(1)}, "packet SetUIState: value 1 must be a quoted text"},
+        {"AddServerList", {Float(0.5)}, "packet AddServerList: value 1 is a number with a point; a parameter stack "
+                                        "holds whole numbers and texts"},
+        {"RegisterUIState", {Text("x")}, "packet RegisterUIState: it takes a pointer that a scenario cannot give"},
+        {"ShowMessageBox", {Text("a"), Text("b")},
+         "packet ShowMessageBox: it takes a variable list of values that a scenario cannot give"},
+        // Reported with the first operation of the name when neither takes the values.
+        {"AddSystemMessageParam", {Float(1.5)}, "packet AddSystemMessageParam: value 1 must be a quoted text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string error;
+        EXPECT_FALSE(FHostConsoleOps::Check(c.Name, c.Values, error));
+        EXPECT_EQ(error, c.Error);
+        std::string answer;
+        error.clear();
+        EXPECT_FALSE(FHostConsoleOps::Call(Console, c.Name, c.Values, answer, error));
+        EXPECT_EQ(error, c.Error);
+    }
+    EXPECT_EQ(Console->Recorder.GetCalls().Num(), 0);
+}
+
+TEST_F(HostConsoleOpsTest, FloatsTakeWholeNumbersAndRecordsTakeNoValue) {
+    std::string answer, error;
+    ASSERT_TRUE(FHostConsoleOps::Call(Console, "SetTargetPos", {Int(1), Float(2.5), Int(-3)}, answer, error)) << error;
+    EXPECT_EQ(Console->Recorder.LastCall().ToString().ToUtf8(), "SetTargetPos(1.000000, 2.500000, -3.000000)");
+    ASSERT_TRUE(FHostConsoleOps::Call(Console, "AddInventoryItem", {}, answer, error)) << error;
+    EXPECT_EQ(Console->Recorder.LastCall().Name.ToUtf8(), "AddInventoryItem");
+    EXPECT_FALSE(FHostConsoleOps::Check("AddInventoryItem", {Int(1)}, error));
+    EXPECT_EQ(error, "packet AddInventoryItem: it takes 0 value(s), not 1");
+    // The frame tick is the engine base's own operation, not a packet.
+    EXPECT_FALSE(FHostConsoleOps::Check("Tick", {Float(0.1)}, error));
+    EXPECT_EQ(error, "the console has no operation \"Tick\"");
+}
+
+} // namespace

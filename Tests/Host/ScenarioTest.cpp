@@ -1,0 +1,142 @@
+#include "KWindowTestEnv.h"
+#include "Scenario.h"
+
+namespace {
+
+class ScenarioTest : public KWindowTest {};
+
+FScenarioValue Int(long long v) { FScenarioValue s; s.Kind = FScenarioValue::Int; s.IntValue = v; return s; }
+FScenarioValue Float(double v) { FScenarioValue s; s.Kind = FScenarioValue::Float; s.FloatValue = v; return s; }
+FScenarioValue Text(const char* v) { FScenarioValue s; s.Kind = FScenarioValue::Text; s.TextValue = v; return s; }
+
+TEST_F(ScenarioTest, ReadsEveryStepWithItsLineAndValues) {
+    const std::string text =
+        "# a comment\n"
+        "\n"
+        "frames 3\n"
+        "frametime 0.5\n"
+        "key press Enter\n"
+        "key down 0x41\n"
+        "char \"a\\\"b\\\\\"\n"
+        "mouse move 10 -20\n"
+        "mouse click right 5 6\n"
+        "mouse wheel -120 7 8\n"
+        "  packet AddServerList 1 \"Alpha \\\"One\\\"\" -3 0xFF 2.5\n"
+        "command \"SetState GamingState\"\n"
+        "state GamingState\n"
+        "screenshot login-1_a\n";
+    FScenario s;
+    std::string error;
+    ASSERT_TRUE(FScenario::Parse(text, "t.scenario", s, error)) << error;
+    ASSERT_EQ(s.Steps.size(), 12u);
+    const auto& st = s.Steps;
+    EXPECT_EQ(st[0].Kind, EScenarioStep::Frames);
+    EXPECT_EQ(st[0].Line, 3);
+    EXPECT_EQ(st[0].Count, 3);
+    EXPECT_EQ(st[1].Kind, EScenarioStep::FrameTime);
+    EXPECT_DOUBLE_EQ(st[1].Seconds, 0.5);
+    EXPECT_EQ(st[2].Action, "press");
+    EXPECT_EQ(st[2].Key, 0x0D);
+    EXPECT_EQ(st[3].Action, "down");
+    EXPECT_EQ(st[3].Key, 0x41);
+    EXPECT_EQ(st[4].Kind, EScenarioStep::Char);
+    EXPECT_EQ(st[4].Text, "a\"b\\");
+    EXPECT_EQ(st[5].Action, "move");
+    EXPECT_EQ(st[5].X, 10);
+    EXPECT_EQ(st[5].Y, -20);
+    EXPECT_EQ(st[6].Action, "click");
+    EXPECT_EQ(st[6].Button, "right");
+    EXPECT_EQ(st[6].X, 5);
+    EXPECT_EQ(st[6].Y, 6);
+    EXPECT_EQ(st[7].Delta, -120);
+    EXPECT_EQ(st[7].X, 7);
+    EXPECT_EQ(st[8].Kind, EScenarioStep::Packet);
+    EXPECT_EQ(st[8].Line, 11);
+    EXPECT_EQ(st[8].Name, "AddServerList");
+    const std::vector<FScenarioValue> values = {Int(1), Text("Alpha \"One\""), Int(-3), Int(255), Float(2.5)};
+    EXPECT_EQ(st[8].Values, values);
+    EXPECT_EQ(st[9].Kind, EScenarioStep::Command);
+    EXPECT_EQ(st[9].Text, "SetState GamingState");
+    EXPECT_EQ(st[10].Kind, EScenarioStep::State);
+    EXPECT_EQ(st[10].Name, "GamingState");
+    EXPECT_EQ(st[11].Kind, EScenarioStep::Screenshot);
+    EXPECT_EQ(st[11].Name, "login-1_a");
+}
+
+TEST_F(ScenarioTest, WindowsLineEndsAndAByteOrderMarkAreRead) {
+    FScenario s;
+    std::string error;
+    ASSERT_TRUE(FScenario::Parse("\xEF\xBB\xBF" "frames 1\r\nscreenshot a\r\n", "t", s, error)) << error;
+    ASSERT_EQ(s.Steps.size(), 2u);
+    EXPECT_EQ(s.Steps[1].Name, "a");
+    EXPECT_EQ(s.Steps[1].Line, 2);
+}
+
+TEST_F(ScenarioTest, ABadLineIsNamedWithItsNumberAndNothingIsKept) {
+    struct Case {
+        const char* Line;
+        const char* Error;
+    };
+    const Case cases[] = {
+        {"jump 3", "unknown step \"jump\""},
+        {"frames", "expected: frames N"},
+        {"frames 0", "the number of frames must be a whole number from 1 to 100000, not \"0\""},
+        {"frames 2x", "the number of frames must be a whole number from 1 to 100000, not \"2x\""},
+        {"frames 100001", "the number of frames must be a whole number from 1 to 100000"},
+        {"frametime 0", "the frame time must be a number of seconds above 0 and at most 10"},
+        {"frametime nan", "the frame time must be a number of seconds above 0 and at most 10"},
+        {"key hold Enter", "a key step is down, up or press, not \"hold\""},
+        {"key press Nope", "unknown key \"Nope\""},
+        {"key press 300", "unknown key \"300\""},
+        {"char a", "expected: char \"TEXT\""},
+        {"char \"\"", "the text of a char step is empty"},
+        {"char \"open", "a text is not closed with \""},
+        {"char \"a\\n\"", "only \\\" and \\\\ may follow a backslash"},
+        {"char \"a\"b", "a blank must follow a closing \""},
+        {"mouse fly 1 2", "a mouse step is move, down, up, click or wheel, not \"fly\""},
+        {"mouse down middle 1 2", "the mouse button is left or right, not \"middle\""},
+        {"mouse move 1", "expected: mouse move X Y"},
+        {"mouse move 1 70000", "y must be a whole number from -32768 to 32767"},
+        {"packet", "expected: packet NAME VALUE..."},
+        {"packet 9Bad", "expected: packet NAME VALUE..."},
+        {"packet AddServerList abc", "value 1 \"abc\" is neither a 32-bit number nor a quoted text"},
+        {"packet AddServerList 4294967296", "value 1 \"4294967296\" is neither a 32-bit number nor a quoted text"},
+        {"state Gaming.State", "a UI state name is made of letters, digits and '_'"},
+        {"screenshot ../evil", "a screenshot name is 1 to 64 letters, digits, '-' or '_'"},
+        {"screenshot a/b", "a screenshot name"},
+        {"\"frames\" 1", "a step starts with its name, not a text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        FScenario s;
+        s.Steps.resize(1);
+        std::string error;
+        const std::string text = std::string("# header\nframes 1\n") + c.Line + "\nframes 2\n";
+        EXPECT_FALSE(FScenario::Parse(text, "bad.scenario", s, error));
+        // The message starts with the source, the line and the reason.
+        EXPECT_EQ(error.rfind(std::string("bad.scenario:3: ") + c.Error, 0), 0u) << error;
+        EXPECT_TRUE(s.Steps.empty());
+    }
+}
+
+TEST_F(ScenarioTest, KeyNamesAndNumbers) {
+    const std::pair<const char*, int> cases[] = {
+        {"Enter", 0x0D}, {"escape", 0x1B}, {"TAB", 0x09}, {"Space", 0x20}, {"Back", 0x08}, {"Left", 0x25},
+        {"Down", 0x28}, {"Shift", 0x10}, {"Control", 0x11}, {"Alt", 0x12}, {"F1", 0x70}, {"f12", 0x7B},
+        {"a", 'A'}, {"Z", 'Z'}, {"7", '7'}, {"F13", -1}, {"F0", -1}, {"F01", -1}, {"Return", -1}, {"", -1},
+    };
+    for (const auto& [name, code] : cases) EXPECT_EQ(FScenario::KeyCode(name), code) << name;
+}
+
+TEST_F(ScenarioTest, AFileThatCannotBeReadIsNamed) {
+    FScenario s;
+    std::string error;
+    const std::string path = GameDir() + "/none.scenario";
+    EXPECT_FALSE(FScenario::LoadFile(path, s, error));
+    EXPECT_EQ(error, path + ": the scenario file cannot be read");
+    WriteGameFile("ok.scenario", "frames 1\nscreenshot x\n");
+    ASSERT_TRUE(FScenario::LoadFile(GameDir() + "/ok.scenario", s, error)) << error;
+    EXPECT_EQ(s.Steps.size(), 2u);
+}
+
+} // namespace
