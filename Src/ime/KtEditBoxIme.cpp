@@ -1,0 +1,163 @@
+// KtEditBox: the message table and the reactions to the input method's private messages.
+#include "KtEditBox.h"
+
+#include "KEditText.h"
+#include "KtIMEManager.h"
+
+namespace {
+INT IsDigitCode(WPARAM c) { return c >= (WPARAM)TEXT('0') && c <= (WPARAM)TEXT('9'); }
+}
+
+INT KtEditBox::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
+    guard(KtEditBox::DispatchWndMsg);
+    if (KControl::DispatchWndMsg(message, wParam, lParam)) return 1;
+    INT result = 0;
+    switch (message) {
+    case KIME_COMPSTR: result = OnKIMECompStr(wParam, lParam); break;
+    case KIME_RESULTSTR: result = OnKIMEResultStr(wParam, lParam); break;
+    case KIME_CANDSTR: result = OnKIMECandStr(wParam, lParam); break;
+    case KIME_BOPOMOFOSTR: result = OnKIMEBopomofoStr(wParam, lParam); break;
+    case KIME_RESERVED: result = OnKIMEReserved(wParam, lParam); break;
+    case KIME_CANDCURSORPOS: result = OnKIMECandCursorPos(wParam, lParam); break;
+    case KIME_ENDCOMPOSITION: result = OnKIMEEndComposition(wParam, lParam); break;
+    case KIME_CURSORPOS: result = OnKIMECursorPos(wParam, lParam); break;
+    case KIME_STARTCOMPOSITION: result = OnKIMEStartComposition(wParam, lParam); break;
+    case WM_LBUTTONDBLCLK: result = OnLButtonDblClick(wParam, lParam); break;
+    default: return 0;
+    }
+    return result ? 1 : 0;
+    unguard;
+}
+
+INT KtEditBox::OnKIMECompStr(WPARAM wParam, LPARAM lParam) {
+    guard(KtEditBox::OnKIMECompStr);
+    m_bReadingShown = 0;
+    m_strReading.Empty();
+    if (m_nEditType == EBT_NUMBER && !IsDigitCode(wParam)) return 1;
+    const INT bound = CompositionBound();
+    const INT textWidth = KEditText::TextWidth(m_strFore) + KEditText::TextWidth(m_strBack);
+    if (m_nMaxLength > 0) m_bNotFull = (m_strFore.Len() + m_strBack.Len() < m_nMaxLength) ? 1 : 0;
+    else m_bNotFull = textWidth < bound ? 1 : 0;
+    if (!m_bNotFull) return 1;
+    m_strComp = (m_pIMEManager && m_pIMEManager->HasIME()) ? FString(m_pIMEManager->GetCompStr()) : FString();
+    if (m_nMaxLength > 0) {
+        ApplyLimitRule();
+    } else if (textWidth + KEditText::TextWidth(m_strComp) < bound) {
+        m_bNotFull = 1;
+    } else {
+        // What does not fit is cut from the end of the composition.
+        while (!m_strComp.IsEmpty() && textWidth + KEditText::TextWidth(m_strComp) >= bound) m_strComp = m_strComp.LeftChop(1);
+        m_bNotFull = 0;
+    }
+    ApplyLimitRule();
+    return 1;
+    unguard;
+}
+
+INT KtEditBox::OnKIMEResultStr(WPARAM wParam, LPARAM lParam) {
+    guard(KtEditBox::OnKIMEResultStr);
+    m_bReadingShown = 0;
+    m_strReading.Empty();
+    if (!m_bNotFull) return 1;
+    FString text;
+    if (m_nEditType == EBT_NUMBER) {
+        // A number field takes the composition, and only when it is all digits.
+        for (INT i = 0; i < m_strComp.Len(); ++i)
+            if (!IsDigitCode(m_strComp[i])) return 1;
+        text = m_strComp;
+    } else if (m_pIMEManager && m_pIMEManager->HasIME()) {
+        text = m_pIMEManager->GetResultStr();
+    }
+    // Nothing passes the maximum length: what does not fit is cut from the end.
+    const INT room = RoomLeft();
+    if (text.Len() > room) text = text.Left(room);
+    if (!text.IsEmpty()) {
+        const UBOOL wasEmpty = m_strFore.IsEmpty();
+        m_strFore += text;
+        if (wasEmpty && m_nEditType == EBT_CHAT && text == TEXT("\"")) NotifyChatWindow(CHAT_WHISPER_NAME);
+        if (m_nEditType == EBT_NUMBER) SetCommaStr();
+        RebuildCells();
+        NotifyEditBoxChange();
+        const INT total = KEditText::TextWidth(m_strFore) + KEditText::TextWidth(m_strComp) + KEditText::TextWidth(m_strBack);
+        if (total < CompositionBound() && KEditText::TextWidth(m_strFore.Mid(m_nShowStart)) + 12 > WindowWidth()) {
+            m_nShowStart += KEditText::CharWidth(m_strFore[m_nShowStart]) < 12 ? 2 : 1;
+            m_nLastShowStart = m_nShowStart;
+        }
+        m_strComp.Empty();
+    }
+    ApplyLimitRule();
+    return 1;
+    unguard;
+}
+
+INT KtEditBox::OnKIMECandStr(WPARAM wParam, LPARAM lParam) {
+    guard(KtEditBox::OnKIMECandStr);
+    m_bReadingShown = 0;
+    m_strReading.Empty();
+    if (m_nEditType == EBT_NUMBER && !IsDigitCode(wParam)) return 1;
+    const FString s = (m_pIMEManager && m_pIMEManager->HasIME()) ? FString(m_pIMEManager->GetCompStr()) : FString();
+    const INT total = KEditText::TextWidth(m_strFore) + KEditText::TextWidth(m_strComp) + KEditText::TextWidth(m_strBack);
+    if (wParam == 0 && lParam == 0) {
+        // A full field keeps no composition.
+        if (m_bNotFull) m_strComp = s;
+    } else if (wParam == 1 && lParam == 0) {
+        if (total < CompositionBound()) m_strComp = s;
+    } else if (wParam == 1 && lParam == 1) {
+        m_strComp.Empty();
+    }
+    ApplyLimitRule();
+    return 1;
+    unguard;
+}
+
+INT KtEditBox::OnKIMEBopomofoStr(WPARAM wParam, LPARAM lParam) {
+    guard(KtEditBox::OnKIMEBopomofoStr);
+    m_bReadingShown = 1;
+    m_strReading.Empty();
+    if (m_nEditType == EBT_NUMBER && !IsDigitCode(wParam)) return 1;
+    const TCHAR* reading = (m_pIMEManager && m_pIMEManager->HasIME()) ? m_pIMEManager->GetReadingStr() : nullptr;
+    if (!reading) return 1;
+    m_nReadingError = (INT)lParam;
+    if (m_nMaxLength > 0) {
+        if (m_strFore.Len() + m_strBack.Len() < m_nMaxLength) {
+            m_strReading = reading;
+            m_bNotFull = 1;
+        } else {
+            m_bNotFull = 0;
+        }
+    } else {
+        const INT total = KEditText::TextWidth(m_strFore) + KEditText::TextWidth(m_strComp) + KEditText::TextWidth(m_strBack);
+        if (total < CompositionBound()) m_strReading = reading;
+    }
+    return 1;
+    unguard;
+}
+
+INT KtEditBox::OnKIMECandCursorPos(WPARAM wParam, LPARAM lParam) {
+    KtWndHandle* handle = reinterpret_cast<KtWndHandle*>(wParam);
+    if (!handle) return 1;
+    // The candidate box's own width joins here once the boxes exist as windows.
+    const INT candidateWidth = 0;
+    INT overflow = m_nCandX + candidateWidth - WindowWidth();
+    if (overflow < 0) overflow = 0;
+    return SendMessageTo(handle, KIME_CANDPOS, (WPARAM)(m_nCandX - overflow), (LPARAM)m_nCandY);
+}
+
+INT KtEditBox::OnKIMEEndComposition(WPARAM wParam, LPARAM lParam) {
+    if (m_pIMEManager && m_pIMEManager->HasIME() && m_pIMEManager->IsEndComposition() == 1) m_strComp.Empty();
+    return 1;
+}
+
+INT KtEditBox::OnKIMECursorPos(WPARAM wParam, LPARAM lParam) {
+    m_nCompCaret = (INT)wParam;
+    return 1;
+}
+
+INT KtEditBox::OnKIMEStartComposition(WPARAM wParam, LPARAM lParam) {
+    DeleteClipBoard();
+    return 1;
+}
+
+INT KtEditBox::GetCandCursorPos() {
+    return KEditText::TextWidth(m_strFore) + KEditText::TextWidth(m_strComp.Left(m_nCompCaret));
+}

@@ -1,0 +1,151 @@
+// KtEditBox: painting. Besides drawing, each paint keeps the view consistent: the text width
+// limit, the not-full flag of a box without a maximum length, the caret x that the mouse and the
+// arrow keys use, and the show start that keeps the caret visible.
+#include "KtEditBox.h"
+
+#include "EngineGlobals.h"
+#include "KEditText.h"
+#include "KImeMode.h"
+#include "KModuleState.h"
+#include "KtGDevice.h"
+#include "KtIMEManager.h"
+#include "KtKoreanIME.h"
+
+namespace {
+constexpr DWORD GTextColor = 0xFFDCDCDC;
+constexpr DWORD GHintColor = 0xFF787878;
+constexpr BYTE GSelectionAlpha = 0x80;
+
+// The colour of an amount by its digit count, commas ignored.
+DWORD NumericColor(const FString& text) {
+    INT digits = 0;
+    for (INT i = 0; i < text.Len(); ++i) digits += text[i] != TEXT(',');
+    if (digits < 5) return GTextColor;
+    static const DWORD colors[4] = {0xFFFF80FF, 0xFFFFFF00, 0xFF00FF00, 0xFF00FFFF};
+    return colors[(digits - 2) % 4];
+}
+
+// The index at which the summed widths of text's characters from start on reach goal; the
+// text's length when they reach it only at its end; -1 when they never do.
+INT IndexCovering(const FString& text, INT start, INT goal) {
+    INT sum = 0;
+    for (INT i = start < 0 ? 0 : start; i < text.Len(); ++i) {
+        sum += KEditText::CharWidth(text[i]);
+        if (sum >= goal) return i + 1 < text.Len() ? i + 1 : text.Len();
+    }
+    return -1;
+}
+}
+
+INT KtEditBox::OnPaint(KtGDevice* device) {
+    guard(KtEditBox::OnPaint);
+    if (!device) return 0;
+    const INT x = m_rect.position.x, y = m_rect.position.y;
+    const INT W = WindowWidth(), H = appTrunc(m_rect.height);
+    device->SetOrigin(x, y);
+    device->SetClip(x, y, W, H);
+    const UBOOL password = m_nEditType == EBT_PASSWORD;
+    const DWORD color = m_nEditType == EBT_NUMBER ? NumericColor(m_strFore + m_strBack) : GTextColor;
+    const UBOOL focused = KtWnd::IsFocused();
+
+    // Frame: left, middle and right pieces.
+    UTexture* const* frame = focused ? &m_pFrameTex[0] : &m_pFrameTex[3];
+    if (frame[0]) device->DrawTextureUV(0, 0, 8, H, 0, 0, 8, 17, (UMaterial*)frame[0], 255);
+    if (frame[1]) device->DrawTextureUV(8, 0, W - 16, H, 0, 0, 8, 17, (UMaterial*)frame[1], 255);
+    if (frame[2]) device->DrawTextureUV(W - 8, 0, 8, H, 0, 0, 8, 17, (UMaterial*)frame[2], 255);
+    if (m_bHighLight && m_pHighLightTex) device->DrawTextureUV(0, 0, W, H, 0, 0, 193, 16, (UMaterial*)m_pHighLightTex, 255);
+
+    m_nTextWidthLimit = m_nExtraTextWidth > 0 ? appTrunc(m_rect.width + (FLOAT)m_nExtraTextWidth) : W;
+    if (m_nMaxLength <= 0)
+        m_bNotFull = (KEditText::TextWidth(m_strFore) + KEditText::TextWidth(m_strComp) + KEditText::TextWidth(m_strBack) <
+                      m_nTextWidthLimit - 12) ? 1 : 0;
+
+    // Fore string: a password box draws its whole mask and never scrolls.
+    INT F = 0;
+    if (password) {
+        F = device->DrawTextW(2, 2, GTextColor, *KEditText::PasswordString(m_strFore));
+    } else if (m_nShowStart < m_strFore.Len()) {
+        const FString shown = m_strFore.Mid(m_nShowStart);
+        device->DrawTextW(2, 2, color, *shown);
+        F = KEditText::TextWidth(shown);
+    }
+    INT C = KEditText::TextWidth(m_strComp);
+    INT R = KEditText::TextWidth(m_strReading);
+    const INT mode = GetIMEMode();
+    if (R > 0 && mode == 6) R = 12;
+
+    // The composition of the language (never in a password box, which shows no clear text).
+    KtKoreanIME* korean = (m_pIMEManager && m_pIMEManager->HasIME()) ? Cast<KtKoreanIME>(m_pIMEManager->GetIME()) : nullptr;
+    if (!password && GLanguageType == 0) {
+        m_nCandX = F;
+        if (korean) {
+            INT drawn = 0;
+            const INT underlineY = m_bCandidateAbove ? 1 : 15;
+            for (INT i = 0; i < m_strComp.Len(); ++i) {
+                const TCHAR one[2] = {m_strComp[i], 0};
+                const INT cx = 2 + F + drawn;
+                const INT cw = KEditText::CharWidth(m_strComp[i]);
+                device->DrawTextW(cx, 2, GTextColor, one);
+                const BYTE attr = i < korean->GetCompAttrLen() ? korean->GetCompAttr()[i] : 0;
+                if ((attr & 1) && m_nCandX == F) m_nCandX = cx;
+                if (focused && (attr & 4)) device->DrawLine(cx, underlineY, cx + cw, underlineY, 0xFFFF0000, 0);
+                drawn += cw;
+            }
+        }
+    }
+
+    // Back string.
+    if (password) {
+        device->DrawTextW(2 + R + F + C, 2, GTextColor, *KEditText::PasswordString(m_strBack));
+    } else {
+        const INT Cb = (mode == 9 || mode == 10) ? 0 : C;
+        const FString back = m_nShowStart > m_strFore.Len() ? m_strBack.Mid(m_nShowStart - m_strFore.Len()) : m_strBack;
+        device->DrawTextW(2 + R + F + Cb, 2, color, *back);
+    }
+
+    if (!GetBuffer() && !focused && !m_strDefault.IsEmpty()) device->DrawTextW(2, 2, GHintColor, *m_strDefault);
+
+    if (IsComposing()) {
+        if (focused && !password && GLanguageType == 0 && korean && C > 0) {
+            // The syllable in progress blinks between black on white and the text colour.
+            if (m_bBlink) {
+                device->DrawTextureRect(2 + F, 2, C, 12, (UMaterial*)m_pWhiteTex, 1, 255);
+                device->DrawTextW(2 + F, 2, 0xFF000000, *m_strComp);
+            } else {
+                device->DrawTextW(2 + F, 2, GTextColor, *m_strComp);
+            }
+        }
+        if (focused && C == 0 && m_bShowCursor && m_bBlink) device->DrawTextW(F - 1, 2, GTextColor, TEXT("|"));
+        if (F + C > W) ++m_nShowStart;
+    } else {
+        m_nCaretX = F + C;
+        if (m_nSelLength == 0 && !password) {
+            if (m_nCaretX >= W) {
+                const INT at = IndexCovering(m_strFore, m_nShowStart, m_nCaretX - W);
+                if (at >= 0) m_nShowStart = at;
+            } else {
+                const INT G = KEditText::TextWidth(m_strFore);
+                const INT at = IndexCovering(m_strFore, 0, G - m_nCaretX);
+                if (at >= 0) m_nShowStart = G - m_nCaretX > 0 ? at : 0;
+            }
+        }
+        if (m_bShowCursor && focused && m_bBlink) device->DrawTextW(m_nCaretX - 1, 2, GTextColor, TEXT("|"));
+
+        if (m_nSelLength < 0) {
+            device->DrawTextureRect(m_nCaretX - m_nSelWidth + 2, 2, m_nSelWidth, 12, (UMaterial*)m_pWhiteTex, 1, GSelectionAlpha);
+        } else if (m_nSelLength > 0) {
+            INT before = 0;
+            for (INT i = 0; i < m_nSelLength; ++i) {
+                if (m_strFore.Len() + i < m_nShowStart || i >= m_strBack.Len()) continue;
+                const INT w = IsThai() && i < m_BackCells.Num() ? m_BackCells(i).GetWidth(KModule().Canvas, 0)
+                                                                 : DrawnCharWidth(m_strBack[i]);
+                device->DrawTextureRect(m_nCaretX + before + 1, 2, w, 12, (UMaterial*)m_pWhiteTex, 1, GSelectionAlpha);
+                before += w;
+            }
+        }
+    }
+    device->EndPaint();
+    device->SetOrigin(0, 0);
+    return 1;
+    unguard;
+}

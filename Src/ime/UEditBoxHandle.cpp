@@ -1,0 +1,3 @@
+#include "UEditBoxHandle.h"
+
+IMPLEMENT_CLASS(UEditBoxHandle)
