@@ -87,6 +87,9 @@ XMLUIManager::~XMLUIManager() {
 void XMLUIManager::Init() {
     guard(XMLUIManager::Init);
     m_bForceCreateNewData = 0;
+    // The UI namespace may be set in the engine's configuration; the schema must name the same.
+    FString uri;
+    if (GConfig && GConfig->GetString(u"KWindow.XMLUI", u"UINamespace", uri) && !uri.IsEmpty()) XMLManager::SetUINamespaceURI(uri);
     CoInitialize(nullptr);
     HMODULE hInst = XmlLoadLibraryA("msxml4.dll");
     check(hInst);
@@ -170,7 +173,7 @@ void XMLUIManager::CompileUIScripts() {
         return;
     }
     GIsDynamicRecompile = 1;
-    enum { SKIPPED, FAILED, SUCCEEDED } outcome = FAILED;
+    enum { OUTCOME_SKIPPED, OUTCOME_FAILED, OUTCOME_SUCCEEDED } outcome = OUTCOME_FAILED;
     UClass* commandletClass = UObject::StaticLoadClass(UCommandlet::StaticClass(), nullptr, u"Editor.MakeCommandlet", nullptr, 0x2042);
     UCommandlet* commandlet = commandletClass ? Cast<UCommandlet>(UObject::StaticConstructObject(commandletClass)) : nullptr;
     if (!commandlet) {
@@ -183,11 +186,11 @@ void XMLUIManager::CompileUIScripts() {
             INT result = commandlet->Main(parms, 1024);
             parms[1023] = 0;
             if (result == 0) {
-                outcome = SKIPPED;
+                outcome = OUTCOME_SKIPPED;
             } else if (result == -1) {
                 PrintErrorMsg(u"%s", parms);
             } else {
-                outcome = SUCCEEDED;
+                outcome = OUTCOME_SUCCEEDED;
             }
         } catch (UTextBuffer* text) {
             PrintErrorMsg(u"%s", text ? *text->Text : u"");
@@ -195,8 +198,8 @@ void XMLUIManager::CompileUIScripts() {
         }
         commandlet->ConditionalDestroy();
     }
-    if (outcome == SUCCEEDED) PrintMsg(u"Succeeded compiling with no error");
-    else if (outcome == SKIPPED) PrintMsg(u"Skipped compiling. No script change detected");
+    if (outcome == OUTCOME_SUCCEEDED) PrintMsg(u"Succeeded compiling with no error");
+    else if (outcome == OUTCOME_SKIPPED) PrintMsg(u"Skipped compiling. No script change detected");
     else PrintErrorMsg(u"Failed to compile!!");
     UObject::CollectGarbage(0x4000000);
     GIsDynamicRecompile = 0;

@@ -3,6 +3,8 @@
 #include "XMLDocument.h"
 #include "XMLNode.h"
 
+#include "FConfigCache.h"
+
 class XmlDocumentTest : public XmlTest {
 protected:
     void SetUp() override {
@@ -170,4 +172,11 @@ TEST_F(XmlTest, MissingParserLibraryStopsTheStartWithItsCheck) {
     Log->ExpectLine(u"hInst");
     EXPECT_THROW(XMLUIManager::GetInstance(), FAssertionFailed);
     XmlComSetLibraryMissing(0);
+}
+
+TEST_F(XmlTest, UINamespaceComesFromTheConfigurationWhenSet) {
+    EXPECT_TRUE(XMLManager::GetUINamespaceURI().Equals(u"urn:kwindow:interface"));
+    GConfig->SetString(u"KWindow.XMLUI", u"UINamespace", u"urn:example:ui");
+    XMLUIManager::GetInstance();
+    EXPECT_TRUE(XMLManager::GetUINamespaceURI().Equals(u"urn:example:ui"));
 }
