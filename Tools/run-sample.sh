@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the sample game folder through the host.
+# Installs what is missing, builds, and runs the sample game folder through the host. The host's
+# log (host.log) and its screenshots land in one output folder: $KWINDOW_OUT, else
+# <build>/sample-run. Further arguments go to the host (--scenario FILE, --convert).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/Tools/deps.sh"
 build="${KWINDOW_BUILD:-$root/build}"
+out="${KWINDOW_OUT:-$build/sample-run}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)"
-if [ -x "$build/bin/kwindow-host" ]; then
-  "$build/bin/kwindow-host" --game "$root/Data/Sample" "$@"
-else
-  echo "The host program is not built yet: the sample run comes with the console."
-fi
+cmake --build "$build" -j "$(nproc)" --target kwindow-host
+"$build/bin/kwindow-host" --game "$root/Data/Sample" --out "$out" "$@"
+echo "The host's log and screenshots are in $out"
