@@ -271,7 +271,7 @@ private:
     // The windows that exist now, by class.
     void ReportWindows()
     {
-        UClass* wndClass = Cast<UClass>(UObject::StaticFindObject(UClass::StaticClass(), ANY_PACKAGE, u"tWnd"));
+        UClass* wndClass = Cast<UClass>(UObject::StaticFindObject(UClass::StaticClass(), nullptr, u"KWindow.tWnd"));
         if (!wndClass) return;
         std::map<std::string, int> byClass;
         int total = 0;
@@ -434,7 +434,9 @@ private:
     fs::path m_out, m_game, m_system;
     FScenario m_scenario;
     std::string m_modulePath;
-    FScriptBinder m_binder;
+    // The module stays loaded for the life of the process, as the engine keeps its packages:
+    // its classes stay registered and objects of them may outlive the session.
+    FScriptBinder& m_binder = *new FScriptBinder();
     RecordingNetworkInterface m_network;
     UGameEngine* m_engine = nullptr;
     UClient* m_client = nullptr;
