@@ -118,6 +118,13 @@ void FCanvasRasterizer::Text(FHostImage& img, const FCanvasCall& c)
         }
         const FHostGlyphFont::FGlyph* g = font->GetGlyph(ch);
         if (!g) continue;
+        // A colour range (the links of a page) gives its characters their own colour.
+        uint32_t color = c.Color;
+        for (const FQxColorRange& r : c.ColorRanges)
+            if (i >= r.First && i <= r.Last) {
+                color = r.Color;
+                break;
+            }
         if (width > 0 && x > c.X && x + g->Width > c.X + width) {
             x = c.X;
             y += lineHeight;
@@ -125,8 +132,8 @@ void FCanvasRasterizer::Text(FHostImage& img, const FCanvasCall& c)
         for (int gy = 0; gy < g->Height; ++gy)
             for (int gx = 0; gx < g->Width; ++gx) {
                 const uint32_t texel = Texel(font->Texture, g->A + gx, g->B + gy);
-                const unsigned a = ((texel >> 24) * (c.Color >> 24) + 127) / 255;
-                Plot(img, x + gx, y + gy, WithAlpha(c.Color, a));
+                const unsigned a = ((texel >> 24) * (color >> 24) + 127) / 255;
+                Plot(img, x + gx, y + gy, WithAlpha(color, a));
             }
         x += g->Width;
     }

@@ -5,7 +5,8 @@
 //   FillRect            a rectangle of an ARGB colour
 //   Line                a one-pixel line of an ARGB colour
 //   Text                glyphs of the font slot's glyph font in the text colour; a line feed
-//                       starts the next line, a width above 0 breaks lines that would pass it
+//                       starts the next line, a width above 0 breaks lines that would pass it;
+//                       the characters of a colour range are drawn in the range's colour
 //   Digit               digit cells of the digit texture ('0' at u 0, '1' at u = cell width, ...)
 //   Viewport            the rectangle of a rendered scene, in a plain scene colour
 //   Clip                limits every later operation to its rectangle (and the image)

@@ -110,6 +110,12 @@ TEST_F(CanvasRasterizerTest, TextIsDrawnWithTheGlyphsOfItsSlotsFont) {
     Canvas->DrawTextQx(1, 1, Red, TEXT("AB\nA?"), p);  // '?' has no glyph
     p.Width = 4;
     Canvas->DrawTextQx(8, 1, Green, TEXT("AAA"), p);   // the third 'A' passes the width
+    TArray<FQxColorRange> ranges;
+    ranges.AddItem(FQxColorRange{1, 1, Blue});
+    p.Width = 0;
+    p.Ranges = &ranges;
+    Canvas->DrawTextQx(1, 9, Red, TEXT("AAA"), p);    // the second 'A' in the range's colour
+    p.Ranges = nullptr;
     p.Font = 5;  // a slot without font and no default: nothing drawn
     Canvas->DrawTextQx(0, 9, White, TEXT("A"), p);
     FHostImage img = Draw();
@@ -126,6 +132,9 @@ TEST_F(CanvasRasterizerTest, TextIsDrawnWithTheGlyphsOfItsSlotsFont) {
     EXPECT_EQ(img.Get(11, 1), Green);
     EXPECT_EQ(img.Get(12, 1), Black);
     EXPECT_EQ(img.Get(8, 5), Green);  // wrapped
+    EXPECT_EQ(img.Get(1, 9), Red);
+    EXPECT_EQ(img.Get(3, 9), Blue);
+    EXPECT_EQ(img.Get(5, 9), Red);
     EXPECT_EQ(img.Get(0, 9), Black);
     Raster.SetDefaultFont(&font);
     EXPECT_EQ(Draw().Get(0, 9), White);
