@@ -129,8 +129,11 @@ void FCanvasRasterizer::Text(FHostImage& img, const FCanvasCall& c)
             x = c.X;
             y += lineHeight;
         }
-        for (int gy = 0; gy < g->Height; ++gy)
-            for (int gx = 0; gx < g->Width; ++gx) {
+        // Only the part of the glyph inside the clip is visited.
+        const int gx0 = std::max(0, m_clip.X0 - x), gx1 = std::min(g->Width, m_clip.X1 - x);
+        const int gy0 = std::max(0, m_clip.Y0 - y), gy1 = std::min(g->Height, m_clip.Y1 - y);
+        for (int gy = gy0; gy < gy1; ++gy)
+            for (int gx = gx0; gx < gx1; ++gx) {
                 const uint32_t texel = Texel(font->Texture, g->A + gx, g->B + gy);
                 const unsigned a = ((texel >> 24) * (color >> 24) + 127) / 255;
                 Plot(img, x + gx, y + gy, WithAlpha(color, a));

@@ -10,6 +10,8 @@
 namespace {
 
 const size_t MaxGlyphFileBytes = 16 * 1024 * 1024;
+// Largest glyph width or height the host draws.
+const int MaxGlyphSize = 1024;
 
 class FByteReader {
 public:
@@ -74,6 +76,10 @@ bool FHostGlyphFont::LoadBytes(const std::vector<unsigned char>& bytes, const st
             r.Int(g.A), r.Int(g.Width), r.Int(g.B), r.Int(g.Height);
             if (Format == 1) r.Int(flags);
             g.Flags = (unsigned)flags;
+            if (g.Width < 0 || g.Width > MaxGlyphSize || g.Height < 0 || g.Height > MaxGlyphSize)
+                return fail("glyph " + std::to_string(&g - set.Glyphs.data()) + " of set " + std::to_string(s) +
+                            " is " + std::to_string(g.Width) + "x" + std::to_string(g.Height) +
+                            " pixels; a glyph is at most " + std::to_string(MaxGlyphSize) + " pixels each way");
         }
         Sets.push_back(std::move(set));
     }

@@ -10,7 +10,7 @@
 // keep the line height in header A and the baseline in header B.
 //
 // Every count is checked against the bytes that are left: a file that ends early, a negative
-// count or a code range beyond U+FFFF does not load.
+// count, a code range beyond U+FFFF or a glyph wider or higher than 1024 pixels does not load.
 #pragma once
 
 #include <string>

@@ -79,6 +79,10 @@ TEST_F(HostGlyphFontTest, ACountSetCountOrCodeRangeThatDoesNotFitIsRefused) {
                      "x.gly: set 0 covers codes outside U+0000 to U+FFFF"});
     cases.push_back({FGlyBytes().Tag("v1.1").Int(0).Int(0).Int(1).Int(32).Int(1).Int(0),
                      "x.gly: the set count 1 does not fit the file"});
+    cases.push_back({FGlyBytes().Int(0).Int(0).Int(1).Int(32).Int(2).Glyph(0, 5, 0, 9).Glyph(0, 1025, 0, 9),
+                     "x.gly: glyph 1 of set 0 is 1025x9 pixels; a glyph is at most 1024 pixels each way"});
+    cases.push_back({FGlyBytes().Int(0).Int(0).Int(1).Int(32).Int(1).Glyph(0, 5, 0, -1),
+                     "x.gly: glyph 0 of set 0 is 5x-1 pixels; a glyph is at most 1024 pixels each way"});
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
         FHostGlyphFont font;
