@@ -289,11 +289,11 @@ UBOOL FFileManager::DeleteDirectory(const TCHAR* path, UBOOL requireExists, UBOO
 
 void FFileManager::FindFiles(TArray<FString>& result, const TCHAR* wildcard, UBOOL files, UBOOL directories) {
     result.Empty();
-    FString spec(wildcard);
-    spec = spec.Replace(u"\\", u"/");
-    INT slash = spec.InStr(u"/", 1);
-    FString dir = slash == INDEX_NONE ? FString(u".") : spec.Left(slash);
-    FString pattern = slash == INDEX_NONE ? spec : spec.Mid(slash + 1);
+    FString path(wildcard);
+    path = path.Replace(u"\\", u"/");
+    INT slash = path.InStr(u"/", 1);
+    FString dir = slash == INDEX_NONE ? FString(u".") : path.Left(slash);
+    FString pattern = slash == INDEX_NONE ? path : path.Mid(slash + 1);
     if (dir.IsEmpty()) dir = u"/";
     if (pattern.IsEmpty()) pattern = u"*";
     std::string real;
