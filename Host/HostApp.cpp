@@ -15,6 +15,7 @@
 #include "ULevel.h"
 #include "UMaterial.h"
 #include "UQxConsoleWnd.h"
+#include "UQxFont.h"
 #include "URenderDevice.h"
 #include "UViewport.h"
 #include "UAudioSubsystem.h"
@@ -39,6 +40,8 @@ const char* const DefaultFontFile = "Default.gly";       // in <game>/System
 const char* const DefaultFontTexture = "Fonts.Default";  // <game>/Textures/Fonts/Default.png
 const char* const DefaultScenario = "Sample.scenario";   // in <game>
 const double DefaultFrameTime = 0.033;
+// The font slot that the module's credit window fills itself.
+const INT CreditFontSlot = 2;
 
 // The host's log: its own lines and the engine's log lines, to the standard output and to
 // <out>/host.log.
@@ -119,6 +122,7 @@ private:
         if ((code = LoadScenario()) != HOST_Ok) return code;
         if ((code = SetUpEngine()) != HOST_Ok) return code;
         if ((code = LoadModule()) != HOST_Ok) return code;
+        if ((code = RegisterEngineFonts()) != HOST_Ok) return code;
         if ((code = StartConsole()) != HOST_Ok) return code;
         for (const FScenarioStep& step : m_scenario.Steps) {
             if ((code = PlayStep(step)) != HOST_Ok) return code;
@@ -228,6 +232,31 @@ private:
         if (unbound) return Fail(HOST_NoModule, std::to_string(unbound) + " exported name(s) of the module do not bind");
         Say("kwindow-host: module " + m_modulePath + ": " + std::to_string(natives.Num()) + " native(s) and " +
             std::to_string(classes.Num()) + " class(es) bound by name");
+        return HOST_Ok;
+    }
+
+    // The engine's fonts: the host's glyph font in every canvas font slot but the credit
+    // window's (2), through the module's glyph font class, so that the module measures text with
+    // the glyphs the screenshots draw. Without such a class the canvas measures with its fixed
+    // metrics.
+    int RegisterEngineFonts()
+    {
+        UClass* fontClass = nullptr;
+        for (TObjectIterator<UClass> it; it && !fontClass; ++it)
+            if (*it != UQxFont::StaticClass() && (*it)->IsChildOf(UQxFont::StaticClass()) &&
+                !((*it)->ClassFlags & CLASS_Abstract) && (*it)->ClassConstructor)
+                fontClass = *it;
+        if (!fontClass) {
+            Say("kwindow-host: the module has no glyph font class; the canvas measures text with fixed metrics");
+            return HOST_Ok;
+        }
+        const FString texture = FString::FromUtf8(DefaultFontTexture), file = FString::FromUtf8(DefaultFontFile);
+        for (INT slot = 0; slot < UCanvas::MaxFontSlots; ++slot)
+            if (slot != CreditFontSlot && !m_canvas->RegisterFont(slot, *texture, *file))
+                return Fail(HOST_BadFont, "the module's glyph font class " + Utf8(fontClass->GetCppName()) +
+                                              " does not load " + (m_system / DefaultFontFile).string());
+        Say("kwindow-host: font " + std::string(DefaultFontFile) + " in the canvas font slots through " +
+            Utf8(fontClass->GetCppName()));
         return HOST_Ok;
     }
 
