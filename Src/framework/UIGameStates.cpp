@@ -1,0 +1,151 @@
+#include "UIGameStates.h"
+
+#include "AActor.h"
+#include "EngineGlobals.h"
+#include "FQxReplayManager.h"
+#include "Imm.h"
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "KtWnd.h"
+#include "UCanvas.h"
+#include "UEngine.h"
+#include "UIGameStateManager.h"
+#include "UViewport.h"
+#include "XMLUIManager.h"
+
+namespace {
+KConsoleWnd* Console() { return KModule().Console; }
+
+FQxReplayManager* ReplayManager() {
+    KConsoleWnd* console = Console();
+    return console && console->m_Engine ? console->m_Engine->ReplayManager : nullptr;
+}
+
+// The replay shows its chat when it is a private replay that carries chat lines.
+UBOOL ReplayShowsChat() {
+    FQxReplayManager* replay = ReplayManager();
+    return replay && !replay->IsPublicMode() && replay->UseChatData();
+}
+
+KtWnd* FindChatWnd() {
+    KtWnd* root = XMLUIManager::GetRootWnd();
+    KtWnd* chat = root ? root->FindChildWnd(u"ChatWnd", 1) : nullptr;
+    return chat ? chat : XMLUIManager::GetInstance()->GetWindow(u"ChatWnd");
+}
+
+APlayerController* FirstPlayerController() {
+    KConsoleWnd* console = Console();
+    UViewport* viewport = console ? console->GetFirstViewport() : nullptr;
+    return viewport ? viewport->Actor : nullptr;
+}
+
+UCanvas* FirstCanvas() {
+    KConsoleWnd* console = Console();
+    UViewport* viewport = console ? console->GetFirstViewport() : nullptr;
+    return viewport ? viewport->Canvas : nullptr;
+}
+
+void RaiseUIEvent(INT id) { XMLUIManager::GetInstance()->ExecuteUIEvent(id, FString()); }
+}  // namespace
+
+void UILoginState::OnEnter() {
+    UIGameState::OnEnter();
+    // The pre-game message window shows system message 94 here once it is part of the module.
+    if (KConsoleWnd* console = Console()) console->SetState(2);
+}
+
+void UIReplayState::OnEnter() {
+    UIGameState::OnEnter();
+    if (!ReplayShowsChat()) return;
+    if (KtWnd* chat = FindChatWnd()) chat->ShowWindow();
+}
+
+void UIReplayState::OnExit() {
+    UIGameState::OnExit();
+    if (!ReplayShowsChat()) return;
+    if (KtWnd* chat = FindChatWnd()) {
+        chat->Clear();
+        chat->HideWindow();
+    }
+}
+
+void UIGamingState::OnEnter() {
+    UIGameState::OnEnter();
+    RaiseUIEvent(150);
+    if (GLanguageType != 0) return;
+    // Korean: the game window's input method starts in native (Hangul) conversion.
+    if (HIMC context = KtObject::GetIMEContext()) {
+        DWORD conversion = 0, sentence = 0;
+        ImmGetConversionStatus(context, &conversion, &sentence);
+        ImmSetConversionStatus(context, conversion | 0x1, sentence);
+        KtObject::ReleaseIMEContext(context);
+    }
+    RaiseUIEvent(1500);
+}
+
+void UIGamingState::ShowUI() { UIGameState::ShowUI(); }
+
+void UIGamingState::HideUI() {
+    const TArray<KtWnd*> members = m_Windows;
+    for (INT i = 0; i < members.Num(); ++i) {
+        KtWnd* w = members[i];
+        if (!UIGameStateManager::IsLiveWindow(w)) continue;
+        w->SendPacketWhenHiding();
+        if (UIGameStateManager::IsLiveWindow(w)) w->HideWindow();
+    }
+}
+
+void UIGamingState::OnExit() {
+    guard(UIGamingState::OnExit);
+    const FString next = m_pManager ? m_pManager->GetNextStateName() : FString();
+    // These states show the game world without the game's windows: hide them, keep their content.
+    static const TCHAR* const KeepContent[] = {u"GamingHideWindowState", u"OlympiadObserverState", u"BroadcastObserverState",
+                                               u"SpecialCameraState"};
+    for (const TCHAR* keep : KeepContent) {
+        if (next == keep) {
+            HideUI();
+            return;
+        }
+    }
+    const TArray<KtWnd*> members = m_Windows;
+    for (INT i = 0; i < members.Num(); ++i) {
+        KtWnd* w = members[i];
+        if (!UIGameStateManager::IsLiveWindow(w)) continue;
+        w->HideWindow();
+        w->Clear();
+    }
+    if (KConsoleWnd* console = Console()) {
+        console->SetShowTargetInRadar(0);
+        console->SetShowArrow(0);
+    }
+    RaiseUIEvent(160);
+    unguard;
+}
+
+void UICharacterSelectState::OnEnter() { UIGameState::OnEnter(); }
+
+void UIEventMatchObserverState::OnEnter() {
+    UIGameState::OnEnter();
+    if (UCanvas* canvas = FirstCanvas()) canvas->BeginEventMatchObserver();
+}
+
+void UIEventMatchObserverState::OnExit() {
+    UIGameState::OnExit();
+    if (UCanvas* canvas = FirstCanvas()) canvas->EndEventMatchObserver();
+}
+
+void UIOlympiadObserverState::OnEnter() {
+    UIGameState::OnEnter();
+    if (APlayerController* controller = FirstPlayerController()) controller->SetObserverMode(1);
+}
+
+void UIOlympiadObserverState::OnExit() {
+    UIGameState::OnExit();
+    if (APlayerController* controller = FirstPlayerController()) controller->SetObserverMode(0);
+}
+
+void UIPawnViewerState::OnEnter() { UIGameState::OnEnter(); }
+
+void UINpcViewerState::OnEnter() { UIGameState::OnEnter(); }
+
+void UIMSViewerState::OnEnter() { UIGameState::OnEnter(); }
