@@ -280,6 +280,9 @@ private:
             m_console->InitForXMLConvert();
             const INT ok = m_console->XMLConvert();
             m_console->DestroyForXMLConvert();
+            if (!ok && !ModuleExports("_ZN11KConsoleWnd10XMLConvertEv"))
+                return Fail(HOST_NoStart, "the module's console has no conversion yet (KConsoleWnd::XMLConvert is "
+                                          "missing); nothing to run");
             if (!ok) return Fail(HOST_NoStart, "XMLConvert failed: the definition documents do not convert");
             Say("kwindow-host: XMLConvert done");
         }

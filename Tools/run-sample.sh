@@ -9,5 +9,7 @@ build="${KWINDOW_BUILD:-$root/build}"
 out="${KWINDOW_OUT:-$build/sample-run}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$(nproc)" --target kwindow-host
-"$build/bin/kwindow-host" --game "$root/Data/Sample" --out "$out" "$@"
+# --convert: the definition documents are converted into Interface.xdat before the start, so that
+# a fresh checkout (which has no Interface.xdat) runs.
+"$build/bin/kwindow-host" --game "$root/Data/Sample" --out "$out" --convert "$@"
 echo "The host's log and screenshots are in $out"

@@ -123,18 +123,19 @@ TEST_F(HostProgramTest, AnUnknownArgumentIsACommandLineError) {
 TEST_F(HostProgramTest, TheSampleRunsIntoTheGamingStateWithScreenshots) {
     const std::string path = GameDir() + "/gaming.scenario";
     Write(path, "frames 3\nscreenshot login\nstate GamingState\nframes 2\nscreenshot gaming\n");
-    FRun r = Run({"--game", Game, "--scenario", path, "--out", Out});
+    FRun r = Run({"--game", Game, "--scenario", path, "--out", Out, "--convert"});
     std::ifstream logFile(Out + "/host.log");
     std::stringstream log;
     log << logFile.rdbuf();
     EXPECT_TRUE(Has(log.str(), "kwindow-host: scenario " + path + " with 5 step(s)")) << log.str();
     EXPECT_TRUE(Has(log.str(), "kwindow-host: console ConsoleWnd ")) << log.str();
-    if (Has(r.Output, "KConsoleWnd::Init is missing")) {
+    for (const char* member : {"XMLConvert", "Init"}) {
+        if (!Has(r.Output, std::string("(KConsoleWnd::") + member + " is missing)")) continue;
         EXPECT_EQ(r.Code, HOST_NoStart);
-        EXPECT_TRUE(Has(r.Output, "error: the module's console has no start-up yet (KConsoleWnd::Init is missing)"));
-        GTEST_SKIP() << "the module's console has no start-up yet";
+        GTEST_SKIP() << "the module's console has no " << member << " yet";
     }
     ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
+    EXPECT_TRUE(Has(log.str(), "kwindow-host: XMLConvert done")) << log.str();
     EXPECT_TRUE(Has(log.str(), "window(s) created")) << log.str();
     std::string lower = log.str();
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return (char)std::tolower(c); });
