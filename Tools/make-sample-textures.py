@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the sample game folder's textures (simple frames, buttons, backgrounds, a logo and two
-item icons) and writes them as PNG files under Data/Sample/Textures/<Package>/<Group>/<Name>.png,
+"""Draws the sample game folder's textures (simple frames, buttons, backgrounds, a logo, two item
+icons, the edit box frame pieces and the three digit textures of the drawing device) and writes them as PNG files under Data/Sample/Textures/<Package>/<Group>/<Name>.png,
 so that the texture "Package.Group.Name" finds them. Only the standard library is used."""
 import math
 import os
@@ -125,7 +125,50 @@ def sword():
     return img
 
 
+def input_piece(part, focused):
+    """One of the three 8 x 17 pieces (left, middle, right) of an edit box's frame."""
+    img = Image(8, 17, (12, 16, 24, 230) if focused else (24, 26, 30, 200))
+    edge = (150, 170, 210, 255) if focused else (90, 96, 108, 255)
+    img.rect(0, 0, 8, 1, edge)
+    img.rect(0, 16, 8, 17, edge)
+    if part == 0:
+        img.rect(0, 0, 1, 17, edge)
+    if part == 2:
+        img.rect(7, 0, 8, 17, edge)
+    return img
+
+
+# Digits 0 to 9 on a 3 x 5 grid, one string per row.
+DIGIT_ROWS = ["111 010 111 111 101 111 111 111 111 111",
+              "101 110 001 001 101 100 100 001 101 101",
+              "101 010 111 111 111 111 111 010 111 111",
+              "101 010 100 001 001 001 101 010 101 001",
+              "111 111 111 111 001 111 111 010 111 111"]
+
+
+def digits(cell_w, cell_h):
+    """Digit d in the cell at u = d x cell_w, white, the 3 x 5 grid scaled into the cell."""
+    img = Image(cell_w * 10, cell_h)
+    gw, gh = max(1, (cell_w - 1) // 3), max(1, cell_h // 5)
+    for d in range(10):
+        for r in range(5):
+            row = DIGIT_ROWS[r].split(" ")[d]
+            for c in range(3):
+                if row[c] == "1":
+                    img.rect(d * cell_w + c * gw, r * gh, d * cell_w + (c + 1) * gw, (r + 1) * gh, (255, 255, 255, 255))
+    return img
+
+
 TEXTURES = [
+    ("QxUI_Tz3.Etc.inputbox1", lambda: input_piece(0, True)),
+    ("QxUI_Tz3.Etc.inputbox2", lambda: input_piece(1, True)),
+    ("QxUI_Tz3.Etc.inputbox3", lambda: input_piece(2, True)),
+    ("QxUI_Tz3.Etc.inputbox1_disable", lambda: input_piece(0, False)),
+    ("QxUI_Tz3.Etc.inputbox2_disable", lambda: input_piece(1, False)),
+    ("QxUI_Tz3.Etc.inputbox3_disable", lambda: input_piece(2, False)),
+    ("Jov.cbui13", lambda: digits(5, 5)),
+    ("QxUI.KWindow.Number", lambda: digits(8, 8)),
+    ("QxUI_Tz3.Etc.XLargeNumber", lambda: digits(11, 14)),
     ("SampleUI.Frame.WindowBack", window_back),
     ("SampleUI.Frame.TitleBar", title_bar),
     ("SampleUI.Button.Normal", lambda: button((80, 100, 140, 255), (50, 64, 96, 255), (150, 170, 210, 255))),
