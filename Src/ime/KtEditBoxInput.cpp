@@ -272,9 +272,7 @@ INT KtEditBox::DeleteClipBoard() {
     if (length == 0) return 0;
     m_nSelLength = 0;
     m_nSelWidth = 0;
-    // The keys below must delete, not extend a selection.
-    const INT selecting = m_bSelecting;
-    m_bSelecting = 0;
+    // While Shift is still held the Delete presses delete nothing: the selection only goes.
     if (length < 0) {
         for (INT i = 0; i < -length; ++i) {
             INT presses = 1;
@@ -284,7 +282,6 @@ INT KtEditBox::DeleteClipBoard() {
     } else {
         for (INT i = 0; i < length; ++i) PressKey(VK_DELETE);
     }
-    m_bSelecting = selecting;
     return 1;
     unguard;
 }
