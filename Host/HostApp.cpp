@@ -112,7 +112,7 @@ private:
         // Output folder first, so that every later message reaches the log file too.
         fs::path out = fs::absolute(m_opt.OutDir, ec);
         fs::create_directories(out, ec);
-        if (!fs::is_directory(out) || !m_log.Open((out / "host.log").string()))
+        if (!fs::is_directory(out, ec) || !m_log.Open((out / "host.log").string()))
             return Fail(HOST_BadCommandLine, "the output folder " + out.string() + " cannot be written");
         m_out = out;
         Say("kwindow-host: output in " + out.string());
