@@ -303,17 +303,25 @@ private:
     // The windows that exist now, by class.
     void ReportWindows()
     {
-        UClass* wndClass = Cast<UClass>(UObject::StaticFindObject(UClass::StaticClass(), nullptr, u"KWindow.tWnd"));
-        if (!wndClass) return;
         std::map<std::string, int> byClass;
+        const int total = CountWindows(&byClass);
+        m_windows = total;
+        Say("kwindow-host: " + std::to_string(total) + " window(s) created");
+        for (const auto& [name, n] : byClass) Say("  window class " + name + ": " + std::to_string(n));
+    }
+
+    // The live objects of the module's window class (and its subclasses), counted by class.
+    int CountWindows(std::map<std::string, int>* byClass)
+    {
+        UClass* wndClass = Cast<UClass>(UObject::StaticFindObject(UClass::StaticClass(), nullptr, u"KWindow.tWnd"));
+        if (!wndClass) return 0;
         int total = 0;
         for (TObjectIterator<UObject> it; it; ++it) {
             if (!(*it)->IsA(wndClass)) continue;
             ++total;
-            byClass[Utf8((*it)->GetClass()->GetCppName())]++;
+            if (byClass) (*byClass)[Utf8((*it)->GetClass()->GetCppName())]++;
         }
-        Say("kwindow-host: " + std::to_string(total) + " window(s) created");
-        for (const auto& [name, n] : byClass) Say("  window class " + name + ": " + std::to_string(n));
+        return total;
     }
 
     // UI state changes and the requests sent since the last report.
@@ -323,6 +331,11 @@ private:
         if (state != m_state) {
             Say("kwindow-host: UI state " + (state.empty() ? std::string("(none)") : state));
             m_state = state;
+        }
+        const int windows = CountWindows(nullptr);
+        if (windows != m_windows) {
+            Say("kwindow-host: " + std::to_string(windows) + " window(s) now");
+            m_windows = windows;
         }
         const TArray<FRecordedCall>& calls = m_network.Recorder.GetCalls();
         for (; m_requests < calls.Num(); ++m_requests) Say("kwindow-host: request " + Utf8(calls(m_requests).ToString()));
@@ -486,6 +499,7 @@ private:
     int m_frames = 0;
     int m_shots = 0;
     INT m_requests = 0;
+    int m_windows = 0;
     std::string m_state;
 };
 
