@@ -15,16 +15,11 @@ IMPLEMENT_CLASS(KConsoleWnd)
 KConsoleWnd::KConsoleWnd() {}
 
 KConsoleWnd::~KConsoleWnd() {
+    // Destroy (and with it Finalize) runs here when the engine did not destroy the console.
+    ConditionalDestroy();
     if (KModule().Console == this) KModule().Console = nullptr;
 }
 
-void KConsoleWnd::Tick(FLOAT DeltaTime) {
-    guard(KConsoleWnd::Tick);
-    Super::Tick(DeltaTime);
-    m_fDeltaTime = DeltaTime;
-    TickUITimers(DeltaTime);
-    unguard;
-}
 
 // ---------------------------------------------------------------------------------------------
 // UI timers
@@ -49,8 +44,7 @@ INT KConsoleWnd::KKillTimer(INT id, KtObject* owner) {
 
 void KConsoleWnd::TickUITimers(FLOAT deltaTime) {
     guard(KConsoleWnd::TickUITimers);
-    TArray<INT> ids;
-    TArray<KtObject*> owners;
+    m_FiredTimers.Empty();
     for (INT i = 0; i < m_UITimers.Num();) {
         FUITimer& t = m_UITimers(i);
         if (t.Killed) {
@@ -62,23 +56,28 @@ void KConsoleWnd::TickUITimers(FLOAT deltaTime) {
         if (t.Elapsed > due) {
             t.Elapsed -= due;
             if (t.Owner) {
-                ids.AddItem(t.ID);
-                owners.AddItem(t.Owner);
+                FFiredTimer fired;
+                fired.ID = t.ID;
+                fired.Owner = t.Owner;
+                m_FiredTimers.AddItem(fired);
             }
         }
         ++i;
     }
-    // Delivery works from the collected lists; an owner destroyed by an earlier delivery of
-    // this frame is no longer a live object and gets nothing.
-    for (INT i = 0; i < ids.Num(); ++i) {
-        KtObject* owner = owners(i);
-        if (!UObject::IsValidObject(owner)) continue;
+    // Delivery works from the collected list. A window destroyed by an earlier delivery of
+    // this frame has its entries cleared by OnDestroyWnd and gets nothing more; the liveness
+    // test covers an owner that went without telling the console.
+    for (INT i = 0; i < m_FiredTimers.Num(); ++i) {
+        const INT id = m_FiredTimers(i).ID;
+        KtObject* owner = m_FiredTimers(i).Owner;
+        if (!owner || !UObject::IsValidObject(owner)) continue;
         KtWnd* window = Cast<KtWnd>(owner);
         if (window)
-            if (UUIScript* script = window->GetUIScript()) script->eventOnTimer(ids(i));
-        if (!UObject::IsValidObject(owner)) continue;
-        if (KtCmdTarget* target = Cast<KtCmdTarget>(owner)) target->DispatchWndMsg(WM_TIMER, (WPARAM)ids(i), 0);
+            if (UUIScript* script = window->GetUIScript()) script->eventOnTimer(id);
+        if (i >= m_FiredTimers.Num() || !m_FiredTimers(i).Owner || !UObject::IsValidObject(owner)) continue;
+        if (KtCmdTarget* target = Cast<KtCmdTarget>(owner)) target->DispatchWndMsg(WM_TIMER, (WPARAM)id, 0);
     }
+    m_FiredTimers.Empty();
     unguard;
 }
 
@@ -102,15 +101,20 @@ UTexture* KConsoleWnd::GetCrestTexture(INT clanId) const {
 
 void KConsoleWnd::OnDestroyWnd(KtWnd* Window) {
     guard(KConsoleWnd::OnDestroyWnd);
+    m_UIGameStateManager.UnregisterUIState(Window);
     for (FUITimer& t : m_UITimers)
         if (t.Owner == Window) t.Killed = 1;
-    if (m_pDraggingWnd == Window) m_pDraggingWnd = nullptr;
+    for (FFiredTimer& f : m_FiredTimers)
+        if (f.Owner == Window) f.Owner = nullptr;
+    if (m_pCurrentDraggingWnd == Window) m_pCurrentDraggingWnd = nullptr;
+    if (m_pDraggingFrame == Window) m_pDraggingFrame = nullptr;
     // A drag that came from the window, or the drop target it recorded, ends with it.
     if (m_pDropTargetWnd == Window) m_pDropTargetWnd = nullptr;
-    if (m_pDragSourceWnd == Window) SetDragDropState(0, nullptr, nullptr, nullptr);
+    if (m_pDragSourceWnd == Window) SetDragDropState(DDS_None, nullptr, nullptr, nullptr);
     m_SavePositionWnds.RemoveItem(Window);
     m_SaveSizeWnds.RemoveItem(Window);
     if (m_pRootWnd == Window) m_pRootWnd = nullptr;
+    if (m_pWordWrapperWnd == Window) m_pWordWrapperWnd = nullptr;
     unguard;
 }
 
@@ -127,7 +131,7 @@ void KConsoleWnd::AddSaveSizeWnd(KtWnd* window) {
 
 void KConsoleWnd::SetQxCursor(INT index, UTexture* itemTexture, UTexture* overlay) {
     if (KModule().CursorLocked) return;
-    if (m_pWndMain) m_pWndMain->SetQxCursor(index, itemTexture, overlay);
+    if (m_pVirtualWndMain) m_pVirtualWndMain->SetQxCursor(index, itemTexture, overlay);
 }
 
 void KConsoleWnd::LockQxCursor() { KModule().CursorLocked = 1; }
@@ -135,42 +139,5 @@ void KConsoleWnd::UnlockQxCursor() { KModule().CursorLocked = 0; }
 
 void KConsoleWnd::GetMousePosition(INT& x, INT& y) {
     x = y = 0;
-    if (m_pWndMain) m_pWndMain->GetLastMousePosition(x, y);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Drag and drop
-
-INT KConsoleWnd::GetDragDropState(KtItem** item, KtWnd** source) {
-    if (item) *item = m_pDragItem;
-    if (source) *source = m_pDragSourceWnd;
-    return m_nDragDropState;
-}
-
-void KConsoleWnd::SetDragDropState(INT state, KtItem* item, UTexture* icon, KtWnd* source) {
-    guard(KConsoleWnd::SetDragDropState);
-    m_nDragDropState = state;
-    m_pDragItem = item;
-    m_pDragSourceWnd = source;
-    if (state == 1 || state == 2) {
-        UnlockQxCursor();
-        SetQxCursor(4, icon, nullptr);
-        LockQxCursor();
-    } else {
-        m_pDragItem = nullptr;
-        m_pDragSourceWnd = nullptr;
-        m_pDropTargetWnd = nullptr;
-        UnlockQxCursor();
-    }
-    unguard;
-}
-
-void KConsoleWnd::SetDropTargetWnd(KtWnd* window) {
-    if (m_nDragDropState != 0) m_pDropTargetWnd = window;
-}
-
-void KConsoleWnd::SetCurrentDraggingWnd(KtWnd* window) {
-    if (m_pDraggingWnd && m_pDraggingWnd != window && UObject::IsValidObject(m_pDraggingWnd))
-        m_pDraggingWnd->DispatchWndMsg(0x504, 0, 0);
-    m_pDraggingWnd = window;
+    if (m_pVirtualWndMain) m_pVirtualWndMain->GetLastMousePosition(x, y);
 }

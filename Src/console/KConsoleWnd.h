@@ -1,15 +1,24 @@
 // The module's console: the engine's console object, created through the class registry as
-// "ConsoleWnd". This is its window-service side: the UI timers, the cursor lock, the drag and
-// drop state, the window bookkeeping and the window-manager root with the native root window.
+// "ConsoleWnd". The engine calls Init once, Tick and ConsolePostRender every frame, offers it
+// the game window's input (DispatchWndMsg, MasterConsoleEventProcess) and destroys it at the
+// end. It owns the window-manager root, the native root window (KtConsole) and the UI states,
+// keeps the UI timers, the saved window positions and the drag state.
+//
+// The operations live in files by concern: KConsoleWnd.cpp (timers, cursor, bookkeeping),
+// KConsoleWndLife.cpp (start-up, frame, shut-down, XML UI hooks), KConsoleWndInput.cpp (input
+// routing and key bindings), KConsoleWndPositions.cpp (WindowsInfo.ini and the drag state).
 #pragma once
 
 #include "KWindowApi.h"
+#include "UIGameStateManager.h"
 #include "UQxConsoleWnd.h"
 
+class KtConsole;
 class KtObject;
 class KtVirtualWndMain;
 class KtWnd;
 class KtItem;
+class UCanvas;
 class UTexture;
 class UViewport;
 
@@ -25,14 +34,65 @@ public:
         KtObject* Owner = nullptr;
     };
 
+    // Drag-and-drop states.
+    enum : INT { DDS_None = 0, DDS_ShortcutItem = 1, DDS_Item = 2 };
+
     KConsoleWnd();
     ~KConsoleWnd() override;
 
-    // The frame tick: the engine's base tick, the frame time, then the UI timers.
+    // ---- Life cycle (KConsoleWndLife.cpp) ----
+    // 0 for a null engine; else keeps it, and initialises with the first viewport's window.
+    INT Init(UEngine* Engine) override;
+    // Builds the interface once; a second call answers 1 at once.
+    INT Initialize(HWND gameWindow);
+    // Releases what Initialize built; does nothing on a console that is not initialised.
+    void Finalize();
+    // Finalize, then the engine object's own destruction.
+    void Destroy() override;
+    INT IsInitialized() const { return m_bInitialized; }
+
+    // The frame tick: the engine's base tick, the frame time, the pending frame drag, the UI
+    // timers, the XML UI tick and the deferred requests.
     void Tick(FLOAT DeltaTime) override;
     FLOAT GetDeltaTime() const { return m_fDeltaTime; }
+    // The paint pass through the window-manager root; the canvas itself when nothing painted.
+    PTRINT ConsolePostRender(UCanvas* Canvas) override;
 
-    // UI timers.
+    // XML UI hooks.
+    INT XMLConvert() override;
+    INT IsFinalRelease() override;
+    INT InitForXMLConvert() override;
+    INT DestroyForXMLConvert() override;
+    INT InitializeXMLUI();
+    INT ReloadXMLUI();
+    // Asks for a reload at the end of the next frame (after the XML UI manager's tick).
+    void ReloadXMLUINextTick() { m_bReloadXMLUINextTick = 1; }
+    void GotoLoginNextTick() { m_bGotoLoginNextTick = 1; }
+    // The canvas of the engine's first viewport.
+    UCanvas* GetCanvasPointer() const;
+
+    // UI states.
+    void RegisterUIState(KtWnd* Window, const FString& StateName) override;
+    void SetUIState(const FString& StateName) override;
+    FString GetUIState() override;
+    KtWnd* FindXMLControl(const FString& Name) override;
+    UIGameStateManager& GetUIGameStateManager() { return m_UIGameStateManager; }
+
+    // ---- Input (KConsoleWndInput.cpp) ----
+    INT DispatchWndMsg(UINT Message, WPARAM WParam, LPARAM LParam) override;
+    INT DispatchWndMsgX(UINT message, WPARAM wParam, LPARAM lParam);
+    INT MasterConsoleEventProcess(INT Key, INT Action, FLOAT Delta) override;
+    INT DispatchSocketMsg(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) override;
+    INT IsInterfaceFocused(INT X, INT Y) override;
+    INT HookShortCutKey(UINT message, WPARAM wParam, LPARAM lParam);
+    INT HandleKeyboardInput(INT key, LPARAM lParam);
+    void UseJoyPadShortcut(INT Slot) override;
+    void JoypadShortcutUpDown(INT Direction) override;
+    void UpdateJoypadStatus() override;
+    INT GetLastWheelDelta() const { return m_nWheelDelta; }
+    INT IsWheelConsumed() const { return m_bWheelConsumed; }
+
+    // ---- UI timers (KConsoleWnd.cpp) ----
     INT KSetTimer(INT id, INT intervalMs, KtObject* owner);
     INT KKillTimer(INT id, KtObject* owner);
     // Steps every timer by the frame time and delivers the fired ones (OnTimer on the window's
@@ -50,45 +110,90 @@ public:
     void UnlockQxCursor();
     void GetMousePosition(INT& x, INT& y);
 
-    // Drag and drop state: 0 none, 1 an item is dragged, 2 part of a stack.
+    // ---- Positions and drag state (KConsoleWndPositions.cpp) ----
     INT GetDragDropState(KtItem** item, KtWnd** source);
     void SetDragDropState(INT state, KtItem* item, UTexture* icon, KtWnd* source);
     void SetDropTargetWnd(KtWnd* window);
     KtWnd* GetDropTargetWnd() const { return m_pDropTargetWnd; }
     void SetCurrentDraggingWnd(KtWnd* window);
-    KtWnd* GetCurrentDraggingWnd() const { return m_pDraggingWnd; }
+    KtWnd* GetCurrentDraggingWnd() const { return m_pCurrentDraggingWnd; }
+    // The frame control whose drag move Tick applies; the frame control sets and clears it.
+    void SetDraggingFrame(KtWnd* frame) { m_pDraggingFrame = frame; }
+    KtWnd* GetDraggingFrame() const { return m_pDraggingFrame; }
 
-    // Windows whose position or size is saved.
+    // Windows whose position or size is saved in WindowsInfo.ini.
     void AddSavePositionWnd(KtWnd* window);
     void AddSaveSizeWnd(KtWnd* window);
     const TArray<KtWnd*>& GetSavePositionWnds() const { return m_SavePositionWnds; }
     const TArray<KtWnd*>& GetSaveSizeWnds() const { return m_SaveSizeWnds; }
+    void SaveWndInfo();
+    void ReArrangeSavedWnd();
+    void RearrangePosition() override;
+    void DefaultPosition() override;
+    // The file of the saved positions.
+    static const TCHAR* WindowsInfoFile() { return u"WindowsInfo.ini"; }
 
+    // ---- Engine parts ----
     // The engine's first viewport, or null without an engine.
     UViewport* GetFirstViewport() const;
     // True while the first viewport's player controller suspends the hover handling (its flag
     // bit 0x2): the root then skips mouse moves and the tooltip pass.
     UBOOL IsHoverSuspended() const;
-
     // The crest texture of a clan, from the engine's network interface; null without one.
     UTexture* GetCrestTexture(INT clanId) const;
 
-    // The window-manager root and the native root window.
-    KtVirtualWndMain* GetWndMain() const { return m_pWndMain; }
-    void SetWndMain(KtVirtualWndMain* root) { m_pWndMain = root; }
+    // The window-manager root and the native root window. The root window is the KtConsole
+    // that Initialize makes; a test world may put a plain window in its place.
+    KtVirtualWndMain* GetWndMain() const { return m_pVirtualWndMain; }
+    void SetWndMain(KtVirtualWndMain* root) { m_pVirtualWndMain = root; }
     KtWnd* GetRootWnd() const { return m_pRootWnd; }
     void SetRootWnd(KtWnd* window) { m_pRootWnd = window; }
+    KtConsole* GetConsoleWnd() const { return m_pConsole; }
+    // The Thai line-breaking tool window (only in the Thai HTML mode), or null.
+    KtWnd* GetWordWrapperWnd() const { return m_pWordWrapperWnd; }
+
+protected:
+    // The command bound to a key with its modifiers in a UI state (empty state: the bindings
+    // of every state). The key-binding manager is not part of the module yet, so nothing is
+    // bound and the answer is empty.
+    virtual FString FindShortcutCommand(INT key, INT subkey1, INT subkey2, const FString& state);
+    // Runs a hot-key command; 1 when it was carried out. Without the hot-key commands nothing
+    // runs.
+    virtual INT ExecuteShortcutCommand(const FString& state, const FString& command);
 
 private:
-    TArray<FUITimer> m_UITimers;
-    FLOAT m_fDeltaTime = 0.f;
-    KtVirtualWndMain* m_pWndMain = nullptr;
+    // Start-up steps.
+    void CreateNativeRootWnd();
+    void CreateManagers();
+    void ReleaseManagers();
+    void ReleaseNativeRootWnd();
+    // One fired timer collected for delivery; the owner is cleared when it is destroyed before
+    // its delivery.
+    struct FFiredTimer {
+        INT ID = 0;
+        KtObject* Owner = nullptr;
+    };
+
+    UIGameStateManager m_UIGameStateManager;
+    KtVirtualWndMain* m_pVirtualWndMain = nullptr;
+    KtConsole* m_pConsole = nullptr;
     KtWnd* m_pRootWnd = nullptr;
-    INT m_nDragDropState = 0;
+    KtWnd* m_pWordWrapperWnd = nullptr;
+    TArray<FUITimer> m_UITimers;
+    TArray<FFiredTimer> m_FiredTimers;
+    INT m_nWheelDelta = 0;
+    INT m_bWheelConsumed = 0;
+    FLOAT m_fDeltaTime = 0.f;
+    KtWnd* m_pDraggingFrame = nullptr;
+    INT m_bInitialized = 0;
+    KtWnd* m_pCurrentDraggingWnd = nullptr;
+    TArray<KtWnd*> m_SavePositionWnds;
+    TArray<KtWnd*> m_SaveSizeWnds;
+    INT m_DragDropState = DDS_None;
     KtItem* m_pDragItem = nullptr;
     KtWnd* m_pDragSourceWnd = nullptr;
     KtWnd* m_pDropTargetWnd = nullptr;
-    KtWnd* m_pDraggingWnd = nullptr;
-    TArray<KtWnd*> m_SavePositionWnds;
-    TArray<KtWnd*> m_SaveSizeWnds;
+    INT m_bReloadXMLUINextTick = 0;
+    INT m_bGotoLoginNextTick = 0;
+    UObject* m_pUIDataManager = nullptr;
 };

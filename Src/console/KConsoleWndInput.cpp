@@ -1,0 +1,232 @@
+// KConsoleWnd: input routing. The engine offers every window message of the game window and
+// every mouse-button and wheel event; the console keeps some keys for the engine, tries the
+// key bindings, shuts down on the destroy, close and quit messages and hands the rest to the
+// window-manager root. 1 means consumed, 0 leaves the input to the engine.
+#include "KConsoleWnd.h"
+
+#include "AActor.h"
+#include "EngineGlobals.h"
+#include "KModuleState.h"
+#include "KeyState.h"
+#include "KtConsole.h"
+#include "KtParam.h"
+#include "KtVirtualWndMain.h"
+#include "KtWnd.h"
+#include "UViewport.h"
+#include "XMLUIManager.h"
+
+namespace {
+// Engine input-key codes and input states used by MasterConsoleEventProcess.
+enum : INT {
+    IK_LeftMouse = 1,
+    IK_RightMouse = 2,
+    IK_MouseWheelAxis = 0xE7,
+    IK_MouseWheelUp = 0xEC,
+    IK_MouseWheelDown = 0xED,
+    IST_Press = 1,
+    IST_Release = 3,
+};
+
+// The first key code of the range that only the engine sends, and the last.
+const INT EngineKeyFirst = 200;
+const INT EngineKeyLast = 215;
+
+// The window that holds the keyboard focus, or null.
+KtWnd* FocusedWindow() {
+    KtWndHandle* handle = KModule().FocusedHandle;
+    KtWnd* window = handle ? handle->window : nullptr;
+    return (window && UObject::IsValidObject(window)) ? window : nullptr;
+}
+
+UBOOL IsKeyHeld(INT vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
+
+// Keys that type into a text field: every key except F1 to F12, Tab, Escape and Num Lock.
+UBOOL IsTypingKey(INT key) {
+    return !(key >= VK_F1 && key <= VK_F1 + 11) && key != VK_TAB && key != VK_ESCAPE && key != VK_NUMLOCK;
+}
+}  // namespace
+
+INT KConsoleWnd::DispatchWndMsg(UINT Message, WPARAM WParam, LPARAM LParam) {
+    return DispatchWndMsgX(Message, WParam, LParam);
+}
+
+INT KConsoleWnd::DispatchWndMsgX(UINT message, WPARAM wParam, LPARAM lParam) {
+    guard(KConsoleWnd::DispatchWndMsgX);
+    if (!m_bInitialized || !m_pVirtualWndMain) return 0;
+    const UBOOL modal = m_pVirtualWndMain->GetModalWindowCount() > 0;
+    KtWnd* focused = FocusedWindow();
+    const UBOOL textFocus = focused && focused->IsTextInputWnd();
+    const UBOOL shownTextFocus = textFocus && focused->IsShowWindow(0);
+
+    // Keys that stay with the engine.
+    if (!modal && (message == WM_KEYDOWN || message == WM_KEYUP)) {
+        const INT key = (INT)wParam;
+        if (key == VK_PRIOR || key == VK_NEXT || key == VK_INSERT || key == VK_SNAPSHOT) return 0;
+        if (key == VK_SHIFT && !textFocus) return 0;
+        if (((key >= VK_LEFT && key <= VK_DOWN) || (key >= EngineKeyFirst && key <= EngineKeyLast)) && !shownTextFocus)
+            return 0;
+    }
+
+    // Key bindings: never in replay mode or under a modal window, always in console-only mode.
+    if (GIsOnlyQxConsole || (!GQxReplayMode && !modal))
+        if (HookShortCutKey(message, wParam, lParam)) return 1;
+
+    switch (message) {
+    case WM_DESTROY:
+    case WM_CLOSE:
+    case WM_QUIT:
+        Finalize();
+        return 0;
+    case WM_PAINT:
+        // Painting happens only in ConsolePostRender.
+        return 0;
+    default:
+        break;
+    }
+
+    const INT result = m_pVirtualWndMain->DispatchWndMsg(message, wParam, lParam);
+    switch (GetState()) {
+    case 2:
+        // Login: a right click that no window took is still the interface's.
+        if (!result && message == WM_RBUTTONDOWN) return 1;
+        return result;
+    case 4:
+        // Lobby with the account's characters.
+        if (result) return 1;
+        if (message == WM_LBUTTONDOWN) {
+            // A click on one of the lobby's characters selects it through the lobby window
+            // once that window is part of the module; the click is the interface's either way.
+            return 1;
+        }
+        if (message == WM_KEYDOWN) {
+            // Enter starts the game through the lobby window once it is part of the module.
+            return wParam == VK_RETURN ? 1 : 0;
+        }
+        return message == WM_RBUTTONDOWN ? 1 : 0;
+    default:
+        return result;
+    }
+    unguard;
+}
+
+INT KConsoleWnd::HookShortCutKey(UINT message, WPARAM wParam, LPARAM lParam) {
+    guard(KConsoleWnd::HookShortCutKey);
+    // F10 arrives as a system key; its high word tells a plain press or release.
+    if ((message == WM_SYSKEYDOWN || message == WM_SYSKEYUP) && wParam == VK_F10) {
+        const WORD high = HIWORD(lParam);
+        if (high == 0x0044 || high == 0x4044) message = WM_KEYDOWN;
+        else if (high == 0xC044) message = WM_KEYUP;
+    }
+    switch (message) {
+    case WM_KEYDOWN: {
+        // A key that no binding takes stops the running macros once macros are part of the
+        // module.
+        return HandleKeyboardInput((INT)wParam, lParam) ? 1 : 0;
+    }
+    case WM_KEYUP:
+        return wParam == 0xC0 ? 1 : 0;
+    case WM_SYSKEYDOWN:
+        return HandleKeyboardInput((INT)wParam, lParam);
+    case WM_LBUTTONDOWN:
+        // A left click stops every running macro once macros are part of the module.
+        return 0;
+    default:
+        return 0;
+    }
+    unguard;
+}
+
+INT KConsoleWnd::HandleKeyboardInput(INT key, LPARAM lParam) {
+    guard(KConsoleWnd::HandleKeyboardInput);
+    if (key == VK_MENU || key == VK_SHIFT || key == VK_CONTROL) return 0;
+    INT subkey1 = 0, subkey2 = 0;
+    const FString state = GetUIState();
+    if (IsKeyHeld(VK_MENU)) {
+        subkey1 = VK_MENU;
+    } else if (IsTypingKey(key)) {
+        KtWnd* focused = FocusedWindow();
+        const UBOOL shown = focused && focused->IsShowWindow(0);
+        if (state == u"GAMINGSTATE" || state == u"OLYMPIADOBSERVERSTATE") {
+            if (shown && (focused->IsTextInputWnd() || (focused->GetWindowStyle() & KWS_HOOKKEYINPUT))) return 0;
+            if (!GIsEnterChatting) {
+                // The scripts move the focus to the chat input, which then gets the key.
+                XMLUIManager::GetInstance()->ExecuteUIEvent(570, FString());
+                return 0;
+            }
+        } else if (state == u"LOGINSTATE") {
+            if (shown && focused->IsTextInputWnd()) return 0;
+            // The focus moves to the login window's account field once that window is part of
+            // the module; the bindings are tried either way.
+        }
+    }
+    if (IsKeyHeld(VK_SHIFT)) {
+        if (!subkey1) subkey1 = VK_SHIFT;
+        else subkey2 = VK_SHIFT;
+    }
+    if (IsKeyHeld(VK_CONTROL)) {
+        if (!subkey1) subkey1 = VK_CONTROL;
+        else if (!subkey2) subkey2 = VK_CONTROL;
+    }
+    // The builder key (Tab with Shift and Ctrl) shows the debug console once builder
+    // authority and the debug console are part of the module.
+    FString command = FindShortcutCommand(key, subkey1, subkey2, state);
+    if (!command.IsEmpty() && ExecuteShortcutCommand(state, command)) return 1;
+    command = FindShortcutCommand(key, subkey1, subkey2, FString());
+    if (!command.IsEmpty() && ExecuteShortcutCommand(FString(), command)) return 1;
+    return 0;
+    unguard;
+}
+
+FString KConsoleWnd::FindShortcutCommand(INT, INT, INT, const FString&) { return FString(); }
+
+INT KConsoleWnd::ExecuteShortcutCommand(const FString&, const FString&) { return 0; }
+
+INT KConsoleWnd::MasterConsoleEventProcess(INT Key, INT Action, FLOAT Delta) {
+    guard(KConsoleWnd::MasterConsoleEventProcess);
+    INT x = 0, y = 0;
+    KtVirtualWndMain::GetMousePosition(x, y);
+    const LPARAM position = MAKELPARAM(x, y);
+    switch (Key) {
+    case IK_LeftMouse:
+        return DispatchWndMsgX(Action == IST_Press ? WM_LBUTTONDOWN : WM_LBUTTONUP, 0, position);
+    case IK_RightMouse:
+        return DispatchWndMsgX(Action == IST_Press ? WM_RBUTTONDOWN : WM_RBUTTONUP, 0, position);
+    case IK_MouseWheelAxis:
+        m_nWheelDelta = (INT)Delta;
+        return 0;
+    case IK_MouseWheelUp:
+    case IK_MouseWheelDown:
+        if (Action == IST_Press) {
+            if (!DispatchWndMsgX(WM_MOUSEWHEEL, (WPARAM)(PTRINT)m_nWheelDelta, position)) return 0;
+            m_bWheelConsumed = 1;
+            return 1;
+        }
+        if (Action == IST_Release && m_bWheelConsumed) {
+            // The release of a consumed wheel press is the interface's too.
+            m_bWheelConsumed = 0;
+            return 1;
+        }
+        return 0;
+    default:
+        return 0;
+    }
+    unguard;
+}
+
+INT KConsoleWnd::IsInterfaceFocused(INT X, INT Y) {
+    return m_pVirtualWndMain ? (m_pVirtualWndMain->IsInterfaceFocused(X, Y) ? 1 : 0) : 0;
+}
+
+INT KConsoleWnd::DispatchSocketMsg(HWND, UINT, WPARAM, LPARAM) {
+    // The messenger's socket notifications (0x50B connection results, 0x50C data and closing)
+    // go to its client once the messenger is part of the module.
+    return 0;
+}
+
+void KConsoleWnd::UseJoyPadShortcut(INT) {
+    // Uses the quick slot of the current page once the quick slots are part of the module.
+}
+
+void KConsoleWnd::JoypadShortcutUpDown(INT) {
+    // Turns the quick-slot page once the quick slots are part of the module.
+}

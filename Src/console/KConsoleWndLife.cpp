@@ -1,0 +1,288 @@
+// KConsoleWnd: start-up, the frame, shut-down and the XML UI hooks.
+#include "KConsoleWnd.h"
+
+#include "EngineGlobals.h"
+#include "KModuleState.h"
+#include "KtConsole.h"
+#include "KtParam.h"
+#include "KtVirtualWndMain.h"
+#include "UCanvas.h"
+#include "UEngine.h"
+#include "UViewport.h"
+#include "XMLUIManager.h"
+
+namespace {
+// The release flag: this module always runs as a final release, so start-up and every reload
+// import Interface.xdat unless XMLConvert forces the conversion.
+const INT GIsFinalReleaseBuild = 1;
+
+// The window style with which the native root window is registered (shown, lets the mouse
+// through where no child is).
+const DWORD RootWndStyle = 10;
+}  // namespace
+
+INT KConsoleWnd::Init(UEngine* Engine) {
+    guard(KConsoleWnd::Init);
+    if (!Engine) return 0;
+    m_Engine = Engine;
+    UViewport* viewport = GetFirstViewport();
+    Initialize(viewport ? viewport->GetWindow() : nullptr);
+    return 1;
+    unguard;
+}
+
+INT KConsoleWnd::Initialize(HWND gameWindow) {
+    guard(KConsoleWnd::Initialize);
+    if (m_bInitialized) return 1;
+    KModuleState& module = KModule();
+    module.GameWindow = gameWindow;
+    module.Console = this;
+    module.Canvas = GetCanvasPointer();
+
+    m_pVirtualWndMain = ConstructObject<KtVirtualWndMain>();
+    check(m_pVirtualWndMain);
+    m_pVirtualWndMain->LoadCursors();
+
+    CreateNativeRootWnd();
+
+    if (GQxThaiHtmlMode) {
+        SetUIState(u"ThaiHtmlWordWrapState");
+        // The line-breaking tool window is made here once its class is part of the module;
+        // until then m_pWordWrapperWnd stays null.
+    }
+
+    CreateManagers();
+
+    if (!InitializeXMLUI() && GLog) GLog->Log(u"ERROR - Initializing XMLUI failed!!");
+
+    if (!GIsOnlyQxConsole) {
+        ReArrangeSavedWnd();
+        UViewport* viewport = GetFirstViewport();
+        if (viewport && viewport->WantsDefaultPositions() && !viewport->KeepsPositions()) DefaultPosition();
+    }
+
+    MoveCameraByState(0, 2);
+    SetState(2);
+    SetUIState(u"LoginState");
+    if (GIsOnlyQxConsole) SetUIState(u"DebugState");
+    UpdateJoypadStatus();
+    m_bInitialized = 1;
+    return 1;
+    unguard;
+}
+
+void KConsoleWnd::CreateNativeRootWnd() {
+    guard(KConsoleWnd::CreateNativeRootWnd);
+    m_pConsole = ConstructObject<KtConsole>();
+    check(m_pConsole);
+    m_pRootWnd = m_pConsole;
+    m_pConsole->SetPosition(0, 0, (DWORD)GJovScreenX, (DWORD)GJovScreenY, 0, 0, 0);
+    KtWndHandle* handle = m_pVirtualWndMain->RegisterKWindow(m_pConsole, RootWndStyle, nullptr);
+    check(handle);
+    // Setting the handle sends the create message: the native windows are made now.
+    m_pConsole->SetHandle(handle);
+    m_pConsole->EnterState();
+    unguard;
+}
+
+void KConsoleWnd::CreateManagers() {
+    // The key-binding, option, quick-slot and constant managers, the client game data store
+    // and the inventory and tooltip managers are created here, in that order, once their
+    // classes are part of the module.
+}
+
+void KConsoleWnd::ReleaseManagers() {
+    // The counterpart of CreateManagers; the cool-time icon caches go last.
+}
+
+void KConsoleWnd::ReleaseNativeRootWnd() {
+    guard(KConsoleWnd::ReleaseNativeRootWnd);
+    if (m_pConsole) {
+        if (m_pVirtualWndMain && m_pConsole->GetHandle()) m_pVirtualWndMain->UnRegisterKWindow(m_pConsole->GetHandle());
+        KtConsole* console = m_pConsole;
+        m_pConsole = nullptr;
+        delete console;
+        if (m_pRootWnd == console) m_pRootWnd = nullptr;
+    }
+    unguard;
+}
+
+void KConsoleWnd::Finalize() {
+    guard(KConsoleWnd::Finalize);
+    if (!m_bInitialized) return;
+    m_UITimers.Empty();
+    m_FiredTimers.Empty();
+    KModule().GameWindow = nullptr;
+    if (m_pUIDataManager) {
+        // The script data object frees its parameter stack once its class is part of the
+        // module; here it only leaves the root set.
+        if (UObject::IsValidObject(m_pUIDataManager)) m_pUIDataManager->RemoveFromRoot();
+        m_pUIDataManager = nullptr;
+    }
+    // The Thai line-breaking tool window is a top-level window of the root: it goes before the
+    // root does, so that no pointer to it outlives the interface.
+    if (m_pWordWrapperWnd) {
+        if (UObject::IsValidObject(m_pWordWrapperWnd)) {
+            if (m_pVirtualWndMain && m_pWordWrapperWnd->GetHandle())
+                m_pVirtualWndMain->UnRegisterKWindow(m_pWordWrapperWnd->GetHandle());
+            delete m_pWordWrapperWnd;
+        }
+        m_pWordWrapperWnd = nullptr;
+    }
+    ReleaseNativeRootWnd();
+    if (m_pVirtualWndMain) {
+        m_pVirtualWndMain->DestroyCursors();
+        m_pVirtualWndMain->DestroyGDevice();
+        delete m_pVirtualWndMain;
+        m_pVirtualWndMain = nullptr;
+    }
+    TSingleton<XMLUIManager>::DestroyInstance();
+    // The system-message manager singleton goes here once it is part of the module.
+    ReleaseManagers();
+    m_pCurrentDraggingWnd = nullptr;
+    m_pDraggingFrame = nullptr;
+    m_pDragItem = nullptr;
+    m_pDragSourceWnd = nullptr;
+    m_pDropTargetWnd = nullptr;
+    m_DragDropState = DDS_None;
+    m_bInitialized = 0;
+    unguard;
+}
+
+void KConsoleWnd::Destroy() {
+    guard(KConsoleWnd::Destroy);
+    Finalize();
+    Super::Destroy();
+    unguard;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void KConsoleWnd::Tick(FLOAT DeltaTime) {
+    guard(KConsoleWnd::Tick);
+    Super::Tick(DeltaTime);
+    m_fDeltaTime = DeltaTime;
+    // A pending frame drag is applied by the frame control itself once it is part of the
+    // module; the pointer is only kept until then.
+    TickUITimers(DeltaTime);
+    // The quick slots, the credit window, the fishing viewport and the running macros tick
+    // here once they are part of the module.
+    if (GQxFFEffectUse)
+        if (UViewport* viewport = GetFirstViewport()) viewport->SetFrameTime(DeltaTime);
+    if (TSingleton<XMLUIManager>::HasInstance()) XMLUIManager::GetInstance()->Tick(DeltaTime);
+    if (m_bReloadXMLUINextTick) {
+        ReloadXMLUI();
+        m_bReloadXMLUINextTick = 0;
+    }
+    if (m_bGotoLoginNextTick) {
+        // The return to the login screen runs here once the login flow is part of the module.
+        m_bGotoLoginNextTick = 0;
+    }
+    unguard;
+}
+
+PTRINT KConsoleWnd::ConsolePostRender(UCanvas* Canvas) {
+    guard(KConsoleWnd::ConsolePostRender);
+    // The hover cursor is chosen here, before painting, once it is part of the module.
+    if (!m_pVirtualWndMain || !m_bInitialized) return (PTRINT)Canvas;
+    m_pVirtualWndMain->SetGDevice(Canvas);
+    const INT result = m_pVirtualWndMain->DispatchWndMsg(WM_PAINT, 0, 0);
+    m_pVirtualWndMain->ReleaseGDevice();
+    return (PTRINT)result;
+    unguard;
+}
+
+UCanvas* KConsoleWnd::GetCanvasPointer() const {
+    UViewport* viewport = GetFirstViewport();
+    return viewport ? viewport->Canvas : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// XML UI hooks
+
+INT KConsoleWnd::IsFinalRelease() { return GIsFinalReleaseBuild; }
+
+INT KConsoleWnd::InitializeXMLUI() {
+    guard(KConsoleWnd::InitializeXMLUI);
+    XMLUIManager* manager = XMLUIManager::GetInstance();
+    manager->CompileUIScripts();
+    if (!manager->LoadXML()) {
+        XMLUIManager::PrintErrorMsg(u"KConsoleWnd:Failed to load XML");
+        return 0;
+    }
+    if (!manager->CreateWindows()) {
+        XMLUIManager::PrintErrorMsg(u"KConsoleWnd:Failed to create windows");
+        return 0;
+    }
+    if (!manager->UnloadXML()) {
+        XMLUIManager::PrintErrorMsg(u"KConsoleWnd:Failed to unload XML");
+        return 0;
+    }
+    // The script data object of class "KWindow.UIDataManager" is made and rooted here once
+    // that class is part of the module; until then m_pUIDataManager stays null.
+    return 1;
+    unguard;
+}
+
+INT KConsoleWnd::XMLConvert() {
+    guard(KConsoleWnd::XMLConvert);
+    XMLUIManager* manager = XMLUIManager::GetInstance();
+    manager->SetForceCreateNewData(1);
+    manager->CompileUIScripts();
+    if (!manager->LoadXML()) {
+        XMLUIManager::PrintErrorMsg(u"KConsoleWnd:Failed to load XML");
+        return 0;
+    }
+    return 1;
+    unguard;
+}
+
+INT KConsoleWnd::InitForXMLConvert() {
+    KModule().Console = this;
+    AddToRoot();
+    return 1;
+}
+
+INT KConsoleWnd::DestroyForXMLConvert() {
+    TSingleton<XMLUIManager>::DestroyInstance();
+    return 1;
+}
+
+INT KConsoleWnd::ReloadXMLUI() {
+    guard(KConsoleWnd::ReloadXMLUI);
+    XMLUIManager::PrintMsg(u"Reloading XMLUI...");
+    SaveWndInfo();
+    if (!XMLUIManager::GetInstance()->ReloadUIScripts()) {
+        XMLUIManager::PrintErrorMsg(u"Failed to reload XMLUI!!");
+        return 0;
+    }
+    const FString state = GetUIState();
+    SetUIState(u"None");
+    if (!state.IsEmpty()) SetUIState(state);
+    XMLUIManager::PrintMsg(u"Finished reloading XMLUI.");
+    ReArrangeSavedWnd();
+    return 1;
+    unguard;
+}
+
+// ---------------------------------------------------------------------------------------------
+// UI states
+
+void KConsoleWnd::RegisterUIState(KtWnd* Window, const FString& StateName) {
+    if (!StateName.IsEmpty()) m_UIGameStateManager.RegisterUIState(Window, StateName);
+}
+
+void KConsoleWnd::SetUIState(const FString& StateName) { m_UIGameStateManager.SetState(StateName); }
+
+FString KConsoleWnd::GetUIState() { return m_UIGameStateManager.GetCurrentStateName(); }
+
+KtWnd* KConsoleWnd::FindXMLControl(const FString& Name) { return XMLUIManager::GetInstance()->FindControl(Name, nullptr); }
+
+void KConsoleWnd::UpdateJoypadStatus() {
+    guard(KConsoleWnd::UpdateJoypadStatus);
+    KtParam param;
+    param.AddParam(u"OnOff", (GQxCanUseJoystick && GQxUsingJoystick) ? 1 : 0);
+    XMLUIManager::GetInstance()->ExecuteUIEvent(660, param.GetString());
+    unguard;
+}

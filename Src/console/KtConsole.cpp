@@ -1,0 +1,127 @@
+#include "KtConsole.h"
+
+#include "EngineGlobals.h"
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "KtIMEManager.h"
+
+IMPLEMENT_CLASS(KtConsole)
+
+// The state sets that several native windows share.
+#define KT_PREGAME_STATES u"LoginState", u"EulaMsgState", u"ChinaWarnMsgState", u"ServerListState", u"ReplaySelectState"
+#define KT_DIALOG_STATES u"GamingState", u"LoginState", u"LoadingState", u"CharacterSelectState"
+
+const KtConsole::FStateRow* KtConsole::GetStateRows(INT& count) {
+    static const FStateRow rows[] = {
+        {&KtConsole::m_pLogoTexture, {KT_PREGAME_STATES}},
+        {&KtConsole::m_pMiniLogoTexture, {KT_PREGAME_STATES}},
+        {&KtConsole::m_pLoginFunctionWnd, {u"LoginState"}},
+        {&KtConsole::m_pAuthWnd, {u"LoginState"}},
+        {&KtConsole::m_pWarningWnd, {u"WarnMsgState"}},
+        {&KtConsole::m_pEulaWnd, {u"EulaMsgState"}},
+        {&KtConsole::m_pAnnounceWnd, {u"ChinaWarnMsgState"}},
+        {&KtConsole::m_pLoginServerWnd, {u"ServerListState"}},
+        {&KtConsole::m_pCreditWnd, {u"CreditState"}},
+        {&KtConsole::m_pLobbyWnd, {u"CharacterSelectState"}},
+        {&KtConsole::m_pPawnCreateWnd, {u"CharacterCreateState"}},
+        {&KtConsole::m_pBenchMarkResultWnd, {u"BenchMarkResultState"}},
+        {&KtConsole::m_pMessageWnd, {KT_PREGAME_STATES, u"CharacterSelectState"}},
+        {&KtConsole::m_pDialogBox, {KT_DIALOG_STATES}},
+        {&KtConsole::m_pWarningDialogBox, {KT_DIALOG_STATES}},
+        {&KtConsole::m_pChatWnd, {u"GamingState"}},
+        {&KtConsole::m_pNPCHtmlViewer, {u"GamingState"}},
+        {&KtConsole::m_pNPCHtmlViewer2, {u"GamingState"}},
+        {&KtConsole::m_pGMPetitionWnd, {u"GamingState"}},
+        {&KtConsole::m_pMessengerWnd, {u"GamingState"}},
+        {&KtConsole::m_pDialogBox2, {u"GamingState"}},
+        {&KtConsole::m_pXMasSealWnd, {u"GamingState"}},
+    };
+    count = (INT)(sizeof(rows) / sizeof(rows[0]));
+    return rows;
+}
+#undef KT_PREGAME_STATES
+#undef KT_DIALOG_STATES
+
+KtConsole::KtConsole() {}
+
+INT KtConsole::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
+    return KtWnd::DispatchWndMsg(message, wParam, lParam) ? 1 : 0;
+}
+
+INT KtConsole::OnCreate() {
+    guard(KtConsole::OnCreate);
+    if (GIsOnlyXMLUI) return 1;
+    KtIMEManager::InitIMEContext();
+
+    // The native windows are made here, in their fixed order (debug console, logos, login
+    // screens, message bar, lobby, character creation, credits, benchmark result, GM petition,
+    // the NPC viewers, the dialog boxes, chat, messenger, seal window, XML debug window, test
+    // viewer, developer viewers), each as soon as its class is part of the module. None is
+    // yet, so every member stays null and the registrations below skip them.
+
+    m_BalloonTimer = SetTimer(BalloonTimerID, BalloonTimerInterval);
+
+    KConsoleWnd* console = KModule().Console;
+    INT rows = 0;
+    const FStateRow* table = GetStateRows(rows);
+    for (INT i = 0; i < rows && console; ++i) {
+        KtWnd* window = this->*(table[i].Member);
+        if (!window) continue;
+        for (const TCHAR* state : table[i].States)
+            if (state) console->RegisterUIState(window, state);
+    }
+
+    m_pMoveAllItemTex = LoadTexture(MoveAllItemTextureName(), 1);
+    check(m_pMoveAllItemTex);
+    m_pClickedFrame = nullptr;
+    return 1;
+    unguard;
+}
+
+INT KtConsole::OnDestroy() {
+    guard(KtConsole::OnDestroy);
+    // The speech-balloon records are freed here once they are part of the module.
+    if (m_BalloonTimer) {
+        KillTimer(m_BalloonTimer);
+        m_BalloonTimer = 0;
+    }
+    KtWnd::OnDestroy();
+    return 1;
+    unguard;
+}
+
+KtWnd* KtConsole::FindChildWnd(const FString& name, INT recursive) {
+    if (KtWnd* found = KtWnd::FindChildWnd(name, recursive)) return found;
+    return GetChildWindowWithClassName(name, recursive);
+}
+
+INT KtConsole::OnDropItem(WPARAM wParam, LPARAM lParam) {
+    guard(KtConsole::OnDropItem);
+    KtWnd::OnDropItem(wParam, lParam);
+    // Only a quick-slot item dragged from a quick-slot window leaves its slot when dropped
+    // here; neither is part of the module yet, so nothing is removed.
+    return 0;
+    unguard;
+}
+
+void KtConsole::SetFrameClickPoint(KtWnd* frame, INT x, INT y) {
+    m_pClickedFrame = frame;
+    m_FrameClickX = x;
+    m_FrameClickY = y;
+}
+
+KtPoint KtConsole::GetFrameClickPoint(KtWnd* window) const {
+    KtPoint point(m_FrameClickX, m_FrameClickY);
+    if (!m_pClickedFrame || m_pClickedFrame == window || !window || !UObject::IsValidObject(m_pClickedFrame)) return point;
+    KtRect frame, target;
+    m_pClickedFrame->GetWindowRect(frame);
+    window->GetWindowRect(target);
+    return KtPoint(point.x + frame.position.x - target.position.x, point.y + frame.position.y - target.position.y);
+}
+
+void KtConsole::SetJoypadRadar(INT x1, INT y1, INT x2, INT y2) {
+    m_JoypadRadarX = x1;
+    m_JoypadRadarY = y1;
+    m_fJoypadRadarWidth = (FLOAT)(x2 - x1);
+    m_fJoypadRadarHeight = (FLOAT)(y2 - y1);
+}

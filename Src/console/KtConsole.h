@@ -1,0 +1,109 @@
+// The native root window: the one window, made by the console's start-up at the top-left
+// corner with the screen's size, that creates and owns every window written in native code
+// (the pre-game screens, chat, dialogs, viewers and the developer windows) and registers each
+// with the UI states in which it shows. Definition windows are its children too.
+#pragma once
+
+#include "KWindowApi.h"
+#include "KtPoint.h"
+#include "KtWnd.h"
+
+class UTexture;
+
+class KWINDOW_API KtConsole : public KtWnd {
+    DECLARE_CLASS(KtConsole, KtWnd, 0, KWindow)
+public:
+    // Id and interval of the one-second timer of the speech balloons.
+    enum : INT { BalloonTimerID = 0xFA0D05, BalloonTimerInterval = 1000 };
+    // The icon of a whole-stack item drag.
+    static const TCHAR* MoveAllItemTextureName() { return u"QxUI_Tz3.InventoryWnd.totalamount_ondragicon"; }
+
+    KtConsole();
+
+    // 1 when the window's own dispatch handled the message, else 0.
+    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
+    INT OnCreate() override;
+    INT OnDestroy() override;
+    void Clear() override {}
+    // A child by name; failing that, a child by class name.
+    KtWnd* FindChildWnd(const FString& name, INT recursive) override;
+    // The base drop handling; a quick-slot item dropped here would leave its slot once the
+    // quick slots exist, so the answer is 0 for now.
+    INT OnDropItem(WPARAM wParam, LPARAM lParam) override;
+
+    // The frame control pressed last and the point where it was pressed.
+    void SetFrameClickPoint(KtWnd* frame, INT x, INT y);
+    KtPoint GetFrameClickPoint(KtWnd* window) const;
+    KtWnd* GetClickedFrame() const { return m_pClickedFrame; }
+
+    // The joypad radar rectangle: (x1, y1) and its size.
+    void SetJoypadRadar(INT x1, INT y1, INT x2, INT y2);
+    INT GetJoypadRadarX() const { return m_JoypadRadarX; }
+    INT GetJoypadRadarY() const { return m_JoypadRadarY; }
+    FLOAT GetJoypadRadarWidth() const { return m_fJoypadRadarWidth; }
+    FLOAT GetJoypadRadarHeight() const { return m_fJoypadRadarHeight; }
+
+    // Native windows the console and the input rules reach; null while their classes are not
+    // part of the module.
+    KtWnd* GetChatWnd() const { return m_pChatWnd; }
+    KtWnd* GetCreditWnd() const { return m_pCreditWnd; }
+    KtWnd* GetLobbyWnd() const { return m_pLobbyWnd; }
+    KtWnd* GetMessengerWnd() const { return m_pMessengerWnd; }
+    KtWnd* GetDebugConsole() const { return m_pDebugConsole; }
+    KtWnd* GetPawnViewerWnd() const { return m_pPawnViewerWnd; }
+    KtWnd* GetNpcViewerWnd() const { return m_pNpcViewerWnd; }
+    KtWnd* GetMSViewerWnd() const { return m_pMSViewerWnd; }
+
+    UTexture* GetMoveAllItemTexture() const { return m_pMoveAllItemTex; }
+    INT GetBalloonTimer() const { return m_BalloonTimer; }
+    INT GetElapsedSeconds() const { return m_nElapsedSeconds; }
+
+    // One row of the registration of native windows with the UI states in which they show.
+    struct FStateRow {
+        KtWnd* KtConsole::*Member;
+        const TCHAR* States[6];
+    };
+    // The rows in registration order.
+    static const FStateRow* GetStateRows(INT& count);
+
+private:
+
+    KtWnd* m_pDebugConsole = nullptr;
+    KtWnd* m_pLoginServerWnd = nullptr;
+    KtWnd* m_pLogoTexture = nullptr;
+    KtWnd* m_pMiniLogoTexture = nullptr;
+    KtWnd* m_pAuthWnd = nullptr;
+    KtWnd* m_pLoginFunctionWnd = nullptr;
+    KtWnd* m_pWarningWnd = nullptr;
+    KtWnd* m_pEulaWnd = nullptr;
+    KtWnd* m_pAnnounceWnd = nullptr;
+    KtWnd* m_pMessageWnd = nullptr;
+    KtWnd* m_pCreditWnd = nullptr;
+    KtWnd* m_pLobbyWnd = nullptr;
+    KtWnd* m_pPawnCreateWnd = nullptr;
+    KtWnd* m_pWarningDialogBox = nullptr;
+    KtWnd* m_pBenchMarkResultWnd = nullptr;
+    KtWnd* m_pChatWnd = nullptr;
+    KtWnd* m_pNPCHtmlViewer = nullptr;
+    KtWnd* m_pNPCHtmlViewer2 = nullptr;
+    KtWnd* m_pGMPetitionWnd = nullptr;
+    KtWnd* m_pMessengerWnd = nullptr;
+    KtWnd* m_pXMLDebugWnd = nullptr;
+    KtWnd* m_pTestHtmlViewer = nullptr;
+    KtWnd* m_pDialogBox = nullptr;
+    KtWnd* m_pDialogBox2 = nullptr;
+    KtWnd* m_pPawnViewerWnd = nullptr;
+    KtWnd* m_pNpcViewerWnd = nullptr;
+    KtWnd* m_pMSViewerWnd = nullptr;
+    KtWnd* m_pXMasSealWnd = nullptr;
+    UTexture* m_pMoveAllItemTex = nullptr;
+    INT m_BalloonTimer = 0;
+    INT m_nElapsedSeconds = 0;
+    INT m_JoypadRadarX = 0;
+    INT m_JoypadRadarY = 0;
+    FLOAT m_fJoypadRadarWidth = 0.f;
+    FLOAT m_fJoypadRadarHeight = 0.f;
+    INT m_FrameClickX = 0;
+    INT m_FrameClickY = 0;
+    KtWnd* m_pClickedFrame = nullptr;
+};

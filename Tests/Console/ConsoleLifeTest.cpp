@@ -1,0 +1,226 @@
+#include "ConsoleWorld.h"
+
+#include "EngineGlobals.h"
+#include "UCanvas.h"
+#include "XMLUIManager.h"
+
+namespace {
+class ConsoleLifeTest : public ConsoleTest {};
+
+TEST_F(ConsoleLifeTest, InitWithoutEngineAnswersZeroAndBuildsNothing) {
+    UClass* cls = UObject::StaticLoadClass(UQxConsoleWnd::StaticClass(), nullptr, u"KWindow.ConsoleWnd");
+    ASSERT_EQ(cls, KConsoleWnd::StaticClass());
+    EXPECT_EQ(Console->Init(nullptr), 0);
+    EXPECT_EQ(Console->m_Engine, nullptr);
+    EXPECT_EQ(Console->GetWndMain(), nullptr);
+    EXPECT_EQ(Console->GetConsoleWnd(), nullptr);
+    EXPECT_EQ(KModule().Console, nullptr);
+    EXPECT_FALSE(TSingleton<XMLUIManager>::HasInstance());
+    EXPECT_EQ(Console->IsInitialized(), 0);
+    EXPECT_EQ(Console->IsFinalRelease(), 1);
+}
+
+TEST_F(ConsoleLifeTest, InitBuildsTheInterfaceInStartUpOrder) {
+    InstallInterface();
+    World->Viewport->DefaultPositionAnswer = 1;
+    Start();
+
+    // Globals of the module.
+    EXPECT_EQ(KModule().Console, Console);
+    EXPECT_EQ(KModule().GameWindow, World->Viewport->Window);
+    EXPECT_EQ(KModule().Canvas, World->Canvas);
+    EXPECT_EQ(Console->GetCanvasPointer(), World->Canvas);
+
+    // The native root window: top-level, at the origin with the screen's size, style 10, drawn.
+    KtConsole* root = Console->GetConsoleWnd();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(Console->GetRootWnd(), root);
+    ASSERT_EQ(Console->GetWndMain()->GetTopWindows().Num(), 1);
+    EXPECT_EQ(Console->GetWndMain()->GetTopWindows()(0), root->GetHandle());
+    EXPECT_TRUE(root->GetRect() == KtRect(0, 0, (FLOAT)GJovScreenX, (FLOAT)GJovScreenY));
+    EXPECT_EQ(root->GetWindowStyle(), 10u);
+    EXPECT_TRUE(root->IsCurrentState());
+    // Its create message started the one-second timer and loaded the drag icon.
+    ASSERT_EQ(Console->GetUITimers().Num(), 1);
+    EXPECT_EQ(Console->GetUITimers()(0).ID, 0xFA0D05);
+    EXPECT_EQ(Console->GetUITimers()(0).Interval, 1000);
+    EXPECT_EQ(Console->GetUITimers()(0).Owner, root);
+    EXPECT_NE(root->GetMoveAllItemTexture(), nullptr);
+
+    // The definitions were imported and their windows made under the root window.
+    EXPECT_EQ(Log->Count(u"XMLUI - Finished importing MetaData from interface.xdat with no error"), 1);
+    EXPECT_EQ(Log->Count(u"ERROR - Initializing XMLUI failed!!"), 0);
+    TArray<KtWnd*> children;
+    root->GetChildren(children);
+    EXPECT_GT(children.Num(), 0);
+
+    // The order of the later steps, with what already stood when each ran.
+    const std::vector<std::string> expected = {
+        "DefaultPosition root=1 xml=1 init=0",
+        "SetUIState LoginState root=1 xml=1 init=0",
+        "UpdateJoypadStatus root=1 xml=1 init=0",
+    };
+    EXPECT_EQ(Console->Journal, expected);
+    ASSERT_EQ(Console->BaseCalls.GetCalls().Num(), 2);
+    EXPECT_EQ(Console->BaseCalls.GetCalls()(0).ToString(), u"MoveCameraByState(0, 2)");
+    EXPECT_EQ(Console->BaseCalls.GetCalls()(1).ToString(), u"SetState(2)");
+    EXPECT_EQ(Console->GetState(), 2);
+    EXPECT_EQ(Console->GetUIState(), u"LOGINSTATE");
+    EXPECT_EQ(Console->IsInitialized(), 1);
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - script not found ,event id : 660"), 1);
+
+    // A second start changes nothing.
+    Console->Journal.clear();
+    EXPECT_EQ(Console->Initialize(nullptr), 1);
+    EXPECT_EQ(Console->GetConsoleWnd(), root);
+    EXPECT_TRUE(Console->Journal.empty());
+    EXPECT_EQ(KModule().GameWindow, World->Viewport->Window);
+}
+
+TEST_F(ConsoleLifeTest, DefaultPositionsOnlyWhenTheViewportAsksAndDoesNotKeepThem) {
+    struct Case {
+        UBOOL Wants, Keeps, Expected;
+    };
+    const Case cases[] = {{0, 0, 0}, {1, 0, 1}, {1, 1, 0}, {0, 1, 0}};
+    for (const Case& c : cases) {
+        Console->Journal.clear();
+        World->Viewport->DefaultPositionAnswer = c.Wants;
+        World->Viewport->KeepPositionAnswer = c.Keeps;
+        Log->ExpectLine(u"Failed to import MetaData!!");
+        Log->ExpectLine(u"KConsoleWnd:Failed to load XML");
+        Start();
+        const UBOOL ran = !Console->Journal.empty() && Console->Journal[0].rfind("DefaultPosition", 0) == 0;
+        EXPECT_EQ(ran, c.Expected) << c.Wants << c.Keeps;
+        Console->Finalize();
+    }
+}
+
+TEST_F(ConsoleLifeTest, FailedDefinitionLoadIsLoggedAndStartUpGoesOn) {
+    Log->ExpectLine(u"Failed to import MetaData!!");
+    Log->ExpectLine(u"KConsoleWnd:Failed to load XML");
+    Start();
+    EXPECT_EQ(Log->Count(u"ERROR - Initializing XMLUI failed!!"), 1);
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - KConsoleWnd:Failed to load XML"), 1);
+    EXPECT_EQ(Console->IsInitialized(), 1);
+    EXPECT_EQ(Console->GetUIState(), u"LOGINSTATE");
+}
+
+TEST_F(ConsoleLifeTest, ModesOfStartUp) {
+    Log->ExpectLine(u"Failed to import MetaData!!");
+    Log->ExpectLine(u"KConsoleWnd:Failed to load XML");
+    // Console-only: no saved positions, the debug state last.
+    GIsOnlyQxConsole = 1;
+    World->Viewport->DefaultPositionAnswer = 1;
+    Start();
+    EXPECT_EQ(Console->GetUIState(), u"DEBUGSTATE");
+    for (const std::string& line : Console->Journal) EXPECT_EQ(line.rfind("DefaultPosition", 0), std::string::npos);
+    Console->Finalize();
+    GIsOnlyQxConsole = 0;
+
+    // Thai HTML mode: the word-wrap state comes first; the tool window is not part of the
+    // module, so its pointer stays null.
+    Console->Journal.clear();
+    GQxThaiHtmlMode = 1;
+    Start();
+    ASSERT_FALSE(Console->Journal.empty());
+    EXPECT_EQ(Console->Journal[0], "SetUIState ThaiHtmlWordWrapState root=1 xml=0 init=0");
+    EXPECT_EQ(Console->GetWordWrapperWnd(), nullptr);
+    Console->Finalize();
+    GQxThaiHtmlMode = 0;
+
+    // Without the Thai mode there is no such switch.
+    Console->Journal.clear();
+    Start();
+    for (const std::string& line : Console->Journal) EXPECT_EQ(line.find("ThaiHtmlWordWrapState"), std::string::npos);
+    Console->Finalize();
+
+    // XML-only: the native root window makes nothing, not even its timer.
+    GIsOnlyXMLUI = 1;
+    Start();
+    EXPECT_NE(Console->GetConsoleWnd(), nullptr);
+    EXPECT_EQ(Console->GetUITimers().Num(), 0);
+    EXPECT_EQ(Console->GetConsoleWnd()->GetMoveAllItemTexture(), nullptr);
+    Console->Finalize();
+    GIsOnlyXMLUI = 0;
+}
+
+TEST_F(ConsoleLifeTest, FinalizeReleasesOnceAndPaintingStops) {
+    InstallInterface();
+    Start();
+    KtConsoleProbeWnd* probe = MakeWnd("Probe", 10, 10, 20, 20, KWS_VISIBLE);
+    ASSERT_NE(probe->GetHandle(), nullptr);
+    // Painting goes through the root while initialised; the root's answer comes back.
+    EXPECT_EQ(Console->ConsolePostRender(World->Canvas), 0);
+    EXPECT_NE(JournalText().find("Probe paint"), std::string::npos);
+
+    Console->Finalize();
+    EXPECT_EQ(Console->IsInitialized(), 0);
+    EXPECT_EQ(Console->GetWndMain(), nullptr);
+    EXPECT_EQ(Console->GetConsoleWnd(), nullptr);
+    EXPECT_EQ(Console->GetRootWnd(), nullptr);
+    EXPECT_EQ(Console->GetUITimers().Num(), 0);
+    EXPECT_EQ(KModule().GameWindow, nullptr);
+    EXPECT_FALSE(TSingleton<XMLUIManager>::HasInstance());
+    EXPECT_FALSE(UObject::IsValidObject(probe));
+
+    // A second Finalize does nothing; frames after it paint nothing and answer the canvas.
+    Console->Finalize();
+    KtConsoleProbeWnd::Journal().clear();
+    Console->Tick(0.1f);
+    EXPECT_EQ(Console->ConsolePostRender(World->Canvas), (PTRINT)World->Canvas);
+    EXPECT_EQ(JournalText(), "");
+
+    // A new Initialize builds the interface again.
+    Console->Journal.clear();
+    EXPECT_EQ(Console->Initialize(World->Viewport->Window), 1);
+    EXPECT_NE(Console->GetConsoleWnd(), nullptr);
+    EXPECT_EQ(Console->IsInitialized(), 1);
+}
+
+TEST_F(ConsoleLifeTest, TheDestroyMessagesShutDownAndLeaveTheMessageToTheEngine) {
+    for (UINT message : {0x0002u, 0x0010u, 0x0012u}) {
+        Log->ExpectLine(u"Failed to import MetaData!!");
+        Log->ExpectLine(u"KConsoleWnd:Failed to load XML");
+        Start();
+        EXPECT_EQ(Console->DispatchWndMsg(message, 0, 0), 0) << message;
+        EXPECT_EQ(Console->IsInitialized(), 0) << message;
+        EXPECT_EQ(Console->GetConsoleWnd(), nullptr) << message;
+    }
+}
+
+TEST_F(ConsoleLifeTest, DeferredReloadRunsAtTheEndOfTheNextFrame) {
+    InstallInterface();
+    Start();
+    KtConsoleProbeWnd* saved = MakeWnd("Saved", 40, 50, 20, 20, KWS_VISIBLE);
+    saved->SetSaveWnd(1, 0);
+    Console->ReloadXMLUINextTick();
+    EXPECT_EQ(Log->Count(u"XMLUI - Reloading XMLUI..."), 0);
+    Console->Tick(0.1f);
+    EXPECT_EQ(Log->Count(u"XMLUI - Reloading XMLUI..."), 1);
+    EXPECT_EQ(Log->Count(u"XMLUI - Finished reloading XMLUI."), 1);
+    // The reload saved the positions first.
+    EXPECT_NE(ReadGameFile("System/WindowsInfo.ini").find("[Saved]"), std::string::npos);
+    // The state was left and entered again.
+    EXPECT_EQ(Console->GetUIState(), u"LOGINSTATE");
+    Console->Tick(0.1f);
+    EXPECT_EQ(Log->Count(u"XMLUI - Reloading XMLUI..."), 1);
+}
+
+TEST_F(ConsoleLifeTest, XMLConvertWritesTheDefinitionFileWithoutWindows) {
+    InstallInterface();
+    EXPECT_GT(ReadGameFile("System/Interface.xdat").size(), 12u);
+    EXPECT_EQ(Console->GetConsoleWnd(), nullptr);
+    EXPECT_EQ(Console->IsInitialized(), 0);
+}
+
+TEST_F(ConsoleLifeTest, XMLConvertWithoutDocumentsFails) {
+    Console->InitForXMLConvert();
+    EXPECT_EQ(KModule().Console, Console);
+    Log->ExpectLine(u"KConsoleWnd:Failed to load XML");
+    Log->ExpectLine(u"failed to load schema");
+    EXPECT_EQ(Console->XMLConvert(), 0);
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - KConsoleWnd:Failed to load XML"), 1);
+    Console->DestroyForXMLConvert();
+    EXPECT_FALSE(TSingleton<XMLUIManager>::HasInstance());
+}
+}  // namespace
