@@ -1,8 +1,8 @@
 #include "UUIScript.h"
 
 #include "ScriptEvents.h"
+#include "ScriptStructs.h"
 
-IMPLEMENT_CLASS(UUIEventManager)
 IMPLEMENT_CLASS(UUIScript)
 
 namespace {
@@ -28,63 +28,50 @@ void UUIScript::Raise(const TCHAR* name, void* parms) {
     ProcessEvent(this, FindFunctionChecked(this, FName(name)), parms);
 }
 
-namespace {
-struct FPointParms {
-    INT X, Y;
-};
-struct FHandlePointParms {
-    UWindowHandle* Handle;
-    INT X, Y;
-};
-}
+// The parameter block of an event: one member per parameter, in declaration order, holding a
+// copy of the argument.
+#define KW_EVENT_FIELD_Int INT
+#define KW_EVENT_FIELD_Byte BYTE
+#define KW_EVENT_FIELD_Bool UBOOL
+#define KW_EVENT_FIELD_String FString
+#define KW_EVENT_FIELD_Name FName
+#define KW_EVENT_FIELD_ItemInfo FItemInfo
+#define KW_EVENT_FIELD_WindowHandle UWindowHandle*
+#define KW_EVENT_FIELD_ButtonHandle UButtonHandle*
+#define KW_EVENT_FIELD_ItemWindowHandle UItemWindowHandle*
+#define KW_EVENT_FIELD_AnimTextureHandle UAnimTextureHandle*
+#define KW_EVENT_VALUE_Int(v) v
+#define KW_EVENT_VALUE_Byte(v) v
+#define KW_EVENT_VALUE_Bool(v) UBOOL(v ? 1 : 0)
+#define KW_EVENT_VALUE_String(v) v
+#define KW_EVENT_VALUE_Name(v) v
+#define KW_EVENT_VALUE_ItemInfo(v) v
+#define KW_EVENT_VALUE_WindowHandle(v) v
+#define KW_EVENT_VALUE_ButtonHandle(v) v
+#define KW_EVENT_VALUE_ItemWindowHandle(v) v
+#define KW_EVENT_VALUE_AnimTextureHandle(v) v
 
-void UUIScript::eventOnTimer(INT timerId) {
-    struct {
-        INT TimerID;
-    } parms{timerId};
-    Raise(TEXT("OnTimer"), &parms);
-}
+#define KW_EVENT_FIELDS(...) KW_EVENT_CAT(KW_EVENT_FIELDS_, KW_EVENT_NARGS(__VA_ARGS__))(__VA_ARGS__)
+#define KW_EVENT_FIELDS_0() BYTE Unused = 0;
+#define KW_EVENT_FIELDS_2(T1, N1) KW_EVENT_FIELD_##T1 N1;
+#define KW_EVENT_FIELDS_4(T1, N1, T2, N2) KW_EVENT_FIELD_##T1 N1; KW_EVENT_FIELD_##T2 N2;
+#define KW_EVENT_FIELDS_6(T1, N1, T2, N2, T3, N3) KW_EVENT_FIELD_##T1 N1; KW_EVENT_FIELD_##T2 N2; KW_EVENT_FIELD_##T3 N3;
+#define KW_EVENT_FIELDS_8(T1, N1, T2, N2, T3, N3, T4, N4) \
+    KW_EVENT_FIELD_##T1 N1; KW_EVENT_FIELD_##T2 N2; KW_EVENT_FIELD_##T3 N3; KW_EVENT_FIELD_##T4 N4;
+#define KW_EVENT_VALUES(...) KW_EVENT_CAT(KW_EVENT_VALUES_, KW_EVENT_NARGS(__VA_ARGS__))(__VA_ARGS__)
+#define KW_EVENT_VALUES_0() 0
+#define KW_EVENT_VALUES_2(T1, N1) KW_EVENT_VALUE_##T1(N1)
+#define KW_EVENT_VALUES_4(T1, N1, T2, N2) KW_EVENT_VALUE_##T1(N1), KW_EVENT_VALUE_##T2(N2)
+#define KW_EVENT_VALUES_6(T1, N1, T2, N2, T3, N3) KW_EVENT_VALUE_##T1(N1), KW_EVENT_VALUE_##T2(N2), KW_EVENT_VALUE_##T3(N3)
+#define KW_EVENT_VALUES_8(T1, N1, T2, N2, T3, N3, T4, N4) \
+    KW_EVENT_VALUE_##T1(N1), KW_EVENT_VALUE_##T2(N2), KW_EVENT_VALUE_##T3(N3), KW_EVENT_VALUE_##T4(N4)
 
-void UUIScript::eventOnKeyDown(BYTE key) {
-    struct {
-        BYTE Key;
-    } parms{key};
-    Raise(TEXT("OnKeyDown"), &parms);
-}
-
-void UUIScript::eventOnKeyUp(BYTE key) {
-    struct {
-        BYTE Key;
-    } parms{key};
-    Raise(TEXT("OnKeyUp"), &parms);
-}
-
-void UUIScript::eventOnLButtonDown(UWindowHandle* handle, INT x, INT y) {
-    FHandlePointParms parms{handle, x, y};
-    Raise(TEXT("OnLButtonDown"), &parms);
-}
-
-void UUIScript::eventOnLButtonUp(UWindowHandle* handle, INT x, INT y) {
-    FHandlePointParms parms{handle, x, y};
-    Raise(TEXT("OnLButtonUp"), &parms);
-}
-
-void UUIScript::eventOnLButtonDblClick(INT x, INT y) {
-    FPointParms parms{x, y};
-    Raise(TEXT("OnLButtonDblClick"), &parms);
-}
-
-void UUIScript::eventOnRButtonDown(INT x, INT y) {
-    FPointParms parms{x, y};
-    Raise(TEXT("OnRButtonDown"), &parms);
-}
-
-void UUIScript::eventOnRButtonUp(INT x, INT y) {
-    FPointParms parms{x, y};
-    Raise(TEXT("OnRButtonUp"), &parms);
-}
-
-void UUIScript::eventOnRButtonDblClick(INT x, INT y) {
-    FPointParms parms{x, y};
-    Raise(TEXT("OnRButtonDblClick"), &parms);
-}
+#define KW_EVENT(Name, ...)                                              \
+    void UUIScript::event##Name(KW_EVENT_PARAMS(__VA_ARGS__)) {          \
+        struct {                                                         \
+            KW_EVENT_FIELDS(__VA_ARGS__)                                 \
+        } parms{KW_EVENT_VALUES(__VA_ARGS__)};                           \
+        Raise(TEXT(#Name), &parms);                                      \
+    }
+#include "ManifestEvents.def"
+#undef KW_EVENT

@@ -1,9 +1,45 @@
-// The script object of a frame window: native code raises the window's script events on it.
+// The script object of a frame window: native code raises the window's script events on it,
+// and its natives serve the window scripts.
 #pragma once
 
 #include "UUIEventManager.h"
 
+class FName;
 class UWindowHandle;
+class UButtonHandle;
+class UItemWindowHandle;
+class UAnimTextureHandle;
+struct FItemInfo;
+
+// Parameter and field types of the script events of ManifestEvents.def.
+#define KW_EVENT_PARAM_Int INT
+#define KW_EVENT_PARAM_Byte BYTE
+#define KW_EVENT_PARAM_Bool UBOOL
+#define KW_EVENT_PARAM_String const FString&
+#define KW_EVENT_PARAM_Name FName
+#define KW_EVENT_PARAM_ItemInfo const FItemInfo&
+#define KW_EVENT_PARAM_WindowHandle UWindowHandle*
+#define KW_EVENT_PARAM_ButtonHandle UButtonHandle*
+#define KW_EVENT_PARAM_ItemWindowHandle UItemWindowHandle*
+#define KW_EVENT_PARAM_AnimTextureHandle UAnimTextureHandle*
+
+// The parameter list of an event from its (type, name) pairs.
+#define KW_EVENT_NARGS(...) KW_EVENT_NARGS_(__VA_ARGS__ __VA_OPT__(, ) 8, 7, 6, 5, 4, 3, 2, 1, 0)
+#define KW_EVENT_NARGS_(a1, a2, a3, a4, a5, a6, a7, a8, N, ...) N
+#define KW_EVENT_CAT(a, b) KW_EVENT_CAT_(a, b)
+#define KW_EVENT_CAT_(a, b) a##b
+#define KW_EVENT_PARAMS(...) KW_EVENT_CAT(KW_EVENT_PARAMS_, KW_EVENT_NARGS(__VA_ARGS__))(__VA_ARGS__)
+#define KW_EVENT_PARAMS_0()
+#define KW_EVENT_PARAMS_2(T1, N1) KW_EVENT_PARAM_##T1 N1
+#define KW_EVENT_PARAMS_4(T1, N1, T2, N2) KW_EVENT_PARAM_##T1 N1, KW_EVENT_PARAM_##T2 N2
+#define KW_EVENT_PARAMS_6(T1, N1, T2, N2, T3, N3) KW_EVENT_PARAM_##T1 N1, KW_EVENT_PARAM_##T2 N2, KW_EVENT_PARAM_##T3 N3
+#define KW_EVENT_PARAMS_8(T1, N1, T2, N2, T3, N3, T4, N4) \
+    KW_EVENT_PARAM_##T1 N1, KW_EVENT_PARAM_##T2 N2, KW_EVENT_PARAM_##T3 N3, KW_EVENT_PARAM_##T4 N4
+
+// The natives of the class that are built, in the order of the binding manifest.
+#define KW_UISCRIPT_NATIVES(X) \
+    X(GetScript)               \
+    X(GetHandle)
 
 class KWINDOW_API UUIScript : public UUIEventManager {
     DECLARE_CLASS(UUIScript, UUIEventManager, 0x400000, KWindow)
@@ -20,17 +56,14 @@ public:
     void SetOwnerWndHandle(UWindowHandle* handle) { m_pOwnerWndHandle = handle; }
     UWindowHandle* GetOwnerWndHandle() const { return m_pOwnerWndHandle; }
 
-    // Script events: each finds the script function of that name (a missing one fails the
-    // engine's check) and runs it with its arguments in declaration order.
-    void eventOnTimer(INT timerId);
-    void eventOnKeyDown(BYTE key);
-    void eventOnKeyUp(BYTE key);
-    void eventOnLButtonDown(UWindowHandle* handle, INT x, INT y);
-    void eventOnLButtonUp(UWindowHandle* handle, INT x, INT y);
-    void eventOnLButtonDblClick(INT x, INT y);
-    void eventOnRButtonDown(INT x, INT y);
-    void eventOnRButtonUp(INT x, INT y);
-    void eventOnRButtonDblClick(INT x, INT y);
+    // The script events: each copies its arguments, in declaration order, into a parameter
+    // block, finds the script function of that name (a missing one fails the engine's check)
+    // and runs it. A bool travels as a 32-bit word 0 or 1.
+#define KW_EVENT(Name, ...) void event##Name(KW_EVENT_PARAMS(__VA_ARGS__));
+#include "ManifestEvents.def"
+#undef KW_EVENT
+
+    KW_UISCRIPT_NATIVES(KW_DECLARE_NATIVE)
 
 private:
     void Raise(const TCHAR* name, void* parms);

@@ -1,0 +1,35 @@
+// The natives of UUIScript built so far: the two window look-ups.
+#include "UUIScript.h"
+
+#include "KtWnd.h"
+#include "ScriptBinding.h"
+#include "UIScriptLookup.h"
+#include "UWindowHandle.h"
+
+IMPLEMENT_AUTOCLASS(UUIScript)
+#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIScript, Name)
+KW_UISCRIPT_NATIVES(KW_EXPORT_NATIVE)
+#undef KW_EXPORT_NATIVE
+
+// native function UIScript GetScript(string WindowName): the script of the nearest frame
+// window of the window found by name; nothing is written when the name finds nothing.
+void UUIScript::execGetScript(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(WindowName);
+    P_FINISH;
+    KtWnd* found = UIScriptLookup::FindByName(WindowName);
+    if (found) *(UUIScript**)Result = found->GetUIScript();
+}
+
+// native function WindowHandle GetHandle(string WindowName): searched first among the children
+// of this script's own window.
+void UUIScript::execGetHandle(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(WindowName);
+    P_FINISH;
+    KtWnd* own = UIScriptLookup::TargetOf(m_pOwnerWndHandle);
+    KtWnd* found = UIScriptLookup::FindByName(WindowName, own);
+    if (!found) {
+        UIScriptLookup::LogHandleNotFound(WindowName);
+        return;
+    }
+    *(UWindowHandle**)Result = found->GetScriptHandle();
+}

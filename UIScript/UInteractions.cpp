@@ -1,0 +1,3 @@
+#include "UInteractions.h"
+
+IMPLEMENT_CLASS(UInteractions)

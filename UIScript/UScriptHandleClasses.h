@@ -1,0 +1,33 @@
+// The handle classes of the controls: each control's script-handle creation makes an object
+// of its class, and each class addresses its control through the target window. They add no
+// state of their own to UWindowHandle. The edit box keeps its handle class with its own code
+// (UEditBoxHandle.h).
+#pragma once
+
+#include "UWindowHandle.h"
+
+#define KW_HANDLE_CLASS(TClass, TBase)                 \
+    class KWINDOW_API TClass : public TBase {          \
+        DECLARE_CLASS(TClass, TBase, 0, KWindow)       \
+    };
+
+// Each class after its base.
+#define KW_HANDLE_CLASSES(X)                    \
+    X(UTextureHandle, UWindowHandle)            \
+    X(UAnimTextureHandle, UTextureHandle)       \
+    X(UTextListBoxHandle, UWindowHandle)        \
+    X(UChatWindowHandle, UTextListBoxHandle)    \
+    X(UTextBoxHandle, UWindowHandle)            \
+    X(UTabHandle, UWindowHandle)                \
+    X(UStatusIconHandle, UWindowHandle)         \
+    X(UNameCtrlHandle, UWindowHandle)           \
+    X(UListCtrlHandle, UWindowHandle)           \
+    X(UItemWindowHandle, UWindowHandle)         \
+    X(UHtmlHandle, UWindowHandle)               \
+    X(UDrawPanelHandle, UWindowHandle)          \
+    X(UComboBoxHandle, UWindowHandle)           \
+    X(UCheckBoxHandle, UWindowHandle)           \
+    X(UButtonHandle, UWindowHandle)             \
+    X(UBarHandle, UWindowHandle)
+
+KW_HANDLE_CLASSES(KW_HANDLE_CLASS)

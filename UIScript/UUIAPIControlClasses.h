@@ -1,0 +1,42 @@
+// The name-addressed control classes: each one's natives take the window name first and work
+// only on a control of its class. They add no state of their own.
+#pragma once
+
+#include "UUIAPI_WINDOW.h"
+#include "UUIScript.h"
+
+#define KW_UIAPI_CLASS(TClass, TBase)            \
+    class KWINDOW_API TClass : public TBase {    \
+        DECLARE_CLASS(TClass, TBase, 0, KWindow) \
+    };
+
+#define KW_UIAPI_CONTROL_CLASSES(X)                     \
+    X(UUIAPI_BARCTRL, UUIAPI_WINDOW)                    \
+    X(UUIAPI_BUTTON, UUIAPI_WINDOW)                     \
+    X(UUIAPI_CHECKBOX, UUIAPI_WINDOW)                   \
+    X(UUIAPI_COMBOBOX, UUIAPI_WINDOW)                   \
+    X(UUIAPI_EDITBOX, UUIAPI_WINDOW)                    \
+    X(UUIAPI_EFFECTBUTTON, UUIAPI_WINDOW)               \
+    X(UUIAPI_HTMLCTRL, UUIAPI_WINDOW)                   \
+    X(UUIAPI_INVENWEIGHT, UUIAPI_WINDOW)                \
+    X(UUIAPI_ITEMWINDOW, UUIAPI_WINDOW)                 \
+    X(UUIAPI_LISTBOX, UUIAPI_WINDOW)                    \
+    X(UUIAPI_LISTCTRL, UUIAPI_WINDOW)                   \
+    X(UUIAPI_MINIMAPCTRL, UUIAPI_WINDOW)                \
+    X(UUIAPI_MULTIEDITBOX, UUIAPI_WINDOW)               \
+    X(UUIAPI_MULTISELLITEMINFO, UUIAPI_WINDOW)          \
+    X(UUIAPI_MULTISELLNEEDEDITEM, UUIAPI_WINDOW)        \
+    X(UUIAPI_NAMECTRL, UUIAPI_WINDOW)                   \
+    X(UUIAPI_PROGRESSCTRL, UUIAPI_WINDOW)               \
+    X(UUIAPI_RADAR, UUIScript)                          \
+    X(UUIAPI_SHORTCUTITEMWINDOW, UUIAPI_WINDOW)         \
+    X(UUIAPI_SLIDERCTRL, UUIAPI_WINDOW)                 \
+    X(UUIAPI_STATUSBARCTRL, UUIAPI_WINDOW)              \
+    X(UUIAPI_STATUSICONCTRL, UUIAPI_WINDOW)             \
+    X(UUIAPI_TABCTRL, UUIAPI_WINDOW)                    \
+    X(UUIAPI_TEXTBOX, UUIAPI_WINDOW)                    \
+    X(UUIAPI_TEXTLISTBOX, UUIAPI_WINDOW)                \
+    X(UUIAPI_TEXTURECTRL, UUIAPI_WINDOW)                \
+    X(UUIAPI_TREECTRL, UUIAPI_WINDOW)
+
+KW_UIAPI_CONTROL_CLASSES(KW_UIAPI_CLASS)
