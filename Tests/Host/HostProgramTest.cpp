@@ -122,12 +122,12 @@ TEST_F(HostProgramTest, AnUnknownArgumentIsACommandLineError) {
 // start, the host must say so and stop.
 TEST_F(HostProgramTest, TheSampleRunsIntoTheGamingStateWithScreenshots) {
     const std::string path = GameDir() + "/gaming.scenario";
-    Write(path, "frames 3\nscreenshot login\nstate GamingState\nframes 2\nscreenshot gaming\n");
+    Write(path, "frames 3\nscreenshot login\nstate GamingState\nframes 2\npacket IsPartyMember 5\nscreenshot gaming\n");
     FRun r = Run({"--game", Game, "--scenario", path, "--out", Out, "--convert"});
     std::ifstream logFile(Out + "/host.log");
     std::stringstream log;
     log << logFile.rdbuf();
-    EXPECT_TRUE(Has(log.str(), "kwindow-host: scenario " + path + " with 5 step(s)")) << log.str();
+    EXPECT_TRUE(Has(log.str(), "kwindow-host: scenario " + path + " with 6 step(s)")) << log.str();
     EXPECT_TRUE(Has(log.str(), "kwindow-host: console ConsoleWnd ")) << log.str();
     for (const char* member : {"XMLConvert", "Init"}) {
         if (!Has(r.Output, std::string("(KConsoleWnd::") + member + " is missing)")) continue;
@@ -141,6 +141,8 @@ TEST_F(HostProgramTest, TheSampleRunsIntoTheGamingStateWithScreenshots) {
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return (char)std::tolower(c); });
     EXPECT_TRUE(Has(lower, "kwindow-host: ui state loginstate")) << log.str();
     EXPECT_TRUE(Has(lower, "kwindow-host: ui state gamingstate")) << log.str();
+    EXPECT_TRUE(Has(log.str(), "kwindow-host: packet IsPartyMember answered 0")) << log.str();
+    EXPECT_TRUE(Has(log.str(), "kwindow-host: scenario done after 5 frame(s), 2 screenshot(s)")) << log.str();
     for (const char* shot : {"login", "gaming"}) {
         FHostImage image(1, 1);
         std::string error;
@@ -148,6 +150,19 @@ TEST_F(HostProgramTest, TheSampleRunsIntoTheGamingStateWithScreenshots) {
         EXPECT_EQ(image.Width(), 1024);
         EXPECT_EQ(image.Height(), 768);
     }
+}
+
+// The sample run command: the sample's own scenario, its screenshots in the output folder.
+TEST_F(HostProgramTest, WithoutAScenarioTheSamplesOwnRuns) {
+    FRun r = Run({"--game", Game, "--out", Out, "--convert"});
+    for (const char* member : {"XMLConvert", "Init"})
+        if (Has(r.Output, std::string("(KConsoleWnd::") + member + " is missing)"))
+            GTEST_SKIP() << "the module's console has no " << member << " yet";
+    ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
+    EXPECT_TRUE(Has(r.Output, "kwindow-host: scenario " + Game + "/Sample.scenario with ")) << r.Output;
+    EXPECT_TRUE(fs::is_regular_file(Out + "/login.png"));
+    EXPECT_TRUE(fs::is_regular_file(Out + "/gaming.png"));
+    EXPECT_TRUE(fs::is_regular_file(Out + "/host.log"));
 }
 
 } // namespace
