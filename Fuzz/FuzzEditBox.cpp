@@ -11,6 +11,7 @@
 #include "KtVirtualWndMain.h"
 #include "UCanvas.h"
 #include "Win32.h"
+#include "XMLUIManager.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,8 +44,12 @@ struct FWorld {
             return answer ? answer : DefWindowProcW(h, m, w, l);
         });
         KtIMEManager::InitIMEContext();
+        // The XML UI manager carries the input method's UI event; it is made once, up front.
+        XMLUIManager::GetInstance();
     }
 };
+
+FWorld* GWorld = nullptr;
 
 struct FReader {
     const uint8_t* Data;
@@ -76,8 +81,13 @@ void CheckLimit(KtEditBox* box, INT maxLength) {
 }
 }
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    GWorld = new FWorld();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static FWorld* world = new FWorld();
+    FWorld* world = GWorld;
     FReader in{data, size};
     const INT type = in.Byte() % 7;
     const INT maxLength = 1 + in.Byte() % 40;
