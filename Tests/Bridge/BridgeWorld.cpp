@@ -1,0 +1,83 @@
+#include "BridgeWorld.h"
+
+#include "XMLUIManager.h"
+
+IMPLEMENT_CLASS(KtBridgeWnd)
+
+void BridgeTest::SetUp() {
+    KWindowTest::SetUp();
+    KModule().Reset();
+    UTestScript::Reset();
+    TSingleton<XMLUIManager>::DestroyInstance();
+    World = new FEngineTestWorld(GameDir());
+    Console = ConstructObject<KConsoleWnd>();
+    Console->m_Engine = World->Engine;
+    Console->AddToRoot();
+    KModule().Console = Console;
+    GQxConsole = Console;
+    Root = ConstructObject<KtVirtualWndMain>();
+    Console->SetWndMain(Root);
+    RootWnd = ConstructObject<KtWnd>();
+    RootWnd->SetWindowName(TEXT("Console"));
+    RootWnd->SetWindowSize(1024.f, 768.f);
+    RootWnd->SetHandle(Root->RegisterKWindow(RootWnd, KWS_VISIBLE | KWS_PASSTHROUGH, nullptr));
+    Console->SetRootWnd(RootWnd);
+    XMLUIManager::GetInstance();
+}
+
+void BridgeTest::TearDown() {
+    TSingleton<XMLUIManager>::DestroyInstance();
+    // Children first: the list holds windows in the order they were made.
+    for (INT i = Windows.Num() - 1; i >= 0; --i) {
+        KtWnd* w = Windows(i);
+        if (!UObject::IsValidObject(w)) continue;
+        if (w->GetHandle() && w->GetParentWnd()) w->GetParentWnd()->UnRegisterChildWindow(w->GetHandle());
+        delete w;
+    }
+    if (RootWnd && RootWnd->GetHandle()) Root->UnRegisterKWindow(RootWnd->GetHandle());
+    delete RootWnd;
+    delete Root;
+    KModule().Console = nullptr;
+    GQxConsole = nullptr;
+    delete Console;
+    for (UObject* s : Scripts)
+        if (UObject::IsValidObject(s)) delete s;
+    delete World;
+    appResetObjects();
+    KModule().Reset();
+    UTestScript::Reset();
+    KWindowTest::TearDown();
+}
+
+KtBridgeWnd* BridgeTest::MakeWnd(const char* name, KtWnd* parent, FLOAT w, FLOAT h) {
+    KtBridgeWnd* wnd = ConstructObject<KtBridgeWnd>();
+    wnd->SetWindowName(FString::FromUtf8(name));
+    wnd->SetWindowSize(w, h);
+    if (KtWndHandle* handle = (parent ? parent : RootWnd)->RegisterChildWindow(wnd, KWS_VISIBLE)) wnd->SetHandle(handle);
+    Windows.AddItem(wnd);
+    return wnd;
+}
+
+UUIScript* BridgeTest::MakeScript() {
+    UClass* cls = UTestScript::RegisterScriptClass(u"BridgeScript", UUIScript::StaticClass());
+    UUIScript* script = Cast<UUIScript>(UObject::StaticConstructObject(cls));
+    script->Initialize();
+    Scripts.AddItem(script);
+    return script;
+}
+
+FScriptCall::FOutcome BridgeTest::Invoke(UObject* object, const TCHAR* native, FScriptCall& call,
+                                         FScriptResult* result) {
+    Native fn = object->GetClass()->FindNative(FName(native));
+    EXPECT_NE(fn, nullptr) << FString(native).ToUtf8();
+    if (!fn) return {};
+    call.End().DebugInfo();
+    return call.Invoke(object, fn, result ? result->Address() : nullptr, native);
+}
+
+FScriptCall::FOutcome BridgeTest::Call(UObject* object, const TCHAR* native, std::initializer_list<FScriptValue> args,
+                                       FScriptResult* result) {
+    FScriptCall call;
+    for (const FScriptValue& v : args) call.Value(v);
+    return Invoke(object, native, call, result);
+}

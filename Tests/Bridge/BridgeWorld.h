@@ -1,0 +1,51 @@
+// The world of the bridge tests: an engine world, the console (as the module's and the engine's
+// console) with its root and native root window, the XML UI manager, window scripts of a
+// recording script class, and a helper that calls a native as the interpreter would.
+#pragma once
+
+#include "EngineTestWorld.h"
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "KWindowTestEnv.h"
+#include "KtVirtualWndMain.h"
+#include "KtWnd.h"
+#include "ScriptCallBuilder.h"
+#include "TestScript.h"
+#include "UUIScript.h"
+#include "UWindowHandle.h"
+
+#include <initializer_list>
+
+// A window that may own a script: the nearest such window answers for its children.
+class KtBridgeWnd : public KtWnd {
+    DECLARE_CLASS(KtBridgeWnd, KtWnd, 0, KWindowTests)
+public:
+    UUIScript* GetUIScript() override { return Script ? Script : KtWnd::GetUIScript(); }
+    void Clear() override { ++Cleared; }
+    UUIScript* Script = nullptr;
+    INT Cleared = 0;
+};
+
+class BridgeTest : public KWindowTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A window named name under parent (the native root window when null), created, shown.
+    KtBridgeWnd* MakeWnd(const char* name, KtWnd* parent = nullptr, FLOAT w = 100.f, FLOAT h = 50.f);
+    // A window script of the recording class "Interface.BridgeScript" (a UUIScript).
+    UUIScript* MakeScript();
+    // Calls the native of that name registered for the object's class or a base, with the
+    // values; result may be null for a native without one.
+    FScriptCall::FOutcome Call(UObject* object, const TCHAR* native, std::initializer_list<FScriptValue> args,
+                               FScriptResult* result = nullptr);
+    // The same with a prepared call (out parameters).
+    FScriptCall::FOutcome Invoke(UObject* object, const TCHAR* native, FScriptCall& call, FScriptResult* result);
+
+    FEngineTestWorld* World = nullptr;
+    KConsoleWnd* Console = nullptr;
+    KtVirtualWndMain* Root = nullptr;
+    KtWnd* RootWnd = nullptr;
+    TArray<KtWnd*> Windows;
+    TArray<UObject*> Scripts;
+};
