@@ -3,6 +3,8 @@
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
 #include "KtAbstractMain.h"
+#include "KtPositionInfo.h"
+#include "KtRelativeSize.h"
 #include "UUIScript.h"
 #include "UWindowHandle.h"
 
@@ -12,6 +14,11 @@ KtWnd::KtWnd() {}
 
 KtWnd::~KtWnd() {
     ConditionalDestroy();
+    ReleaseAnchorLinks();
+    delete m_pRelativeSize;
+    m_pRelativeSize = nullptr;
+    if (m_pDefaultPosition && UObject::IsValidObject(m_pDefaultPosition)) delete m_pDefaultPosition;
+    m_pDefaultPosition = nullptr;
     // A window deleted while still registered leaves its handle pointing at nothing, so that
     // the root and the other windows skip it instead of reaching a deleted object.
     if (m_pHandle && m_pHandle->window == this) {
@@ -124,6 +131,13 @@ void KtWnd::GetChildren(TArray<KtWnd*>& out) const {
     out.Empty();
     for (ChildNode* n = m_pChildHead; n; n = n->next)
         if (n->handle && n->handle->window) out.AddItem(n->handle->window);
+}
+
+void KtWnd::SendToChildren(UINT message) {
+    TArray<KtWnd*> children;
+    GetChildren(children);
+    for (KtWnd* c : children)
+        if (UObject::IsValidObject(c)) c->DispatchWndMsg(message, 0, 0);
 }
 
 KtWnd* KtWnd::FindChildByMap(const FString& name) const { return m_mapChildren.FindRef(name); }
@@ -266,7 +280,8 @@ INT KtWnd::OnCreate() {
     m_pIcon = nullptr;
     m_bLButtonDown = 0;
     // The frame control (style 0x80), the resize grip (0x8000000), the icon (0x2000), the
-    // tooltip painter and the anchor are made here by their own classes once those exist.
+    // tooltip painter are made here by their own classes once those exist.
+    ApplyAnchor();
     CreateScriptHandle();
     return 1;
     unguard;
@@ -283,6 +298,9 @@ void KtWnd::CreateScriptHandle() {
 
 INT KtWnd::OnDestroy() {
     guard(KtWnd::OnDestroy);
+    delete m_pRelativeSize;
+    m_pRelativeSize = nullptr;
+    ReleaseAnchorLinks();
     if (m_pScriptHandle) {
         m_pScriptHandle->RemoveFromRoot();
         delete m_pScriptHandle;
@@ -297,22 +315,6 @@ INT KtWnd::OnDestroy() {
     UnRegisterAllChildWindows();
     return 1;
     unguard;
-}
-
-INT KtWnd::OnLoad() {
-    TArray<KtWnd*> children;
-    GetChildren(children);
-    for (KtWnd* c : children)
-        if (UObject::IsValidObject(c)) c->DispatchWndMsg(KWM_LOAD, 0, 0);
-    return 1;
-}
-
-INT KtWnd::OnTick() {
-    TArray<KtWnd*> children;
-    GetChildren(children);
-    for (KtWnd* c : children)
-        if (UObject::IsValidObject(c)) c->DispatchWndMsg(KWM_TICK, 0, 0);
-    return 1;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -147,6 +147,9 @@ public:
     // The child windows from the head of the list to the tail, as a list taken now: a caller
     // that delivers to them checks each is still a live object before use.
     void GetChildren(TArray<KtWnd*>& out) const;
+    // Sends the message (0, 0) to every child window, from the head of the child list; each
+    // child is checked to be alive before it gets it.
+    void SendToChildren(UINT message);
     // The child window registered under the name in the child-name map, or null.
     KtWnd* FindChildByMap(const FString& name) const;
 
@@ -189,11 +192,56 @@ public:
     INT GetResizeFrameDirection() const { return m_nResizeFrameDirection; }
     void SetResizeMaxValue(INT value) { m_nExpandMax = value; }
     void GetResizeFrameRect(KtRect& out) const { out = m_rcResizeFrame; }
-    void SetResizeFrameRect(const KtRect& rect) { m_rcResizeFrame = rect; }
+    // Stores the rectangle and, with a resize frame, places the frame there again.
+    void SetResizeFrameRect(const KtRect& rect);
+    INT GetExpandAmount() const { return m_nExpandAmount; }
+    void SetExpandAmount(INT amount) { m_nExpandAmount = amount; }
+    KtWnd* GetResizeFrame() const { return m_pResizeFrame; }
+    void SetResizeFrame(KtWnd* frame) { m_pResizeFrame = frame; }
+    KtWnd* GetFrameCtrl() const { return m_pFrameCtrl; }
 
     // Placement.
     void GetWindowRect(KtRect& out) const { out = m_rect; }
     const KtRect& GetRect() const { return m_rect; }
+    // The position relative to the parent (the screen position without one), and the size.
+    void GetClientRect(KtRect& out) const;
+    void GetRelativePosition(KtPoint& out) const;
+    // Empties the stuck lists and moves to (base + d), horizontally first.
+    void MoveToOffset(INT dx, INT dy, const KtPoint& base);
+    // True when no corner of the window lies on the native root window.
+    INT IsOutOfRange();
+    KtRelativeSize* GetRelativeSize() const { return m_pRelativeSize; }
+    KtPositionInfo* GetDefaultPositionInfo() const { return m_pDefaultPosition; }
+    INT IsPositionRemembered() const { return m_bRemembered; }
+    void GetRememberedPosition(INT& xCode, INT& yCode, INT& xValue, INT& yValue) const {
+        xCode = m_nRememberXCode;
+        yCode = m_nRememberYCode;
+        xValue = m_nRememberX;
+        yValue = m_nRememberY;
+    }
+    INT GetClipOffsetX() const { return m_nClipOffsetX; }
+    INT GetClipOffsetY() const { return m_nClipOffsetY; }
+    INT GetShakePhase() const { return m_nShakePhase; }
+    // A timed move (MoveChildWindow with a time) or a fade under way.
+    INT IsMoving() const { return m_fMoveTimeLeft > 0.f; }
+    INT IsFading() const { return m_fFadeTimeLeft > 0.f; }
+
+    // Anchors: the point (1-9) of a rectangle; 0 for a code outside 1..9 or a missing output.
+    INT GetAnchorPoint(INT code, KtPoint* out) const;
+    INT IsAnchored() const { return m_nAnchorPoint != 0; }
+    INT GetAnchorPointCode() const { return m_nAnchorPoint; }
+    INT GetRelativePointCode() const { return m_nRelativePoint; }
+    FString GetAnchorRelativeTo() const { return m_strAnchorRelativeTo; }
+    INT IsOneShotAnchor() const { return m_bOneShotAnchor; }
+    // The anchor target, else the parent, else null.
+    KtWnd* GetAnchorTarget() const;
+    // Places an anchored window by its anchor.
+    INT ApplyAnchor();
+    void AddAnchorChildWnd(KtWnd* child);
+    void RemoveAnchorChildWnd(KtWnd* child);
+    const TArray<KtWnd*>& GetAnchorChildren() const { return m_AnchorChildren; }
+    // A window by dotted name, searched from the parent through the XML UI manager.
+    KtWnd* FindXMLControl(const FString& name);
 
     // Focus and Tab order.
     INT SetFocusToFirstTextInput();
@@ -208,6 +256,14 @@ public:
     void InitStuckState();
     void AddStuckableWindow();
     void DeleteStuckableWindow();
+    // The stuck list of one side (0-3).
+    TArray<KtWndHandle*>& GetStuckList(INT side) { return m_StuckList[side & 3]; }
+    // The connected group of windows stuck to each other, this one first, each once.
+    void GetStuckWndList(TArray<KtWnd*>* out);
+    // Grows rect to the whole stuck group; the out windows are those that extend it.
+    void GetPositioningRect(KtRect* rect, KtWnd** left, KtWnd** right, KtWnd** top, KtWnd** bottom);
+    // Corrects a move delta by the sticking rules; unchanged while sticking is not built in.
+    void StickToWindow(KtPoint& delta);
 
     // Called by the root when it frees this window's handle.
     void DetachHandle() { m_pHandle = nullptr; }
@@ -273,6 +329,17 @@ protected:
     INT m_bOutOfState = 0;
 
 private:
+    // Clips the rectangle to the parent's (style 0x100000), or hides a window wholly outside it.
+    void ClipToParent();
+    // SetWindowSize and SetWindowSize43 (fourThree 1).
+    void ResizeWindow(FLOAT width, FLOAT height, INT fourThree);
+    // Creates, updates or (both rates negative: answers 0) drops the relative size.
+    INT SetRelativeSize(FLOAT widthRate, FLOAT heightRate, INT widthOffset, INT heightOffset);
+    // Drops the anchor relations with other windows when this one goes.
+    void ReleaseAnchorLinks();
+    // Above 0 while this window places itself and its children: an anchor that leads back
+    // here does not place it again inside its own move.
+    INT m_nPlacing = 0;
     // The window of a Tab target name, looked up from this window's parent.
     KtWnd* FindTabTarget(const FString& name);
     ChildNode* FindNode(KtWndHandle* child) const;

@@ -1,8 +1,9 @@
 #include "UIGameStateManager.h"
 
+#include "KConsoleWnd.h"
 #include "KModuleState.h"
 #include "KtFrameWnd.h"
-#include "ScriptEvents.h"
+#include "FName.h"
 #include "UIGameState.h"
 #include "UIGameStates.h"
 #include "UUIScript.h"
@@ -60,7 +61,8 @@ void UIGameStateManager::RegisterUIState(KtWnd* window, const FString& stateName
 
 void UIGameStateManager::RegisterUIState(const FString& windowName, const FString& stateName) {
     guard(UIGameStateManager::RegisterUIState);
-    KtWnd* window = windowName.IsEmpty() ? nullptr : XMLUIManager::GetInstance()->FindControl(windowName, nullptr);
+    KConsoleWnd* console = KModule().Console;
+    KtWnd* window = (windowName.IsEmpty() || !console) ? nullptr : console->FindXMLControl(windowName);
     RegisterUIState(window, stateName);
     unguard;
 }
@@ -149,8 +151,6 @@ UUIScript* UIGameStateManager::GetStateScript(KtWnd* window) {
 void UIGameStateManager::RaiseStateEvent(KtWnd* window, INT enter, const FString& stateName) {
     UUIScript* script = GetStateScript(window);
     if (!script) return;
-    struct {
-        FName StateName;
-    } parms{FName(*stateName)};
-    ProcessEvent(script, FindFunctionChecked(script, FName(enter ? u"OnEnterState" : u"OnExitState")), &parms);
+    if (enter) script->eventOnEnterState(FName(*stateName));
+    else script->eventOnExitState(FName(*stateName));
 }

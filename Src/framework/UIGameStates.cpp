@@ -28,9 +28,8 @@ UBOOL ReplayShowsChat() {
 }
 
 KtWnd* FindChatWnd() {
-    KtWnd* root = XMLUIManager::GetRootWnd();
-    KtWnd* chat = root ? root->FindChildWnd(u"ChatWnd", 1) : nullptr;
-    return chat ? chat : XMLUIManager::GetInstance()->GetWindow(u"ChatWnd");
+    KConsoleWnd* console = Console();
+    return console ? console->FindXMLControl(u"ChatWnd") : nullptr;
 }
 
 APlayerController* FirstPlayerController() {
