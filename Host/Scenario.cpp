@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -331,6 +332,11 @@ bool FScenario::Parse(const std::string& text, const std::string& source, FScena
 bool FScenario::LoadFile(const std::string& path, FScenario& out, std::string& error)
 {
     out.Steps.clear();
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        error = path + ": the scenario is not a file";
+        return false;
+    }
     std::ifstream f(path, std::ios::binary);
     if (!f) {
         error = path + ": the scenario file cannot be read";

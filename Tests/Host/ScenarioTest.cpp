@@ -134,6 +134,8 @@ TEST_F(ScenarioTest, AFileThatCannotBeReadIsNamed) {
     const std::string path = GameDir() + "/none.scenario";
     EXPECT_FALSE(FScenario::LoadFile(path, s, error));
     EXPECT_EQ(error, path + ": the scenario file cannot be read");
+    EXPECT_FALSE(FScenario::LoadFile(GameDir() + "/System", s, error));
+    EXPECT_EQ(error, GameDir() + "/System: the scenario is not a file");
     WriteGameFile("ok.scenario", "frames 1\nscreenshot x\n");
     ASSERT_TRUE(FScenario::LoadFile(GameDir() + "/ok.scenario", s, error)) << error;
     EXPECT_EQ(s.Steps.size(), 2u);
