@@ -61,9 +61,12 @@ TEST_F(ConsoleLifeTest, InitBuildsTheInterfaceInStartUpOrder) {
         "UpdateJoypadStatus root=1 xml=1 init=0",
     };
     EXPECT_EQ(Console->Journal, expected);
-    ASSERT_EQ(Console->BaseCalls.GetCalls().Num(), 2);
+    // The camera move and the login console state; entering the login UI state sets the
+    // console state once more.
+    ASSERT_EQ(Console->BaseCalls.GetCalls().Num(), 3);
     EXPECT_EQ(Console->BaseCalls.GetCalls()(0).ToString(), u"MoveCameraByState(0, 2)");
     EXPECT_EQ(Console->BaseCalls.GetCalls()(1).ToString(), u"SetState(2)");
+    EXPECT_EQ(Console->BaseCalls.GetCalls()(2).ToString(), u"SetState(2)");
     EXPECT_EQ(Console->GetState(), 2);
     EXPECT_EQ(Console->GetUIState(), u"LOGINSTATE");
     EXPECT_EQ(Console->IsInitialized(), 1);
@@ -86,9 +89,7 @@ TEST_F(ConsoleLifeTest, DefaultPositionsOnlyWhenTheViewportAsksAndDoesNotKeepThe
         Console->Journal.clear();
         World->Viewport->DefaultPositionAnswer = c.Wants;
         World->Viewport->KeepPositionAnswer = c.Keeps;
-        Log->ExpectLine(u"Failed to import MetaData!!");
-        Log->ExpectLine(u"KConsoleWnd:Failed to load XML");
-        Start();
+        StartWithoutInterface();
         const UBOOL ran = !Console->Journal.empty() && Console->Journal[0].rfind("DefaultPosition", 0) == 0;
         EXPECT_EQ(ran, c.Expected) << c.Wants << c.Keeps;
         Console->Finalize();
@@ -96,9 +97,7 @@ TEST_F(ConsoleLifeTest, DefaultPositionsOnlyWhenTheViewportAsksAndDoesNotKeepThe
 }
 
 TEST_F(ConsoleLifeTest, FailedDefinitionLoadIsLoggedAndStartUpGoesOn) {
-    Log->ExpectLine(u"Failed to import MetaData!!");
-    Log->ExpectLine(u"KConsoleWnd:Failed to load XML");
-    Start();
+    StartWithoutInterface();
     EXPECT_EQ(Log->Count(u"ERROR - Initializing XMLUI failed!!"), 1);
     EXPECT_EQ(Log->Count(u"XMLUI ERROR - KConsoleWnd:Failed to load XML"), 1);
     EXPECT_EQ(Console->IsInitialized(), 1);
@@ -106,12 +105,10 @@ TEST_F(ConsoleLifeTest, FailedDefinitionLoadIsLoggedAndStartUpGoesOn) {
 }
 
 TEST_F(ConsoleLifeTest, ModesOfStartUp) {
-    Log->ExpectLine(u"Failed to import MetaData!!");
-    Log->ExpectLine(u"KConsoleWnd:Failed to load XML");
     // Console-only: no saved positions, the debug state last.
     GIsOnlyQxConsole = 1;
     World->Viewport->DefaultPositionAnswer = 1;
-    Start();
+    StartWithoutInterface();
     EXPECT_EQ(Console->GetUIState(), u"DEBUGSTATE");
     for (const std::string& line : Console->Journal) EXPECT_EQ(line.rfind("DefaultPosition", 0), std::string::npos);
     Console->Finalize();
@@ -121,7 +118,7 @@ TEST_F(ConsoleLifeTest, ModesOfStartUp) {
     // module, so its pointer stays null.
     Console->Journal.clear();
     GQxThaiHtmlMode = 1;
-    Start();
+    StartWithoutInterface();
     ASSERT_FALSE(Console->Journal.empty());
     EXPECT_EQ(Console->Journal[0], "SetUIState ThaiHtmlWordWrapState root=1 xml=0 init=0");
     EXPECT_EQ(Console->GetWordWrapperWnd(), nullptr);
@@ -130,13 +127,13 @@ TEST_F(ConsoleLifeTest, ModesOfStartUp) {
 
     // Without the Thai mode there is no such switch.
     Console->Journal.clear();
-    Start();
+    StartWithoutInterface();
     for (const std::string& line : Console->Journal) EXPECT_EQ(line.find("ThaiHtmlWordWrapState"), std::string::npos);
     Console->Finalize();
 
     // XML-only: the native root window makes nothing, not even its timer.
     GIsOnlyXMLUI = 1;
-    Start();
+    StartWithoutInterface();
     EXPECT_NE(Console->GetConsoleWnd(), nullptr);
     EXPECT_EQ(Console->GetUITimers().Num(), 0);
     EXPECT_EQ(Console->GetConsoleWnd()->GetMoveAllItemTexture(), nullptr);
@@ -179,9 +176,7 @@ TEST_F(ConsoleLifeTest, FinalizeReleasesOnceAndPaintingStops) {
 
 TEST_F(ConsoleLifeTest, TheDestroyMessagesShutDownAndLeaveTheMessageToTheEngine) {
     for (UINT message : {0x0002u, 0x0010u, 0x0012u}) {
-        Log->ExpectLine(u"Failed to import MetaData!!");
-        Log->ExpectLine(u"KConsoleWnd:Failed to load XML");
-        Start();
+        StartWithoutInterface();
         EXPECT_EQ(Console->DispatchWndMsg(message, 0, 0), 0) << message;
         EXPECT_EQ(Console->IsInitialized(), 0) << message;
         EXPECT_EQ(Console->GetConsoleWnd(), nullptr) << message;
@@ -218,6 +213,7 @@ TEST_F(ConsoleLifeTest, XMLConvertWithoutDocumentsFails) {
     EXPECT_EQ(KModule().Console, Console);
     Log->ExpectLine(u"KConsoleWnd:Failed to load XML");
     Log->ExpectLine(u"failed to load schema");
+    Log->ExpectLine(u"failed to load document");
     EXPECT_EQ(Console->XMLConvert(), 0);
     EXPECT_EQ(Log->Count(u"XMLUI ERROR - KConsoleWnd:Failed to load XML"), 1);
     Console->DestroyForXMLConvert();

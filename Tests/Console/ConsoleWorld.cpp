@@ -78,6 +78,10 @@ INT KtConsoleProbeWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam
 
 INT KtConsoleProbeWnd::OnTimer(INT id) {
     Journal().push_back(GetWindowName().ToUtf8() + " timer " + std::to_string(id));
+    if (KillOnTimer) {
+        KillTimer(KillOnTimer);
+        KillOnTimer = 0;
+    }
     if (KtWnd* victim = DeleteOnTimer) {
         DeleteOnTimer = nullptr;
         if (KtWnd* parent = victim->GetParentWnd()) parent->UnRegisterChildWindow(victim->GetHandle());
@@ -145,15 +149,22 @@ void ConsoleTest::InstallInterface() {
     Console->InitForXMLConvert();
     ASSERT_EQ(Console->XMLConvert(), 1);
     Console->DestroyForXMLConvert();
-    Console->RemoveFromRoot();
-    Console->AddToRoot();
     KModule().Console = nullptr;
+    Log->Clear();
 }
 
 void ConsoleTest::Start() {
-    // No script listens to the joystick event in these tests.
+    // No script listens to the joystick event nor to the state events in these tests.
     Log->ExpectLine(u"script not found ,event id : 660");
+    Log->ExpectLine(u"script not found ,event id : 160");
     ASSERT_EQ(Console->Init(World->Engine), 1);
+}
+
+void ConsoleTest::StartWithoutInterface() {
+    Log->ExpectLine(u"Failed to import MetaData!!");
+    Log->ExpectLine(u"KConsoleWnd:Failed to load XML");
+    Log->ExpectLine(u"ERROR - Initializing XMLUI failed!!");
+    Start();
 }
 
 KtConsoleProbeWnd* ConsoleTest::MakeWnd(const char* name, INT x, INT y, FLOAT w, FLOAT h, DWORD style) {

@@ -54,6 +54,8 @@ public:
     INT ConsumesWheel = 0;
     // A window the timer handler deletes (unregistered from its parent first).
     KtWnd* DeleteOnTimer = nullptr;
+    // A timer id of this window that the timer handler kills (0 for none).
+    INT KillOnTimer = 0;
 };
 
 class ConsoleTest : public KWindowTest {
@@ -65,6 +67,8 @@ protected:
     void InstallInterface();
     // Init with the engine world; the lines that every start logs are announced.
     void Start();
+    // Init without definitions in the game folder: the failed load is announced too.
+    void StartWithoutInterface();
     // A probe registered under the native root window and created.
     KtConsoleProbeWnd* MakeWnd(const char* name, INT x, INT y, FLOAT w, FLOAT h, DWORD style);
     std::string JournalText() const;
