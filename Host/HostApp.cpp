@@ -179,9 +179,10 @@ private:
                                                 " does not load (see the lines above)");
 
         std::string error;
+        if (!CheckTextures(error)) return Fail(HOST_BadResource, error);
         const std::string fontFile = (m_system / DefaultFontFile).string();
-        if (!m_defaultFont.LoadFile(fontFile, error)) return Fail(HOST_BadFont, error);
-        if (!m_defaultFont.LoadTexture(DefaultFontTexture, error)) return Fail(HOST_BadFont, fontFile + ": " + error);
+        if (!m_defaultFont.LoadFile(fontFile, error)) return Fail(HOST_BadResource, error);
+        if (!m_defaultFont.LoadTexture(DefaultFontTexture, error)) return Fail(HOST_BadResource, fontFile + ": " + error);
         m_raster.SetDefaultFont(&m_defaultFont);
 
         m_engine = ConstructObject<UGameEngine>();
@@ -213,6 +214,32 @@ private:
         GRenDev = m_renDev;
         Say("kwindow-host: engine ready, screen " + std::to_string(GJovScreenX) + "x" + std::to_string(GJovScreenY));
         return HOST_Ok;
+    }
+
+    // Every PNG file under <game>/Textures must decode: a broken texture is a broken game folder.
+    bool CheckTextures(std::string& error)
+    {
+        std::error_code ec;
+        const fs::path root = m_game / "Textures";
+        if (!fs::is_directory(root, ec)) return true;
+        int count = 0;
+        for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+            std::string ext = it->path().extension().string();
+            for (char& c : ext) c = (char)std::tolower((unsigned char)c);
+            if (ext != ".png" || !it->is_regular_file(ec)) continue;
+            FHostImage image(1, 1);
+            if (!image.LoadPng(it->path().string(), error)) {
+                error = "a texture does not load: " + error;
+                return false;
+            }
+            ++count;
+        }
+        if (ec) {
+            error = "the textures under " + root.string() + " cannot be listed: " + ec.message();
+            return false;
+        }
+        Say("kwindow-host: " + std::to_string(count) + " texture file(s) under " + root.string());
+        return true;
     }
 
     int LoadModule()
@@ -253,7 +280,7 @@ private:
         const FString texture = FString::FromUtf8(DefaultFontTexture), file = FString::FromUtf8(DefaultFontFile);
         for (INT slot = 0; slot < UCanvas::MaxFontSlots; ++slot)
             if (slot != CreditFontSlot && !m_canvas->RegisterFont(slot, *texture, *file))
-                return Fail(HOST_BadFont, "the module's glyph font class " + Utf8(fontClass->GetCppName()) +
+                return Fail(HOST_BadResource, "the module's glyph font class " + Utf8(fontClass->GetCppName()) +
                                               " does not load " + (m_system / DefaultFontFile).string());
         Say("kwindow-host: font " + std::string(DefaultFontFile) + " in the canvas font slots through " +
             Utf8(fontClass->GetCppName()));

@@ -17,7 +17,7 @@ enum EHostExit {
     HOST_BadCommandLine = 2,
     HOST_BadGameFolder = 3,
     HOST_BadScenario = 4,
-    HOST_BadFont = 5,
+    HOST_BadResource = 5,  // a glyph font or a texture of the game folder that does not load
     HOST_NoModule = 6,
     HOST_NoStart = 7,
     HOST_StepFailed = 8,

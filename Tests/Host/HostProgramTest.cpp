@@ -94,17 +94,25 @@ TEST_F(HostProgramTest, ABadScenarioLineStopsBeforeTheConsoleStarts) {
     EXPECT_TRUE(Has(r.Output, GameDir() + "/none.scenario: the scenario file cannot be read")) << r.Output;
 }
 
+TEST_F(HostProgramTest, ATextureThatDoesNotDecodeIsNamed) {
+    Write(Game + "/Textures/SampleUI/Broken.PNG", "\x89PNG not really");
+    FRun r = Run({"--game", Game, "--out", Out});
+    EXPECT_EQ(r.Code, HOST_BadResource);
+    EXPECT_TRUE(Has(r.Output, "error: a texture does not load: " + Game + "/Textures/SampleUI/Broken.PNG: not a readable PNG file"))
+        << r.Output;
+}
+
 TEST_F(HostProgramTest, AFontThatDoesNotLoadIsNamed) {
     Write(Game + "/System/Default.gly", std::string("v1.0\x0f\0\0\0", 8));
     FRun r = Run({"--game", Game, "--out", Out});
-    EXPECT_EQ(r.Code, HOST_BadFont);
+    EXPECT_EQ(r.Code, HOST_BadResource);
     EXPECT_TRUE(Has(r.Output, "error: " + Game + "/System/Default.gly: the glyph font header is cut short")) << r.Output;
 
     fs::copy_file(std::string(KWINDOW_SAMPLE_DIR) + "/System/Default.gly", Game + "/System/Default.gly",
                   fs::copy_options::overwrite_existing);
     fs::remove(Game + "/Textures/Fonts/Default.png");
     r = Run({"--game", Game, "--out", Out});
-    EXPECT_EQ(r.Code, HOST_BadFont);
+    EXPECT_EQ(r.Code, HOST_BadResource);
     EXPECT_TRUE(Has(r.Output, "Default.gly: the glyph texture \"Fonts.Default\" does not load")) << r.Output;
 }
 
