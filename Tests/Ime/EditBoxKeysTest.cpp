@@ -1,6 +1,23 @@
 // The edit box's keys, typed characters, mouse and selection.
 #include "ImeWorld.h"
 
+namespace {
+// A window of the chat window's class name, which the edit box looks for under the native root
+// window. It stays inside this file so that it never meets the module's own chat window.
+class KtChatWnd : public KtWnd {
+    DECLARE_CLASS(KtChatWnd, KtWnd, 0, KWindowTests)
+public:
+    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == KWM_NOTIFY) {
+            ImeJournal().push_back("chat " + std::to_string((long long)wParam) + " " + std::to_string((long long)lParam));
+            return 1;
+        }
+        return KtWnd::DispatchWndMsg(message, wParam, lParam);
+    }
+};
+}
+IMPLEMENT_CLASS(KtChatWnd)
+
 class EditBoxKeysTest : public ImeTest {
 protected:
     // The edit box's own script events, as text (the window's key events left out).

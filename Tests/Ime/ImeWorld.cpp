@@ -4,7 +4,6 @@
 
 IMPLEMENT_CLASS(UImeTestScript)
 IMPLEMENT_CLASS(KtImeParentWnd)
-IMPLEMENT_CLASS(KtChatWnd)
 IMPLEMENT_CLASS(KtRecordingEditBox)
 
 namespace {
@@ -25,13 +24,10 @@ INT KtImeParentWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
         ImeJournal().push_back(Line("notify", wParam, lParam));
         return 1;
     }
-    if (message >= KIME_COMPSTR && message <= KIME_STARTCOMPOSITION) ImeJournal().push_back(Line("parent-private", message, lParam));
-    return KtWnd::DispatchWndMsg(message, wParam, lParam);
-}
-
-INT KtChatWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == KWM_NOTIFY) {
-        ImeJournal().push_back(Line("chat", wParam, lParam));
+    if (message >= KIME_COMPSTR && message <= KIME_STARTCOMPOSITION) {
+        char text[96];
+        snprintf(text, sizeof(text), "parent %X %lld %lld", message, (long long)wParam, (long long)lParam);
+        ImeJournal().push_back(text);
         return 1;
     }
     return KtWnd::DispatchWndMsg(message, wParam, lParam);

@@ -35,13 +35,6 @@ public:
     UUIScript* Script = nullptr;
 };
 
-// The chat window of the native root window, found by its class name.
-class KtChatWnd : public KtWnd {
-    DECLARE_CLASS(KtChatWnd, KtWnd, 0, KWindowTests)
-public:
-    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
-};
-
 // An edit box that notes every private input-method message on arrival, with what the IME
 // manager's buffers hold at that moment.
 class KtRecordingEditBox : public KtEditBox {
