@@ -3,6 +3,7 @@
 #include "UQxConsoleWnd.h"
 
 #include <deque>
+#include <limits>
 #include <tuple>
 #include <type_traits>
 
@@ -77,6 +78,16 @@ bool Fill(T& out, const std::vector<FScenarioValue>& values, size_t& next, FCall
             return true;
         } else {
             if (v.Kind != FScenarioValue::Int) return error = where + " must be a whole number", false;
+            // A type narrower than 32 bits takes only its own range; 32-bit values may be given as
+            // their unsigned bit pattern (colours such as 0xFFDCDCDC).
+            using Raw = typename P::Raw;
+            if constexpr (sizeof(Raw) < 4) {
+                if (v.IntValue < (long long)std::numeric_limits<Raw>::min() ||
+                    v.IntValue > (long long)std::numeric_limits<Raw>::max())
+                    return error = where + " must be from " + std::to_string((long long)std::numeric_limits<Raw>::min()) +
+                                   " to " + std::to_string((long long)std::numeric_limits<Raw>::max()),
+                           false;
+            }
             out = (T)v.IntValue;
             return true;
         }

@@ -38,6 +38,9 @@ TEST_F(HostConsoleOpsTest, CallsTheNamedOperationWithTheValuesByParameterType) {
         {"AddSystemMessageParam", {Text("x")}, "AddSystemMessageParam(\"x\")"},
         {"AddSystemMessageParam", {Int(5), Int(6)}, "AddSystemMessageParam((5, 6))"},
         {"AddServerList", {}, "AddServerList(())"},
+        {"SetFishStatus", {Int(1), Int(2), Int(255), Int(0), Int(7), Int(-4), Int(1)},
+         "SetFishStatus(1, 2, 255, 0, 7, -4, 1)"},
+        {"IsPartyMember", {Int(0xFFFFFFFFLL)}, "IsPartyMember(-1)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -71,6 +74,11 @@ TEST_F(HostConsoleOpsTest, ValuesThatDoNotFitAreRefusedWithoutACall) {
         {"ReceiveServerList", {Int(1), Int(2)}, "packet ReceiveServerList: it takes 1 value(s), not 2"},
         {"ReceiveServerList", {Float(1.5)}, "packet ReceiveServerList: value 1 must be a whole number"},
         {"SetUIState", {Int(1)}, "packet SetUIState: value 1 must be a quoted text"},
+        // SetFishStatus (INT, INT, BYTE, BYTE, BYTE, INT, BYTE): a byte takes 0 to 255.
+        {"SetFishStatus", {Int(1), Int(2), Int(256), Int(0), Int(0), Int(0), Int(0)},
+         "packet SetFishStatus: value 3 must be from 0 to 255"},
+        {"SetFishStatus", {Int(1), Int(2), Int(-1), Int(0), Int(0), Int(0), Int(0)},
+         "packet SetFishStatus: value 3 must be from 0 to 255"},
         {"AddServerList", {Float(0.5)}, "packet AddServerList: value 1 is a number with a point; a parameter stack "
                                         "holds whole numbers and texts"},
         {"RegisterUIState", {Text("x")}, "packet RegisterUIState: it takes a pointer that a scenario cannot give"},
