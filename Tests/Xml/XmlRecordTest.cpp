@@ -117,7 +117,9 @@ TEST_F(XmlRecordTest, ParentAttributeMovesTheWindowWithoutLoadMessages) {
     const auto& journal = KtXmlProbeWnd::Journal();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Moved 50E"), std::count(journal.begin(), journal.end(), "Inner 50E"));
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Moved 50F"), 0);
-    // A reload destroys Outer with the moved window inside it, and makes both again.
+    // A reload destroys Outer with the moved window inside it, and makes both again; it also
+    // reports the joypad status (event 660), which no script here listens to.
+    Log->ExpectLine(u"script not found ,event id : 660");
     m->RegReloadUI();
     m->Tick(0.f);
     EXPECT_EQ(m->GetWindowMap().Num(), 4);
