@@ -1,0 +1,149 @@
+// One whole frame of the console (Tick and ConsolePostRender into the recording canvas) over an
+// interface of 300 definition windows with ten child controls each, started the way the engine
+// starts it: the definitions are converted, then Init imports them and makes the windows. A
+// second case changes one control's text every frame (its title: no text control is part of
+// the definition layer yet).
+#include "EngineGlobals.h"
+#include "FFileManager.h"
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "KtWnd.h"
+#include "UCanvas.h"
+#include "UEngine.h"
+#include "UViewport.h"
+#include "XMLUIManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr INT DefinitionWindows = 300;
+constexpr INT ControlsPerWindow = 10;
+
+std::string SourceRoot() {
+    const std::string file = __FILE__;
+    return file.substr(0, file.rfind("/Bench/"));
+}
+
+// The document: 300 top-level windows in a grid, each with ten child windows.
+std::string Document() {
+    std::ostringstream doc;
+    doc << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QxUI xmlns=\"urn:kwindow:interface\">\n";
+    for (INT w = 0; w < DefinitionWindows; ++w) {
+        doc << "<Window><DefaultProperty name=\"W" << w << "\"><Size><AbsoluteSize width=\"48\" height=\"24\"/></Size>"
+            << "<Position relativePoint=\"TopLeft\" offsetX=\"" << (w % 20) * 50 << "\" offsetY=\"" << (w / 20) * 26
+            << "\"/></DefaultProperty>\n";
+        for (INT c = 0; c < ControlsPerWindow; ++c)
+            doc << "  <Window><DefaultProperty name=\"W" << w << "C" << c << "\"><Size><AbsoluteSize width=\"4\" height=\"10\"/>"
+                << "</Size><Position relativePoint=\"TopLeft\" offsetX=\"" << c * 4 << "\" offsetY=\"2\"/></DefaultProperty></Window>\n";
+        doc << "</Window>\n";
+    }
+    doc << "</QxUI>\n";
+    return doc.str();
+}
+
+// The engine side and the started console; made once for every case.
+struct FBenchInterface {
+    FBenchInterface() {
+        char pattern[] = "/tmp/kwindow-consolebench-XXXXXX";
+        const char* dir = mkdtemp(pattern);
+        Game = dir ? dir : "/tmp/kwindow-consolebench";
+        fs::create_directories(Game / "System");
+        fs::create_directories(Game / "Interface");
+        fs::copy_file(SourceRoot() + "/Data/Sample/Interface/Schema.xsd", Game / "Interface" / "Schema.xsd",
+                      fs::copy_options::overwrite_existing);
+        std::ofstream(Game / "Interface" / "BenchWindows.xml") << Document();
+        GFileManager->SetRoot(FString::FromUtf8(Game.string().c_str()));
+        if (chdir((Game / "System").string().c_str()) != 0) return;
+
+        Engine = ConstructObject<UGameEngine>();
+        Client = ConstructObject<UClient>();
+        Viewport = ConstructObject<UViewport>();
+        for (UObject* o : {(UObject*)Engine, (UObject*)Client, (UObject*)Viewport}) o->AddToRoot();
+        Engine->Client = Client;
+        Client->Viewports.AddItem(Viewport);
+        Viewport->Canvas = &Canvas;
+
+        Console = ConstructObject<KConsoleWnd>();
+        Console->AddToRoot();
+        GQxConsole = Console;
+        Console->InitForXMLConvert();
+        const INT converted = Console->XMLConvert();
+        Console->DestroyForXMLConvert();
+        Ready = converted && Console->Init(Engine) && Console->FindXMLControl(u"W0") != nullptr;
+        Changing = Ready ? Console->FindXMLControl(u"W0.W0C0") : nullptr;
+    }
+    ~FBenchInterface() {
+        if (Console) {
+            Console->RemoveFromRoot();
+            delete Console;
+        }
+        GQxConsole = nullptr;
+        std::error_code ec;
+        fs::remove_all(Game, ec);
+    }
+    void Frame() {
+        Canvas.ClearCalls();
+        Console->Tick(1.f / 60.f);
+        benchmark::DoNotOptimize(Console->ConsolePostRender(&Canvas));
+    }
+
+    fs::path Game;
+    UCanvas Canvas;
+    UGameEngine* Engine = nullptr;
+    UClient* Client = nullptr;
+    UViewport* Viewport = nullptr;
+    KConsoleWnd* Console = nullptr;
+    KtWnd* Changing = nullptr;
+    bool Ready = false;
+};
+
+FBenchInterface& Interface() {
+    static FBenchInterface world;
+    return world;
+}
+
+void Report(benchmark::State& state, FBenchInterface& world) {
+    state.counters["windows"] = DefinitionWindows;
+    state.counters["controls"] = DefinitionWindows * ControlsPerWindow;
+    state.counters["canvas_ops"] = world.Canvas.Calls.Num();
+    state.counters["per_window"] = benchmark::Counter(
+        (double)DefinitionWindows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_ConsoleFrame(benchmark::State& state) {
+    FBenchInterface& world = Interface();
+    if (!world.Ready) {
+        state.SkipWithError("the bench interface did not start");
+        return;
+    }
+    for (auto _ : state) world.Frame();
+    Report(state, world);
+}
+BENCHMARK(BM_ConsoleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ConsoleFrameWithTextChange(benchmark::State& state) {
+    FBenchInterface& world = Interface();
+    if (!world.Ready || !world.Changing) {
+        state.SkipWithError("the bench interface did not start");
+        return;
+    }
+    INT n = 0;
+    TCHAR text[32];
+    for (auto _ : state) {
+        appSprintf(text, u"Count %d", ++n);
+        world.Changing->SetWindowTitle(text);
+        world.Frame();
+    }
+    Report(state, world);
+}
+BENCHMARK(BM_ConsoleFrameWithTextChange)->Unit(benchmark::kMicrosecond);
+}  // namespace
