@@ -6,6 +6,7 @@
 #include "FQxGameData.h"
 #include "HostConsoleOps.h"
 #include "HostGlyphFont.h"
+#include "HostLog.h"
 #include "RecordingNetworkInterface.h"
 #include "Scenario.h"
 #include "ScriptBinding.h"
@@ -42,32 +43,6 @@ const char* const DefaultScenario = "Sample.scenario";   // in <game>
 const double DefaultFrameTime = 0.033;
 // The font slot that the module's credit window fills itself.
 const INT CreditFontSlot = 2;
-
-// The host's log: its own lines and the engine's log lines, to the standard output and to
-// <out>/host.log.
-class FHostLog : public FOutputDevice {
-public:
-    bool Open(const std::string& path)
-    {
-        m_file.open(path, std::ios::binary | std::ios::trunc);
-        return (bool)m_file;
-    }
-    void Line(const std::string& text)
-    {
-        std::fputs((text + "\n").c_str(), stdout);
-        std::fflush(stdout);
-        if (m_file) m_file << text << "\n" << std::flush;
-    }
-    void Serialize(const TCHAR* text, EName event) override
-    {
-        std::string line = event == NAME_Log ? "" : appToUtf8(appEventName(event)) + ": ";
-        line += FString(text).ToUtf8();
-        Line("log: " + line);
-    }
-
-private:
-    std::ofstream m_file;
-};
 
 std::string Utf8(const FString& s) { return s.ToUtf8(); }
 

@@ -1,0 +1,21 @@
+// The host's log: its own lines and the engine's log lines ("log: ...", with the event name for
+// anything but a plain line), to the standard output and to a log file.
+#pragma once
+
+#include "OutputDevice.h"
+
+#include <fstream>
+#include <string>
+
+class FHostLog : public FOutputDevice {
+public:
+    // Opens (and empties) the log file; false when it cannot be written.
+    bool Open(const std::string& path);
+    // One line of the host's own.
+    void Line(const std::string& text);
+    // A line of the engine's log devices.
+    void Serialize(const TCHAR* text, EName event) override;
+
+private:
+    std::ofstream m_file;
+};
