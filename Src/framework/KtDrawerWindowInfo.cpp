@@ -5,12 +5,17 @@
 
 IMPLEMENT_CLASS(KtDrawerWindowInfo)
 
-KtDrawerWindowInfo::KtDrawerWindowInfo(KtFrameWnd* drawer, const FString& ownerName, INT direction, INT offset, INT directionFixed) {
-    Init(drawer, ownerName, direction, offset, directionFixed);
+KtDrawerWindowInfo* KtDrawerWindowInfo::Create(KtFrameWnd* drawer, const FString& ownerName, INT direction, INT offset,
+                                               INT directionFixed) {
+    KtDrawerWindowInfo* info = ConstructObject<KtDrawerWindowInfo>();
+    if (info) info->Init(drawer, ownerName, direction, offset, directionFixed);
+    return info;
 }
 
-KtDrawerWindowInfo::KtDrawerWindowInfo(KtFrameWnd* drawer, KtWnd* owner, INT direction, INT offset, INT directionFixed) {
-    Init(drawer, owner, direction, offset, directionFixed);
+KtDrawerWindowInfo* KtDrawerWindowInfo::Create(KtFrameWnd* drawer, KtWnd* owner, INT direction, INT offset, INT directionFixed) {
+    KtDrawerWindowInfo* info = ConstructObject<KtDrawerWindowInfo>();
+    if (info) info->Init(drawer, owner, direction, offset, directionFixed);
+    return info;
 }
 
 void KtDrawerWindowInfo::Init(KtFrameWnd* drawer, const FString& ownerName, INT direction, INT offset, INT directionFixed) {

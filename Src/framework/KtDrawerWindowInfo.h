@@ -11,8 +11,9 @@ class KWINDOW_API KtDrawerWindowInfo : public KtObject {
     DECLARE_CLASS(KtDrawerWindowInfo, KtObject, 0, KWindow)
 public:
     KtDrawerWindowInfo() = default;
-    KtDrawerWindowInfo(KtFrameWnd* drawer, const FString& ownerName, INT direction, INT offset, INT directionFixed);
-    KtDrawerWindowInfo(KtFrameWnd* drawer, KtWnd* owner, INT direction, INT offset, INT directionFixed);
+    // A record made through the object system, then initialised by name or with the owner.
+    static KtDrawerWindowInfo* Create(KtFrameWnd* drawer, const FString& ownerName, INT direction, INT offset, INT directionFixed);
+    static KtDrawerWindowInfo* Create(KtFrameWnd* drawer, KtWnd* owner, INT direction, INT offset, INT directionFixed);
 
     // By name: the owner is resolved at the load (InitOwnerWnd).
     void Init(KtFrameWnd* drawer, const FString& ownerName, INT direction, INT offset, INT directionFixed);

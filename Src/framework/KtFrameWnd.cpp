@@ -27,10 +27,16 @@ const TCHAR* const GScriptPackage = u"Interface";
 
 KtFrameWnd::KtFrameWnd() {}
 
-KtFrameWnd::KtFrameWnd(const FString& backTex, const FString& script) {
-    guard(KtFrameWnd::KtFrameWnd);
-    if (!backTex.IsEmpty()) m_pBackTexture = KtObject::LoadTexture(backTex);
-    if (script.IsEmpty()) return;
+KtFrameWnd* KtFrameWnd::CreateFrameWnd(const FString& backTex, const FString& script) {
+    KtFrameWnd* wnd = ConstructObject<KtFrameWnd>();
+    if (wnd) wnd->InitFrameWnd(backTex, script);
+    return wnd;
+}
+
+void KtFrameWnd::InitFrameWnd(const FString& backTex, const FString& script) {
+    guard(KtFrameWnd::InitFrameWnd);
+    m_pBackTexture = backTex.IsEmpty() ? nullptr : KtObject::LoadTexture(backTex);
+    if (script.IsEmpty() || m_pScript) return;
     if (!UObject::StaticLoadObject(UPackage::StaticClass(), nullptr, GScriptPackage)) return;
     UClass* scriptClass = nullptr;
     const FString localName = MakeScriptClassName(script, GLanguageType);

@@ -27,10 +27,15 @@ class KWINDOW_API KtFrameWnd : public KtWnd {
     DECLARE_CLASS(KtFrameWnd, KtWnd, 0, KWindow)
 public:
     KtFrameWnd();
-    // backTex: the background texture's name (none when empty); script: the script class
-    // name in the package "Interface" (none when empty).
-    KtFrameWnd(const FString& backTex, const FString& script);
     ~KtFrameWnd() override;
+
+    // A new frame window (made through the object system) with its background texture and
+    // script object: backTex names the texture (none when empty), script the script class in
+    // the package "Interface" (none when empty). The definition loader makes its windows so.
+    static KtFrameWnd* CreateFrameWnd(const FString& backTex, const FString& script);
+    // The same for a frame window that is already constructed; it runs once, before the
+    // window is registered.
+    void InitFrameWnd(const FString& backTex, const FString& script);
 
     // KtWnd operations.
     INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -25,7 +25,7 @@ void KtFrameWnd::SetDrawerWnd(const FString& ownerName, INT direction, INT offse
     AddFrameWndStyle(KFWS_DRAWER);
     m_nShowAnimType = m_nHideAnimType = FRAMEANIM_DRAWER;
     if (m_pDrawerInfo) m_pDrawerInfo->Init(this, ownerName, direction, offset, directionFixed);
-    else m_pDrawerInfo = new KtDrawerWindowInfo(this, ownerName, direction, offset, directionFixed);
+    else m_pDrawerInfo = KtDrawerWindowInfo::Create(this, ownerName, direction, offset, directionFixed);
     // A drawer is never stuckable, and passes messages to its children outside its rectangle.
     SetWindowStyle((m_dwStyle & ~KWS_STUCKABLE) | KWS_DRAWER);
     unguard;
@@ -36,7 +36,7 @@ void KtFrameWnd::SetDrawerWnd(KtWnd* owner, INT direction, INT offset, INT direc
     AddFrameWndStyle(KFWS_DRAWER);
     m_nShowAnimType = m_nHideAnimType = FRAMEANIM_DRAWER;
     if (m_pDrawerInfo) m_pDrawerInfo->Init(this, owner, direction, offset, directionFixed);
-    else m_pDrawerInfo = new KtDrawerWindowInfo(this, owner, direction, offset, directionFixed);
+    else m_pDrawerInfo = KtDrawerWindowInfo::Create(this, owner, direction, offset, directionFixed);
     AddWindowStyle(KWS_DRAWER);
     if (KtWnd* parent = GetParentWnd()) parent->AddWindowStyle(KWS_DRAWER);
     unguard;

@@ -9,7 +9,9 @@ class KWINDOW_API KtPositionInfo : public KtObject {
     DECLARE_CLASS(KtPositionInfo, KtObject, 0, KWindow)
 public:
     KtPositionInfo() = default;
-    KtPositionInfo(INT relativePoint, INT anchored, INT offsetX, INT offsetY, INT width, INT height);
+    // A record made through the object system with all six values.
+    static KtPositionInfo* Create(INT relativePoint, INT anchored, INT offsetX, INT offsetY, INT width, INT height);
+    void Set(INT relativePoint, INT anchored, INT offsetX, INT offsetY, INT width, INT height);
 
     void SetRelativePoint(INT point) { m_nRelativePoint = point; }
     void SetAnchored(INT anchored) { m_bAnchored = anchored; }

@@ -321,15 +321,8 @@ void KtWnd::SetFrameSize(FLOAT width, FLOAT height) {
 
 void KtWnd::SetDefaultPositionInfo(INT relativePoint, INT anchored, INT offsetX, INT offsetY, INT width, INT height) {
     guard(KtWnd::SetDefaultPositionInfo);
-    if (!m_pDefaultPosition) {
-        m_pDefaultPosition = new KtPositionInfo(relativePoint, anchored, offsetX, offsetY, width, height);
-        return;
-    }
-    m_pDefaultPosition->SetRelativePoint(relativePoint);
-    m_pDefaultPosition->SetAnchored(anchored);
-    m_pDefaultPosition->SetOffset(offsetX, offsetY);
-    m_pDefaultPosition->SetWidth(width);
-    m_pDefaultPosition->SetHeight(height);
+    if (!m_pDefaultPosition) m_pDefaultPosition = KtPositionInfo::Create(relativePoint, anchored, offsetX, offsetY, width, height);
+    else m_pDefaultPosition->Set(relativePoint, anchored, offsetX, offsetY, width, height);
     unguard;
 }
 
