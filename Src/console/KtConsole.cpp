@@ -4,6 +4,8 @@
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
 #include "KtIMEManager.h"
+#include "KtParam.h"
+#include "XMLUIManager.h"
 
 IMPLEMENT_CLASS(KtConsole)
 
@@ -125,3 +127,75 @@ void KtConsole::SetJoypadRadar(INT x1, INT y1, INT x2, INT y2) {
     m_fJoypadRadarWidth = (FLOAT)(x2 - x1);
     m_fJoypadRadarHeight = (FLOAT)(y2 - y1);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Show and toggle commands
+
+void KtConsole::PlayInterfaceSound(INT) {
+    // The interface sounds play through the console once they are part of the module.
+}
+
+void KtConsole::RaiseUIEvent(INT id, const FString& param) { XMLUIManager::GetInstance()->ExecuteUIEvent(id, param); }
+
+void KtConsole::ToggleWindow(KtWnd* window, INT hideSound, INT showSound) {
+    guard(KtConsole::ToggleWindow);
+    if (!window) return;
+    if (window->IsShowWindow(0)) {
+        if (hideSound) PlayInterfaceSound(hideSound);
+        window->HideWindow();
+        return;
+    }
+    if (showSound) PlayInterfaceSound(showSound);
+    window->ShowWindow();
+    window->SetFocus();
+    unguard;
+}
+
+void KtConsole::ToggleMessengerWnd() { ToggleWindow(m_pMessengerWnd, 0, 0); }
+
+void KtConsole::ToggleXMasSealWnd() { ToggleWindow(m_pXMasSealWnd, 0, 0); }
+
+void KtConsole::ShowSystemMenuWnd() {
+    ToggleWindow(XMLUIManager::GetInstance()->FindControl(u"SystemMenuWnd", nullptr), 18, 17);
+}
+
+void KtConsole::ShowOptionWnd() { ToggleWindow(XMLUIManager::GetInstance()->FindControl(u"OptionWnd", nullptr), 18, 17); }
+
+void KtConsole::ShowMainWnd(INT tab, bool keepOpen) {
+    guard(KtConsole::ShowMainWnd);
+    KtWnd* main = XMLUIManager::GetInstance()->FindControl(u"MainWnd", nullptr);
+    if (!main) return;
+    if (tab == -1) {
+        if (main->IsShowWindow(0)) {
+            PlayInterfaceSound(12);
+            main->HideWindow();
+        } else {
+            main->ShowWindow();
+            main->SetFocus();
+            PlayInterfaceSound(11);
+        }
+        return;
+    }
+    // A tab is brought to the top through the tab control "MainWnd.MainTabCtrl" once tab
+    // controls are part of the module; until then a tab request changes nothing.
+    (void)keepOpen;
+    unguard;
+}
+
+void KtConsole::ShowInventoryWnd() { RaiseUIEvent(2631, FString()); }
+
+void KtConsole::ShowMinimapWnd(INT status) {
+    KtParam param;
+    param.AddParam(u"SSQStatus", status);
+    RaiseUIEvent(1780, param.GetString());
+}
+
+void KtConsole::ShowBoardWnd() {
+    KtParam param;
+    param.AddParam(u"Init", 1);
+    RaiseUIEvent(1190, param.GetString());
+}
+
+void KtConsole::ShowMacroListWnd() { RaiseUIEvent(1230, FString()); }
+
+void KtConsole::ShowGMWnd() { RaiseUIEvent(2280, FString()); }

@@ -43,6 +43,20 @@ public:
     FLOAT GetJoypadRadarWidth() const { return m_fJoypadRadarWidth; }
     FLOAT GetJoypadRadarHeight() const { return m_fJoypadRadarHeight; }
 
+    // Show and toggle commands of the hot keys. A script window that is not found, and a
+    // native window that is not part of the module, make them do nothing.
+    void ToggleMessengerWnd();
+    void ToggleXMasSealWnd();
+    // "MainWnd" with a tab brought to the top (-1: just toggled).
+    void ShowMainWnd(INT tab, bool keepOpen);
+    void ShowSystemMenuWnd();
+    void ShowOptionWnd();
+    void ShowInventoryWnd();
+    void ShowMinimapWnd(INT status);
+    void ShowBoardWnd();
+    void ShowMacroListWnd();
+    void ShowGMWnd();
+
     // Native windows the console and the input rules reach; null while their classes are not
     // part of the module.
     KtWnd* GetChatWnd() const { return m_pChatWnd; }
@@ -67,6 +81,11 @@ public:
     static const FStateRow* GetStateRows(INT& count);
 
 private:
+    // Hides a shown window or shows and focuses a hidden one; the interface sounds of the two
+    // directions are given.
+    static void ToggleWindow(KtWnd* window, INT hideSound, INT showSound);
+    static void PlayInterfaceSound(INT sound);
+    static void RaiseUIEvent(INT id, const FString& param);
 
     KtWnd* m_pDebugConsole = nullptr;
     KtWnd* m_pLoginServerWnd = nullptr;

@@ -1,0 +1,96 @@
+#include "ConsoleWorld.h"
+
+#include "TestScript.h"
+#include "UUIScript.h"
+#include "XMLUIManager.h"
+
+namespace {
+class KtConsoleTest : public ConsoleTest {
+protected:
+    void SetUp() override {
+        ConsoleTest::SetUp();
+        StartWithoutInterface();
+        Root = Console->GetConsoleWnd();
+        ASSERT_NE(Root, nullptr);
+    }
+    KtConsole* Root = nullptr;
+};
+
+TEST_F(KtConsoleTest, FindsChildrenByNameAndThenByClassName) {
+    KtConsoleProbeWnd* probe = MakeWnd("Named", 0, 0, 10, 10, KWS_VISIBLE);
+    EXPECT_EQ(Root->FindChildWnd(u"Named", 1), probe);
+    EXPECT_EQ(Root->FindChildWnd(u"ConsoleProbeWnd", 1), probe);
+    EXPECT_EQ(Root->FindChildWnd(u"Nothing", 1), nullptr);
+}
+
+TEST_F(KtConsoleTest, FrameClickPointIsTranslatedIntoTheAskingWindow) {
+    KtConsoleProbeWnd* frame = MakeWnd("Frame", 100, 50, 40, 40, KWS_VISIBLE);
+    KtConsoleProbeWnd* other = MakeWnd("Other", 30, 20, 40, 40, KWS_VISIBLE);
+    EXPECT_EQ(Root->GetClickedFrame(), nullptr);
+    EXPECT_EQ(Root->GetFrameClickPoint(other), KtPoint(0, 0));
+    Root->SetFrameClickPoint(frame, 7, 9);
+    EXPECT_EQ(Root->GetFrameClickPoint(frame), KtPoint(7, 9));
+    EXPECT_EQ(Root->GetFrameClickPoint(other), KtPoint(7 + 100 - 30, 9 + 50 - 20));
+}
+
+TEST_F(KtConsoleTest, JoypadRadarKeepsOriginAndSize) {
+    Root->SetJoypadRadar(10, 20, 110, 70);
+    EXPECT_EQ(Root->GetJoypadRadarX(), 10);
+    EXPECT_EQ(Root->GetJoypadRadarY(), 20);
+    EXPECT_FLOAT_EQ(Root->GetJoypadRadarWidth(), 100.f);
+    EXPECT_FLOAT_EQ(Root->GetJoypadRadarHeight(), 50.f);
+}
+
+TEST_F(KtConsoleTest, ShowCommandsToggleScriptWindowsAndRaiseTheirEvents) {
+    // Script windows by name: shown ones hide, hidden ones show and take the focus.
+    KtConsoleProbeWnd* menu = MakeWnd("SystemMenuWnd", 0, 0, 10, 10, 0);
+    Root->ShowSystemMenuWnd();
+    EXPECT_TRUE(menu->IsShowWindow(0));
+    EXPECT_TRUE(menu->IsFocused());
+    Root->ShowSystemMenuWnd();
+    EXPECT_FALSE(menu->IsShowWindow(0));
+    KtConsoleProbeWnd* main = MakeWnd("MainWnd", 0, 0, 10, 10, KWS_VISIBLE);
+    Root->ShowMainWnd(-1, false);
+    EXPECT_FALSE(main->IsShowWindow(0));
+    Root->ShowMainWnd(-1, false);
+    EXPECT_TRUE(main->IsShowWindow(0));
+    // A window that is not there makes the command do nothing but say so.
+    Log->ExpectLine(u"mismatched window name : OptionWnd");
+    Root->ShowOptionWnd();
+
+    // The event commands, with their parameter texts.
+    struct Case {
+        void (*Run)(KtConsole*);
+        INT Event;
+        const TCHAR* Param;
+    };
+    const Case cases[] = {
+        {[](KtConsole* c) { c->ShowInventoryWnd(); }, 2631, u""},
+        {[](KtConsole* c) { c->ShowMinimapWnd(3); }, 1780, u"SSQStatus=3"},
+        {[](KtConsole* c) { c->ShowBoardWnd(); }, 1190, u"Init=1"},
+        {[](KtConsole* c) { c->ShowMacroListWnd(); }, 1230, u""},
+        {[](KtConsole* c) { c->ShowGMWnd(); }, 2280, u""},
+    };
+    UClass* cls = UTestScript::RegisterScriptClass(u"ConsoleTestScript", UUIScript::StaticClass());
+    UUIScript* script = Cast<UUIScript>(UObject::StaticConstructObject(cls));
+    ASSERT_NE(script, nullptr);
+    script->AddToRoot();
+    for (const Case& c : cases) XMLUIManager::GetInstance()->RegisterUIEvent(c.Event, script);
+    for (const Case& c : cases) {
+        UTestScript::Reset();
+        c.Run(Root);
+        const TArray<FString> calls = UTestScript::CallTexts();
+        ASSERT_EQ(calls.Num(), 1) << c.Event;
+        EXPECT_EQ(calls(0), FString::Printf(u"OnEvent(%d, \"%s\")", c.Event, c.Param));
+    }
+    XMLUIManager::GetInstance()->UnregisterUIEvent(script);
+    script->RemoveFromRoot();
+}
+
+TEST_F(KtConsoleTest, DestroyStopsTheOneSecondTimer) {
+    ASSERT_EQ(Root->GetBalloonTimer(), KtConsole::BalloonTimerID);
+    Console->Finalize();
+    EXPECT_EQ(Console->GetUITimers().Num(), 0);
+    EXPECT_EQ(Console->GetConsoleWnd(), nullptr);
+}
+}  // namespace
