@@ -19,6 +19,4 @@ public:
     // The characters with ',' inserted every three characters from the right ("1234567" gives
     // "1,234,567").
     static FString MakeCostString(const FString& digits);
-    // Length of the comma form of count characters.
-    static INT CostLength(INT count) { return count > 0 ? count + (count - 1) / 3 : 0; }
 };

@@ -89,9 +89,10 @@ INT KtEditBox::RoomLeft() const {
     INT raw = 0;
     for (INT i = 0; i < m_strFore.Len(); ++i) raw += m_strFore[i] != TEXT(',');
     for (INT i = 0; i < m_strBack.Len(); ++i) raw += m_strBack[i] != TEXT(',');
-    INT room = 0;
-    while (KEditText::CostLength(raw + room + 1) <= m_nMaxLength) ++room;
-    return room;
+    // The comma form of n characters is n + (n - 1) / 3 long; the longest that fits m is
+    // 3 * (m / 4) + m % 4 characters.
+    const INT fits = 3 * (m_nMaxLength / 4) + m_nMaxLength % 4;
+    return fits > raw ? fits - raw : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -147,8 +148,12 @@ void KtEditBox::AddString(const TCHAR* text, INT append) {
             ++k;
         }
     } else {
-        while (m_nShowStart <= m_strFore.Len() && KEditText::TextWidth(m_strFore.Mid(m_nShowStart)) > view)
+        // The width of what is shown shrinks by each character that scrolls out.
+        INT shown = KEditText::TextWidth(m_strFore.Mid(m_nShowStart));
+        while (m_nShowStart <= m_strFore.Len() && shown > view) {
+            shown -= KEditText::CharWidth(m_strFore[m_nShowStart]);
             ++m_nShowStart;
+        }
     }
     ApplyLimitRule();
     unguard;

@@ -137,8 +137,8 @@ void Guarded(const char* owner, const char* item, F&& fetch) {
 
 void KtIME::ReadComposition(HIMC context, LPARAM lParam, INT sendEnd) {
     const DWORD flags = (DWORD)lParam;
-    const std::string ownerName = GetClass() ? appToUtf8(GetClass()->GetName()) : std::string("IME");
-    const std::string owner = "Kt" + ownerName;
+    // Classes are registered without their first letter ("tKoreanIME").
+    const std::string owner = "K" + (GetClass() ? appToUtf8(GetClass()->GetName()) : std::string("tIME"));
     const char* o = owner.c_str();
 
     // Result.

@@ -77,12 +77,22 @@ TEST_F(EditBoxTextTest, NumberFieldBackspaceAroundTheComma) {
 }
 
 TEST_F(EditBoxTextTest, NumberFieldCountsItsCommasInTheMaximumLength) {
-    KtEditBox* box = MakeBox(EBT_NUMBER, 5);
-    box->SetFocus();
-    Type(u"123456");
-    EXPECT_EQ(Text(box), "1,234");
-    box->AddString(u"99", 1);
-    EXPECT_EQ(Text(box), "1,234");
+    const struct {
+        INT maxLength;
+        const char* text;
+    } cases[] = {{1, "1"}, {4, "123"}, {5, "1,234"}, {8, "123,456"}, {9, "1,234,567"}, {0x7FFFFFFF, "1,234,567,890"}};
+    for (const auto& c : cases) {
+        KtEditBox* box = MakeBox(EBT_NUMBER, c.maxLength);
+        box->SetFocus();
+        Type(u"1234567890");
+        EXPECT_EQ(Text(box), c.text) << "maximum " << c.maxLength;
+        box->AddString(u"99", 1);
+        if (c.maxLength < 100) {
+            EXPECT_EQ(Text(box), c.text) << "maximum " << c.maxLength;
+        }
+        Parent->UnRegisterChildWindow(box->GetHandle());
+        delete box;
+    }
 }
 
 TEST_F(EditBoxTextTest, GetBufferOfAnEmptyBoxIsNull) {
