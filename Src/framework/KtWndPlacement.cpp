@@ -279,6 +279,10 @@ void KtWnd::ResizeWindow(FLOAT width, FLOAT height, INT fourThree) {
         if (UObject::IsValidObject(c)) c->SetWindowSize(c->m_rect.width, c->m_rect.height);
     for (KtWnd* c : children)
         if (UObject::IsValidObject(c)) c->ApplyAnchor();
+    // Windows anchored to this one from elsewhere in the tree follow the new size as well.
+    const TArray<KtWnd*> anchored = m_AnchorChildren;
+    for (KtWnd* c : anchored)
+        if (UObject::IsValidObject(c)) c->ApplyAnchor();
     TArray<KtFrameWnd*> frames;
     for (KtWnd* c : children)
         if (UObject::IsValidObject(c))
