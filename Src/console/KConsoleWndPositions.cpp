@@ -16,16 +16,6 @@ FString SectionOf(KtWnd* window) {
     return name.IsEmpty() ? FString::Printf(u"%d", window->GetSaveWndID()) : name;
 }
 
-// True when the window's rectangle and the root window's rectangle have no point in common.
-UBOOL IsOutside(KtWnd* window, KtWnd* root) {
-    KtRect w, r;
-    window->GetWindowRect(w);
-    root->GetWindowRect(r);
-    const INT wr = w.position.x + appTrunc(w.width), wb = w.position.y + appTrunc(w.height);
-    const INT rr = r.position.x + appTrunc(r.width), rb = r.position.y + appTrunc(r.height);
-    return wr <= r.position.x || w.position.x >= rr || wb <= r.position.y || w.position.y >= rb;
-}
-
 // The children of the root window, taken now; each is checked alive before use.
 void RootChildren(KtWnd* root, TArray<KtWnd*>& out) {
     out.Empty();
@@ -71,7 +61,7 @@ void KConsoleWnd::ReArrangeSavedWnd() {
         INT x = 0, y = 0;
         if (!GConfig->GetInt(*section, u"posX", x, file) || !GConfig->GetInt(*section, u"posY", y, file)) continue;
         window->SetPosition(x, y, 0, 0, 0, 0, 0);
-        if (IsOutside(window, m_pRootWnd)) window->SetDefaultPosition();
+        if (window->IsOutOfRange()) window->SetDefaultPosition();
     }
     const TArray<KtWnd*> sizes = m_SaveSizeWnds;
     for (KtWnd* window : sizes) {
