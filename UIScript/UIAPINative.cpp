@@ -27,7 +27,7 @@ KW_WINDOW_TWIN_NATIVES(KW_TWIN)
 // The window of the native, found by name after its parameters.
 #define KW_FOUND KtWnd* Found = UIScriptLookup::FindByName(Name)
 
-// The window is looked up before the relative window.
+// The window (through the XML UI manager) is looked up before the relative window.
 void UUIAPI_WINDOW::execSetAnchor(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(Name);
     P_GET_STR(RelativeTo);
@@ -36,7 +36,7 @@ void UUIAPI_WINDOW::execSetAnchor(FFrame& Stack, RESULT_DECL) {
     P_GET_INT(OffsetX);
     P_GET_INT(OffsetY);
     P_FINISH;
-    KW_FOUND;
+    KtWnd* Found = UIScriptLookup::FindControl(Name);
     KtWnd* relative = WindowNativeOps::FindAnchorRelative(RelativeTo);
     WindowNativeOps::SetAnchor(Found, relative, RelativePoint, AnchorPoint, OffsetX, OffsetY);
 }
@@ -127,8 +127,8 @@ void UUIAPI_WINDOW::execSetTabOrder(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(PreviousName);
     P_GET_STR(NextName);
     P_FINISH;
-    KW_FOUND;
-    KtWnd* previous = UIScriptLookup::FindByName(PreviousName);
-    KtWnd* next = UIScriptLookup::FindByName(NextName);
+    KtWnd* Found = UIScriptLookup::FindControl(Name);
+    KtWnd* previous = UIScriptLookup::FindControl(PreviousName);
+    KtWnd* next = UIScriptLookup::FindControl(NextName);
     if (Found) Found->SetTabOrder(next ? next->GetHandle() : nullptr, previous ? previous->GetHandle() : nullptr);
 }

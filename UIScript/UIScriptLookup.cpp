@@ -1,10 +1,18 @@
 #include "UIScriptLookup.h"
 
+#include "EngineGlobals.h"
 #include "KtWnd.h"
+#include "UQxConsoleWnd.h"
 #include "UWindowHandle.h"
 #include "XMLUIManager.h"
 
-KtWnd* UIScriptLookup::FindByName(const FString& name, KtWnd* owner) {
+KtWnd* UIScriptLookup::FindByName(const FString& name) {
+    if (name.IsEmpty() || !GQxConsole) return nullptr;
+    KtWnd* found = GQxConsole->FindXMLControl(name);
+    return found && found->IsA(KtWnd::StaticClass()) ? found : nullptr;
+}
+
+KtWnd* UIScriptLookup::FindControl(const FString& name, KtWnd* owner) {
     if (name.IsEmpty()) return nullptr;
     XMLUIManager* manager = XMLUIManager::GetInstance();
     return manager ? manager->FindControl(name, owner) : nullptr;

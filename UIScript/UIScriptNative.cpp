@@ -26,7 +26,7 @@ void UUIScript::execGetHandle(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(WindowName);
     P_FINISH;
     KtWnd* own = UIScriptLookup::TargetOf(m_pOwnerWndHandle);
-    KtWnd* found = UIScriptLookup::FindByName(WindowName, own);
+    KtWnd* found = UIScriptLookup::FindControl(WindowName, own);
     if (!found) {
         UIScriptLookup::LogHandleNotFound(WindowName);
         return;

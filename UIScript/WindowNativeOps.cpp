@@ -19,7 +19,7 @@ INT WindowNativeOps::AnchorPointCode(const FString& name) {
 }
 
 KtWnd* WindowNativeOps::FindAnchorRelative(const FString& relativeTo) {
-    if (!relativeTo.IsEmpty()) return UIScriptLookup::FindByName(relativeTo);
+    if (!relativeTo.IsEmpty()) return UIScriptLookup::FindControl(relativeTo);
     KConsoleWnd* console = KModule().Console;
     return console ? console->GetRootWnd() : nullptr;
 }
