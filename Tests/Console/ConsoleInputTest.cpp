@@ -2,6 +2,8 @@
 
 #include "EngineGlobals.h"
 #include "KeyState.h"
+#include "TestScript.h"
+#include "UUIScript.h"
 #include "XMLUIManager.h"
 
 namespace {
@@ -275,5 +277,37 @@ TEST_F(ConsoleInputTest, MouseButtonsAndTheWheelComeAsWindowMessagesAtTheCursor)
     // The question whether a window lies under a point.
     EXPECT_EQ(Console->IsInterfaceFocused(120, 130), 1);
     EXPECT_EQ(Console->IsInterfaceFocused(10, 10), 0);
+}
+}  // namespace
+
+namespace {
+class ConsoleJoypadTest : public ConsoleTest {};
+
+TEST_F(ConsoleJoypadTest, JoypadStatusTellsTheScriptsWhetherTheJoystickIsInUse) {
+    StartWithoutInterface();
+    UClass* cls = UTestScript::RegisterScriptClass(u"ConsoleJoypadScript", UUIScript::StaticClass());
+    UUIScript* script = Cast<UUIScript>(UObject::StaticConstructObject(cls));
+    ASSERT_NE(script, nullptr);
+    script->AddToRoot();
+    XMLUIManager::GetInstance()->RegisterUIEvent(660, script);
+    struct Case {
+        INT Can, Using;
+        const TCHAR* Expected;
+    };
+    const Case cases[] = {{0, 0, u"OnEvent(660, \"OnOff=0\")"},
+                          {1, 0, u"OnEvent(660, \"OnOff=0\")"},
+                          {0, 1, u"OnEvent(660, \"OnOff=0\")"},
+                          {1, 1, u"OnEvent(660, \"OnOff=1\")"}};
+    for (const Case& c : cases) {
+        GQxCanUseJoystick = c.Can;
+        GQxUsingJoystick = c.Using;
+        UTestScript::Reset();
+        Console->UpdateJoypadStatus();
+        const TArray<FString> calls = UTestScript::CallTexts();
+        ASSERT_EQ(calls.Num(), 1);
+        EXPECT_EQ(calls(0), FString(c.Expected)) << c.Can << c.Using;
+    }
+    XMLUIManager::GetInstance()->UnregisterUIEvent(script);
+    script->RemoveFromRoot();
 }
 }  // namespace

@@ -220,3 +220,28 @@ TEST_F(ConsoleLifeTest, XMLConvertWithoutDocumentsFails) {
     EXPECT_FALSE(TSingleton<XMLUIManager>::HasInstance());
 }
 }  // namespace
+
+namespace {
+class ConsoleReloadTest : public ConsoleTest {};
+
+TEST_F(ConsoleReloadTest, AFailedReloadSaysSoAndLeavesTheStateAlone) {
+    StartWithoutInterface();
+    Console->SetUIState(u"CharacterSelectState");
+    Console->Journal.clear();
+    Log->ExpectLine(u"Failed to reload XMLUI!!");
+    EXPECT_EQ(Console->ReloadXMLUI(), 0);
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - Failed to reload XMLUI!!"), 1);
+    EXPECT_EQ(Log->Count(u"XMLUI - Finished reloading XMLUI."), 0);
+    EXPECT_TRUE(Console->Journal.empty());  // no switch through "None"
+    EXPECT_EQ(Console->GetUIState(), u"CHARACTERSELECTSTATE");
+}
+
+TEST_F(ConsoleReloadTest, TheEnginesDestroyFinalizesFirst) {
+    StartWithoutInterface();
+    ASSERT_EQ(Console->IsInitialized(), 1);
+    Console->ConditionalDestroy();
+    EXPECT_EQ(Console->IsInitialized(), 0);
+    EXPECT_EQ(Console->GetWndMain(), nullptr);
+    EXPECT_FALSE(Console->IsRooted());
+}
+}  // namespace
