@@ -1,6 +1,7 @@
 // The natives every script class has: UI events, parameter texts and UI states.
 #include "BridgeWorld.h"
 #include "KtParam.h"
+#include "UIGameState.h"
 #include "ScriptStructs.h"
 
 #include <string>
@@ -200,6 +201,24 @@ TEST_F(EventNativesTest, UIStateNativesGoThroughTheConsole) {
     Call(A, u"GetUIState", {}, &none);
     ASSERT_TRUE(none.WroteResult());
     EXPECT_EQ(none.As<FString>(), FString());
+}
+
+} // namespace
+
+namespace {
+
+// In console-only mode a window registered with a state joins "DebugState" as well.
+TEST_F(EventNativesTest, ConsoleOnlyModeRegistersWithDebugStateToo) {
+    KtBridgeWnd* login = MakeWnd("LoginWnd");
+    GIsOnlyQxConsole = 1;
+    Call(A, u"RegisterState", {FScriptValue::String(u"LoginWnd"), FScriptValue::String(u"ShopState")});
+    GIsOnlyQxConsole = 0;
+    UIGameStateManager& states = Console->GetUIGameStateManager();
+    for (const TCHAR* name : {u"SHOPSTATE", u"DEBUGSTATE"}) {
+        UIGameState* state = states.FindState(name);
+        ASSERT_NE(state, nullptr) << FString(name).ToUtf8();
+        EXPECT_TRUE(state->GetWindows().ContainsItem(login)) << FString(name).ToUtf8();
+    }
 }
 
 } // namespace
