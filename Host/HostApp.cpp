@@ -1,6 +1,7 @@
 #include "HostApp.h"
 
 #include "AActor.h"
+#include "FEngineWorld.h"
 #include "CanvasRasterizer.h"
 #include "EngineGlobals.h"
 #include "FQxGameData.h"
@@ -158,33 +159,9 @@ private:
         if (!m_defaultFont.LoadTexture(DefaultFontTexture, error)) return Fail(HOST_BadResource, fontFile + ": " + error);
         m_raster.SetDefaultFont(&m_defaultFont);
 
-        m_engine = ConstructObject<UGameEngine>();
-        m_client = ConstructObject<UClient>();
-        m_viewport = ConstructObject<UViewport>();
-        m_input = ConstructObject<UInput>();
-        m_renDev = ConstructObject<URenderDevice>();
-        m_audio = ConstructObject<UAudioSubsystem>();
-        m_level = ConstructObject<ULevel>();
-        for (UObject* o : {(UObject*)m_engine, (UObject*)m_client, (UObject*)m_viewport, (UObject*)m_input,
-                           (UObject*)m_renDev, (UObject*)m_audio, (UObject*)m_level})
-            if (o) o->AddToRoot();
-        if (!m_engine || !m_client || !m_viewport || !m_input || !m_renDev || !m_audio || !m_level)
-            return Fail(HOST_NoStart, "the engine objects cannot be made");
-        m_canvas = std::make_unique<UCanvas>();
-        m_engine->Client = m_client;
-        m_engine->GRenDev = m_renDev;
-        m_engine->Audio = m_audio;
-        m_engine->Level = m_level;
-        m_engine->Network = &m_network;
-        m_client->Viewports.AddItem(m_viewport);
-        m_viewport->Window = Win32GetGameWindow();
-        m_viewport->Canvas = m_canvas.get();
-        m_viewport->Input = m_input;
-        m_viewport->SizeX = GJovScreenX;
-        m_viewport->SizeY = GJovScreenY;
-        m_viewport->Actor = Cast<ATalvarPlayerController>(
-            m_level->SpawnActor(ATalvarPlayerController::StaticClass(), FVector(), FRotator()));
-        GRenDev = m_renDev;
+        m_world = std::make_unique<FEngineWorld>();
+        if (!m_world->IsComplete()) return Fail(HOST_NoStart, "the engine objects cannot be made");
+        m_world->Engine->Network = &m_network;
         Say("kwindow-host: engine ready, screen " + std::to_string(GJovScreenX) + "x" + std::to_string(GJovScreenY));
         return HOST_Ok;
     }
@@ -252,7 +229,7 @@ private:
         }
         const FString texture = FString::FromUtf8(DefaultFontTexture), file = FString::FromUtf8(DefaultFontFile);
         for (INT slot = 0; slot < UCanvas::MaxFontSlots; ++slot)
-            if (slot != CreditFontSlot && !m_canvas->RegisterFont(slot, *texture, *file))
+            if (slot != CreditFontSlot && !m_world->Canvas->RegisterFont(slot, *texture, *file))
                 return Fail(HOST_BadResource, "the module's glyph font class " + Utf8(fontClass->GetCppName()) +
                                               " does not load " + (m_system / DefaultFontFile).string());
         Say("kwindow-host: font " + std::string(DefaultFontFile) + " in the canvas font slots through " +
@@ -286,7 +263,7 @@ private:
             if (!ok) return Fail(HOST_NoStart, "XMLConvert failed: the definition documents do not convert");
             Say("kwindow-host: XMLConvert done");
         }
-        if (!m_console->Init(m_engine)) {
+        if (!m_console->Init(m_world->Engine)) {
             // The console's start-up is a member of the module's console class; without it the
             // base class answers 0.
             if (!ModuleExports("_ZN11KConsoleWnd4InitEP7UEngine"))
@@ -343,7 +320,7 @@ private:
 
     void TakeFontRegistrations()
     {
-        for (const FCanvasCall& c : m_canvas->Calls) {
+        for (const FCanvasCall& c : m_world->Canvas->Calls) {
             if (c.Op == CANVAS_UnregisterFont) m_raster.SetFont(c.Value, nullptr);
             if (c.Op != CANVAS_RegisterFont) continue;
             const std::string key = Utf8(c.Text) + "|" + Utf8(c.Material);
@@ -367,10 +344,10 @@ private:
     void Frame()
     {
         TakeFontRegistrations();
-        m_canvas->ClearCalls();
+        m_world->Canvas->ClearCalls();
         m_console->Tick((FLOAT)m_frameTime);
-        m_viewport->CurrentTime += m_frameTime;
-        m_console->ConsolePostRender(m_canvas.get());
+        m_world->Viewport->CurrentTime += m_frameTime;
+        m_console->ConsolePostRender(m_world->Canvas);
         ++m_frames;
     }
 
@@ -378,26 +355,26 @@ private:
     {
         if (m_frames == 0) Frame();
         TakeFontRegistrations();
-        FHostImage image(m_canvas->SizeX, m_canvas->SizeY);
-        m_raster.Draw(m_canvas->Calls, image);
+        FHostImage image(m_world->Canvas->SizeX, m_world->Canvas->SizeY);
+        m_raster.Draw(m_world->Canvas->Calls, image);
         std::string error;
         const std::string path = (m_out / (name + ".png")).string();
         if (!image.SavePng(path, error)) return Fail(HOST_StepFailed, error);
         ++m_shots;
-        Say("kwindow-host: screenshot " + path + " (" + std::to_string(m_canvas->Calls.Num()) + " canvas operation(s))");
+        Say("kwindow-host: screenshot " + path + " (" + std::to_string(m_world->Canvas->Calls.Num()) + " canvas operation(s))");
         return HOST_Ok;
     }
 
     void MoveMouse(int x, int y)
     {
-        m_viewport->MouseX = (FLOAT)x;
-        m_viewport->MouseY = (FLOAT)y;
+        m_world->Viewport->MouseX = (FLOAT)x;
+        m_world->Viewport->MouseY = (FLOAT)y;
         m_console->DispatchWndMsg(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
     }
 
     void Key(int vk, bool down)
     {
-        m_input->SetKeyDown(vk, down);
+        m_world->Input->SetKeyDown(vk, down);
         m_console->DispatchWndMsg(down ? WM_KEYDOWN : WM_KEYUP, (WPARAM)vk, down ? 1 : (LPARAM)0xC0000001u);
     }
 
@@ -483,14 +460,7 @@ private:
     // its classes stay registered and objects of them may outlive the session.
     FScriptBinder& m_binder = *new FScriptBinder();
     RecordingNetworkInterface m_network;
-    UGameEngine* m_engine = nullptr;
-    UClient* m_client = nullptr;
-    UViewport* m_viewport = nullptr;
-    UInput* m_input = nullptr;
-    URenderDevice* m_renDev = nullptr;
-    UAudioSubsystem* m_audio = nullptr;
-    ULevel* m_level = nullptr;
-    std::unique_ptr<UCanvas> m_canvas;
+    std::unique_ptr<FEngineWorld> m_world;
     UQxConsoleWnd* m_console = nullptr;
     FHostGlyphFont m_defaultFont;
     std::map<std::string, std::unique_ptr<FHostGlyphFont>> m_fonts;

@@ -1,87 +1,19 @@
 #include "EngineTestWorld.h"
 
-#include "UGlobalTempObjects.h"
-#include "Win32Window.h"
-
-namespace {
-
-template <class T>
-void DeleteObject(T*& object)
-{
-    if (UObject::IsValidObject(object)) {
-        object->RemoveFromRoot();
-        object->ConditionalDestroy();
-        delete object;
-    }
-    object = nullptr;
-}
-
-} // namespace
-
 IMPLEMENT_CLASS(UTestGlyphFont)
 
-FEngineTestWorld::FEngineTestWorld(const std::string& gameDir)
+FEngineTestGlobals::FEngineTestGlobals(const std::string& gameDir)
 {
     ResetEngineGlobals();
-    m_oldTextureFolder = UTexture::GetTextureFolder();
+    OldTextureFolder = UTexture::GetTextureFolder();
     UTexture::SetTextureFolder(gameDir + "/Textures");
     UTexture::RegisterLoader();
-
-    Engine = ConstructObject<UGameEngine>();
-    Client = ConstructObject<UClient>();
-    Viewport = ConstructObject<UViewport>();
-    Input = ConstructObject<UInput>();
-    RenDev = ConstructObject<URenderDevice>();
-    Audio = ConstructObject<UAudioSubsystem>();
-    Level = ConstructObject<ULevel>();
-    for (UObject* o : {(UObject*)Engine, (UObject*)Client, (UObject*)Viewport, (UObject*)Input, (UObject*)RenDev,
-                       (UObject*)Audio, (UObject*)Level})
-        o->AddToRoot();
-    Canvas = new UCanvas();
-
-    Engine->Client = Client;
-    Engine->GRenDev = RenDev;
-    Engine->Audio = Audio;
-    Engine->Level = Level;
-    Engine->ReplayManager = &ReplayManager;
-    Client->Viewports.AddItem(Viewport);
-    Viewport->Window = Win32GetGameWindow();
-    Viewport->Canvas = Canvas;
-    Viewport->Input = Input;
-    Viewport->SizeX = GJovScreenX;
-    Viewport->SizeY = GJovScreenY;
-    Controller = Cast<ATalvarPlayerController>(
-        Level->SpawnActor(ATalvarPlayerController::StaticClass(), FVector(), FRotator()));
-    Viewport->Actor = Controller;
-    Level->Log.Clear();
-    GRenDev = RenDev;
 }
 
-FEngineTestWorld::~FEngineTestWorld()
+FEngineTestGlobals::~FEngineTestGlobals()
 {
-    UGlobalTempObjects::ClearGlobalObjects();
-    delete Canvas;
-    Canvas = nullptr;
-    DeleteObject(Level);  // with its actors
-    Controller = nullptr;
-    DeleteObject(Engine);
-    DeleteObject(Client);
-    DeleteObject(Viewport);
-    DeleteObject(Input);
-    DeleteObject(RenDev);
-    DeleteObject(Audio);
-    UTexture::SetTextureFolder(m_oldTextureFolder);
+    UTexture::SetTextureFolder(OldTextureFolder);
     ResetEngineGlobals();
-}
-
-APawn* FEngineTestWorld::SpawnPlayerPawn(INT objectId)
-{
-    APawn* pawn = Cast<APawn>(Level->SpawnActor(APawn::StaticClass(), FVector(), FRotator()));
-    if (!pawn) return nullptr;
-    pawn->ObjectId = objectId;
-    pawn->Controller = Controller;
-    Controller->Pawn = pawn;
-    return pawn;
 }
 
 std::map<TCHAR, FQxGlyphEx>& UTestGlyphFont::Glyphs()

@@ -8,44 +8,25 @@
 //   world.Canvas->Calls ...  world.Viewport->Log.Lines ...
 #pragma once
 
-#include "AActor.h"
 #include "EngineGlobals.h"
-#include "FQxReplayManager.h"
-#include "UAudioSubsystem.h"
-#include "UCanvas.h"
-#include "UEngine.h"
-#include "ULevel.h"
+#include "FEngineWorld.h"
 #include "UMaterial.h"
 #include "UQxFont.h"
-#include "URenderDevice.h"
-#include "UViewport.h"
 
 #include <map>
 #include <string>
 
-class FEngineTestWorld {
+// Resets the engine globals and points texture loading at the game folder before the world is
+// made, and undoes both after it is gone.
+struct FEngineTestGlobals {
+    explicit FEngineTestGlobals(const std::string& gameDir);
+    ~FEngineTestGlobals();
+    std::string OldTextureFolder;
+};
+
+class FEngineTestWorld : private FEngineTestGlobals, public FEngineWorld {
 public:
-    explicit FEngineTestWorld(const std::string& gameDir);
-    ~FEngineTestWorld();
-    FEngineTestWorld(const FEngineTestWorld&) = delete;
-    FEngineTestWorld& operator=(const FEngineTestWorld&) = delete;
-
-    // Spawns the player's pawn in the level and gives it to the controller (object id as given).
-    APawn* SpawnPlayerPawn(INT objectId = 1);
-
-    UGameEngine* Engine = nullptr;
-    UClient* Client = nullptr;
-    UViewport* Viewport = nullptr;
-    UInput* Input = nullptr;
-    UCanvas* Canvas = nullptr;
-    URenderDevice* RenDev = nullptr;
-    UAudioSubsystem* Audio = nullptr;
-    ULevel* Level = nullptr;
-    ATalvarPlayerController* Controller = nullptr;
-    FQxReplayManager ReplayManager;
-
-private:
-    std::string m_oldTextureFolder;
+    explicit FEngineTestWorld(const std::string& gameDir) : FEngineTestGlobals(gameDir) {}
 };
 
 // A glyph font whose glyphs come from a table the test fills (Glyphs), for every font object.
