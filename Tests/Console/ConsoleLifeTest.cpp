@@ -245,3 +245,18 @@ TEST_F(ConsoleReloadTest, TheEnginesDestroyFinalizesFirst) {
     EXPECT_FALSE(Console->IsRooted());
 }
 }  // namespace
+
+namespace {
+class ConsoleFrameTest : public ConsoleTest {};
+
+TEST_F(ConsoleFrameTest, TheFrameTimeReachesTheViewportOnlyWithTheFullScreenEffect) {
+    StartWithoutInterface();
+    Console->Tick(0.25f);
+    EXPECT_FLOAT_EQ(World->Viewport->LastFrameTime, 0.f);
+    GQxFFEffectUse = 1;
+    Console->Tick(0.125f);
+    EXPECT_FLOAT_EQ(World->Viewport->LastFrameTime, 0.125f);
+    EXPECT_FLOAT_EQ(Console->GetDeltaTime(), 0.125f);
+    GQxFFEffectUse = 0;
+}
+}  // namespace
