@@ -32,6 +32,7 @@ class KtFrameTestFrameWnd : public KtFrameWnd {
     DECLARE_CLASS(KtFrameTestFrameWnd, KtFrameWnd, 0, KWindowTests)
 public:
     void Clear() override { ++Cleared; }
+    void SetBackTexture(UTexture* texture) { m_pBackTexture = texture; }
     INT Cleared = 0;
 };
 
