@@ -13,14 +13,14 @@ class TSingleton {
 public:
     static T* GetInstance() {
         if (!ms_instance) CreateInstance();
-        return ms_instance;
+        return Instance();
     }
     static T* CreateInstance() {
         if (!ms_instance) new T();
-        return ms_instance;
+        return Instance();
     }
     static void DestroyInstance() {
-        delete ms_instance;
+        delete Instance();
         ms_instance = nullptr;
     }
     static void DeleteInstance() { DestroyInstance(); }
@@ -31,13 +31,16 @@ public:
     static void operator delete(void* block) noexcept { appFree(block); }
 
 protected:
-    TSingleton() { ms_instance = static_cast<T*>(this); }
+    // The base pointer is kept, not a T*: the derived object does not exist yet while this
+    // constructor runs, so it is converted only once it is complete (Instance).
+    TSingleton() { ms_instance = this; }
     virtual ~TSingleton() {
-        if (ms_instance == static_cast<T*>(this)) ms_instance = nullptr;
+        if (ms_instance == this) ms_instance = nullptr;
     }
     TSingleton(const TSingleton&) = delete;
     TSingleton& operator=(const TSingleton&) = delete;
 
 private:
-    inline static T* ms_instance = nullptr;
+    static T* Instance() { return static_cast<T*>(ms_instance); }
+    inline static TSingleton* ms_instance = nullptr;
 };
