@@ -142,14 +142,15 @@ UBOOL UIGameStateManager::IsLiveWindow(KtWnd* window) {
     return window && UObject::IsValidObject(window);
 }
 
-UUIScript* UIGameStateManager::GetStateScript(KtWnd* window) {
-    if (!IsLiveWindow(window) || !window->IsXMLWnd()) return nullptr;
+UUIScript* UIGameStateManager::GetStateScript(KtWnd* window, INT definitionOnly) {
+    if (!IsLiveWindow(window) || (definitionOnly && !window->IsXMLWnd())) return nullptr;
     if (!Cast<KtFrameWnd>(window)) return nullptr;
     return window->GetUIScript();
 }
 
 void UIGameStateManager::RaiseStateEvent(KtWnd* window, INT enter, const FString& stateName) {
-    UUIScript* script = GetStateScript(window);
+    // Leaving reaches the frame windows made from definitions; entering every frame window.
+    UUIScript* script = GetStateScript(window, enter ? 0 : 1);
     if (!script) return;
     if (enter) script->eventOnEnterState(FName(*stateName));
     else script->eventOnExitState(FName(*stateName));

@@ -47,8 +47,9 @@ public:
 
     // A window pointer that still names a live window object.
     static UBOOL IsLiveWindow(KtWnd* window);
-    // The script object that receives the state events: that of a definition frame window, or null.
-    static UUIScript* GetStateScript(KtWnd* window);
+    // The script object (GetUIScript) of a frame window that receives the state events, or
+    // null; with definitionOnly, only for a frame window made from a definition.
+    static UUIScript* GetStateScript(KtWnd* window, INT definitionOnly);
     // OnEnterState (enter 1) or OnExitState (enter 0) with the name, on the window's state script.
     static void RaiseStateEvent(KtWnd* window, INT enter, const FString& stateName);
 

@@ -113,6 +113,7 @@ void UIGamingState::OnExit() {
         w->HideWindow();
         w->Clear();
     }
+    // The quest display goes off here (UI event 1830) once the console carries it.
     if (KConsoleWnd* console = Console()) {
         console->SetShowTargetInRadar(0);
         console->SetShowArrow(0);
@@ -123,6 +124,8 @@ void UIGamingState::OnExit() {
 
 void UICharacterSelectState::OnEnter() { UIGameState::OnEnter(); }
 
+// The console saves and clears the engine's mark setting on entering, and restores it on
+// leaving, once it carries that setting.
 void UIEventMatchObserverState::OnEnter() {
     UIGameState::OnEnter();
     if (UCanvas* canvas = FirstCanvas()) canvas->BeginEventMatchObserver();

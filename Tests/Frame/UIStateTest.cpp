@@ -1,6 +1,8 @@
 #include "FrameWorld.h"
 
 #include "AActor.h"
+#include "Imm.h"
+#include "Win32Window.h"
 #include "EngineGlobals.h"
 #include "FQxReplayManager.h"
 #include "UCanvas.h"
@@ -119,6 +121,15 @@ TEST_F(UIStateTest, SameStateDoesNothingButTheShortNameReenters) {
     EXPECT_TRUE(game->IsShowWindow(0));
 }
 
+TEST_F(UIStateTest, EnteringReachesEveryFrameWindowLeavingOnlyDefinitionOnes) {
+    KtFrameTestFrameWnd* native = MakeFrame("Native", 0, 0, 10, 10, "NativeWnd");
+    native->SetXMLWnd(0);
+    States().RegisterUIState(native, u"LoginState");
+    States().SetState(u"LoginState");
+    States().SetState(u"GamingState");
+    ExpectCalls(native->GetUIScript(), "OnEnterState(None)");
+}
+
 TEST_F(UIStateTest, ShowRuleOfRegistration) {
     States().SetState(u"CharacterSelectState");
     struct {
@@ -210,5 +221,46 @@ TEST_F(UIStateTest, DestroyedWindowLeavesItsStates) {
     delete w;
     EXPECT_EQ(States().FindState(u"LoginState")->GetWindows().Num(), 0);
     States().SetState(u"LoginState");
+}
+}  // namespace
+
+namespace {
+class UIStateImeTest : public UIStateTest {
+protected:
+    void SetUp() override {
+        UIStateTest::SetUp();
+        KModule().GameWindow = Win32CreateWindow(u"Game");
+        Context = ImmGetContext(KModule().GameWindow);
+        ImmSetConversionStatus(Context, IME_CMODE_ALPHANUMERIC, IME_SMODE_PHRASEPREDICT);
+    }
+    void TearDown() override {
+        ImmReleaseContext(KModule().GameWindow, Context);
+        GLanguageType = 0;
+        UIStateTest::TearDown();
+    }
+    DWORD Conversion() {
+        DWORD conversion = 0, sentence = 0;
+        ImmGetConversionStatus(Context, &conversion, &sentence);
+        EXPECT_EQ(sentence, (DWORD)IME_SMODE_PHRASEPREDICT);
+        return conversion;
+    }
+    HIMC Context = nullptr;
+};
+
+TEST_F(UIStateImeTest, KoreanGameStartsInNativeConversion) {
+    States().SetState(u"LoginState");
+    UTestScript::Reset();
+    States().SetState(u"GamingState");
+    EXPECT_EQ(Conversion(), (DWORD)IME_CMODE_NATIVE);
+    EXPECT_EQ(Join(CallsOf(Listener)), "OnEvent(150, \"\"); OnEvent(1500, \"\")");
+}
+
+TEST_F(UIStateImeTest, OtherLanguagesKeepTheConversionMode) {
+    GLanguageType = 2;
+    States().SetState(u"LoginState");
+    UTestScript::Reset();
+    States().SetState(u"GamingState");
+    EXPECT_EQ(Conversion(), (DWORD)IME_CMODE_ALPHANUMERIC);
+    EXPECT_EQ(Join(CallsOf(Listener)), "OnEvent(150, \"\")");
 }
 }  // namespace
