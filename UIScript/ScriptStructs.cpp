@@ -53,7 +53,7 @@ template <class T> BYTE RegisterStruct(const TCHAR* name) {
     appRegisterScriptStruct<T>(name);
     return 1;
 }
-#define KW_REGISTER_STRUCT(T) [[maybe_unused]] const BYTE GRegistered##T = RegisterStruct<T>(TEXT(#T) + 1);
+#define KW_REGISTER_STRUCT(T) [[maybe_unused]] const BYTE GRegistered##T = RegisterStruct<T>(&TEXT(#T)[1]);
 KW_SCRIPT_STRUCTS_WITH_STRINGS(KW_REGISTER_STRUCT)
 KW_REGISTER_STRUCT(FXMLTreeNodeInfo)
 KW_REGISTER_STRUCT(FRect)

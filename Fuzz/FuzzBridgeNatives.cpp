@@ -1,0 +1,91 @@
+// Calls the bridge's natives with token streams made from arbitrary bytes: values of any type
+// in any order, omitted and missing parameters, raw codes. A native must read its frame to the
+// end without reading outside it, whatever the script passed; with no console and no windows
+// every look-up finds nothing. Scripts that register for events receive them (a script class
+// that declares every event).
+#include "FuzzSupport.h"
+#include "ScriptCallBuilder.h"
+#include "ScriptEvents.h"
+#include "UUIAPI_WINDOW.h"
+#include "UUIScript.h"
+#include "UWindowHandle.h"
+#include "XMLUIManager.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+// A window script class that declares every event native code raises, with empty bodies.
+UClass* ScriptClass() {
+    UClass* cls = appRegisterNativeClass(u"UFuzzBridgeScript", u"FuzzBridge", UUIScript::StaticClass(),
+                                         UUIScript::StaticClass()->PropertiesSize, 0,
+                                         UUIScript::StaticClass()->ClassConstructor);
+    UUIScript* names = Cast<UUIScript>(UObject::StaticConstructObject(UUIScript::StaticClass()));
+    names->Initialize();
+    for (INT i = 0; i < UUIScript::EventCount; ++i)
+        appDeclareScriptFunction(cls, UUIScript::GetEventName(i), {},
+                                 [](UObject*, const FScriptFunction&, const TArray<FScriptValue>&, void*) {});
+    delete names;
+    return cls;
+}
+UObject* Make(UClass* cls) {
+    UObject* o = UObject::StaticConstructObject(cls);
+    o->AddToRoot();
+    return o;
+}
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzSilenceLogs();
+    // The event registry the event natives use, made once before the first input.
+    static XMLUIManager* const manager = XMLUIManager::GetInstance();
+    (void)manager;
+    static UObject* const objects[] = {Make(ScriptClass()), Make(UWindowHandle::StaticClass()),
+                                       Make(UUIAPI_WINDOW::StaticClass())};
+    if (size < 2) return 0;
+    UObject* object = objects[data[0] % 3];
+    // The natives of the object's class and its bases, in one list.
+    TArray<FNativeEntry> natives;
+    for (UClass* c = object->GetClass(); c; c = c->GetSuperClass())
+        for (const FNativeEntry& e : c->Natives) natives.AddItem(e);
+    if (natives.Num() == 0) return 0;
+    const FNativeEntry& native = natives(data[1] % natives.Num());
+
+    FScriptCall call;
+    INT outInt = 0;
+    FLOAT outFloat = 0.f;
+    FString outText;
+    for (size_t i = 2; i < size;) {
+        const uint8_t op = data[i++];
+        const uint8_t arg = i < size ? data[i++] : 0;
+        switch (op % 8) {
+        case 0: call.Value(FScriptValue::Int((INT)(int8_t)arg * 37)); break;
+        case 1: call.Value(FScriptValue::Float((FLOAT)arg / 7.f)); break;
+        case 2: {
+            // A text of the next bytes, as wide as arg says (bounded by what is left).
+            size_t n = arg % 64;
+            if (n > size - i) n = size - i;
+            FString s;
+            for (size_t k = 0; k < n; ++k) s += FString::Printf(u"%c", data[i + k] ? (TCHAR)data[i + k] : u'=');
+            i += n;
+            call.Value(FScriptValue::String(s));
+            break;
+        }
+        case 3: call.Omitted(); break;
+        case 4: call.OutRef(outInt); break;
+        case 5: call.OutRef(outText); break;
+        case 6: call.OutRef(outFloat); break;
+        default: call.Code(arg); break;
+        }
+    }
+    call.End().DebugInfo();
+    // A text result for the natives that answer one, else room for the widest other result (a
+    // structure of four ints).
+    static const FName texts[] = {FName(u"GetUIState"), FName(u"GetTooltipText"), FName(u"GetWindowName"),
+                                  FName(u"GetParentWindowName")};
+    bool text = false;
+    for (const FName& t : texts) text = text || t == native.Name;
+    FScriptResult result(text ? ST_String : ST_Struct, text ? 0 : 16);
+    call.Invoke(object, native.Func, result, *native.Name.ToString());
+    return 0;
+}
