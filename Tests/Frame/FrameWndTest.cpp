@@ -277,3 +277,54 @@ TEST_F(FrameWndTest, DestroyForgetsTheNameAndTheScriptsEvents) {
     xml->ExecuteUIEvent(999, FString());
 }
 }  // namespace
+
+namespace {
+class FrameGroupTest : public FrameWndTest {};
+
+TEST_F(FrameGroupTest, StuckGroupIsRearrangedAsOne) {
+    KtFrameTestFrameWnd* a = MakeFrame("A", 300, 100, 100, 100, nullptr, KWS_VISIBLE | KWS_FRAME);
+    KtFrameTestFrameWnd* b = MakeFrame("B", 400, 100, 100, 100, nullptr, KWS_VISIBLE | KWS_FRAME);
+    a->GetStuckList(1).AddItem(b->GetHandle());
+    b->GetStuckList(0).AddItem(a->GetHandle());
+    TArray<KtWnd*> group;
+    b->GetStuckWndList(&group);
+    ASSERT_EQ(group.Num(), 2);
+    EXPECT_EQ(group(0), b);
+    KtRect r = a->GetRect();
+    KtWnd* right = nullptr;
+    a->GetPositioningRect(&r, nullptr, &right, nullptr, nullptr);
+    EXPECT_EQ(r, KtRect(300, 100, 200, 100));
+    EXPECT_EQ(right, b);
+    // 300 of the 824 free pixels stay on the left: the group starts at 372 of 1024 free ones.
+    a->RearrangePosition(1024.f, 768.f, 1224.f, 768.f);
+    EXPECT_EQ(a->GetRect().position.x, 372);
+    EXPECT_EQ(b->GetRect().position.x, 472);
+    EXPECT_TRUE(b->GetKWndFlags() & 0x1);
+    b->RearrangePosition(1024.f, 768.f, 1224.f, 768.f);  // already moved with its group
+    EXPECT_EQ(b->GetRect().position.x, 472);
+    // A resize of the parent sizes every child first, which empties their stuck lists: each
+    // window then keeps its own share (A: 372 of 924 free pixels, so 533 of 1324).
+    RootWnd->SetWindowSize(1424.f, 768.f);
+    EXPECT_EQ(a->GetRect().position.x, 533);
+    EXPECT_EQ(b->GetStuckList(0).Num(), 0);
+}
+
+TEST_F(FrameGroupTest, DrawerByWindowAttachesAtOnceAndInstantShowCompletes) {
+    KtFrameTestFrameWnd* owner = MakeFrame("Owner", 100, 100, 200, 200, nullptr);
+    KtFrameTestFrameWnd* drawer = MakeFrame("Drawer", 0, 0, 50, 80, nullptr, KWS_SHOWINSTATE | KWS_STUCKABLE);
+    drawer->SetDrawerWnd(owner, 4, 20, 1);
+    EXPECT_EQ(drawer->GetParentWnd(), owner);
+    EXPECT_TRUE(owner->GetKWindowStyle() & KWS_DRAWER);
+    EXPECT_TRUE(drawer->GetKWindowStyle() & KWS_STUCKABLE);  // kept by this form
+    drawer->ShowWindow();
+    EXPECT_TRUE(drawer->IsSlidingOut());
+    EXPECT_EQ(drawer->GetRect().position, KtPoint(120, 220));  // behind the owner's bottom edge
+    // The instant form completes a slide under way: fully out below the owner.
+    drawer->ShowWindow_DrawerInstant();
+    EXPECT_EQ(drawer->GetRect().position, KtPoint(120, 300));
+    EXPECT_FALSE(drawer->IsSlidingOut());
+    drawer->UnsetDrawerWnd();
+    EXPECT_EQ(drawer->GetDrawerInfo(), nullptr);
+    EXPECT_EQ(drawer->GetFrameWndStyle() & KFWS_DRAWER, 0u);
+}
+}  // namespace
