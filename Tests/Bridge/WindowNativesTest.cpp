@@ -383,3 +383,43 @@ TEST_F(WindowNativesTest, InitializeNamesTheEventsInTableOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// The handle asks the window (style 0x2000 and a shown icon); the name twin looks at the icon
+// alone.
+TEST_F(WindowNativesTest, MinimizedByHandleNeedsTheIconStyleByNameOnlyTheIcon) {
+    KtBridgeWnd* bag = MakeWnd("Bag");
+    KtBridgeWnd* icon = MakeWnd("BagIcon", bag);
+    bag->SetIcon(icon);
+    UObject* byName = UObject::StaticConstructObject(UObject::StaticLoadClass(UObject::StaticClass(), nullptr, u"KWindow.UIAPI_WINDOW"));
+    Scripts.AddItem(byName);
+    auto ask = [&](UObject* object, std::initializer_list<FScriptValue> args) {
+        FScriptResult r(ST_Bool);
+        Call(object, u"IsMinimizedWindow", args, &r);
+        return Text(r);
+    };
+    EXPECT_EQ(ask(bag->GetScriptHandle(), {}), "false");
+    EXPECT_EQ(ask(byName, {FScriptValue::String(u"Bag")}), "true");
+    bag->AddWindowStyle(KWS_ICONABLE);
+    EXPECT_EQ(ask(bag->GetScriptHandle(), {}), "true");
+    icon->HideWindow();
+    EXPECT_EQ(ask(bag->GetScriptHandle(), {}), "false");
+    EXPECT_EQ(ask(byName, {FScriptValue::String(u"Bag")}), "false");
+}
+
+// A timer set by a native fires on the script of the window's nearest frame window.
+TEST_F(WindowNativesTest, TimerOfANativeReachesTheWindowsScript) {
+    KtBridgeWnd* frame = MakeWnd("Frame");
+    KtBridgeWnd* button = MakeWnd("Button", frame);
+    frame->Script = MakeScript();
+    Call(button->GetScriptHandle(), u"SetTimer", {FScriptValue::Int(5), FScriptValue::Int(100)});
+    Console->TickUITimers(0.05f);
+    EXPECT_EQ(UTestScript::Calls().Num(), 0);
+    Console->TickUITimers(0.06f);
+    ASSERT_EQ(UTestScript::Calls().Num(), 1);
+    EXPECT_EQ(UTestScript::Calls()(0).Object, frame->Script);
+    EXPECT_EQ(UTestScript::Calls()(0).ToString(), FString(u"OnTimer(5)"));
+}
+
+} // namespace
