@@ -246,3 +246,42 @@ TEST_F(PlacementTest, MinimiseToTheIconAndRestore) {
     EXPECT_EQ(icon->GetRect().position, KtPoint(300, 300));
 }
 }  // namespace
+
+namespace {
+class FadeTest : public FrameTest {};
+
+TEST_F(FadeTest, FadeReachesItsTargetOnceAndChildrenFollow) {
+    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 10, 10);
+    KtFrameTestWnd* child = MakeWnd("C", 0, 0, 5, 5, KWS_VISIBLE, w);
+    child->SetAlpha(10, 5.f, 0);  // the parent's fade stops the child's own
+    w->SetAlpha(0, 0.5f, 0);
+    EXPECT_EQ(w->GetAlpha(), 255);
+    EXPECT_TRUE(w->IsFading());
+    Tick(w, 0.25f);
+    EXPECT_EQ(w->GetAlpha(), 127);
+    EXPECT_EQ(child->GetAlpha(), 127);
+    EXPECT_FALSE(child->IsFading());
+    Tick(w, 0.25f);
+    EXPECT_EQ(w->GetAlpha(), 0);
+    EXPECT_EQ(w->FadesFinished, 1);
+    Tick(w, 0.25f);
+    EXPECT_EQ(w->FadesFinished, 1);
+    EXPECT_FALSE(w->IsFading());
+}
+
+TEST_F(FadeTest, SmallStepsTruncateTowardZero) {
+    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 10, 10);
+    // 25.5 units a second at 60 frames: under one unit a frame.
+    w->SetAlpha(0, 0.f, 1);
+    w->SetAlpha(255, 10.f, 1);
+    for (INT i = 0; i < 10; ++i) Tick(w, 1.f / 60.f);
+    EXPECT_EQ(w->GetAlpha(), 0);  // a fade-in does not move
+    w->SetAlpha(255, 0.f, 1);
+    w->SetAlpha(0, 10.f, 1);
+    for (INT i = 0; i < 10; ++i) Tick(w, 1.f / 60.f);
+    EXPECT_EQ(w->GetAlpha(), 245);  // a fade-out still loses one a frame
+    Tick(w, 10.f);
+    EXPECT_EQ(w->GetAlpha(), 0);
+    EXPECT_EQ(w->FadesFinished, 1);
+}
+}  // namespace
