@@ -1,4 +1,6 @@
 #include "XMLWindowData.h"
+
+#include "KtFrameWnd.h"
 #include "XMLChildRecords.h"
 #include "XMLNode.h"
 #include "XMLDataManager.h"
@@ -227,10 +229,10 @@ UClass* GLiveWindowClass = nullptr;
 void XMLWindowData::SetLiveWindowClass(UClass* windowClass) { GLiveWindowClass = windowClass; }
 
 KtWnd* XMLWindowData::MakeLiveWindow() {
-    // The frame window (background texture and script object) takes this place when it is
-    // built; until then a definition window is a plain window of the module.
-    UClass* windowClass = GLiveWindowClass ? GLiveWindowClass : KtWnd::StaticClass();
-    return Cast<KtWnd>(UObject::StaticConstructObject(windowClass));
+    // A definition window is a frame window with its background texture and script object;
+    // a test may put a window class of its own in its place.
+    if (GLiveWindowClass) return Cast<KtWnd>(UObject::StaticConstructObject(GLiveWindowClass));
+    return KtFrameWnd::CreateFrameWnd(GetBackTex(), GetScript());
 }
 
 INT XMLWindowData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
@@ -258,12 +260,17 @@ INT XMLWindowData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
         wnd->SetResizeFrameRect(GetResizeFrameRect());
         wnd->SetResizeMaxValue(GetResizeMaxIncrease());
     }
+    KtFrameWnd* frame = Cast<KtFrameWnd>(wnd);
+    if (frame && GetShowAnim()) frame->SetShowAnimType(GetShowAnim(), GetShowAnimInfo());
+    if (frame && GetHideAnim()) frame->SetHideAnimType(GetHideAnim(), GetHideAnimInfo());
     wnd->SetSaveWnd(GetSavePosition(), GetSaveSize());
     if (!XMLUIData::Create(nameMap, parentWnd)) return Fail(u"XMLWindowData(%s):failed to create default property!!");
     if (GetHidden()) {
         wnd->HideWindow();
         wnd->SetWindowStyle(wnd->GetWindowStyle() & ~0x4000000u);
     }
+    if (frame && GetDrawerDirection())
+        frame->SetDrawerWnd(GetDrawerOwnerWindow(), GetDrawerDirection(), GetDrawerOffset(), GetIsDirectionFixed());
     if (GetTitle() != -9999) wnd->SetWindowTitle(GetTitle());
     if (!XMLChildRecords::EnterCreate(this)) return 0;
     INT created = XMLChildRecords::Create(this, GetChildList(), wnd, u"XMLWindowData");

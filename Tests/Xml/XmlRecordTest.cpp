@@ -1,6 +1,9 @@
 #include "XmlFixture.h"
 
 #include "EngineGlobals.h"
+#include "KtFrameWnd.h"
+#include "TestScript.h"
+#include "UMaterial.h"
 #include "XMLDataManager.h"
 #include "XMLDocument.h"
 #include "XMLNode.h"
@@ -166,4 +169,26 @@ TEST_F(XmlRecordTest, WindowWithoutChildrenGetsItsOwnCopiesOfTheExtendedWindowsC
     EXPECT_EQ(copyCell->GetParentWnd(), m->FindControl(u"Copy.Area", nullptr));
     EXPECT_FLOAT_EQ(copy->GetRect().width, 50.f);  // the size comes with the link
     EXPECT_FALSE(copy->GetWindowStyle() & 0x2);  // "hidden" comes through the link too
+}
+
+TEST_F(XmlRecordTest, DefinitionWindowsAreFrameWindowsWithTheirTextureAndScript) {
+    XMLWindowData::SetLiveWindowClass(nullptr);
+    UTestScript::RegisterScriptClass(u"FrameProbeScript", UUIScript::StaticClass());
+    WriteGameFile("Interface/F.xml",
+                  Doc("<Window backTex=\"Default.WhiteTexture\" script=\"FrameProbeScript\"><DefaultProperty name=\"Framed\">"
+                      "<Size><AbsoluteSize width=\"40\" height=\"30\"/></Size><Position/></DefaultProperty></Window>\n"
+                      "<Window><DefaultProperty name=\"Bare\"><Size><AbsoluteSize width=\"5\" height=\"5\"/></Size>"
+                      "<Position/></DefaultProperty></Window>\n"));
+    Create();
+    XMLUIManager* m = XMLUIManager::GetInstance();
+    KtFrameWnd* framed = Cast<KtFrameWnd>(m->GetWindow(u"Framed"));
+    ASSERT_NE(framed, nullptr);
+    ASSERT_NE(framed->GetBackTexture(), nullptr);
+    EXPECT_TRUE(framed->GetBackTexture()->GetPathName().Equals(u"Default.WhiteTexture"));
+    ASSERT_NE(framed->GetUIScript(), nullptr);
+    EXPECT_EQ(std::u16string(framed->GetUIScript()->GetClass()->GetName()), u"FrameProbeScript");
+    KtFrameWnd* bare = Cast<KtFrameWnd>(m->GetWindow(u"Bare"));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->GetBackTexture(), nullptr);
+    EXPECT_EQ(bare->GetUIScript(), nullptr);
 }
