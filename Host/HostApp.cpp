@@ -428,6 +428,9 @@ private:
         case EScenarioStep::State:
             m_console->SetUIState(FString::FromUtf8(s.Name.c_str()));
             return HOST_Ok;
+        case EScenarioStep::Debug:
+            (s.Action == "names" ? GQxShowWindowName : GQxShowWindowBox) = s.Count;
+            return HOST_Ok;
         case EScenarioStep::Screenshot:
             return Screenshot(s.Name);
         }

@@ -138,6 +138,7 @@ public:
         if (verb == "packet") return Packet();
         if (verb == "command") return OneText(EScenarioStep::Command, "command");
         if (verb == "state") return State();
+        if (verb == "debug") return Debug();
         if (verb == "screenshot") return Screenshot();
         return Fail("unknown step \"" + verb + "\"");
     }
@@ -264,6 +265,20 @@ private:
         if (!Count(2, "state NAME") || !Bare(1, "state NAME")) return false;
         if (!IsIdentifier(m_words[1].Text)) return Fail("a UI state name is made of letters, digits and '_'");
         m_step.Name = m_words[1].Text;
+        return true;
+    }
+    // The engine's window debug display: window names or window boxes, mode 0 (off), 1 (every
+    // window) or 2 (the focused window only).
+    bool Debug()
+    {
+        m_step.Kind = EScenarioStep::Debug;
+        const char* usage = "debug names|boxes 0|1|2";
+        if (!Count(3, usage) || !Bare(1, usage) || !Bare(2, usage)) return false;
+        if (m_words[1].Text != "names" && m_words[1].Text != "boxes") return Fail(std::string("expected: ") + usage);
+        long long mode = 0;
+        if (!ParseInt(m_words[2].Text, 0, 2, mode)) return Fail(std::string("expected: ") + usage);
+        m_step.Action = m_words[1].Text;
+        m_step.Count = (int)mode;
         return true;
     }
     bool Screenshot()

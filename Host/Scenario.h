@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-enum class EScenarioStep { Frames, FrameTime, Key, Char, Mouse, Packet, Command, State, Screenshot };
+enum class EScenarioStep { Frames, FrameTime, Key, Char, Mouse, Packet, Command, State, Debug, Screenshot };
 
 // One value of a packet step.
 struct FScenarioValue {
@@ -42,9 +42,9 @@ struct FScenarioValue {
 struct FScenarioStep {
     EScenarioStep Kind = EScenarioStep::Frames;
     int Line = 0;
-    int Count = 0;          // frames
+    int Count = 0;          // frames; debug: the display mode (0 off, 1 every window, 2 the focused one)
     double Seconds = 0;     // frametime
-    std::string Action;     // key: down, up, press; mouse: move, down, up, click, wheel
+    std::string Action;     // key: down, up, press; mouse: move, down, up, click, wheel; debug: names, boxes
     std::string Button;     // mouse: left, right
     int Key = 0;            // virtual-key code
     int X = 0, Y = 0;       // mouse position

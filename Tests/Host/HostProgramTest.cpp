@@ -151,12 +151,22 @@ TEST_F(HostProgramTest, TheSampleRunsIntoTheGamingStateWithScreenshots) {
     EXPECT_TRUE(Has(lower, "kwindow-host: ui state gamingstate")) << log.str();
     EXPECT_TRUE(Has(log.str(), "kwindow-host: packet IsPartyMember answered 0")) << log.str();
     EXPECT_TRUE(Has(log.str(), "kwindow-host: scenario done after 5 frame(s), 2 screenshot(s)")) << log.str();
-    for (const char* shot : {"login", "gaming"}) {
+    EXPECT_TRUE(Has(log.str(), "window class KtFrameWnd: ")) << log.str();
+    // The login screen's background window covers the screen in the login state only; the
+    // in-game menu stands at the bottom right in the gaming state only.
+    struct Shot {
+        const char* Name;
+        bool LoginBackShown, GameMenuShown;
+    } shots[] = {{"login", true, false}, {"gaming", false, true}};
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.Name);
         FHostImage image(1, 1);
         std::string error;
-        ASSERT_TRUE(image.LoadPng(Out + "/" + shot + ".png", error)) << error;
+        ASSERT_TRUE(image.LoadPng(Out + "/" + shot.Name + ".png", error)) << error;
         EXPECT_EQ(image.Width(), 1024);
         EXPECT_EQ(image.Height(), 768);
+        EXPECT_EQ(image.Get(20, 20) != 0xFF000000u, shot.LoginBackShown);
+        if (!shot.LoginBackShown) EXPECT_EQ(image.Get(1000, 740) != 0xFF000000u, shot.GameMenuShown);
     }
 }
 

@@ -102,6 +102,9 @@ TEST_F(ScenarioTest, ABadLineIsNamedWithItsNumberAndNothingIsKept) {
         {"packet AddServerList abc", "value 1 \"abc\" is neither a 32-bit number nor a quoted text"},
         {"packet AddServerList 4294967296", "value 1 \"4294967296\" is neither a 32-bit number nor a quoted text"},
         {"state Gaming.State", "a UI state name is made of letters, digits and '_'"},
+        {"debug names 3", "expected: debug names|boxes 0|1|2"},
+        {"debug labels 1", "expected: debug names|boxes 0|1|2"},
+        {"debug names", "expected: debug names|boxes 0|1|2"},
         {"screenshot ../evil", "a screenshot name is 1 to 64 letters, digits, '-' or '_'"},
         {"screenshot a/b", "a screenshot name"},
         {"\"frames\" 1", "a step starts with its name, not a text"},
@@ -142,3 +145,17 @@ TEST_F(ScenarioTest, AFileThatCannotBeReadIsNamed) {
 }
 
 } // namespace
+
+TEST_F(ScenarioTest, DebugDisplayStepsNameTheirKindAndMode) {
+    FScenario s;
+    std::string error;
+    ASSERT_TRUE(FScenario::Parse("debug names 1\ndebug boxes 2\ndebug names 0\n", "d.scenario", s, error)) << error;
+    ASSERT_EQ(s.Steps.size(), 3u);
+    const std::pair<const char*, int> expected[] = {{"names", 1}, {"boxes", 2}, {"names", 0}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(s.Steps[i].Kind, EScenarioStep::Debug);
+        EXPECT_EQ(s.Steps[i].Action, expected[i].first);
+        EXPECT_EQ(s.Steps[i].Count, expected[i].second);
+        EXPECT_EQ(s.Steps[i].Line, (int)i + 1);
+    }
+}
