@@ -3,11 +3,13 @@
 #pragma once
 
 #include "KWindowApi.h"
+#include "TArray.h"
 #include "Win32Types.h"
 
 struct KtWndHandle;
 class KConsoleWnd;
 class UCanvas;
+class UWindowHandle;
 
 struct KWINDOW_API KModuleState {
     // The window that holds the keyboard focus, or null.
@@ -33,7 +35,17 @@ struct KWINDOW_API KModuleState {
     // The game window, recorded when the console initialises.
     HWND GameWindow = nullptr;
 
-    void Reset() { *this = KModuleState(); }
+    // Script handles of destroyed windows. Scripts may still hold them, so they are kept (in the
+    // root set, with no window) instead of freed; each handle takes itself off this list when
+    // it is freed by other means.
+    TArray<UWindowHandle*> DetachedHandles;
+
+    void KeepDetachedHandle(UWindowHandle* handle);
+    void ForgetDetachedHandle(UWindowHandle* handle);
+    // Frees the kept handles: the module has ended, so no script holds them any longer.
+    void ReleaseDetachedHandles();
+
+    void Reset();
 };
 
 // The one instance.

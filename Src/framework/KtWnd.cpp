@@ -10,6 +10,19 @@
 
 IMPLEMENT_CLASS(KtWnd)
 
+namespace {
+
+// A script may keep a window's handle after the window is gone, so the handle is not freed
+// here: it loses its window and the module state keeps it until the module is reset. The handle
+// may already have been freed by the object system (which frees it before its older window), so
+// it is touched only while it is a live object that still stands for this window.
+void DetachScriptHandle(const KtWnd* window, UWindowHandle*& handle) {
+    if (handle && UObject::IsValidObject(handle) && handle->GetTargetWnd() == window) handle->DetachFromWindow();
+    handle = nullptr;
+}
+
+}  // namespace
+
 KtWnd::KtWnd() {}
 
 KtWnd::~KtWnd() {
@@ -19,6 +32,8 @@ KtWnd::~KtWnd() {
     m_pRelativeSize = nullptr;
     if (m_pDefaultPosition && UObject::IsValidObject(m_pDefaultPosition)) delete m_pDefaultPosition;
     m_pDefaultPosition = nullptr;
+    // A window deleted without being destroyed lets go of its script handle the same way.
+    DetachScriptHandle(this, m_pScriptHandle);
     // A window deleted while still registered leaves its handle pointing at nothing, so that
     // the root and the other windows skip it instead of reaching a deleted object.
     if (m_pHandle && m_pHandle->window == this) {
@@ -301,11 +316,7 @@ INT KtWnd::OnDestroy() {
     delete m_pRelativeSize;
     m_pRelativeSize = nullptr;
     ReleaseAnchorLinks();
-    if (m_pScriptHandle) {
-        m_pScriptHandle->RemoveFromRoot();
-        delete m_pScriptHandle;
-        m_pScriptHandle = nullptr;
-    }
+    DetachScriptHandle(this, m_pScriptHandle);
     if (KConsoleWnd* console = KModule().Console) console->OnDestroyWnd(this);
     InitStuckState();
     // Whatever still refers to this window by handle lets go of it.

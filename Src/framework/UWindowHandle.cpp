@@ -1,3 +1,18 @@
 #include "UWindowHandle.h"
 
+#include "KModuleState.h"
+
 IMPLEMENT_CLASS(UWindowHandle)
+
+UWindowHandle::~UWindowHandle() {
+    // Only a detached handle is on the module's list; whoever frees it first (the module reset
+    // or the object system) takes it off, so the list never holds a freed handle.
+    if (m_bDetached) KModule().ForgetDetachedHandle(this);
+}
+
+void UWindowHandle::DetachFromWindow() {
+    m_pTargetWnd = nullptr;
+    if (m_bDetached) return;
+    m_bDetached = 1;
+    KModule().KeepDetachedHandle(this);
+}

@@ -19,12 +19,21 @@ class KtWnd;
 class KWINDOW_API UWindowHandle : public UUIEventManager {
     DECLARE_CLASS(UWindowHandle, UUIEventManager, 0, KWindow)
 public:
+    ~UWindowHandle() override;
+
     // Set once, by the window's script-handle creation, with the window itself.
     void SetTargetWnd(KtWnd* window) { m_pTargetWnd = window; }
     KtWnd* GetTargetWnd() const { return m_pTargetWnd; }
+
+    // Called when the handle's window goes away. Scripts may still hold the handle, so it is not
+    // freed: it loses its window (every native then gives its no-window answer), stays in the
+    // root set and is handed to the module state, which frees it when the module is reset.
+    void DetachFromWindow();
+    UBOOL IsDetached() const { return m_bDetached; }
 
     KW_WINDOWHANDLE_NATIVES(KW_DECLARE_NATIVE)
 
 private:
     KtWnd* m_pTargetWnd = nullptr;
+    UBOOL m_bDetached = 0;
 };

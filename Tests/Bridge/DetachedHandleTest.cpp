@@ -1,0 +1,146 @@
+// A script keeps the handle of a window that is then destroyed: the handle stays a live object
+// without a window, every native through it gives its no-window answer, and the module frees it
+// when it is reset.
+#include "BridgeWorld.h"
+#include "ScriptStructs.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class DetachedHandleTest : public BridgeTest {
+protected:
+    // Destroys the window as its parent does (message 2, then the handle freed), then deletes it.
+    void Destroy(KtWnd* w) {
+        Windows.RemoveItem(w);
+        w->GetParentWnd()->UnRegisterChildWindow(w->GetHandle());
+        delete w;
+    }
+    static std::string Text(const FScriptResult& r) {
+        if (!r.WroteResult()) return "none";
+        if (r.Type() == ST_Struct) {
+            const FRect& rect = r.As<FRect>();
+            return std::to_string(rect.X) + "," + std::to_string(rect.Y) + " " + std::to_string(rect.Width) + "x" +
+                   std::to_string(rect.Height);
+        }
+        if (r.Type() == ST_Bool) return r.As<UBOOL>() ? "true" : "false";
+        return r.Value().ToString().ToUtf8();
+    }
+};
+
+TEST_F(DetachedHandleTest, NativesThroughTheHandleOfADestroyedWindowFindNothing) {
+    KtBridgeWnd* frame = MakeWnd("Frame");
+    KtBridgeWnd* slot = MakeWnd("Slot", frame, 4.f, 4.f);
+    UWindowHandle* frameHandle = frame->GetScriptHandle();
+    UWindowHandle* slotHandle = slot->GetScriptHandle();
+    // The frame's script keeps the frame's handle as its owner.
+    UUIScript* script = MakeScript();
+    script->SetOwnerWndHandle(frameHandle);
+    // Destroying the frame destroys its child too.
+    Windows.RemoveItem(slot);
+    Destroy(frame);
+    // New windows may take the freed addresses of the old ones.
+    KtBridgeWnd* after = MakeWnd("After", nullptr, 30.f, 20.f);
+    KtBridgeWnd* afterChild = MakeWnd("AfterSlot", after, 4.f, 4.f);
+    (void)afterChild;
+
+    for (UWindowHandle* kept : {frameHandle, slotHandle}) {
+        ASSERT_TRUE(UObject::IsValidObject(kept));
+        EXPECT_EQ(kept->GetTargetWnd(), nullptr);
+        EXPECT_TRUE(kept->IsDetached());
+        EXPECT_TRUE(kept->IsRooted());
+        EXPECT_TRUE(KModule().DetachedHandles.ContainsItem(kept));
+    }
+    EXPECT_EQ(KModule().DetachedHandles.Num(), 2);
+    EXPECT_EQ(script->GetOwnerWndHandle(), frameHandle);
+
+    struct Case {
+        const TCHAR* Native;
+        std::vector<FScriptValue> Args;
+        EScriptType Result;
+        const char* Answer;
+    };
+    const std::vector<Case> cases = {
+        {u"IsShowWindow", {}, ST_Bool, "false"},
+        {u"IsFocused", {}, ST_Bool, "false"},
+        {u"IsEnableWindow", {}, ST_Bool, "false"},
+        {u"IsMinimizedWindow", {}, ST_Bool, "false"},
+        {u"IsAnchored", {}, ST_Bool, "false"},
+        {u"IsDraggable", {}, ST_Bool, "false"},
+        {u"IsChildOf", {FScriptValue::Object(RootWnd->GetScriptHandle())}, ST_Bool, "false"},
+        {u"GetRect", {}, ST_Struct, "0,0 0x0"},
+        {u"GetTooltipText", {}, ST_String, "\"\""},
+        {u"GetAlpha", {}, ST_Int, "none"},
+        {u"GetWindowName", {}, ST_String, "none"},
+        {u"GetParentWindowName", {}, ST_String, "\"\""},
+        {u"GetScript", {}, ST_Object, "None"},
+        {u"GetParentWindowHandle", {}, ST_Object, "none"},
+    };
+    for (UWindowHandle* kept : {frameHandle, slotHandle}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(FString(c.Native).ToUtf8() + (kept == frameHandle ? " (frame)" : " (child)"));
+            FScriptResult r(c.Result, c.Result == ST_Struct ? sizeof(FRect) : 0);
+            FScriptCall call;
+            for (const FScriptValue& v : c.Args) call.Value(v);
+            EXPECT_TRUE(Invoke(kept, c.Native, call, &r).ConsumedAll());
+            EXPECT_EQ(Text(r), c.Answer);
+        }
+        // Out parameters stay as they came.
+        INT w = -1, h = -2;
+        FScriptCall size;
+        size.OutRef(w).OutRef(h);
+        Invoke(kept, u"GetWindowSize", size, nullptr);
+        EXPECT_EQ(w, -1);
+        EXPECT_EQ(h, -2);
+        // Actions reach no window: neither a freed one nor one that took its place.
+        Call(kept, u"HideWindow", {});
+        Call(kept, u"DisableWindow", {});
+        Call(kept, u"SetFocus", {});
+        Call(kept, u"SetAlpha", {FScriptValue::Int(10), FScriptValue::Float(0)});
+        Call(kept, u"MoveTo", {FScriptValue::Int(300), FScriptValue::Int(400)});
+        Call(kept, u"SetWindowSize", {FScriptValue::Int(1), FScriptValue::Int(2)});
+        Call(kept, u"SetTooltipText", {FScriptValue::String(u"Gone")});
+        Call(kept, u"SetTimer", {FScriptValue::Int(1), FScriptValue::Int(10)});
+    }
+    EXPECT_EQ(Console->GetUITimers().Num(), 0);
+    EXPECT_EQ(KModule().FocusedHandle, nullptr);
+    KtRect r;
+    after->GetWindowRect(r);
+    EXPECT_EQ(r.position.x, 0);
+    EXPECT_EQ(r.position.y, 0);
+    EXPECT_EQ(r.width, 30.f);
+    EXPECT_EQ(r.height, 20.f);
+    EXPECT_TRUE(after->IsShowWindow(0));
+    EXPECT_TRUE(after->IsEnable());
+    EXPECT_EQ(after->GetAlpha(), 255);
+    EXPECT_EQ(after->GetTooltipText().ToUtf8(), "");
+}
+
+// The kept handles end with the module: its reset frees them; one freed by the object system
+// before that leaves the list by itself. A live window's handle is never on the list.
+TEST_F(DetachedHandleTest, TheModuleResetFreesTheKeptHandles) {
+    KtBridgeWnd* first = MakeWnd("First");
+    KtBridgeWnd* second = MakeWnd("Second");
+    KtBridgeWnd* live = MakeWnd("Live");
+    UWindowHandle* firstHandle = first->GetScriptHandle();
+    UWindowHandle* secondHandle = second->GetScriptHandle();
+    Destroy(first);
+    Destroy(second);
+    ASSERT_EQ(KModule().DetachedHandles.Num(), 2);
+
+    delete secondHandle;
+    ASSERT_EQ(KModule().DetachedHandles.Num(), 1);
+    EXPECT_EQ(KModule().DetachedHandles(0), firstHandle);
+
+    KModule().ReleaseDetachedHandles();
+    EXPECT_EQ(KModule().DetachedHandles.Num(), 0);
+    EXPECT_FALSE(UObject::IsValidObject(firstHandle));
+    ASSERT_TRUE(UObject::IsValidObject(live->GetScriptHandle()));
+    EXPECT_EQ(live->GetScriptHandle()->GetTargetWnd(), live);
+    FScriptResult name(ST_String);
+    Call(live->GetScriptHandle(), u"GetWindowName", {}, &name);
+    EXPECT_EQ(Text(name), "\"Live\"");
+}
+
+} // namespace
