@@ -166,7 +166,9 @@ TEST_F(HostProgramTest, TheSampleRunsIntoTheGamingStateWithScreenshots) {
         EXPECT_EQ(image.Width(), 1024);
         EXPECT_EQ(image.Height(), 768);
         EXPECT_EQ(image.Get(20, 20) != 0xFF000000u, shot.LoginBackShown);
-        if (!shot.LoginBackShown) EXPECT_EQ(image.Get(1000, 740) != 0xFF000000u, shot.GameMenuShown);
+        if (!shot.LoginBackShown) {
+            EXPECT_EQ(image.Get(1000, 740) != 0xFF000000u, shot.GameMenuShown);
+        }
     }
 }
 
