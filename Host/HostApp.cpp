@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -44,6 +45,17 @@ const double DefaultFrameTime = 0.033;
 const INT CreditFontSlot = 2;
 
 std::string Utf8(const FString& s) { return s.ToUtf8(); }
+
+// The module stays loaded for the life of the process, as the engine keeps its packages: its
+// classes stay registered and objects of them may outlive the session. Every binder a session
+// opens is kept here and never closed; the list is reachable for the life of the process, so
+// nothing of it counts as lost memory at exit.
+FScriptBinder& KeptModuleBinder()
+{
+    static std::vector<FScriptBinder*>& kept = *new std::vector<FScriptBinder*>();
+    kept.push_back(new FScriptBinder());
+    return *kept.back();
+}
 
 std::string ProgramDir()
 {
@@ -459,9 +471,7 @@ private:
     fs::path m_out, m_game, m_system;
     FScenario m_scenario;
     std::string m_modulePath;
-    // The module stays loaded for the life of the process, as the engine keeps its packages:
-    // its classes stay registered and objects of them may outlive the session.
-    FScriptBinder& m_binder = *new FScriptBinder();
+    FScriptBinder& m_binder = KeptModuleBinder();
     RecordingNetworkInterface m_network;
     std::unique_ptr<FEngineWorld> m_world;
     UQxConsoleWnd* m_console = nullptr;
