@@ -67,6 +67,9 @@ public:
     KtWnd* GetPawnViewerWnd() const { return m_pPawnViewerWnd; }
     KtWnd* GetNpcViewerWnd() const { return m_pNpcViewerWnd; }
     KtWnd* GetMSViewerWnd() const { return m_pMSViewerWnd; }
+    // The developer windows: the XML layer's debug output and the HTML test viewer.
+    KtWnd* GetXMLDebugWnd() const { return m_pXMLDebugWnd; }
+    KtWnd* GetTestHtmlViewer() const { return m_pTestHtmlViewer; }
 
     UTexture* GetMoveAllItemTexture() const { return m_pMoveAllItemTex; }
     INT GetBalloonTimer() const { return m_BalloonTimer; }

@@ -33,6 +33,14 @@ TEST_F(KtConsoleTest, FrameClickPointIsTranslatedIntoTheAskingWindow) {
     EXPECT_EQ(Root->GetFrameClickPoint(other), KtPoint(7 + 100 - 30, 9 + 50 - 20));
 }
 
+TEST_F(KtConsoleTest, NativeWindowsWhoseClassesAreNotPartOfTheModuleStayNull) {
+    // Start-up makes a native window only once its class is part of the module; none is yet.
+    EXPECT_EQ(Root->GetXMLDebugWnd(), nullptr);
+    EXPECT_EQ(Root->GetTestHtmlViewer(), nullptr);
+    EXPECT_EQ(Root->GetChatWnd(), nullptr);
+    EXPECT_EQ(Root->GetMessengerWnd(), nullptr);
+}
+
 TEST_F(KtConsoleTest, JoypadRadarKeepsOriginAndSize) {
     Root->SetJoypadRadar(10, 20, 110, 70);
     EXPECT_EQ(Root->GetJoypadRadarX(), 10);

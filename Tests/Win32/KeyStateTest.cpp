@@ -32,17 +32,19 @@ TEST_F(Win32Test, KeyStateAnswersInEachQuerysForm) {
 }
 
 TEST_F(Win32Test, KeyboardStateRoundTripsAndIgnoresBadCodes) {
+    // Letter and digit keys have their characters as virtual-key codes.
+    const INT KeyA = 'A', Key3 = '3';
     BYTE board[256] = {};
-    board['A'] = 0x80;
-    board['3'] = 0xFF;  // only the down and toggle bits are kept
+    board[KeyA] = 0x80;
+    board[Key3] = 0xFF;  // only the down and toggle bits are kept
     board[VK_BACK] = 0x80;
     ASSERT_TRUE(SetKeyboardState(board));
     BYTE back[256];
     GetKeyboardState(back);
-    EXPECT_EQ(back['A'], 0x80);
-    EXPECT_EQ(back['3'], 0x81);
+    EXPECT_EQ(back[KeyA], 0x80);
+    EXPECT_EQ(back[Key3], 0x81);
     EXPECT_EQ(back[VK_BACK], 0x80);
-    EXPECT_NE(GetAsyncKeyState('A'), 0);
+    EXPECT_NE(GetAsyncKeyState(KeyA), 0);
     Win32SetKeyDown(300, TRUE);
     Win32SetKeyDown(-1, TRUE);
     EXPECT_EQ(GetAsyncKeyState(300), 0);
