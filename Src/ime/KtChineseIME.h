@@ -1,19 +1,11 @@
 // The simplified-Chinese input method, read through the kept input context.
-// Candidate and composition boxes come with their own windows; until then the IME answers the
-// candidate-position question without a box.
 #pragma once
 
-#include "KtIME.h"
+#include "KtKeptContextIME.h"
 
-class KWINDOW_API KtChineseIME : public KtIME {
-    DECLARE_CLASS(KtChineseIME, KtIME, 0, KWindow)
+class KWINDOW_API KtChineseIME : public KtKeptContextIME {
+    DECLARE_CLASS(KtChineseIME, KtKeptContextIME, 0, KWindow)
 public:
-    using KtIME::KtIME;
-    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
-    INT OnDestroy() override;
+    using KtKeptContextIME::KtKeptContextIME;
     INT OnImeComposition(WPARAM wParam, LPARAM lParam) override;
-    INT OnImeEndComposition(WPARAM wParam, LPARAM lParam) override;
-    void CancelComposition() override;
-    // The edit control's answer (0xF0000016) to the candidate-position question.
-    virtual INT OnCandidatePos(INT x, INT y);
 };

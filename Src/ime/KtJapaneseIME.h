@@ -1,20 +1,12 @@
 // The Japanese input method: conversions with clauses and candidate lists, read through the kept
 // input context; only while a Japanese keyboard layout is active.
-// Candidate and composition boxes come with their own windows; until then the IME answers the
-// candidate-position question without a box.
 #pragma once
 
-#include "KtIME.h"
+#include "KtKeptContextIME.h"
 
-class KWINDOW_API KtJapaneseIME : public KtIME {
-    DECLARE_CLASS(KtJapaneseIME, KtIME, 0, KWindow)
+class KWINDOW_API KtJapaneseIME : public KtKeptContextIME {
+    DECLARE_CLASS(KtJapaneseIME, KtKeptContextIME, 0, KWindow)
 public:
-    using KtIME::KtIME;
-    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
-    INT OnDestroy() override;
+    using KtKeptContextIME::KtKeptContextIME;
     INT OnImeComposition(WPARAM wParam, LPARAM lParam) override;
-    INT OnImeEndComposition(WPARAM wParam, LPARAM lParam) override;
-    void CancelComposition() override;
-    // The edit control's answer (0xF0000016) to the candidate-position question.
-    virtual INT OnCandidatePos(INT x, INT y);
 };

@@ -14,11 +14,6 @@ INT KtKoreanIME::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     unguard;
 }
 
-INT KtKoreanIME::OnDestroy() {
-    KtWnd::OnDestroy();
-    return 1;
-}
-
 INT KtKoreanIME::OnImeComposition(WPARAM wParam, LPARAM lParam) {
     guard(KtKoreanIME::OnImeComposition);
     HIMC context = GetIMEContext();

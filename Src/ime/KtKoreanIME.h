@@ -9,7 +9,6 @@ class KWINDOW_API KtKoreanIME : public KtIME {
 public:
     using KtIME::KtIME;
     INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
-    INT OnDestroy() override;
     INT OnImeComposition(WPARAM wParam, LPARAM lParam) override;
     void CancelComposition() override;
 };

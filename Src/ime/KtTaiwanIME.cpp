@@ -17,11 +17,6 @@ INT KtTaiwanIME::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     unguard;
 }
 
-INT KtTaiwanIME::OnDestroy() {
-    KtWnd::OnDestroy();
-    return 1;
-}
-
 INT KtTaiwanIME::OnImeComposition(WPARAM wParam, LPARAM lParam) {
     guard(KtTaiwanIME::OnImeComposition);
     ReadComposition(KtIMEManager::GetKeptContext(), lParam, 1);

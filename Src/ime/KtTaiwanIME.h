@@ -10,7 +10,6 @@ class KWINDOW_API KtTaiwanIME : public KtIME {
 public:
     using KtIME::KtIME;
     INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
-    INT OnDestroy() override;
     INT OnImeComposition(WPARAM wParam, LPARAM lParam) override;
     void CancelComposition() override;
     // The edit control's answer (0xF0000016) to the candidate-position question.
