@@ -54,20 +54,7 @@ INT KtIMEManager::OnCreate() {
 INT KtIMEManager::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     guard(KtIMEManager::DispatchWndMsg);
     if (KControl::DispatchWndMsg(message, wParam, lParam)) return 1;
-    INT result = 0;
-    switch (message) {
-    case KIME_COMPSTR: result = OnKIMECompStr(wParam, lParam); break;
-    case KIME_RESULTSTR: result = OnKIMEResultStr(wParam, lParam); break;
-    case KIME_CANDSTR: result = OnKIMECandStr(wParam, lParam); break;
-    case KIME_BOPOMOFOSTR: result = OnKIMEBopomofoStr(wParam, lParam); break;
-    case KIME_RESERVED: result = OnKIMEReserved(wParam, lParam); break;
-    case KIME_CANDCURSORPOS: result = OnKIMECandCursorPos(wParam, lParam); break;
-    case KIME_ENDCOMPOSITION: result = OnKIMEEndComposition(wParam, lParam); break;
-    case KIME_CURSORPOS: result = OnKIMECursorPos(wParam, lParam); break;
-    case KIME_STARTCOMPOSITION: result = OnKIMEStartComposition(wParam, lParam); break;
-    default: return 0;
-    }
-    return result ? 1 : 0;
+    return DispatchKIMEReport(*this, message, wParam, lParam);
     unguard;
 }
 

@@ -20,3 +20,24 @@ enum EKtIMEMessage : UINT {
 
 // The event the input method's switching raises.
 constexpr INT KIME_UIEVENT_IMECHANGED = 1500;
+
+// Hands one of the reports that travel up from the IME (every message above but KIME_CANDPOS)
+// to the receiver's handler of it (the IME manager and the edit control both take them).
+// Answers 1 when the handler did; 0 when it did not or the message is not such a report.
+template <class Receiver>
+INT DispatchKIMEReport(Receiver& receiver, UINT message, WPARAM wParam, LPARAM lParam) {
+    INT result = 0;
+    switch (message) {
+    case KIME_COMPSTR: result = receiver.OnKIMECompStr(wParam, lParam); break;
+    case KIME_RESULTSTR: result = receiver.OnKIMEResultStr(wParam, lParam); break;
+    case KIME_CANDSTR: result = receiver.OnKIMECandStr(wParam, lParam); break;
+    case KIME_BOPOMOFOSTR: result = receiver.OnKIMEBopomofoStr(wParam, lParam); break;
+    case KIME_RESERVED: result = receiver.OnKIMEReserved(wParam, lParam); break;
+    case KIME_CANDCURSORPOS: result = receiver.OnKIMECandCursorPos(wParam, lParam); break;
+    case KIME_ENDCOMPOSITION: result = receiver.OnKIMEEndComposition(wParam, lParam); break;
+    case KIME_CURSORPOS: result = receiver.OnKIMECursorPos(wParam, lParam); break;
+    case KIME_STARTCOMPOSITION: result = receiver.OnKIMEStartComposition(wParam, lParam); break;
+    default: return 0;
+    }
+    return result ? 1 : 0;
+}
