@@ -66,8 +66,10 @@ void KtEditBox::RebuildCells() {
     KtGDevice::MakeThaiCharArray(*m_strBack, m_BackCells, nullptr);
 }
 
+INT KtEditBox::HasLanguageIME() const { return m_pIMEManager && m_pIMEManager->HasIME(); }
+
 INT KtEditBox::IsComposing() {
-    return m_pIMEManager && m_pIMEManager->HasIME() && m_pIMEManager->IsEndComposition() == 0;
+    return HasLanguageIME() && m_pIMEManager->IsEndComposition() == 0;
 }
 
 INT KtEditBox::CaretMayMove() {
@@ -216,7 +218,7 @@ INT KtEditBox::OnLButtonDblClick(WPARAM wParam, LPARAM lParam) {
 void KtEditBox::SetFocus() {
     guard(KtEditBox::SetFocus);
     KtWnd::SetFocus();
-    if (m_pIMEManager && m_pIMEManager->HasIME()) m_pIMEManager->ActivateIME();
+    if (HasLanguageIME()) m_pIMEManager->ActivateIME();
     unguard;
 }
 
@@ -226,7 +228,7 @@ void KtEditBox::ReleaseFocus() {
     MoveToLastCursor();
     m_nSelLength = 0;
     m_nSelWidth = 0;
-    if (KtWnd::IsFocused() && m_pIMEManager && m_pIMEManager->HasIME()) m_pIMEManager->DeactivateIME();
+    if (KtWnd::IsFocused() && HasLanguageIME()) m_pIMEManager->DeactivateIME();
     KtWnd::ReleaseFocus();
     unguard;
 }

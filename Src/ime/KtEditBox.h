@@ -153,6 +153,14 @@ protected:
     void OnEnd();
     // The text width bound of the input-method handlers: the text width limit minus 12.
     INT CompositionBound() const { return m_nTextWidthLimit - 12; }
+    // Whether the IME manager made a language IME (a box without one never composes).
+    INT HasLanguageIME() const;
+    // Width of the whole text as the box holds it: fore string, composition and back string.
+    INT ShownTextWidth() const;
+    // The start of the composition, candidate and reading reports: whether the reading string
+    // shows, an empty reading, and the answer whether the report goes on (a number field
+    // ignores a code that is not a digit).
+    INT StartIMEReport(INT readingShown, WPARAM code);
 
     INT m_bChatMark = 0;
     INT m_nChatMarkTimer = 0;

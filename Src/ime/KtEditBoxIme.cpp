@@ -19,15 +19,13 @@ INT KtEditBox::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
 
 INT KtEditBox::OnKIMECompStr(WPARAM wParam, LPARAM lParam) {
     guard(KtEditBox::OnKIMECompStr);
-    m_bReadingShown = 0;
-    m_strReading.Empty();
-    if (m_nEditType == EBT_NUMBER && !IsDigitCode(wParam)) return 1;
+    if (!StartIMEReport(0, wParam)) return 1;
     const INT bound = CompositionBound();
     const INT textWidth = KEditText::TextWidth(m_strFore) + KEditText::TextWidth(m_strBack);
     if (m_nMaxLength > 0) m_bNotFull = (m_strFore.Len() + m_strBack.Len() < m_nMaxLength) ? 1 : 0;
     else m_bNotFull = textWidth < bound ? 1 : 0;
     if (!m_bNotFull) return 1;
-    m_strComp = (m_pIMEManager && m_pIMEManager->HasIME()) ? FString(m_pIMEManager->GetCompStr()) : FString();
+    m_strComp = HasLanguageIME() ? FString(m_pIMEManager->GetCompStr()) : FString();
     if (m_nMaxLength > 0) {
         ApplyLimitRule();
     } else if (textWidth + KEditText::TextWidth(m_strComp) < bound) {
@@ -53,7 +51,7 @@ INT KtEditBox::OnKIMEResultStr(WPARAM wParam, LPARAM lParam) {
         for (INT i = 0; i < m_strComp.Len(); ++i)
             if (!IsDigitCode(m_strComp[i])) return 1;
         text = m_strComp;
-    } else if (m_pIMEManager && m_pIMEManager->HasIME()) {
+    } else if (HasLanguageIME()) {
         text = m_pIMEManager->GetResultStr();
     }
     // Nothing passes the maximum length: what does not fit is cut from the end.
@@ -66,7 +64,7 @@ INT KtEditBox::OnKIMEResultStr(WPARAM wParam, LPARAM lParam) {
         if (m_nEditType == EBT_NUMBER) SetCommaStr();
         RebuildCells();
         NotifyEditBoxChange();
-        const INT total = KEditText::TextWidth(m_strFore) + KEditText::TextWidth(m_strComp) + KEditText::TextWidth(m_strBack);
+        const INT total = ShownTextWidth();
         if (total < CompositionBound() && KEditText::TextWidth(m_strFore.Mid(m_nShowStart)) + 12 > WindowWidth()) {
             m_nShowStart += KEditText::CharWidth(m_strFore[m_nShowStart]) < 12 ? 2 : 1;
             m_nLastShowStart = m_nShowStart;
@@ -80,11 +78,9 @@ INT KtEditBox::OnKIMEResultStr(WPARAM wParam, LPARAM lParam) {
 
 INT KtEditBox::OnKIMECandStr(WPARAM wParam, LPARAM lParam) {
     guard(KtEditBox::OnKIMECandStr);
-    m_bReadingShown = 0;
-    m_strReading.Empty();
-    if (m_nEditType == EBT_NUMBER && !IsDigitCode(wParam)) return 1;
-    const FString s = (m_pIMEManager && m_pIMEManager->HasIME()) ? FString(m_pIMEManager->GetCompStr()) : FString();
-    const INT total = KEditText::TextWidth(m_strFore) + KEditText::TextWidth(m_strComp) + KEditText::TextWidth(m_strBack);
+    if (!StartIMEReport(0, wParam)) return 1;
+    const FString s = HasLanguageIME() ? FString(m_pIMEManager->GetCompStr()) : FString();
+    const INT total = ShownTextWidth();
     if (wParam == 0 && lParam == 0) {
         // A full field keeps no composition.
         if (m_bNotFull) m_strComp = s;
@@ -100,10 +96,8 @@ INT KtEditBox::OnKIMECandStr(WPARAM wParam, LPARAM lParam) {
 
 INT KtEditBox::OnKIMEBopomofoStr(WPARAM wParam, LPARAM lParam) {
     guard(KtEditBox::OnKIMEBopomofoStr);
-    m_bReadingShown = 1;
-    m_strReading.Empty();
-    if (m_nEditType == EBT_NUMBER && !IsDigitCode(wParam)) return 1;
-    const TCHAR* reading = (m_pIMEManager && m_pIMEManager->HasIME()) ? m_pIMEManager->GetReadingStr() : nullptr;
+    if (!StartIMEReport(1, wParam)) return 1;
+    const TCHAR* reading = HasLanguageIME() ? m_pIMEManager->GetReadingStr() : nullptr;
     if (!reading) return 1;
     m_nReadingError = (INT)lParam;
     if (m_nMaxLength > 0) {
@@ -114,7 +108,7 @@ INT KtEditBox::OnKIMEBopomofoStr(WPARAM wParam, LPARAM lParam) {
             m_bNotFull = 0;
         }
     } else {
-        const INT total = KEditText::TextWidth(m_strFore) + KEditText::TextWidth(m_strComp) + KEditText::TextWidth(m_strBack);
+        const INT total = ShownTextWidth();
         if (total < CompositionBound()) m_strReading = reading;
     }
     return 1;
@@ -132,7 +126,7 @@ INT KtEditBox::OnKIMECandCursorPos(WPARAM wParam, LPARAM lParam) {
 }
 
 INT KtEditBox::OnKIMEEndComposition(WPARAM wParam, LPARAM lParam) {
-    if (m_pIMEManager && m_pIMEManager->HasIME() && m_pIMEManager->IsEndComposition() == 1) m_strComp.Empty();
+    if (HasLanguageIME() && m_pIMEManager->IsEndComposition() == 1) m_strComp.Empty();
     return 1;
 }
 
@@ -144,6 +138,16 @@ INT KtEditBox::OnKIMECursorPos(WPARAM wParam, LPARAM lParam) {
 INT KtEditBox::OnKIMEStartComposition(WPARAM wParam, LPARAM lParam) {
     DeleteClipBoard();
     return 1;
+}
+
+INT KtEditBox::StartIMEReport(INT readingShown, WPARAM code) {
+    m_bReadingShown = readingShown;
+    m_strReading.Empty();
+    return m_nEditType != EBT_NUMBER || IsDigitCode(code);
+}
+
+INT KtEditBox::ShownTextWidth() const {
+    return KEditText::TextWidth(m_strFore) + KEditText::TextWidth(m_strComp) + KEditText::TextWidth(m_strBack);
 }
 
 INT KtEditBox::GetCandCursorPos() {

@@ -149,7 +149,7 @@ void KtEditBox::OnBackspace() {
     m_strFore = m_strFore.LeftChop(1);
     m_bNotFull = 1;
     RebuildCells();
-    if (KEditText::TextWidth(m_strFore) + KEditText::TextWidth(m_strComp) + KEditText::TextWidth(m_strBack) <= WindowWidth())
+    if (ShownTextWidth() <= WindowWidth())
         m_nShowStart = 0;
     if (m_nEditType == EBT_NUMBER && m_strFore.Len() + m_strBack.Len() > 1) SetCommaStr();
     NotifyEditBoxChange();

@@ -57,8 +57,7 @@ INT KtEditBox::OnPaint(KtGDevice* device) {
 
     m_nTextWidthLimit = m_nExtraTextWidth > 0 ? appTrunc(m_rect.width + (FLOAT)m_nExtraTextWidth) : W;
     if (m_nMaxLength <= 0)
-        m_bNotFull = (KEditText::TextWidth(m_strFore) + KEditText::TextWidth(m_strComp) + KEditText::TextWidth(m_strBack) <
-                      m_nTextWidthLimit - 12) ? 1 : 0;
+        m_bNotFull = ShownTextWidth() < m_nTextWidthLimit - 12 ? 1 : 0;
 
     // Fore string: a password box draws its whole mask and never scrolls.
     INT F = 0;
@@ -75,7 +74,7 @@ INT KtEditBox::OnPaint(KtGDevice* device) {
     if (R > 0 && mode == 6) R = 12;
 
     // The composition of the language (never in a password box, which shows no clear text).
-    KtKoreanIME* korean = (m_pIMEManager && m_pIMEManager->HasIME()) ? Cast<KtKoreanIME>(m_pIMEManager->GetIME()) : nullptr;
+    KtKoreanIME* korean = HasLanguageIME() ? Cast<KtKoreanIME>(m_pIMEManager->GetIME()) : nullptr;
     if (!password && GLanguageType == 0) {
         m_nCandX = F;
         if (korean) {
