@@ -12,16 +12,9 @@ void BridgeTest::SetUp() {
     World = new FEngineTestWorld(GameDir());
     Console = ConstructObject<KConsoleWnd>();
     Console->m_Engine = World->Engine;
-    Console->AddToRoot();
-    KModule().Console = Console;
+    AdoptConsole(Console);
     GQxConsole = Console;
-    Root = ConstructObject<KtVirtualWndMain>();
-    Console->SetWndMain(Root);
-    RootWnd = ConstructObject<KtWnd>();
-    RootWnd->SetWindowName(TEXT("Console"));
-    RootWnd->SetWindowSize(1024.f, 768.f);
-    RootWnd->SetHandle(Root->RegisterKWindow(RootWnd, KWS_VISIBLE | KWS_PASSTHROUGH, nullptr));
-    Console->SetRootWnd(RootWnd);
+    BuildWindowRoot(Console);
     XMLUIManager::GetInstance();
 }
 
@@ -34,12 +27,9 @@ void BridgeTest::TearDown() {
         if (w->GetHandle() && w->GetParentWnd()) w->GetParentWnd()->UnRegisterChildWindow(w->GetHandle());
         delete w;
     }
-    if (RootWnd && RootWnd->GetHandle()) Root->UnRegisterKWindow(RootWnd->GetHandle());
-    delete RootWnd;
-    delete Root;
-    KModule().Console = nullptr;
+    DestroyWindowRoot();
     GQxConsole = nullptr;
-    delete Console;
+    DropConsole(Console);
     for (UObject* s : Scripts)
         if (UObject::IsValidObject(s)) delete s;
     delete World;

@@ -6,7 +6,7 @@
 #include "EngineTestWorld.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
-#include "KWindowTestEnv.h"
+#include "KWindowWorldTest.h"
 #include "KtVirtualWndMain.h"
 #include "KtWnd.h"
 #include "ScriptCallBuilder.h"
@@ -26,7 +26,7 @@ public:
     INT Cleared = 0;
 };
 
-class BridgeTest : public KWindowTest {
+class BridgeTest : public KWindowWorldTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -42,10 +42,7 @@ protected:
     // The same with a prepared call (out parameters).
     FScriptCall::FOutcome Invoke(UObject* object, const TCHAR* native, FScriptCall& call, FScriptResult* result);
 
-    FEngineTestWorld* World = nullptr;
     KConsoleWnd* Console = nullptr;
-    KtVirtualWndMain* Root = nullptr;
-    KtWnd* RootWnd = nullptr;
     TArray<KtWnd*> Windows;
     TArray<UObject*> Scripts;
 };

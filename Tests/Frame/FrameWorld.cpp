@@ -12,31 +12,14 @@ void FrameTest::SetUp() {
     World = new FEngineTestWorld(GameDir());
     Console = ConstructObject<KConsoleWnd>();
     Console->m_Engine = World->Engine;
-    Console->AddToRoot();
-    KModule().Console = Console;
-    Root = ConstructObject<KtVirtualWndMain>();
-    Console->SetWndMain(Root);
-    RootWnd = ConstructObject<KtWnd>();
-    RootWnd->SetWindowName(TEXT("Console"));
-    RootWnd->SetWindowSize(1024.f, 768.f);
-    KtWndHandle* h = Root->RegisterKWindow(RootWnd, KWS_VISIBLE | KWS_PASSTHROUGH, nullptr);
-    RootWnd->SetHandle(h);
-    Console->SetRootWnd(RootWnd);
+    AdoptConsole(Console);
+    BuildWindowRoot(Console);
 }
 
 void FrameTest::TearDown() {
-    if (RootWnd && RootWnd->GetHandle()) Root->UnRegisterKWindow(RootWnd->GetHandle());
-    delete RootWnd;
-    while (Root->GetTopWindows().Num() > 0) {
-        KtWndHandle* h = Root->GetTopWindows()(0);
-        KtWnd* w = h->window;
-        Root->UnRegisterKWindow(h);
-        delete w;
-    }
-    delete Root;
+    DestroyWindowRoot();
     Console->GetUIGameStateManager().DestroyState();
-    KModule().Console = nullptr;
-    delete Console;
+    DropConsole(Console);
     delete World;
     XMLUIManager::DestroyInstance();
     appResetObjects();

@@ -6,7 +6,7 @@
 #include "EngineTestWorld.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
-#include "KWindowTestEnv.h"
+#include "KWindowWorldTest.h"
 #include "KtFrameWnd.h"
 #include "KtVirtualWndMain.h"
 #include "KtWnd.h"
@@ -36,7 +36,7 @@ public:
     INT Cleared = 0;
 };
 
-class FrameTest : public KWindowTest {
+class FrameTest : public KWindowWorldTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -57,8 +57,5 @@ protected:
     static std::vector<std::string> CallsOf(UObject* script);
     static std::string Join(const std::vector<std::string>& lines);
 
-    FEngineTestWorld* World = nullptr;
     KConsoleWnd* Console = nullptr;
-    KtVirtualWndMain* Root = nullptr;
-    KtWnd* RootWnd = nullptr;
 };

@@ -65,31 +65,13 @@ void FrameworkTest::SetUp() {
     World = new FEngineTestWorld(GameDir());
     Console = ConstructObject<KFrameworkTestConsole>();
     Console->m_Engine = World->Engine;
-    Console->AddToRoot();  // the engine keeps its console
-    KModule().Console = Console;
-    Root = ConstructObject<KtVirtualWndMain>();
-    Console->SetWndMain(Root);
-    RootWnd = ConstructObject<KtWnd>();
-    RootWnd->SetWindowName(TEXT("Console"));
-    RootWnd->SetWindowSize(1024.f, 768.f);
-    KtWndHandle* h = Root->RegisterKWindow(RootWnd, KWS_VISIBLE | KWS_PASSTHROUGH, nullptr);
-    RootWnd->SetHandle(h);
-    Console->SetRootWnd(RootWnd);
+    AdoptConsole(Console);
+    BuildWindowRoot(Console);
 }
 
 void FrameworkTest::TearDown() {
-    if (RootWnd && RootWnd->GetHandle()) Root->UnRegisterKWindow(RootWnd->GetHandle());
-    delete RootWnd;
-    // Top-level windows that a test left registered go with the root.
-    while (Root->GetTopWindows().Num() > 0) {
-        KtWndHandle* h = Root->GetTopWindows()(0);
-        KtWnd* w = h->window;
-        Root->UnRegisterKWindow(h);
-        delete w;
-    }
-    delete Root;
-    KModule().Console = nullptr;
-    delete Console;
+    DestroyWindowRoot();
+    DropConsole(Console);
     delete World;
     appResetObjects();
     KModule().Reset();

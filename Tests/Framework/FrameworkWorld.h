@@ -5,7 +5,7 @@
 #include "EngineTestWorld.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
-#include "KWindowTestEnv.h"
+#include "KWindowWorldTest.h"
 #include "KtGDevice.h"
 #include "KtVirtualWndMain.h"
 #include "KtWnd.h"
@@ -66,7 +66,7 @@ public:
     TArray<KtWnd*> Destroyed;
 };
 
-class FrameworkTest : public KWindowTest {
+class FrameworkTest : public KWindowWorldTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -84,8 +84,5 @@ protected:
     static LPARAM At(INT x, INT y) { return MAKELPARAM(x, y); }
     std::string JournalText() const;
 
-    FEngineTestWorld* World = nullptr;
     KFrameworkTestConsole* Console = nullptr;
-    KtVirtualWndMain* Root = nullptr;
-    KtWnd* RootWnd = nullptr;
 };

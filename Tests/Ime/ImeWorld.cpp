@@ -54,15 +54,8 @@ void ImeTest::SetUp() {
     World = new FEngineTestWorld(GameDir());
     Console = ConstructObject<KConsoleWnd>();
     Console->m_Engine = World->Engine;
-    Console->AddToRoot();
-    KModule().Console = Console;
-    Root = ConstructObject<KtVirtualWndMain>();
-    Console->SetWndMain(Root);
-    RootWnd = ConstructObject<KtWnd>();
-    RootWnd->SetWindowName(TEXT("Console"));
-    RootWnd->SetWindowSize(1024.f, 768.f);
-    RootWnd->SetHandle(Root->RegisterKWindow(RootWnd, KWS_VISIBLE | KWS_PASSTHROUGH, nullptr));
-    Console->SetRootWnd(RootWnd);
+    AdoptConsole(Console);
+    BuildWindowRoot(Console);
 
     // The game window hands its messages to the console's root; what the interface leaves
     // goes to the system's default handling.
@@ -87,18 +80,9 @@ void ImeTest::SetUp() {
 }
 
 void ImeTest::TearDown() {
-    if (RootWnd && RootWnd->GetHandle()) Root->UnRegisterKWindow(RootWnd->GetHandle());
-    delete RootWnd;
-    while (Root->GetTopWindows().Num() > 0) {
-        KtWndHandle* h = Root->GetTopWindows()(0);
-        KtWnd* w = h->window;
-        Root->UnRegisterKWindow(h);
-        delete w;
-    }
-    delete Root;
+    DestroyWindowRoot();
     TSingleton<XMLUIManager>::DestroyInstance();
-    KModule().Console = nullptr;
-    delete Console;
+    DropConsole(Console);
     delete World;
     appResetObjects();
     KModule().Reset();

@@ -7,7 +7,7 @@
 #include "ImeDriver.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
-#include "KWindowTestEnv.h"
+#include "KWindowWorldTest.h"
 #include "KtEditBox.h"
 #include "KtIMEManager.h"
 #include "KtVirtualWndMain.h"
@@ -43,7 +43,7 @@ public:
     INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
-class ImeTest : public KWindowTest {
+class ImeTest : public KWindowWorldTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -67,10 +67,7 @@ protected:
     // The notifications "notify <id> <code>" that the parent got.
     std::vector<std::string> Notifications() const;
 
-    FEngineTestWorld* World = nullptr;
     KConsoleWnd* Console = nullptr;
-    KtVirtualWndMain* Root = nullptr;
-    KtWnd* RootWnd = nullptr;
     KtImeParentWnd* Parent = nullptr;
     UImeTestScript* Script = nullptr;
     HWND Game = nullptr;

@@ -36,15 +36,8 @@ void XmlTest::SetUp() {
     World = new FEngineTestWorld(GameDir());
     GFileManager->SetRoot(FString::FromUtf8(GameDir().c_str()));
     Console = ConstructObject<KXmlTestConsole>();
-    Console->AddToRoot();
-    KModule().Console = Console;
-    Root = ConstructObject<KtVirtualWndMain>();
-    Console->SetWndMain(Root);
-    RootWnd = ConstructObject<KtWnd>();
-    RootWnd->SetWindowName(TEXT("Console"));
-    RootWnd->SetWindowSize(1024.f, 768.f);
-    RootWnd->SetHandle(Root->RegisterKWindow(RootWnd, 0x2 | 0x8, nullptr));
-    Console->SetRootWnd(RootWnd);
+    AdoptConsole(Console);
+    BuildWindowRoot(Console);
 }
 
 void XmlTest::DropManager() {
@@ -63,11 +56,8 @@ void XmlTest::DropManager() {
 
 void XmlTest::TearDown() {
     DropManager();
-    if (RootWnd && RootWnd->GetHandle()) Root->UnRegisterKWindow(RootWnd->GetHandle());
-    delete RootWnd;
-    delete Root;
-    KModule().Console = nullptr;
-    delete Console;
+    DestroyWindowRoot();
+    DropConsole(Console);
     delete World;
     XMLWindowData::SetLiveWindowClass(nullptr);
     XmlComResetState();

@@ -3,9 +3,8 @@
 // window class that counts the messages it receives.
 #pragma once
 
-#include "KWindowTestEnv.h"
+#include "KWindowWorldTest.h"
 
-#include "EngineTestWorld.h"
 #include "FFileManager.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
@@ -38,7 +37,7 @@ class KXmlTestConsole : public KConsoleWnd {
     DECLARE_CLASS(KXmlTestConsole, KConsoleWnd, 0, KWindowTests)
 };
 
-class XmlTest : public KWindowTest {
+class XmlTest : public KWindowWorldTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -50,8 +49,5 @@ protected:
     // Destroys the windows made from definitions and the manager.
     void DropManager();
 
-    FEngineTestWorld* World = nullptr;
     KXmlTestConsole* Console = nullptr;
-    KtVirtualWndMain* Root = nullptr;
-    KtWnd* RootWnd = nullptr;
 };

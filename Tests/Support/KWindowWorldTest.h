@@ -1,0 +1,62 @@
+// Shared base fixture of the module's test areas that build a window world: an engine world,
+// the console as the module's console, the native window root (KtVirtualWndMain) as the
+// console's window main, and a 1024 x 768 root window named "Console" under it. Each area's
+// fixture makes the engine world and its own console class, and calls these steps in the order
+// its set-up and tear-down need.
+//
+// Header only: the support library does not link the module, the areas that include this do.
+#pragma once
+
+#include "EngineTestWorld.h"
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "KWindowTestEnv.h"
+#include "KtVirtualWndMain.h"
+#include "KtWnd.h"
+
+class KWindowWorldTest : public KWindowTest {
+protected:
+    // The console becomes the module's console; the root set keeps it, as the engine keeps its
+    // console.
+    static void AdoptConsole(KConsoleWnd* console) {
+        console->AddToRoot();
+        KModule().Console = console;
+    }
+
+    // The native window root as the console's window main, and the root window ("Console",
+    // 1024 x 768, visible and passing input through) registered with it as the console's root
+    // window.
+    void BuildWindowRoot(KConsoleWnd* console) {
+        Root = ConstructObject<KtVirtualWndMain>();
+        console->SetWndMain(Root);
+        RootWnd = ConstructObject<KtWnd>();
+        RootWnd->SetWindowName(TEXT("Console"));
+        RootWnd->SetWindowSize(1024.f, 768.f);
+        RootWnd->SetHandle(Root->RegisterKWindow(RootWnd, KWS_VISIBLE | KWS_PASSTHROUGH, nullptr));
+        console->SetRootWnd(RootWnd);
+    }
+
+    // Unregisters and deletes the root window, then every top-level window a test left
+    // registered, then the native window root.
+    void DestroyWindowRoot() {
+        if (RootWnd && RootWnd->GetHandle()) Root->UnRegisterKWindow(RootWnd->GetHandle());
+        delete RootWnd;
+        while (Root->GetTopWindows().Num() > 0) {
+            KtWndHandle* h = Root->GetTopWindows()(0);
+            KtWnd* w = h->window;
+            Root->UnRegisterKWindow(h);
+            delete w;
+        }
+        delete Root;
+    }
+
+    // The module forgets its console, which goes.
+    static void DropConsole(KConsoleWnd* console) {
+        KModule().Console = nullptr;
+        delete console;
+    }
+
+    FEngineTestWorld* World = nullptr;
+    KtVirtualWndMain* Root = nullptr;
+    KtWnd* RootWnd = nullptr;
+};
