@@ -1,5 +1,6 @@
 #include "BridgeWorld.h"
 
+#include "ScriptStructs.h"
 #include "XMLUIManager.h"
 
 IMPLEMENT_CLASS(KtBridgeWnd)
@@ -46,6 +47,23 @@ KtBridgeWnd* BridgeTest::MakeWnd(const char* name, KtWnd* parent, FLOAT w, FLOAT
     if (KtWndHandle* handle = (parent ? parent : RootWnd)->RegisterChildWindow(wnd, KWS_VISIBLE)) wnd->SetHandle(handle);
     Windows.AddItem(wnd);
     return wnd;
+}
+
+void BridgeTest::DestroyWnd(KtWnd* w) {
+    Windows.RemoveItem(w);
+    if (w->GetParentWnd()) w->GetParentWnd()->UnRegisterChildWindow(w->GetHandle());
+    delete w;
+}
+
+std::string BridgeTest::Text(const FScriptResult& r) {
+    if (!r.WroteResult()) return "none";
+    if (r.Type() == ST_Struct) {
+        const FRect& rect = r.As<FRect>();
+        return std::to_string(rect.X) + "," + std::to_string(rect.Y) + " " + std::to_string(rect.Width) + "x" +
+               std::to_string(rect.Height);
+    }
+    if (r.Type() == ST_Bool) return r.As<UBOOL>() ? "true" : "false";
+    return r.Value().ToString().ToUtf8();
 }
 
 UUIScript* BridgeTest::MakeScript() {

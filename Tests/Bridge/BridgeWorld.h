@@ -15,6 +15,7 @@
 #include "UWindowHandle.h"
 
 #include <initializer_list>
+#include <string>
 
 // A window that may own a script: the nearest such window answers for its children.
 class KtBridgeWnd : public KtWnd {
@@ -41,6 +42,12 @@ protected:
                                FScriptResult* result = nullptr);
     // The same with a prepared call (out parameters).
     FScriptCall::FOutcome Invoke(UObject* object, const TCHAR* native, FScriptCall& call, FScriptResult* result);
+    // Destroys a window made by MakeWnd as its parent does (message 2, then the handle freed),
+    // then deletes it; the tear-down no longer holds it.
+    void DestroyWnd(KtWnd* w);
+    // A native's answer as a text: "none" when it wrote none, "x,y wxh" for a rectangle,
+    // "true"/"false" for a flag, else the value's text.
+    static std::string Text(const FScriptResult& r);
 
     KConsoleWnd* Console = nullptr;
     TArray<KtWnd*> Windows;

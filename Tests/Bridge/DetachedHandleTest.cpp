@@ -9,25 +9,7 @@
 
 namespace {
 
-class DetachedHandleTest : public BridgeTest {
-protected:
-    // Destroys the window as its parent does (message 2, then the handle freed), then deletes it.
-    void Destroy(KtWnd* w) {
-        Windows.RemoveItem(w);
-        w->GetParentWnd()->UnRegisterChildWindow(w->GetHandle());
-        delete w;
-    }
-    static std::string Text(const FScriptResult& r) {
-        if (!r.WroteResult()) return "none";
-        if (r.Type() == ST_Struct) {
-            const FRect& rect = r.As<FRect>();
-            return std::to_string(rect.X) + "," + std::to_string(rect.Y) + " " + std::to_string(rect.Width) + "x" +
-                   std::to_string(rect.Height);
-        }
-        if (r.Type() == ST_Bool) return r.As<UBOOL>() ? "true" : "false";
-        return r.Value().ToString().ToUtf8();
-    }
-};
+class DetachedHandleTest : public BridgeTest {};
 
 TEST_F(DetachedHandleTest, NativesThroughTheHandleOfADestroyedWindowFindNothing) {
     KtBridgeWnd* frame = MakeWnd("Frame");
@@ -39,7 +21,7 @@ TEST_F(DetachedHandleTest, NativesThroughTheHandleOfADestroyedWindowFindNothing)
     script->SetOwnerWndHandle(frameHandle);
     // Destroying the frame destroys its child too.
     Windows.RemoveItem(slot);
-    Destroy(frame);
+    DestroyWnd(frame);
     // New windows may take the freed addresses of the old ones.
     KtBridgeWnd* after = MakeWnd("After", nullptr, 30.f, 20.f);
     KtBridgeWnd* afterChild = MakeWnd("AfterSlot", after, 4.f, 4.f);
@@ -125,8 +107,8 @@ TEST_F(DetachedHandleTest, TheModuleResetFreesTheKeptHandles) {
     KtBridgeWnd* live = MakeWnd("Live");
     UWindowHandle* firstHandle = first->GetScriptHandle();
     UWindowHandle* secondHandle = second->GetScriptHandle();
-    Destroy(first);
-    Destroy(second);
+    DestroyWnd(first);
+    DestroyWnd(second);
     ASSERT_EQ(KModule().DetachedHandles.Num(), 2);
 
     delete secondHandle;

@@ -18,21 +18,6 @@ protected:
         MakeWnd("Slot", bag, 4.f, 4.f);
         return bag;
     }
-    void Drop(KtWnd* w) {
-        Windows.RemoveItem(w);
-        if (w->GetParentWnd()) w->GetParentWnd()->UnRegisterChildWindow(w->GetHandle());
-        delete w;
-    }
-    static std::string Text(const FScriptResult& r) {
-        if (!r.WroteResult()) return "none";
-        if (r.Type() == ST_Struct) {
-            const FRect& rect = r.As<FRect>();
-            return std::to_string(rect.X) + "," + std::to_string(rect.Y) + " " + std::to_string(rect.Width) + "x" +
-                   std::to_string(rect.Height);
-        }
-        if (r.Type() == ST_Bool) return r.As<UBOOL>() ? "true" : "false";
-        return r.Value().ToString().ToUtf8();
-    }
     static std::string Rect(KtWnd* w) {
         KtRect r;
         w->GetWindowRect(r);
@@ -118,8 +103,8 @@ TEST_F(WindowNativesTest, EachOperationByHandleAndByName) {
             EXPECT_TRUE(outcome.ConsumedAll());
             const std::string got = c.Observe ? c.Observe(target) : Text(result);
             EXPECT_EQ(got, byName ? c.ByName : c.ByHandle);
-            Drop(bag->FindChildWnd(u"Slot", 0));
-            Drop(bag);
+            DestroyWnd(bag->FindChildWnd(u"Slot", 0));
+            DestroyWnd(bag);
             RootWnd->ShowWindow();
             Console->ClearUITimers();
         }
