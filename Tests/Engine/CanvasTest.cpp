@@ -1,23 +1,20 @@
 // The recording canvas: operations in order with their decoded arguments, font slots, text
 // measuring with glyph fonts and fixed metrics.
-#include "EngineTestWorld.h"
 #include "FQxTextMetrics.h"
-#include "KWindowTestEnv.h"
+#include "KEngineWorldTest.h"
 
-class CanvasTest : public KWindowTest {
+class CanvasTest : public KEngineWorldTest {
 protected:
     void SetUp() override
     {
-        KWindowTest::SetUp();
-        World = new FEngineTestWorld(GameDir());
+        KEngineWorldTest::SetUp();
         UTestGlyphFont::Glyphs().clear();
     }
     void TearDown() override
     {
         UCanvas::SetFontClass(nullptr);
         UTestGlyphFont::Glyphs().clear();
-        delete World;
-        KWindowTest::TearDown();
+        KEngineWorldTest::TearDown();
     }
     // A font object in slot 0 of the canvas with glyphs A (10 x 14) and B (7 x 16).
     UTestGlyphFont* GlyphFontInSlot0()
@@ -29,7 +26,6 @@ protected:
         World->Canvas->SetFont(0, font);
         return font;
     }
-    FEngineTestWorld* World = nullptr;
 };
 
 TEST_F(CanvasTest, RecordsEveryOperationInOrderWithItsArguments)

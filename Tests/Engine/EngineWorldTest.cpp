@@ -1,25 +1,11 @@
 // The engine object and what hangs from it, the engine globals and the temporary objects.
-#include "EngineTestWorld.h"
 #include "FDxt1Converter.h"
-#include "KWindowTestEnv.h"
+#include "KEngineWorldTest.h"
 #include "UGlobalTempObjects.h"
 
 #include <filesystem>
 
-class EngineWorldTest : public KWindowTest {
-protected:
-    void SetUp() override
-    {
-        KWindowTest::SetUp();
-        World = new FEngineTestWorld(GameDir());
-    }
-    void TearDown() override
-    {
-        delete World;
-        KWindowTest::TearDown();
-    }
-    FEngineTestWorld* World = nullptr;
-};
+class EngineWorldTest : public KEngineWorldTest {};
 
 TEST_F(EngineWorldTest, WorldHasOneViewportWithCanvasInputAndController)
 {

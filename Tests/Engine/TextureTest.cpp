@@ -1,6 +1,5 @@
 // Textures: the default textures, PNG files of the game folder, declared textures, bad input.
-#include "EngineTestWorld.h"
-#include "KWindowTestEnv.h"
+#include "KEngineWorldTest.h"
 
 namespace {
 
@@ -20,20 +19,7 @@ std::string Bytes(const char* data, size_t sizeWithNul) { return std::string(dat
 
 } // namespace
 
-class TextureTest : public KWindowTest {
-protected:
-    void SetUp() override
-    {
-        KWindowTest::SetUp();
-        World = new FEngineTestWorld(GameDir());
-    }
-    void TearDown() override
-    {
-        delete World;
-        KWindowTest::TearDown();
-    }
-    FEngineTestWorld* World = nullptr;
-};
+class TextureTest : public KEngineWorldTest {};
 
 TEST_F(TextureTest, DefaultTexturesAlwaysExist)
 {
