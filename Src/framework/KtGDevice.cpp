@@ -152,24 +152,28 @@ INT KtGDevice::MeasureText(const TCHAR* text, INT& outWidth, INT& outHeight, INT
     return m_pCanvas->GetTextSize(text, outWidth, outHeight, width, option1, 0, font, 0, x);
 }
 
-INT KtGDevice::DrawTextW(INT x, INT y, DWORD color, const TCHAR* text, INT width, INT option1, INT option2, INT font,
-                         INT emoticon, INT option3, INT option4, INT option5, INT option6, INT option7, INT unused,
-                         INT last) {
-    if (!m_pCanvas || !text) return 0;
+FCanvasTextParams KtGDevice::PrepareText(const TCHAR* text, INT x, INT y, INT width, INT option1, INT option2, INT font,
+                                         const INT (&values)[6], INT last) {
     INT w = 0, h = 0;
     MeasureText(text, w, h, width, option1, x, font);
     m_nLastTextHeight = h;
     Widen(y, h);
     FCanvasTextParams p;
-    p.Lead = 0;
     p.Width = width;
     p.Option1 = option1;
-    p.Scale = 0.0f;
     p.Option2 = option2;
     p.Font = font;
-    const INT values[6] = {emoticon, option3, option4, option5, option6, option7};
     for (INT i = 0; i < 6; ++i) p.Values[i] = values[i];
     p.Last = last;
+    return p;
+}
+
+INT KtGDevice::DrawTextW(INT x, INT y, DWORD color, const TCHAR* text, INT width, INT option1, INT option2, INT font,
+                         INT emoticon, INT option3, INT option4, INT option5, INT option6, INT option7, INT unused,
+                         INT last) {
+    if (!m_pCanvas || !text) return 0;
+    const FCanvasTextParams p =
+        PrepareText(text, x, y, width, option1, option2, font, {emoticon, option3, option4, option5, option6, option7}, last);
     const DWORD scaled = (color & 0x00FFFFFF) | ((DWORD)(color >> 24 & GetFinalAlpha(255)) << 24);
     return m_pCanvas->DrawTextQx(m_nOriginX + x, m_nOriginY + y, scaled, text, p);
 }
@@ -178,19 +182,9 @@ INT KtGDevice::DrawMultiColorText(INT x, INT y, DWORD color, const TCHAR* text, 
                                   INT font, INT option3, INT option4, INT option5,
                                   const TArray<FQxColorRange>* ranges, INT unused) {
     if (!m_pCanvas || !text) return 0;
-    INT w = 0, h = 0;
-    MeasureText(text, w, h, width, option1, x, font);
-    m_nLastTextHeight = h;
-    Widen(y, h);
-    FCanvasTextParams p;
-    p.Width = width;
-    p.Option1 = option1;
-    p.Option2 = option2;
-    p.Font = font;
-    const INT values[6] = {option3, option4, option5, 1, m_nOriginX - m_nLineStartX, 1};
-    for (INT i = 0; i < 6; ++i) p.Values[i] = values[i];
+    FCanvasTextParams p =
+        PrepareText(text, x, y, width, option1, option2, font, {option3, option4, option5, 1, m_nOriginX - m_nLineStartX, 1}, -1);
     p.Ranges = ranges;
-    p.Last = -1;
     return m_pCanvas->DrawTextQx(m_nOriginX + x, m_nOriginY + y, color, text, p);
 }
 

@@ -12,6 +12,7 @@
 class UCanvas;
 class UTexture;
 class UMaterial;
+struct FCanvasTextParams;
 struct FQxColorRange;
 struct FVector;
 struct ThaiCharacter;
@@ -106,6 +107,11 @@ public:
 private:
     static UBOOL HasSize(UMaterial* texture);
     void Widen(INT y, INT height);
+    // The common start of the text draws: measures the text with the draw's layout values,
+    // keeps its height as the last text height and widens the drawn area by it; then the canvas
+    // values that both draws pass (the six values after the font, and the last value).
+    FCanvasTextParams PrepareText(const TCHAR* text, INT x, INT y, INT width, INT option1, INT option2, INT font,
+                                  const INT (&values)[6], INT last);
 
     UCanvas* m_pCanvas = nullptr;
     INT m_nOriginX = 0;
