@@ -40,6 +40,14 @@ void XmlTest::SetUp() {
     BuildWindowRoot(Console);
 }
 
+void XmlTest::CreateWindowsAfresh() {
+    XMLUIManager* m = XMLUIManager::GetInstance();
+    m->SetForceCreateNewData(1);
+    ASSERT_TRUE(m->LoadXML());
+    ASSERT_TRUE(m->CreateWindows());
+    ASSERT_TRUE(m->UnloadXML());
+}
+
 void XmlTest::DropManager() {
     if (XMLUIManager* m = TSingleton<XMLUIManager>::HasInstance() ? XMLUIManager::GetInstance() : nullptr) {
         while (m->GetWindowMap().Num() > 0) {

@@ -46,6 +46,9 @@ protected:
     void InstallSchema() { WriteGameFile("Interface/Schema.xsd", SampleFile("Interface/Schema.xsd")); }
     // A document of the UI namespace with the given content inside its root.
     static std::string Doc(const std::string& body);
+    // Loads the definitions of the Interface folder with new data forced, makes their windows
+    // and unloads the definitions again, each step asserted.
+    void CreateWindowsAfresh();
     // Destroys the windows made from definitions and the manager.
     void DropManager();
 

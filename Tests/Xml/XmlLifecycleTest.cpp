@@ -21,13 +21,6 @@ protected:
         fs::last_write_time(GameDir() + "/" + to, fs::last_write_time(GameDir() + "/" + from));
     }
     UBOOL Exists(const std::string& rel) { return fs::exists(GameDir() + "/" + rel); }
-    void CreateFromSample() {
-        XMLUIManager* m = XMLUIManager::GetInstance();
-        m->SetForceCreateNewData(1);
-        ASSERT_TRUE(m->LoadXML());
-        ASSERT_TRUE(m->CreateWindows());
-        ASSERT_TRUE(m->UnloadXML());
-    }
 };
 
 TEST_F(XmlLifecycleTest, ScriptPackageIsCurrentOnlyWhenItsListAndTimesAgree) {
@@ -77,7 +70,7 @@ TEST_F(XmlLifecycleTest, ForcedConversionDeletesThePackageAndCompiles) {
 }
 
 TEST_F(XmlLifecycleTest, ReleaseStartImportsWhateverTheFileTimesSay) {
-    CreateFromSample();
+    CreateWindowsAfresh();
     DropManager();
     // The documents are newer than the file: a release start still only imports.
     Touch("System/Interface.xdat", 500);
@@ -90,7 +83,7 @@ TEST_F(XmlLifecycleTest, ReleaseStartImportsWhateverTheFileTimesSay) {
 }
 
 TEST_F(XmlLifecycleTest, TickSendsTheTickMessageToEveryTopLevelWindowInMapOrder) {
-    CreateFromSample();
+    CreateWindowsAfresh();
     KtXmlProbeWnd::Journal().clear();
     XMLUIManager::GetInstance()->Tick(0.016f);
     std::vector<std::string> ticks;
@@ -103,7 +96,7 @@ TEST_F(XmlLifecycleTest, TickSendsTheTickMessageToEveryTopLevelWindowInMapOrder)
 }
 
 TEST_F(XmlLifecycleTest, TwoReloadRequestsInOneFrameReloadOnceAndRecreateTheWindows) {
-    CreateFromSample();
+    CreateWindowsAfresh();
     XMLUIManager* m = XMLUIManager::GetInstance();
     KtWnd* before = m->GetWindow(u"Outer");
     m->RegReloadUI();
@@ -125,7 +118,7 @@ TEST_F(XmlLifecycleTest, TwoReloadRequestsInOneFrameReloadOnceAndRecreateTheWind
 }
 
 TEST_F(XmlLifecycleTest, HiddenWindowLosesItsStateShowBitAndStaysHidden) {
-    CreateFromSample();
+    CreateWindowsAfresh();
     XMLUIManager* m = XMLUIManager::GetInstance();
     DWORD hidden = m->GetWindow(u"Template")->GetWindowStyle();
     EXPECT_FALSE(hidden & 0x4000000);
@@ -142,7 +135,7 @@ TEST_F(XmlLifecycleTest, DuplicatedTopLevelNameIsRefusedAndCountedOnce) {
     Log->ExpectLine(u"Duplicated Window name=Outer!!");
     Log->ExpectLine(u"failed to create default property!!");
     Log->ExpectLine(u"XMLDataManager:Window(Outer) creation failed!!");
-    CreateFromSample();
+    CreateWindowsAfresh();
     EXPECT_EQ(Log->Count(u"XMLUI ERROR - Duplicated Window name=Outer!!"), 1);
     EXPECT_EQ(Log->Count(u"XMLUI - Finished creating windows with 1 errors"), 1);
     EXPECT_FLOAT_EQ(XMLUIManager::GetInstance()->GetWindow(u"Outer")->GetRect().width, 300.f);

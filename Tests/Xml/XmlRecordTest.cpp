@@ -27,11 +27,7 @@ protected:
     // Converts and creates the windows of the documents in the Interface folder.
     void Create() {
         InstallSchema();
-        XMLUIManager* m = XMLUIManager::GetInstance();
-        m->SetForceCreateNewData(1);
-        ASSERT_TRUE(m->LoadXML());
-        ASSERT_TRUE(m->CreateWindows());
-        ASSERT_TRUE(m->UnloadXML());
+        CreateWindowsAfresh();
     }
 };
 
