@@ -125,6 +125,9 @@ protected:
     // moves nothing.
     UBOOL GetSlide(const KtFrameAnimInfo& info, INT showing, INT& tx, INT& ty, FLOAT& moveTime);
     void DeleteScript();
+    // The end of a fade or slide of the given animation type: a showing one that used it is
+    // done; a hiding one that used it hides the window and is done.
+    void FinishTransition(INT animType);
 
     INT m_bDrawerClip = 0;
     KtRect m_rcDrawerClip;

@@ -33,14 +33,16 @@ void KtFrameWnd::HideWindow_AlphaTransition() {
     }
 }
 
-void KtFrameWnd::AlphaTransitionFinished() {
-    if (m_nTransitionState == 1 && m_nShowAnimType == FRAMEANIM_ALPHA) {
+void KtFrameWnd::FinishTransition(INT animType) {
+    if (m_nTransitionState == 1 && m_nShowAnimType == animType) {
         m_nTransitionState = 0;
-    } else if (m_nTransitionState == 2 && m_nHideAnimType == FRAMEANIM_ALPHA) {
+    } else if (m_nTransitionState == 2 && m_nHideAnimType == animType) {
         KtWnd::HideWindow();
         m_nTransitionState = 0;
     }
 }
+
+void KtFrameWnd::AlphaTransitionFinished() { FinishTransition(FRAMEANIM_ALPHA); }
 
 UBOOL KtFrameWnd::GetSlide(const KtFrameAnimInfo& info, INT showing, INT& tx, INT& ty, FLOAT& moveTime) {
     KtWnd* parent = GetParentWnd();
@@ -90,11 +92,4 @@ void KtFrameWnd::HideWindow_PositionTransition() {
     unguard;
 }
 
-void KtFrameWnd::PositionTransitionFinished() {
-    if (m_nTransitionState == 1 && m_nShowAnimType == FRAMEANIM_POSITION) {
-        m_nTransitionState = 0;
-    } else if (m_nTransitionState == 2 && m_nHideAnimType == FRAMEANIM_POSITION) {
-        KtWnd::HideWindow();
-        m_nTransitionState = 0;
-    }
-}
+void KtFrameWnd::PositionTransitionFinished() { FinishTransition(FRAMEANIM_POSITION); }
