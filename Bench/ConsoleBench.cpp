@@ -50,9 +50,13 @@ std::string Document() {
     return doc.str();
 }
 
-// The engine side and the started console; made once for every case.
+// The engine side and the started console. Each case makes its own and takes it down when it
+// ends: the other benchmarks of the program reset the object system and the module state, which
+// would destroy objects kept for the life of the process under the case's feet.
 struct FBenchInterface {
     FBenchInterface() {
+        char cwd[4096];
+        if (getcwd(cwd, sizeof(cwd))) StartDir = cwd;
         char pattern[] = "/tmp/kwindow-consolebench-XXXXXX";
         const char* dir = mkdtemp(pattern);
         Game = dir ? dir : "/tmp/kwindow-consolebench";
@@ -84,12 +88,23 @@ struct FBenchInterface {
     ~FBenchInterface() {
         if (Console) {
             Console->RemoveFromRoot();
-            delete Console;
+            delete Console;  // finalizes through Destroy
         }
         GQxConsole = nullptr;
+        // The XML layer's manager holds the definition windows of this console.
+        TSingleton<XMLUIManager>::DestroyInstance();
+        for (UObject* o : {(UObject*)Viewport, (UObject*)Client, (UObject*)Engine})
+            if (o) {
+                o->RemoveFromRoot();
+                delete o;
+            }
+        KModule().Reset();
+        if (!StartDir.empty() && chdir(StartDir.c_str()) != 0) StartDir.clear();
         std::error_code ec;
         fs::remove_all(Game, ec);
     }
+    FBenchInterface(const FBenchInterface&) = delete;
+    FBenchInterface& operator=(const FBenchInterface&) = delete;
     void Frame() {
         Canvas.ClearCalls();
         Console->Tick(1.f / 60.f);
@@ -97,6 +112,7 @@ struct FBenchInterface {
     }
 
     fs::path Game;
+    std::string StartDir;
     UCanvas Canvas;
     UGameEngine* Engine = nullptr;
     UClient* Client = nullptr;
@@ -105,11 +121,6 @@ struct FBenchInterface {
     KtWnd* Changing = nullptr;
     bool Ready = false;
 };
-
-FBenchInterface& Interface() {
-    static FBenchInterface world;
-    return world;
-}
 
 void Report(benchmark::State& state, FBenchInterface& world) {
     state.counters["windows"] = DefinitionWindows;
@@ -120,7 +131,7 @@ void Report(benchmark::State& state, FBenchInterface& world) {
 }
 
 void BM_ConsoleFrame(benchmark::State& state) {
-    FBenchInterface& world = Interface();
+    FBenchInterface world;
     if (!world.Ready) {
         state.SkipWithError("the bench interface did not start");
         return;
@@ -131,7 +142,7 @@ void BM_ConsoleFrame(benchmark::State& state) {
 BENCHMARK(BM_ConsoleFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_ConsoleFrameWithTextChange(benchmark::State& state) {
-    FBenchInterface& world = Interface();
+    FBenchInterface world;
     if (!world.Ready || !world.Changing) {
         state.SkipWithError("the bench interface did not start");
         return;
