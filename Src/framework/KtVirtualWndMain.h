@@ -93,6 +93,9 @@ private:
     INT ButtonDown(UINT msg, WPARAM wParam, LPARAM position, INT x, INT y);
     INT EndDrag(LPARAM position, UBOOL modal);
     INT KeyToFocused(UINT msg, WPARAM wParam, LPARAM lParam);
+    // Offers the message to the focused path of each visible top-level window, top down, until
+    // one takes it (keys and the input method's messages).
+    INT PassToFocusedTop(UINT msg, WPARAM wParam, LPARAM lParam);
     void ShowCursorIndex(INT index);
     // The top-level windows to visit, top down, each checked alive before use.
     void CollectTopDown(TArray<KtWndHandle*>& out) const;

@@ -264,14 +264,7 @@ INT KtVirtualWndMain::DispatchWndMsg(UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     default:
-        if (IsImeMessage(msg)) {
-            TArray<KtWndHandle*> tops;
-            CollectTopDown(tops);
-            for (KtWndHandle* h : tops) {
-                KtWnd* w = LiveWindow(h);
-                if (w && (w->GetWindowStyle() & KWS_VISIBLE) && PassToFocusedWindow(h, msg, wParam, lParam)) return 1;
-            }
-        }
+        if (IsImeMessage(msg)) return PassToFocusedTop(msg, wParam, lParam);
         return 0;
     }
     unguard;
@@ -338,12 +331,15 @@ INT KtVirtualWndMain::EndDrag(LPARAM position, UBOOL modal) {
 }
 
 INT KtVirtualWndMain::KeyToFocused(UINT msg, WPARAM wParam, LPARAM lParam) {
-    const LPARAM p = CoordCompensate(lParam);
+    return PassToFocusedTop(msg, wParam, CoordCompensate(lParam));
+}
+
+INT KtVirtualWndMain::PassToFocusedTop(UINT msg, WPARAM wParam, LPARAM lParam) {
     TArray<KtWndHandle*> tops;
     CollectTopDown(tops);
     for (KtWndHandle* h : tops) {
         KtWnd* w = LiveWindow(h);
-        if (w && (w->GetWindowStyle() & KWS_VISIBLE) && PassToFocusedWindow(h, msg, wParam, p)) return 1;
+        if (w && (w->GetWindowStyle() & KWS_VISIBLE) && PassToFocusedWindow(h, msg, wParam, lParam)) return 1;
     }
     return 0;
 }
