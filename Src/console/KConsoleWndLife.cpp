@@ -19,6 +19,13 @@ const INT GIsFinalReleaseBuild = 1;
 // The window style with which the native root window is registered (shown, lets the mouse
 // through where no child is).
 const DWORD RootWndStyle = 10;
+
+// One step of the XML UI manager; a failed step is reported with its message.
+INT RunXMLStep(XMLUIManager* manager, UBOOL (XMLUIManager::*step)(), const TCHAR* failure) {
+    if ((manager->*step)()) return 1;
+    XMLUIManager::PrintErrorMsg(failure);
+    return 0;
+}
 }  // namespace
 
 INT KConsoleWnd::Init(UEngine* Engine) {
@@ -207,18 +214,9 @@ INT KConsoleWnd::InitializeXMLUI() {
     guard(KConsoleWnd::InitializeXMLUI);
     XMLUIManager* manager = XMLUIManager::GetInstance();
     manager->CompileUIScripts();
-    if (!manager->LoadXML()) {
-        XMLUIManager::PrintErrorMsg(u"KConsoleWnd:Failed to load XML");
-        return 0;
-    }
-    if (!manager->CreateWindows()) {
-        XMLUIManager::PrintErrorMsg(u"KConsoleWnd:Failed to create windows");
-        return 0;
-    }
-    if (!manager->UnloadXML()) {
-        XMLUIManager::PrintErrorMsg(u"KConsoleWnd:Failed to unload XML");
-        return 0;
-    }
+    if (!RunXMLStep(manager, &XMLUIManager::LoadXML, u"KConsoleWnd:Failed to load XML")) return 0;
+    if (!RunXMLStep(manager, &XMLUIManager::CreateWindows, u"KConsoleWnd:Failed to create windows")) return 0;
+    if (!RunXMLStep(manager, &XMLUIManager::UnloadXML, u"KConsoleWnd:Failed to unload XML")) return 0;
     // The script data object of class "KWindow.UIDataManager" is made and rooted here once
     // that class is part of the module; until then m_pUIDataManager stays null.
     return 1;
@@ -230,11 +228,7 @@ INT KConsoleWnd::XMLConvert() {
     XMLUIManager* manager = XMLUIManager::GetInstance();
     manager->SetForceCreateNewData(1);
     manager->CompileUIScripts();
-    if (!manager->LoadXML()) {
-        XMLUIManager::PrintErrorMsg(u"KConsoleWnd:Failed to load XML");
-        return 0;
-    }
-    return 1;
+    return RunXMLStep(manager, &XMLUIManager::LoadXML, u"KConsoleWnd:Failed to load XML");
     unguard;
 }
 
