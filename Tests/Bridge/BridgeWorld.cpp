@@ -34,9 +34,7 @@ void BridgeTest::TearDown() {
     for (UObject* s : Scripts)
         if (UObject::IsValidObject(s)) delete s;
     delete World;
-    appResetObjects();
-    KModule().Reset();
-    UTestScript::Reset();
+    ResetModule();
     KWindowTest::TearDown();
 }
 

@@ -22,9 +22,7 @@ void FrameTest::TearDown() {
     DropConsole(Console);
     delete World;
     XMLUIManager::DestroyInstance();
-    appResetObjects();
-    KModule().Reset();
-    UTestScript::Reset();
+    ResetModule();
     KWindowTest::TearDown();
 }
 

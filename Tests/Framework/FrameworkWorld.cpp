@@ -73,9 +73,7 @@ void FrameworkTest::TearDown() {
     DestroyWindowRoot();
     DropConsole(Console);
     delete World;
-    appResetObjects();
-    KModule().Reset();
-    UTestScript::Reset();
+    ResetModule();
     KWindowTest::TearDown();
 }
 

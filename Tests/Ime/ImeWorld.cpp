@@ -84,10 +84,8 @@ void ImeTest::TearDown() {
     TSingleton<XMLUIManager>::DestroyInstance();
     DropConsole(Console);
     delete World;
-    appResetObjects();
-    KModule().Reset();
+    ResetModule();
     KtIMEManager::ResetIMEContext();
-    UTestScript::Reset();
     KWindowTest::TearDown();
 }
 

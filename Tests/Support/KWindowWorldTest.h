@@ -13,6 +13,7 @@
 #include "KWindowTestEnv.h"
 #include "KtVirtualWndMain.h"
 #include "KtWnd.h"
+#include "TestScript.h"
 
 class KWindowWorldTest : public KWindowTest {
 protected:
@@ -54,6 +55,14 @@ protected:
     static void DropConsole(KConsoleWnd* console) {
         KModule().Console = nullptr;
         delete console;
+    }
+
+    // After the world is gone: every object freed, the module's state and the script records
+    // back to their start.
+    static void ResetModule() {
+        appResetObjects();
+        KModule().Reset();
+        UTestScript::Reset();
     }
 
     FEngineTestWorld* World = nullptr;

@@ -69,9 +69,7 @@ void XmlTest::TearDown() {
     delete World;
     XMLWindowData::SetLiveWindowClass(nullptr);
     XmlComResetState();
-    appResetObjects();
-    KModule().Reset();
-    UTestScript::Reset();
+    ResetModule();
     appResetFileSystem();
     KWindowTest::TearDown();
 }
