@@ -1,5 +1,6 @@
 #include "HostConsoleOps.h"
 #include "KWindowTestEnv.h"
+#include "ScenarioValues.h"
 #include "URecordingConsole.h"
 
 namespace {
@@ -17,10 +18,6 @@ protected:
     }
     URecordingConsole* Console = nullptr;
 };
-
-FScenarioValue Int(long long v) { FScenarioValue s; s.Kind = FScenarioValue::Int; s.IntValue = v; return s; }
-FScenarioValue Float(double v) { FScenarioValue s; s.Kind = FScenarioValue::Float; s.FloatValue = v; return s; }
-FScenarioValue Text(const char* v) { FScenarioValue s; s.Kind = FScenarioValue::Text; s.TextValue = v; return s; }
 
 TEST_F(HostConsoleOpsTest, CallsTheNamedOperationWithTheValuesByParameterType) {
     struct Case {

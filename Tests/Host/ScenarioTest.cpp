@@ -1,13 +1,10 @@
 #include "KWindowTestEnv.h"
 #include "Scenario.h"
+#include "ScenarioValues.h"
 
 namespace {
 
 class ScenarioTest : public KWindowTest {};
-
-FScenarioValue Int(long long v) { FScenarioValue s; s.Kind = FScenarioValue::Int; s.IntValue = v; return s; }
-FScenarioValue Float(double v) { FScenarioValue s; s.Kind = FScenarioValue::Float; s.FloatValue = v; return s; }
-FScenarioValue Text(const char* v) { FScenarioValue s; s.Kind = FScenarioValue::Text; s.TextValue = v; return s; }
 
 TEST_F(ScenarioTest, ReadsEveryStepWithItsLineAndValues) {
     const std::string text =
