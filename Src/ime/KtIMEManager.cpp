@@ -58,40 +58,18 @@ INT KtIMEManager::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     unguard;
 }
 
-void KtIMEManager::ActivateIME() {
-    check(m_pIME);
-    m_pIME->Activate();
-}
-
-void KtIMEManager::DeactivateIME() {
-    check(m_pIME);
-    m_pIME->Deactivate();
-}
-
+// Each of these goes through GetIME, which checks that the IME exists.
 KtIME* KtIMEManager::GetIME() {
     check(m_pIME);
     return m_pIME;
 }
 
-const TCHAR* KtIMEManager::GetCompStr() {
-    check(m_pIME);
-    return m_pIME->GetCompStr();
-}
-
-const TCHAR* KtIMEManager::GetResultStr() {
-    check(m_pIME);
-    return m_pIME->GetResultStr();
-}
-
-const TCHAR* KtIMEManager::GetReadingStr() {
-    check(m_pIME);
-    return m_pIME->GetReadingStr();
-}
-
-INT KtIMEManager::IsEndComposition() {
-    check(m_pIME);
-    return m_pIME->IsEndComposition();
-}
+void KtIMEManager::ActivateIME() { GetIME()->Activate(); }
+void KtIMEManager::DeactivateIME() { GetIME()->Deactivate(); }
+const TCHAR* KtIMEManager::GetCompStr() { return GetIME()->GetCompStr(); }
+const TCHAR* KtIMEManager::GetResultStr() { return GetIME()->GetResultStr(); }
+const TCHAR* KtIMEManager::GetReadingStr() { return GetIME()->GetReadingStr(); }
+INT KtIMEManager::IsEndComposition() { return GetIME()->IsEndComposition(); }
 
 KtCompositeBox* KtIMEManager::GetCompositeBox() { return m_pIME ? m_pIME->GetCompositeBox() : nullptr; }
 KtCandidateBox* KtIMEManager::GetCandidateBox() { return m_pIME ? m_pIME->GetCandidateBox() : nullptr; }
