@@ -103,6 +103,7 @@ struct FObjectSystem {
     }
 
     void Unlink(UObject* o) {
+        UObject::NoteLifeEnded();
         if (!Live.erase(o)) return;
         Objects[(size_t)o->m_index] = nullptr;
         FreeSlots.push_back(o->m_index);
@@ -455,6 +456,14 @@ UObject* UObject::GetObjectAt(INT index) {
 }
 
 UBOOL UObject::IsValidObject(const UObject* object) { return object && FObjectSystem::Get().Live.count(object) != 0; }
+
+namespace {
+// Starts at 1 so that a zeroed record of a past check never matches the current count.
+QWORD GLifeGeneration = 1;
+}
+
+QWORD UObject::GetLifeGeneration() { return GLifeGeneration; }
+void UObject::NoteLifeEnded() { ++GLifeGeneration; }
 
 void appResetObjects() {
     FObjectSystem& s = FObjectSystem::Get();

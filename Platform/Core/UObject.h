@@ -103,6 +103,11 @@ public:
     static UObject* GetObjectAt(INT index);
     // True while the pointer designates a live object.
     static UBOOL IsValidObject(const UObject* object);
+    // Counts the events that can end a life: an object leaving the object system, or a caller
+    // noting that something it tracks (a window handle) was released. While the count is the
+    // same as when a check passed, nothing checked then has died, so the answer still holds.
+    static QWORD GetLifeGeneration();
+    static void NoteLifeEnded();
 
 private:
     void Unlink();

@@ -29,9 +29,17 @@ UBOOL KtVirtualWndMain::IsRegistered(const KtWndHandle* handle) const {
 }
 
 KtWnd* KtVirtualWndMain::LiveWindow(KtWndHandle* handle) const {
+    if (!handle) return nullptr;
+    // The slot is picked from the address alone: the handle may already be freed, so it is
+    // never read before the full check has passed.
+    const QWORD generation = UObject::GetLifeGeneration();
+    LiveCheck& seen = m_LiveChecks[((QWORD)(UPTRINT)handle >> 4) * 0x9E3779B97F4A7C15ull >> 52];
+    if (seen.handle == handle && seen.generation == generation) return seen.window;
     if (!IsRegistered(handle) || !handle->valid) return nullptr;
     KtWnd* w = handle->window;
-    return UObject::IsValidObject(w) ? w : nullptr;
+    if (!UObject::IsValidObject(w)) return nullptr;
+    seen = {handle, w, generation};
+    return w;
 }
 
 KtWndHandle* KtVirtualWndMain::RegisterKWindow(KtWnd* window, DWORD style, KtWndHandle* parent) {
@@ -69,6 +77,8 @@ void KtVirtualWndMain::UnRegisterKWindow(KtWndHandle* handle) {
             if (other != handle && other->window) other->window->ForgetTabHandle(handle);
     if (m_AllWnds.RemoveItem(handle) > 0) --m_nWindowCount;
     m_Live.erase(handle);
+    // The handle is about to be freed: answers recorded for it no longer hold.
+    UObject::NoteLifeEnded();
     if (handle->window && UObject::IsValidObject(handle->window) && handle->window->GetHandle() == handle)
         handle->window->DetachHandle();
     delete handle;

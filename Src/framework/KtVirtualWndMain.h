@@ -9,6 +9,7 @@
 #include "Win32Types.h"
 
 #include <unordered_set>
+#include <vector>
 
 class KtGDevice;
 class KtWnd;
@@ -100,12 +101,29 @@ private:
     // The top-level windows to visit, top down, each checked alive before use.
     void CollectTopDown(TArray<KtWndHandle*>& out) const;
     KtWnd* LiveWindow(KtWndHandle* handle) const;
+    // The window already found alive for handle while the life generation was since; checked
+    // again only when something has died since then.
+    KtWnd* StillLive(KtWndHandle* handle, KtWnd* window, QWORD since) const;
+    // Paints the children of w, the window of handle just found alive (null: nothing).
+    void DrawLiveChildren(KtWndHandle* handle, KtWnd* w);
 
     KtGDevice* m_pGDevice = nullptr;
     DWORD m_nWindowCount = 0;
     TArray<KtWndHandle*> m_AllWnds;
     // The same handles as a set, to tell a live handle from a freed one during dispatch.
     std::unordered_set<const KtWndHandle*> m_Live;
+    // Handles that passed LiveWindow's full check, with the window it answered and the life
+    // generation of that moment. One paint pass or dispatch asks about the same handles many
+    // times; while no object died and no handle was released since, the recorded answer is
+    // the one the full check would give. A changed generation sends the next question back
+    // through the full check, so a destroyed window is never answered from here.
+    struct LiveCheck {
+        const KtWndHandle* handle = nullptr;
+        KtWnd* window = nullptr;
+        QWORD generation = 0;
+    };
+    static constexpr INT LiveCheckSlots = 4096;
+    mutable std::vector<LiveCheck> m_LiveChecks = std::vector<LiveCheck>(LiveCheckSlots);
     TArray<KtWndHandle*> m_TopWnds;
     TArray<KtWndHandle*> m_ModalWnds;
     TArray<KtWndHandle*> m_CapturedWnds;

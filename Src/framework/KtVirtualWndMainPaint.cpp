@@ -46,9 +46,17 @@ INT KtVirtualWndMain::PaintAll(WPARAM wParam, LPARAM lParam) {
     unguard;
 }
 
-void KtVirtualWndMain::DrawChildWindow(KtWndHandle* handle) {
+void KtVirtualWndMain::DrawChildWindow(KtWndHandle* handle) { DrawLiveChildren(handle, LiveWindow(handle)); }
+
+KtWnd* KtVirtualWndMain::StillLive(KtWndHandle* handle, KtWnd* window, QWORD since) const {
+    return UObject::GetLifeGeneration() == since ? window : LiveWindow(handle);
+}
+
+void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w) {
     guard(KtVirtualWndMain::DrawChildWindow);
-    KtWnd* w = LiveWindow(handle);
+    // Nothing has died since w was found alive: a later question about w asks the full check
+    // again only once something has.
+    const QWORD generation = UObject::GetLifeGeneration();
     if (!w || !w->IsCurrentState() || !(w->GetWindowStyle() & KWS_VISIBLE) || !m_pGDevice) return;
     KConsoleWnd* console = KModule().Console;
     const UBOOL isRootWnd = console && console->GetRootWnd() == w;
@@ -62,7 +70,7 @@ void KtVirtualWndMain::DrawChildWindow(KtWndHandle* handle) {
         const UBOOL minimised = (style & KWS_ICONABLE) && child->IsMinimizedWindow();
         if (!(style & KWS_VISIBLE) && !minimised) continue;
         UBOOL transparent = 0;
-        if (isRootWnd && GIsTransparencyMode && !(style & KWS_ALWAYSFULLALPHA) && LiveWindow(handle) &&
+        if (isRootWnd && GIsTransparencyMode && !(style & KWS_ALWAYSFULLALPHA) && StillLive(handle, w, generation) &&
             !w->IsChildHead(c)) {
             transparent = 1;
             m_pGDevice->SetTransparency(1);
@@ -71,8 +79,9 @@ void KtVirtualWndMain::DrawChildWindow(KtWndHandle* handle) {
         KtRect saved;
         const UBOOL hadBaseClip = m_pGDevice->IsUseBaseClip(saved);
         if (style & KWS_VISIBLE) {
+            const QWORD beforePaint = UObject::GetLifeGeneration();
             child->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, 0);
-            DrawChildWindow(c);
+            DrawLiveChildren(c, StillLive(c, child, beforePaint));
         } else if (KtWnd* icon = child->GetIcon()) {
             icon->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, 0);
         }
@@ -80,7 +89,7 @@ void KtVirtualWndMain::DrawChildWindow(KtWndHandle* handle) {
         else m_pGDevice->ReleaseBaseClip();
         m_pGDevice->SetAlpha(255);
         if (transparent) m_pGDevice->SetTransparency(0);
-        if (!LiveWindow(handle)) return;
+        if (!StillLive(handle, w, generation)) return;
     }
     unguard;
 }

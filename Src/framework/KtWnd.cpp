@@ -39,6 +39,7 @@ KtWnd::~KtWnd() {
     if (m_pHandle && m_pHandle->window == this) {
         m_pHandle->window = nullptr;
         m_pHandle->valid = 0;
+        UObject::NoteLifeEnded();
     }
     // A window deleted without being unregistered still frees its child nodes.
     while (m_pChildHead) {

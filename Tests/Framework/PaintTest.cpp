@@ -40,6 +40,26 @@ TEST_F(PaintTest, ParentsFirstChildrenBottomToTopBaseClipRestored) {
     EXPECT_EQ(World->Canvas->Count(CANVAS_FillRect), 7);
 }
 
+TEST_F(PaintTest, WindowsGoneSinceTheLastPassAreNotPaintedAgain) {
+    // Each pass checks every window; a window deleted (still registered) or unregistered
+    // after one pass is skipped by the next, however recently it was found alive.
+    KtProbeWnd* p = MakeWnd("P", 0, 0, 100, 100, KWS_VISIBLE);
+    KtProbeWnd* gone = MakeWnd("Gone", 0, 0, 10, 10, KWS_VISIBLE, p);
+    MakeWnd("Kept", 20, 0, 10, 10, KWS_VISIBLE, p);
+    KtProbeWnd* left = MakeWnd("Left", 40, 0, 10, 10, KWS_VISIBLE, p);
+    EXPECT_EQ(Paint(), "P paint; Left paint; Kept paint; Gone paint");
+    EXPECT_EQ(Paint(), "P paint; Left paint; Kept paint; Gone paint");
+
+    delete gone;
+    EXPECT_EQ(Paint(), "P paint; Left paint; Kept paint");
+
+    KtWndHandle* lh = left->GetHandle();
+    p->UnRegisterChildWindow(lh);
+    EXPECT_FALSE(Root->IsRegistered(lh));
+    delete left;
+    EXPECT_EQ(Paint(), "P paint; Kept paint");
+}
+
 TEST_F(PaintTest, HiddenAndSwitchedOutWindowsPaintNothing) {
     KtProbeWnd* a = MakeWnd("A", 0, 0, 50, 50, 0);
     MakeWnd("AChild", 0, 0, 10, 10, KWS_VISIBLE, a);
