@@ -9,6 +9,7 @@
 #include "FFileManager.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
+#include "KWndUtil.h"
 #include "KtWnd.h"
 #include "ScriptEvents.h"
 #include "UParamStack.h"
@@ -27,53 +28,12 @@ FString FormatMessage(const TCHAR* format, va_list args) {
     return FString(buffer);
 }
 
-// The folder of the schema and the definition documents: the working directory, lower-cased,
-// with "system" replaced by "Interface".
-FString InterfaceDir() { return GFileManager->GetCurrentDirectory().Locs().Replace(u"system", u"Interface"); }
-
-// Every file under folder whose name ends in ending, in the order of the folder listing (names
-// without regard to case), entering each sub-folder where the listing meets it.
-void ListFiles(const FString& folder, const FString& ending, TArray<FString>& out) {
-    TArray<FString> files, folders;
-    GFileManager->FindFiles(files, *(folder + u"\\*"), 1, 0);
-    GFileManager->FindFiles(folders, *(folder + u"\\*"), 0, 1);
-    INT f = 0, d = 0;
-    while (f < files.Num() || d < folders.Num()) {
-        UBOOL takeFile = d >= folders.Num() || (f < files.Num() && appStricmp(*files(f), *folders(d)) < 0);
-        if (takeFile) {
-            if (files(f).EndsWith(ending)) out.AddItem(folder + u"\\" + files(f));
-            ++f;
-        } else {
-            if (!(folders(d) == u".") && !(folders(d) == u"..")) ListFiles(folder + u"\\" + folders(d), ending, out);
-            ++d;
-        }
-    }
+// The console's release flag: a release start and every reload import Interface.xdat as it is
+// unless a conversion forces the parse. Without a console the manager runs as a release too.
+UBOOL IsFinalRelease() {
+    KConsoleWnd* console = KModule().Console;
+    return console ? console->IsFinalRelease() : 1;
 }
-
-// Whether the compiled script package is current: it exists, "uclist.int" lists exactly the
-// ".uc" sources, and it is strictly newer than each of them. A stale package is deleted.
-UBOOL CheckScriptPackage(const FString& name) {
-    FString package = name + u".u";
-    SQWORD packageTime = GFileManager->GetFileTime(*package);
-    if (packageTime == 0) return 0;
-    FString classes = FString(u"..\\") + name + u"\\Classes";
-    TArray<FString> sources;
-    GFileManager->FindFiles(sources, *(classes + u"\\*.uc"), 1, 0);
-    TArray<FString> listed;
-    if (GConfig) GConfig->GetValues(u"Classes", u"Class", listed, *(classes + u"\\uclist.int"));
-    UBOOL current = listed.Num() == sources.Num();
-    for (INT i = 0; current && i < sources.Num(); ++i) {
-        UBOOL found = 0;
-        for (const FString& l : listed) found = found || l == sources(i) || l + u".uc" == sources(i);
-        current = found && packageTime > GFileManager->GetFileTime(*(classes + u"\\" + sources(i)));
-    }
-    if (!current) GFileManager->Delete(*package, 0, 1);
-    return current;
-}
-
-// The console's release flag: this system always runs as a final release, so start-up and
-// every reload import Interface.xdat as it is unless a conversion forces the parse.
-UBOOL IsFinalRelease() { return 1; }
 }  // namespace
 
 XMLUIManager::XMLUIManager() { Init(); }
@@ -142,7 +102,7 @@ UBOOL XMLUIManager::CheckDependencyUC() {
         if (GFileManager->GetFileTime(package) != 0) GFileManager->Delete(package, 0, 1);
         return 0;
     }
-    return CheckScriptPackage(u"Interface");
+    return KWndUtil::CheckDependency(u"Interface");
     unguard;
 }
 
@@ -152,12 +112,12 @@ UBOOL XMLUIManager::CheckDependencyXdat() {
     const TCHAR* xdat = XMLDataManager::XdatFileName();
     SQWORD xdatTime = GFileManager->GetFileTime(xdat);
     if (xdatTime == 0) return 0;
-    FString dir = InterfaceDir();
+    FString dir = KWndUtil::GetInterfaceDir();
     SQWORD schemaTime = GFileManager->GetFileTime(*(dir + u"\\Schema.xsd"));
     if (schemaTime == 0) return 1;
     UBOOL current = xdatTime > schemaTime;
     TArray<FString> documents;
-    if (current) ListFiles(dir, u"xml", documents);
+    if (current) KWndUtil::GetFileList(dir, &documents, 1, u"xml", 0);
     for (INT i = 0; current && i < documents.Num(); ++i) current = xdatTime > GFileManager->GetFileTime(*documents(i));
     if (current) current = xdatTime > GFileManager->GetFileTime(*FString::Printf(u"%s\\KWindow.dll", *GFileManager->GetCurrentDirectory()));
     if (!current) GFileManager->Delete(xdat, 0, 1);
@@ -230,7 +190,7 @@ UBOOL XMLUIManager::LoadXML() {
     };
     if (!m_bForceCreateNewData && CheckDependencyXdat()) return import();
 
-    FString dir = InterfaceDir();
+    FString dir = KWndUtil::GetInterfaceDir();
     FString schema = FString::Printf(u"%s\\Schema.xsd", *dir);
     if (!m_pXMLManager->LoadSchema(schema)) {
         PrintErrorMsg(u"XMLUIManager:failed to load schema!!(%s)", *schema);
@@ -238,7 +198,7 @@ UBOOL XMLUIManager::LoadXML() {
     }
     PrintMsg(u"Loading XML documents...");
     TArray<FString> documents;
-    ListFiles(dir, u"xml", documents);
+    KWndUtil::GetFileList(dir, &documents, 1, u"xml", 0);
     UBOOL failed = 0;
     for (const FString& path : documents) {
         XMLDocument* document = nullptr;

@@ -1,5 +1,8 @@
 #include "KWndUtil.h"
 
+#include "FConfigCache.h"
+#include "FFileManager.h"
+
 void KWndUtil::Int64ToStruct(SQWORD value, FINT64& out) {
     const QWORD bits = (QWORD)value;
     out.high = (INT)(DWORD)(bits >> 32);
@@ -8,4 +11,55 @@ void KWndUtil::Int64ToStruct(SQWORD value, FINT64& out) {
 
 SQWORD KWndUtil::StructToInt64(const FINT64& value) {
     return (SQWORD)(((QWORD)(DWORD)value.high << 32) | (QWORD)(DWORD)value.low);
+}
+
+FString KWndUtil::GetInterfaceDir() { return GFileManager->GetCurrentDirectory().Locs().Replace(u"system", u"Interface"); }
+
+void KWndUtil::GetFileList(const FString& directory, TArray<FString>* list, INT recursive, const FString& extension, INT append) {
+    if (directory.IsEmpty() || !list) return;
+    if (!append) list->Empty();
+    const FString ending = extension.Locs();
+    TArray<FString> files, folders;
+    GFileManager->FindFiles(files, *(directory + u"\\*"), 1, 0);
+    GFileManager->FindFiles(folders, *(directory + u"\\*"), 0, 1);
+    // The two listings are each in name order; they are met as one listing would give them.
+    INT f = 0, d = 0;
+    while (f < files.Num() || d < folders.Num()) {
+        const UBOOL takeFile = d >= folders.Num() || (f < files.Num() && appStricmp(*files(f), *folders(d)) < 0);
+        if (takeFile) {
+            if (ending.IsEmpty() || files(f).EndsWith(ending)) list->AddItem(directory + u"\\" + files(f));
+            ++f;
+        } else {
+            if (recursive && !(folders(d) == u".") && !(folders(d) == u".."))
+                GetFileList(directory + u"\\" + folders(d), list, recursive, extension, 1);
+            ++d;
+        }
+    }
+}
+
+UBOOL KWndUtil::GetUCList(const TCHAR* section, const TCHAR* key, const TCHAR* file, TArray<FString>* list) {
+    if (!list) return 0;
+    TArray<FString> values;
+    if (!GConfig || !GConfig->GetValues(section, key, values, file)) return 1;
+    for (INT i = values.Num() - 1; i >= 0; --i) list->AddItem(values(i));
+    return 1;
+}
+
+UBOOL KWndUtil::CheckDependency(const FString& package) {
+    const FString compiled = package + u".u";
+    const SQWORD packageTime = GFileManager->GetFileTime(*compiled);
+    if (packageTime == 0) return 0;
+    const FString classes = FString(u"..\\") + package + u"\\Classes";
+    TArray<FString> sources;
+    GFileManager->FindFiles(sources, *(classes + u"\\*.uc"), 1, 0);
+    TArray<FString> listed;
+    GetUCList(u"Classes", u"Class", *(classes + u"\\uclist.int"), &listed);
+    UBOOL current = listed.Num() == sources.Num();
+    for (INT i = 0; current && i < sources.Num(); ++i) {
+        UBOOL found = 0;
+        for (const FString& l : listed) found = found || l == sources(i) || l + u".uc" == sources(i);
+        current = found && packageTime > GFileManager->GetFileTime(*(classes + u"\\" + sources(i)));
+    }
+    if (!current) GFileManager->Delete(*compiled, 0, 1);
+    return current;
 }
