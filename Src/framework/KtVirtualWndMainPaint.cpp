@@ -6,6 +6,7 @@
 #include "KModuleState.h"
 #include "KtGDevice.h"
 #include "KtWnd.h"
+#include "UCanvas.h"
 #include "UViewport.h"
 
 INT KtVirtualWndMain::SetGDevice(UCanvas* canvas) {
@@ -31,6 +32,34 @@ INT KtVirtualWndMain::GetMousePosition(INT& x, INT& y) {
     return 1;
 }
 
+namespace {
+
+// The debugging frames and names cover the whole screen: the clip that the last painted window
+// left (and any base clip) would hide every window outside it. The base clip is put back after.
+class FScreenClipScope {
+public:
+    explicit FScreenClipScope(KtGDevice* device) : m_device(device) {
+        UCanvas* canvas = device ? device->GetCanvas() : nullptr;
+        if (!canvas) {
+            m_device = nullptr;
+            return;
+        }
+        m_hadBaseClip = device->IsUseBaseClip(m_baseClip);
+        device->ReleaseBaseClip();
+        device->SetClip(0, 0, canvas->SizeX, canvas->SizeY);
+    }
+    ~FScreenClipScope() {
+        if (m_device && m_hadBaseClip) m_device->SetBaseClip(m_baseClip, 1);
+    }
+
+private:
+    KtGDevice* m_device;
+    UBOOL m_hadBaseClip = 0;
+    KtRect m_baseClip;
+};
+
+} // namespace
+
 INT KtVirtualWndMain::PaintAll(WPARAM wParam, LPARAM lParam) {
     guard(KtVirtualWndMain::PaintAll);
     TArray<KtWndHandle*> tops = m_TopWnds;
@@ -40,6 +69,8 @@ INT KtVirtualWndMain::PaintAll(WPARAM wParam, LPARAM lParam) {
         w->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, lParam);
         DrawChildWindow(h);
         PostDrawChildWindow(h);
+        if (GQxShowWindowBox == 0 && GQxShowWindowName == 0) continue;
+        FScreenClipScope screen(m_pGDevice);
         DrawWindowDebugInfo(h);
     }
     return 0;

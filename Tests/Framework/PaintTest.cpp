@@ -1,5 +1,9 @@
 #include "FrameworkWorld.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 class PaintTest : public FrameworkTest {
 protected:
@@ -103,6 +107,41 @@ TEST_F(PaintTest, DebugBoxesAndNames) {
     const std::string texts = Calls(CANVAS_Text);
     EXPECT_NE(texts.find("Text 10,20 color=FFFF0000 \"Named(10,20,30.000000,40.000000)\""), std::string::npos)
         << texts;
+    GQxShowWindowBox = 0;
+    GQxShowWindowName = 0;
+}
+
+// The names and boxes of the debug display cover the whole screen: each is drawn inside the clip
+// that is in effect when it is drawn, whatever clip the last painted window (or a base clip) left.
+TEST_F(PaintTest, EveryDebugNameAndBoxIsDrawnInsideTheClip) {
+    KtProbeWnd* outer = MakeWnd("Outer", 0, 0, 200, 200, KWS_VISIBLE);
+    KtProbeWnd* clipper = MakeWnd("Clipper", 10, 10, 40, 40, KWS_VISIBLE, outer);
+    MakeWnd("Inside", 5, 5, 10, 10, KWS_VISIBLE, clipper);
+    MakeWnd("Far", 600, 500, 50, 50, KWS_VISIBLE);
+    KtProbeWnd* top = MakeTopWnd("Top", 800, 10, 100, 100, KWS_VISIBLE);
+    MakeWnd("TopChild", 10, 10, 20, 20, KWS_VISIBLE, top);
+    clipper->SetsBaseClip = 1;
+    GQxShowWindowName = 1;
+    GQxShowWindowBox = 1;
+    Paint();
+    std::vector<std::string> shown;
+    int boxesInside = 0, lines = 0;
+    INT cx = 0, cy = 0, cw = 0, ch = 0;
+    auto inside = [&](INT x, INT y) { return x >= cx && y >= cy && x < cx + cw && y < cy + ch; };
+    for (const FCanvasCall& c : World->Canvas->Calls) {
+        if (c.Op == CANVAS_Clip) cx = c.X, cy = c.Y, cw = c.W, ch = c.H;
+        if (c.Op == CANVAS_Text && inside(c.X, c.Y)) shown.push_back(c.Text.ToUtf8());
+        if (c.Op == CANVAS_Line) ++lines, boxesInside += inside(c.X, c.Y) ? 1 : 0;
+    }
+    std::sort(shown.begin(), shown.end());
+    // The root's own children and the second top-level window's child; the top-level windows
+    // themselves are the walks' starting points.
+    EXPECT_EQ(shown, (std::vector<std::string>{"Clipper", "Far", "Inside", "Outer", "TopChild"}));
+    EXPECT_EQ(lines, 20);
+    EXPECT_EQ(boxesInside, lines);
+    // The base clip of the painted windows is as it was before the pass.
+    KtRect r;
+    EXPECT_FALSE(Root->GetGDevice()->IsUseBaseClip(r));
     GQxShowWindowBox = 0;
     GQxShowWindowName = 0;
 }
