@@ -13,7 +13,18 @@ SQWORD KWndUtil::StructToInt64(const FINT64& value) {
     return (SQWORD)(((QWORD)(DWORD)value.high << 32) | (QWORD)(DWORD)value.low);
 }
 
-FString KWndUtil::GetInterfaceDir() { return GFileManager->GetCurrentDirectory().Locs().Replace(u"system", u"Interface"); }
+FString KWndUtil::GetInterfaceDir() {
+    // Only the working folder's own name changes: a "system" in a folder above it (a game folder
+    // kept under "systemtest") stays as it is, and the rest keeps its spelling on disk.
+    const FString dir = GFileManager->GetCurrentDirectory();
+    INT start = dir.Len();
+    while (start > 0 && dir[start - 1] != u'/' && dir[start - 1] != u'\\') --start;
+    const FString name = dir.Mid(start), lower = name.Locs();
+    FString replaced;
+    INT from = 0;
+    for (INT hit; (hit = lower.Mid(from).InStr(u"system")) >= 0; from += hit + 6) replaced += name.Mid(from, hit) + u"Interface";
+    return dir.Left(start) + replaced + name.Mid(from);
+}
 
 void KWndUtil::GetFileList(const FString& directory, TArray<FString>* list, INT recursive, const FString& extension, INT append) {
     if (directory.IsEmpty() || !list) return;

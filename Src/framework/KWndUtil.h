@@ -13,8 +13,8 @@ public:
     // Joins the halves again; the low half is taken unsigned.
     static SQWORD StructToInt64(const FINT64& value);
 
-    // The interface folder beside the system folder: the working directory, lower-cased, with
-    // "system" replaced by "Interface".
+    // The interface folder beside the system folder: the working directory with "system" (in any
+    // letter case) replaced by "Interface" in its last component only.
     static FString GetInterfaceDir();
     // The files of directory whose names end in extension (compared without regard to case and
     // without a dot; empty takes every file), as "directory\name", files and sub-folders met in
