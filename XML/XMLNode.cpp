@@ -2,6 +2,7 @@
 #include "XMLManager.h"
 #include "XMLUIManager.h"
 
+#include "EInputKey.h"
 #include "XmlDom.h"
 
 namespace {
@@ -178,4 +179,15 @@ INT XMLNode::GetAttributeShowHideAnim(const FString& n) {
 INT XMLNode::GetFrameType(const FString& n) { return GetAttributeKeyword(n, GFrameTypes, COUNT(GFrameTypes), -1); }
 INT XMLNode::GetAttributeEffectButtonType(const FString& n) {
     return GetAttributeKeyword(n, GEffectButtonTypes, COUNT(GEffectButtonTypes), -1);
+}
+
+INT XMLNode::GetAttributeInputKey(const FString& name) {
+    const FEngineEnum* pInputKey = appFindEngineEnum(u"Interactions", u"EInputKey");
+    check(pInputKey);
+    FString text;
+    if (!GetAttributeText(name, text)) return 0;
+    const INT count = Min(pInputKey->ValueNames.Num(), 255);
+    for (INT i = 0; i < count; ++i)
+        if (text == pInputKey->ValueNames(i).Mid(3)) return i;
+    return 0;
 }

@@ -46,6 +46,9 @@ public:
     INT GetAttributeShowHideAnim(const FString& name);
     INT GetFrameType(const FString& name);
     INT GetAttributeEffectButtonType(const FString& name);
+    // The engine's input-key code that the text names: the index of the first value of the
+    // engine's EInputKey whose name, less its "IK_" prefix, equals it; 0 when missing or unknown.
+    INT GetAttributeInputKey(const FString& name);
 
 private:
     // The attribute's text; false when the element has no such attribute.

@@ -91,6 +91,17 @@ UBOOL KConsoleWnd::IsHoverSuspended() const {
     return viewport && viewport->Actor && (viewport->Actor->PlayerFlags & 0x2) != 0;
 }
 
+APawn* KConsoleWnd::GetPlayerPawn() const {
+    UViewport* viewport = GetFirstViewport();
+    return viewport && viewport->Actor ? viewport->Actor->Pawn : nullptr;
+}
+
+User* KConsoleWnd::GetPlayerInfo() const {
+    APawn* pawn = GetPlayerPawn();
+    if (!pawn || !m_Engine || !m_Engine->Network) return nullptr;
+    return m_Engine->Network->GetUserInfo(pawn->ObjectId);
+}
+
 UTexture* KConsoleWnd::GetCrestTexture(INT clanId) const {
     if (!m_Engine || !m_Engine->Network) return nullptr;
     return m_Engine->Network->GetCrestTexture(clanId);

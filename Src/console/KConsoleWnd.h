@@ -13,6 +13,7 @@
 #include "UIGameStateManager.h"
 #include "UQxConsoleWnd.h"
 
+class APawn;
 class KtConsole;
 class KtObject;
 class KtVirtualWndMain;
@@ -21,6 +22,7 @@ class KtItem;
 class UCanvas;
 class UTexture;
 class UViewport;
+struct User;
 
 class KWINDOW_API KConsoleWnd : public UQxConsoleWnd {
     DECLARE_CLASS(KConsoleWnd, UQxConsoleWnd, 0, KWindow)
@@ -141,6 +143,13 @@ public:
     UBOOL IsHoverSuspended() const;
     // The crest texture of a clan, from the engine's network interface; null without one.
     UTexture* GetCrestTexture(INT clanId) const;
+    // The pawn of the first viewport's player, and the player's own character record (the
+    // network interface's record of that pawn's creature id); null before play begins.
+    APawn* GetPlayerPawn() const;
+    User* GetPlayerInfo() const;
+    // The server number that the version check gave.
+    INT GetServerNo() const { return m_nServerNo; }
+    void SetServerNo(INT serverNo) { m_nServerNo = serverNo; }
 
     // The window-manager root and the native root window. The root window is the KtConsole
     // that Initialize makes; a test world may put a plain window in its place.
@@ -196,4 +205,5 @@ private:
     INT m_bReloadXMLUINextTick = 0;
     INT m_bGotoLoginNextTick = 0;
     UObject* m_pUIDataManager = nullptr;
+    INT m_nServerNo = 0;
 };

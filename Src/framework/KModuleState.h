@@ -2,6 +2,7 @@
 // (and each start of the interface) begins from a clean module.
 #pragma once
 
+#include "FString.h"
 #include "KWindowApi.h"
 #include "TArray.h"
 #include "Win32Types.h"
@@ -34,6 +35,12 @@ struct KWINDOW_API KModuleState {
     UCanvas* Canvas = nullptr;
     // The game window, recorded when the console initialises.
     HWND GameWindow = nullptr;
+
+    // The cache of KWndUtil::ConvertNumToText: ten slots, each an input text and its words
+    // (without the money word), kept until the module is reset.
+    enum : INT { AmountCacheSlots = 10 };
+    FString AmountCacheInput[AmountCacheSlots];
+    FString AmountCacheOutput[AmountCacheSlots];
 
     // Script handles of destroyed windows. Scripts may still hold them, so they are kept (in the
     // root set, with no window) instead of freed; each handle takes itself off this list when

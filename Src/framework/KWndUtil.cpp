@@ -1,17 +1,13 @@
 #include "KWndUtil.h"
 
 #include "FConfigCache.h"
+#include "CodePage.h"
 #include "FFileManager.h"
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "User.h"
 
-void KWndUtil::Int64ToStruct(SQWORD value, FINT64& out) {
-    const QWORD bits = (QWORD)value;
-    out.high = (INT)(DWORD)(bits >> 32);
-    out.low = (INT)(DWORD)(bits & 0xFFFFFFFFull);
-}
-
-SQWORD KWndUtil::StructToInt64(const FINT64& value) {
-    return (SQWORD)(((QWORD)(DWORD)value.high << 32) | (QWORD)(DWORD)value.low);
-}
+FString KWndUtil::GetSystemDir() { return GFileManager->GetCurrentDirectory(); }
 
 FString KWndUtil::GetInterfaceDir() {
     // Only the working folder's own name changes: a "system" in a folder above it (a game folder
@@ -73,4 +69,35 @@ UBOOL KWndUtil::CheckDependency(const FString& package) {
     }
     if (!current) GFileManager->Delete(*compiled, 0, 1);
     return current;
+}
+
+void KWndUtil::GetInventoryOrderFileName(FString& out) {
+    KConsoleWnd* console = KModule().Console;
+    const User* player = console ? console->GetPlayerInfo() : nullptr;
+    out = player ? MakeInventoryOrderFileName(player->Name, console->GetServerNo()) : FString();
+}
+
+FString KWndUtil::MakeInventoryOrderFileName(const FString& characterName, INT serverNo) {
+    // The program's own scrambling key: one byte for even positions, one for odd ones.
+    static constexpr BYTE key[2] = {0x5A, 0xC3};
+    constexpr INT maxBytes = 512;
+    // The name in the ANSI code page, when that page holds it whole; else its UTF-16 bytes,
+    // marked, so that two names never share one file.
+    char ansi[maxBytes + 1] = {};
+    const INT written = appWideToMultiByte(CP_ANSI_DEFAULT, *characterName, characterName.Len(), ansi, maxBytes);
+    TCHAR back[maxBytes + 1] = {};
+    const INT read = written > 0 ? appMultiByteToWide(CP_ANSI_DEFAULT, ansi, written, back, maxBytes) : 0;
+    const UBOOL ansiHoldsIt = written > 0 && FString(back, read).Equals(characterName);
+    TArray<BYTE> bytes;
+    if (ansiHoldsIt) {
+        for (INT i = 0; i < written; ++i) bytes.AddItem((BYTE)ansi[i]);
+    } else {
+        for (INT i = 0; i < characterName.Len() && bytes.Num() + 2 <= maxBytes; ++i) {
+            bytes.AddItem((BYTE)(characterName[i] & 0xFF));
+            bytes.AddItem((BYTE)(characterName[i] >> 8));
+        }
+    }
+    FString scrambled(ansiHoldsIt ? u"" : u"u");
+    for (INT i = 0; i < bytes.Num(); ++i) scrambled += FString::Printf(u"%02X", (INT)(BYTE)(bytes(i) ^ key[i % 2]));
+    return FString::Printf(u"..\\iwo\\%s_%d.dat", *scrambled, serverNo);
 }

@@ -1,18 +1,85 @@
-// Free utility operations of the window framework.
+// Free utility operations of the window framework: number, amount and time texts, amounts in
+// words, 64-bit script values, the experience rate, text helpers, key names and file helpers.
 #pragma once
 
 #include "FINT64.h"
 #include "FString.h"
 #include "TArray.h"
 
+class KtGDevice;
+
 class KWINDOW_API KWndUtil {
 public:
+    // ---- Numbers and amounts ----
+    // The decimal digits of |value| with "," before every group of three from the right, and a
+    // leading "-" for a negative value: 1000000 gives "1,000,000", -1000 gives "-1,000".
+    static FString MakeStackableNumStr(SQWORD value);
+    // Copies digits into out (of size characters, terminator included) with "," before every
+    // group of three characters counted from the right. What does not fit is cut; out is left
+    // untouched for a null or empty text, a null out or a size below 1.
+    static void MakeCostString(TCHAR* out, INT size, const TCHAR* digits);
+    // The colour of an amount by its number of non-comma characters: grey below 5, then cyan,
+    // pink, yellow and green in turn for each further digit.
+    static DWORD GetNumericColor(const TCHAR* text);
+    // The amount in words by the engine's language setting, with " " and the money word
+    // (system string 469) unless noUnit is set; written into out (size characters, cut to
+    // fit). Leading zeros are removed from digits in place. An empty, "0" or non-digit text
+    // gives an empty text; 13 or more characters are only grouped by commas.
+    static void ConvertNumToText(TCHAR* out, INT size, TCHAR* digits, INT noUnit);
+
+    // ---- 64-bit script values ----
     // Splits a 64-bit value into its high and low 32-bit halves (the low half keeps the bit
     // pattern of the low word, so it may read negative).
     static void Int64ToStruct(SQWORD value, FINT64& out);
     // Joins the halves again; the low half is taken unsigned.
-    static SQWORD StructToInt64(const FINT64& value);
+    static SQWORD StructToInt64(INT high, INT low);
+    static SQWORD StructToInt64(const FINT64& value) { return StructToInt64(value.high, value.low); }
 
+    // ---- Experience ----
+    enum : INT { MaxLevel = 100 };
+    // The experience at which a level begins (levels 1 to 100); 0 below level 1, and the last
+    // entry for a level above 100.
+    static SQWORD GetLevelExp(INT level);
+    // How far experience has come within level: (experience - E(level)) / (E(level + 1) -
+    // E(level)), not clamped. A level outside 1 to 99 answers 0.
+    static FLOAT GetExpRate(SQWORD experience, INT level);
+    static FLOAT GetExpRate(INT high, INT low, INT level) { return GetExpRate(StructToInt64(high, low), level); }
+
+    // ---- Time ----
+    // "<days><day word> <hours><hour word> <minutes><minute word>" (system strings 1109 to 1111).
+    static FString MakeTimeStr(INT seconds);
+    // One unit of what remains after whole days: hours (system string 1110), else minutes
+    // (1111), else seconds with the Korean unit syllable.
+    static FString MakeTimeStr(DWORD seconds);
+
+    // ---- Text ----
+    // in with every two-character escape "\n" replaced by CR LF.
+    static void GetNewLineString(const FString& in, FString& out);
+    // One "*" per character.
+    static FString GetPasswordString(const FString& text);
+    // Splits a list of items separated by 0x08 in place: skips one leading separator; at the
+    // end of the text answers it without setting piece; otherwise piece is the item (its
+    // trailing blanks cut, never its first character) and the answer is the text after it.
+    static TCHAR* GetLeftString(TCHAR* text, TCHAR** piece);
+    // Display width in half-width units: 1 for printable ASCII and the half-width forms, 2 for
+    // every other character.
+    static INT GetNativeStrLen(const FString& text);
+    // True for a character that is no Hangul syllable or a syllable without a final consonant.
+    static UBOOL Han_ChongSung_AType_Check(TCHAR c);
+    // The short text of a macro icon: 1 to 4 characters, one per cell of a 2 x 2 grid inside the
+    // 32-pixel icon at (x, y); any other text draws nothing.
+    static void DrawMacroText(KtGDevice* device, INT x, INT y, DWORD colour, const TCHAR* text);
+
+    // ---- Keys ----
+    // False for F1 to F12, Tab, Escape and Num Lock; true for every other key.
+    static UBOOL IsTypingKey(INT key);
+    // The key's name in the engine's input-key enumeration, less its prefix, in upper case
+    // ("F1", "A", "SHIFT"); empty for a code the enumeration does not reach.
+    static FString GetKeyStringFromInputKey(BYTE key);
+
+    // ---- Files and folders ----
+    // The process's current directory.
+    static FString GetSystemDir();
     // The interface folder beside the system folder: the working directory with "system" (in any
     // letter case) replaced by "Interface" in its last component only.
     static FString GetInterfaceDir();
@@ -28,4 +95,11 @@ public:
     // "uclist.int" of "..\<package>\Classes" names exactly its ".uc" sources, and it is newer than
     // each of them. A package that is not current is deleted so that it is compiled again.
     static UBOOL CheckDependency(const FString& package);
+    // "..\iwo\<scrambled name>_<server>.dat" for the console's current character and server;
+    // empty when there is no console or no character.
+    static void GetInventoryOrderFileName(FString& out);
+    // The same name for a given character name and server number. The name's bytes in the ANSI
+    // code page (its UTF-16 bytes, after "u", when that page cannot hold it) are scrambled and
+    // written as two hex digits each, so the name is file-name safe and distinct per character.
+    static FString MakeInventoryOrderFileName(const FString& characterName, INT serverNo);
 };

@@ -18,6 +18,13 @@ protected:
         if (!Xml->LoadDocument(u"..\\Interface\\Test.xml", &document)) return nullptr;
         return document->GetRootNode();
     }
+    // The one element "E" of a document made of it; null when the document or the element fails.
+    XMLNode* LoadElement(const std::string& element) {
+        XMLNode* root = LoadRoot(element);
+        TArray<XMLNode*> list;
+        if (!root || !root->GetChildNodeList(u"E", &list) || list.Num() != 1) return nullptr;
+        return list(0);
+    }
     XMLUIManager* Manager = nullptr;
     XMLManager* Xml = nullptr;
 };
@@ -66,14 +73,10 @@ TEST_F(XmlDocumentTest, RootInAnotherNamespaceOrOfAnotherNameGivesNoRoot) {
 }
 
 TEST_F(XmlDocumentTest, AttributeReadersGiveTheirValuesAndUndefinedMarks) {
-    XMLNode* root = LoadRoot(
+    XMLNode* e = LoadElement(
         "<E s=\"text\" i=\"42\" n=\"abc\" t=\"TRUE\" f=\"false\" w=\"yes\" x=\"2.5\" tip=\"\" a=\"BottomRight\" font=\"Small\" "
         "frame=\"Small\" dir=\"Left\"/>");
-    ASSERT_NE(root, nullptr);
-    TArray<XMLNode*> list;
-    ASSERT_TRUE(root->GetChildNodeList(u"E", &list));
-    ASSERT_EQ(list.Num(), 1);
-    XMLNode* e = list(0);
+    ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->GetAttributeString(u"s").Equals(u"text"));
     EXPECT_TRUE(e->GetAttributeString(u"missing").Equals(u"undefined"));
     EXPECT_EQ(e->GetAttributeInt(u"i"), 42);
@@ -93,6 +96,21 @@ TEST_F(XmlDocumentTest, AttributeReadersGiveTheirValuesAndUndefinedMarks) {
     EXPECT_EQ(e->GetFrameType(u"missing"), -1);
     EXPECT_EQ(e->GetAttributeDirection(u"dir"), 1);
     EXPECT_EQ(e->GetAttributeEffectButtonType(u"missing"), -1);
+}
+
+// Key names are the engine's input-key value names less "IK_"; the answer is the key's code.
+TEST_F(XmlDocumentTest, InputKeyNamesGiveTheirKeyCodes) {
+    XMLNode* e = LoadElement(
+        "<E f1=\"F1\" lower=\"f12\" a=\"A\" digit=\"7\" esc=\"Escape\" shift=\"Shift\" ctrl=\"Ctrl\" alt=\"Alt\" "
+        "none=\"None\" prefixed=\"IK_F1\" unknown=\"F99\" empty=\"\" semi=\"Semicolon\"/>");
+    ASSERT_NE(e, nullptr);
+    const struct {
+        const TCHAR* Attribute;
+        INT Code;
+    } cases[] = {{u"f1", 112},    {u"lower", 123},  {u"a", 65},        {u"digit", 55},     {u"esc", 27},
+                 {u"shift", 16},  {u"ctrl", 17},    {u"alt", 18},      {u"none", 0},       {u"prefixed", 0},
+                 {u"unknown", 0}, {u"empty", 0},    {u"semi", 186},    {u"missing", 0}};
+    for (const auto& c : cases) EXPECT_EQ(e->GetAttributeInputKey(c.Attribute), c.Code) << appToUtf8(c.Attribute);
 }
 
 TEST_F(XmlDocumentTest, ChildListsIncludeCommentsAndStartFromTheFirstChild) {
