@@ -45,6 +45,11 @@ public:
     // A writer for the file (EFileWrite flags), or null (reported to error). The parent folder
     // must exist.
     FArchive* CreateFileWriter(const TCHAR* filename, DWORD writeFlags = 0, FOutputDevice* error = GNull);
+    // Moves (renames) a file onto dest; an existing dest is replaced only with replace, a
+    // read-only one only with evenReadOnly too.
+    UBOOL Move(const TCHAR* dest, const TCHAR* src, UBOOL replace = 1, UBOOL evenReadOnly = 0);
+    // The system's reason for the last open or move that failed ("Permission denied").
+    const FString& GetLastError() const { return m_lastError; }
     // A reader over bytes that the caller keeps alive.
     FArchive* CreateBufferReader(const void* data, INT size);
 
@@ -77,6 +82,7 @@ private:
 
     std::string m_root;              // canonical real path of the game folder
     std::vector<std::string> m_work; // the working directory, as components below the root
+    FString m_lastError;
 };
 
 CORE_API extern FFileManager* GFileManager;
