@@ -343,10 +343,17 @@ void FFileManager::FindFiles(TArray<FString>& result, const TCHAR* wildcard, UBO
     while (dirent* e = readdir(d)) {
         std::string n = e->d_name;
         if (n == "." || n == "..") continue;
-        struct stat st;
+        struct stat st, link;
         if (stat(JoinPath(real, n).c_str(), &st) != 0) continue;
         bool isDir = S_ISDIR(st.st_mode);
         if (isDir ? !directories : !files) continue;
+        // A link to a folder is not listed: one that leads to its own folder or above would make
+        // every walk down the listing go round forever (or meet each file many times).
+        if (isDir && lstat(JoinPath(real, n).c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            GWarn->Logf(NAME_Warning, u"File manager: \"%s\" is a link to a folder; not listed",
+                        *(dir + u"/" + FString::FromUtf8(n.c_str())));
+            continue;
+        }
         FString name = FString::FromUtf8(n.c_str());
         if (WildcardMatch(pattern.Std(), name.Std())) names.push_back(name);
     }

@@ -66,7 +66,8 @@ public:
     UBOOL DeleteDirectory(const TCHAR* path, UBOOL requireExists = 0, UBOOL tree = 0);
     // The names (without folder) of the entries matching the last component of wildcard ('*' and
     // '?', without regard to case; "*.*" matches every name), files and/or folders, sorted by name
-    // without regard to case. result is replaced.
+    // without regard to case. A link to a folder is left out with a warning line. result is
+    // replaced.
     void FindFiles(TArray<FString>& result, const TCHAR* wildcard, UBOOL files, UBOOL directories);
 
     // The real path of the working directory (<game>/System at start).

@@ -6,6 +6,8 @@
 #include "XMLDocument.h"
 #include "XMLSchemaCollection.h"
 
+#include "KWndUtil.h"
+
 #include "FConfigCache.h"
 
 #include <filesystem>
@@ -142,4 +144,23 @@ TEST_F(XmlSafeInputTest, SchemaLoaderReadsOnlyFilesOfTheGameFolder) {
                            std::string(SchemaHead).substr(22) + SchemaRoot));
     EXPECT_EQ(Log->Count(u"Schema.xsd\" line 2 has a document type declaration (<!DOCTYPE xs:schema>)"), 1);
     std::filesystem::remove_all(outsideDir);
+}
+
+TEST_F(XmlSafeInputTest, ListingDefinitionDocumentsDoesNotFollowLinksToFolders) {
+    WriteGameFile("Interface/A.xml", Doc(""));
+    WriteGameFile("Interface/Sub/B.xml", Doc(""));
+    std::filesystem::create_directory_symlink(GameDir() + "/Interface", GameDir() + "/Interface/Loop");
+    std::filesystem::create_directory_symlink("..", GameDir() + "/Interface/Sub/Up");
+    // A link to a file is still a file.
+    std::filesystem::create_symlink(GameDir() + "/Interface/A.xml", GameDir() + "/Interface/Sub/C.xml");
+    Log->ExpectLine(u"is a link to a folder; not listed");
+    TArray<FString> documents;
+    KWndUtil::GetFileList(KWndUtil::GetInterfaceDir(), &documents, 1, u"xml", 0);
+    ASSERT_EQ(documents.Num(), 3);
+    EXPECT_TRUE(documents(0).EndsWith(u"\\A.xml"));
+    EXPECT_TRUE(documents(1).EndsWith(u"\\Sub\\B.xml"));
+    EXPECT_TRUE(documents(2).EndsWith(u"\\Sub\\C.xml"));
+    EXPECT_EQ(Log->Count(u"File manager: \""), 2);
+    EXPECT_EQ(Log->Count(u"/Interface/Loop\" is a link to a folder; not listed"), 1);
+    EXPECT_EQ(Log->Count(u"/Interface/Sub/Up\" is a link to a folder; not listed"), 1);
 }
