@@ -71,6 +71,14 @@ public:
 
     int Run()
     {
+        const int code = RunGuarded();
+        // Lines lost from host.log make an otherwise clean run fail at the end.
+        return code == HOST_Ok && m_log.Failed() ? HOST_BadOutput : code;
+    }
+
+private:
+    int RunGuarded()
+    {
         try {
             return RunSteps();
         } catch (const FAssertionFailed& e) {
@@ -84,7 +92,6 @@ public:
         }
     }
 
-private:
     void Say(const std::string& text) { m_log.Line(text); }
     int Fail(int code, const std::string& text)
     {
@@ -99,7 +106,7 @@ private:
         fs::path out = fs::absolute(m_opt.OutDir, ec);
         fs::create_directories(out, ec);
         if (!fs::is_directory(out, ec) || !m_log.Open((out / "host.log").string()))
-            return Fail(HOST_BadCommandLine, "the output folder " + out.string() + " cannot be written");
+            return Fail(HOST_BadOutput, "the output folder " + out.string() + " cannot be written");
         m_out = out;
         Say("kwindow-host: output in " + out.string());
 

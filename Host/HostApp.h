@@ -15,6 +15,7 @@
 enum EHostExit {
     HOST_Ok = 0,
     HOST_BadCommandLine = 2,
+    HOST_BadOutput = 2,  // the output folder or host.log cannot be written
     HOST_BadGameFolder = 3,
     HOST_BadScenario = 4,
     HOST_BadResource = 5,  // a glyph font or a texture of the game folder that does not load

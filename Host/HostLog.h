@@ -15,7 +15,13 @@ public:
     void Line(const std::string& text);
     // A line of the engine's log devices.
     void Serialize(const TCHAR* text, EName event) override;
+    // True once a line could not be written to the log file. The first failure is reported on
+    // the standard error with the file and the system's reason; the lines after it still reach
+    // the standard output.
+    bool Failed() const { return m_failed; }
 
 private:
     std::ofstream m_file;
+    std::string m_path;
+    bool m_failed = false;
 };

@@ -7,10 +7,25 @@
 namespace {
 INT GSerializeDepth = 0;
 INT GCreateDepth = 0;
+INT GProcessDepth = 0;
+
+// Counts one level of container nesting for its lifetime.
+struct XMLNestingLevel {
+    explicit XMLNestingLevel(INT& depth) : Depth(depth) { ++Depth; }
+    ~XMLNestingLevel() { --Depth; }
+    INT& Depth;
+};
 }  // namespace
 
 INT XMLChildRecords::Process(XMLUIData* owner, XMLNode* node, XMLChildList*& list, const TCHAR* const* skipped, INT skippedCount) {
     guard(XMLChildRecords::Process);
+    // The same nesting that Interface.xdat's reader refuses is refused here, so that a
+    // conversion never writes a file that cannot be imported.
+    if (GProcessDepth >= MAX_NESTING) {
+        XMLUIManager::PrintErrorMsg(u"XMLUIData(%s):windows nest deeper than %d levels!!", *owner->GetName(), (INT)MAX_NESTING);
+        return 0;
+    }
+    XMLNestingLevel level(GProcessDepth);
     TArray<XMLNode*> children;
     if (!node->GetChildNodeList(u"", &children)) {
         XMLUIManager::PrintErrorMsg(u"XMLUIData(%s):failed to get child window elements!!", *owner->GetName());

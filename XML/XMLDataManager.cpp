@@ -134,34 +134,75 @@ void XMLDataManager::Destroy() {
 
 UBOOL XMLDataManager::SaveXdat() {
     guard(XMLDataManager::SaveXdat);
-    FArchive* writer = GFileManager->CreateFileWriter(XdatFileName(), FILEWRITE_EvenIfReadOnly, GNull);
-    if (!writer) return 0;
-    Serialize(*writer);
-    UBOOL written = writer->Close();
-    delete writer;
-    if (!written) XMLUIManager::PrintErrorMsg(u"XMLDataManager:failed to write %s!!", XdatFileName());
-    return written;
+    // The new file is written beside the old one, read back whole by this reader, and only then
+    // put in the old one's place: a file the next start could not import never replaces a good
+    // one.
+    m_SaveError = FString();
+    const FString temp = FString(XdatFileName()) + u".new";
+    FString reason;
+    FArchive* writer = GFileManager->CreateFileWriter(*temp, FILEWRITE_EvenIfReadOnly, GNull);
+    if (!writer) {
+        reason = FString::Printf(u"%s cannot be created (%s)", *temp, *GFileManager->GetLastError());
+    } else {
+        Serialize(*writer);
+        UBOOL written = writer->Close();
+        if (!written) reason = FString::Printf(u"%s cannot be written (%s)", *temp, *writer->GetErrorText());
+        delete writer;
+        if (written) {
+            XMLDataManager check;
+            if (!check.ReadXdat(*temp, reason, 1)) reason = FString::Printf(u"the file written does not read back: %s", *reason);
+            else if (check.GetWindowDataList().Num() != m_WindowData.Num())
+                reason = FString::Printf(u"the file written reads back %d windows instead of %d", check.GetWindowDataList().Num(),
+                                         m_WindowData.Num());
+            else if (!GFileManager->Move(XdatFileName(), *temp, 1, 1))
+                reason = FString::Printf(u"%s cannot replace it (%s)", *temp, *GFileManager->GetLastError());
+        }
+    }
+    if (reason.IsEmpty()) return 1;
+    GFileManager->Delete(*temp, 0, 1);
+    m_SaveError = reason;
+    XMLUIManager::PrintErrorMsg(u"XMLDataManager:failed to write %s!! %s", XdatFileName(), *reason);
+    return 0;
     unguard;
 }
 
-UBOOL XMLDataManager::LoadXdat() {
-    guard(XMLDataManager::LoadXdat);
-    FArchive* reader = GFileManager->CreateFileReader(XdatFileName(), 0, GNull);
-    if (!reader) return 0;
+FString XMLDataManager::XdatRealPath() {
+    FString real;
+    return GFileManager->GetRealPath(XdatFileName(), real) ? real : FString(XdatFileName());
+}
+
+UBOOL XMLDataManager::ReadXdat(const TCHAR* filename, FString& reason, UBOOL whole) {
+    FArchive* reader = GFileManager->CreateFileReader(filename, 0, GNull);
+    if (!reader) {
+        reason = FString::Printf(u"%s cannot be opened (%s)", filename, *GFileManager->GetLastError());
+        return 0;
+    }
     if (reader->TotalSize() <= 0) {
         delete reader;
+        reason = FString::Printf(u"%s is empty", filename);
         return 0;
     }
     Serialize(*reader);
+    if (whole && !reader->IsError() && reader->Tell() != reader->TotalSize())
+        reader->SetError(FString::Printf(u"%d bytes after the last entry", reader->TotalSize() - reader->Tell()));
     UBOOL failed = reader->IsError();
+    if (failed) reason = reader->GetErrorText();
     delete reader;
     if (failed) {
-        // A file that does not read whole leaves no definitions behind.
-        XMLUIManager::PrintErrorMsg(u"XMLDataManager:%s is damaged, nothing imported!!", XdatFileName());
         Destroy();
         return 0;
     }
     return 1;
+}
+
+UBOOL XMLDataManager::LoadXdat() {
+    guard(XMLDataManager::LoadXdat);
+    if (GFileManager->FileSize(XdatFileName()) <= 0) return 0;
+    FString reason;
+    if (ReadXdat(XdatFileName(), reason, 0)) return 1;
+    // A file that does not read whole leaves no definitions behind.
+    XMLUIManager::PrintErrorMsg(u"XMLDataManager:%s is damaged, nothing imported!!", XdatFileName());
+    return 0;
     unguard;
 }
 

@@ -36,10 +36,15 @@ public:
     void DestroyUIData();
     void Destroy();
 
-    // Interface.xdat in the working directory. Writing goes to a new file that replaces the old
-    // one only when every byte was written; reading builds nothing unless the whole file reads.
+    // Interface.xdat in the working directory. Writing goes to "Interface.xdat.new", which
+    // replaces the old file only once every byte was written and this reader read it back whole;
+    // otherwise the old file stays as it was and GetSaveError tells why. Reading builds nothing
+    // unless the whole file reads.
     UBOOL SaveXdat();
     UBOOL LoadXdat();
+    const FString& GetSaveError() const { return m_SaveError; }
+    // Where Interface.xdat is on disk.
+    static FString XdatRealPath();
     virtual void Serialize(FArchive& ar);
 
     const TArray<XMLWindowData*>& GetWindowDataList() const { return m_WindowData; }
@@ -50,7 +55,12 @@ public:
     static const TCHAR* XdatFileName() { return u"Interface.xdat"; }
 
 private:
+    // Reads a definition file into this manager; false with the reason (and nothing kept) when
+    // any of it does not read or, with whole, when bytes follow the last entry.
+    UBOOL ReadXdat(const TCHAR* filename, FString& reason, UBOOL whole);
+
     TMap<FString, XMLWindowData*> m_WindowDataMap;
     TArray<XMLWindowData*> m_WindowData;
     TMap<KtWnd*, FString> m_ParentInfo;
+    FString m_SaveError;
 };

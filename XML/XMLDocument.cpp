@@ -27,6 +27,10 @@ UBOOL XMLDocument::Load(const FString& path, XMLParseError* error, XMLSchemaColl
     if (!m_pDocument) return 0;
     if (schemas) m_pDocument->putref_schemas(schemas->GetInterfacePtr());
     m_pDocument->put_validateOnParse(VARIANT_TRUE);
+    if (m_pManager) {
+        m_pDocument->setProperty(u"MaxDocumentSize", VARIANT((LONG)m_pManager->GetMaxDocumentSize()));
+        m_pDocument->setProperty(u"MaxAttributeLength", VARIANT((LONG)m_pManager->GetMaxAttributeLength()));
+    }
     VARIANT_BOOL ok = VARIANT_FALSE;
     m_pDocument->load(VARIANT(path), &ok);
     if (ok == VARIANT_TRUE) {

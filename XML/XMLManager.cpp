@@ -4,6 +4,8 @@
 #include "XMLSchemaCollection.h"
 #include "XMLUIManager.h"
 
+#include "FConfigCache.h"
+
 namespace {
 FString& UINamespaceURI() {
     static FString uri(XMLManager::DefaultUINamespaceURI());
@@ -15,7 +17,11 @@ const TCHAR* XMLManager::DefaultUINamespaceURI() { return u"urn:kwindow:interfac
 const FString& XMLManager::GetUINamespaceURI() { return UINamespaceURI(); }
 void XMLManager::SetUINamespaceURI(const FString& uri) { UINamespaceURI() = uri; }
 
-XMLManager::XMLManager() {}
+XMLManager::XMLManager() {
+    INT value = 0;
+    if (GConfig && GConfig->GetInt(u"KWindow.XMLUI", u"MaxDocumentSize", value) && value > 0) m_MaxDocumentSize = value;
+    if (GConfig && GConfig->GetInt(u"KWindow.XMLUI", u"MaxAttributeLength", value) && value > 0) m_MaxAttributeLength = value;
+}
 
 XMLManager::~XMLManager() {
     Destroy();

@@ -36,8 +36,16 @@ public:
     static void SetUINamespaceURI(const FString& uri);
     static const TCHAR* DefaultUINamespaceURI();
 
+    // Limits of one definition document: bytes of its file and characters of one attribute.
+    // The keys "MaxDocumentSize" and "MaxAttributeLength" of section "KWindow.XMLUI" of the
+    // engine's configuration set them (values above 0); 16 MB and 65536 without them.
+    INT GetMaxDocumentSize() const { return m_MaxDocumentSize; }
+    INT GetMaxAttributeLength() const { return m_MaxAttributeLength; }
+
 private:
     XMLSchemaCollection* m_pSchemaCollection = nullptr;
     TArray<XMLNode*> m_Nodes;
     TArray<XMLDocument*> m_Documents;
+    INT m_MaxDocumentSize = 16 * 1024 * 1024;
+    INT m_MaxAttributeLength = 65536;
 };

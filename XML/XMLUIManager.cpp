@@ -216,7 +216,7 @@ UBOOL XMLUIManager::LoadXML() {
     PrintMsg(u"Finished loading XML documents with no error.");
     PrintMsg(u"Exporting MetaData to interface.xdat...");
     if (!m_pDataManager->SaveXdat()) {
-        PrintErrorMsg(u"Failed to export MetaData!!");
+        PrintErrorMsg(u"Failed to export MetaData!! File=%s Reason=%s", *XMLDataManager::XdatRealPath(), *m_pDataManager->GetSaveError());
         return 0;
     }
     PrintMsg(u"Finished exporting MetaData to interface.xdat with no error");

@@ -17,6 +17,7 @@ INT FArchive::BytesLeft() {
 void FArchive::SetError(const FString& reason) {
     if (m_error) return;
     m_error = 1;
+    m_errorText = reason;
     GWarn->Logf(NAME_Warning, u"Archive %s: %s", *GetArchiveName(), *reason);
 }
 

@@ -38,6 +38,8 @@ public:
     INT BytesLeft();
     // Sets the error flag; the first failure is logged as a warning with the reason.
     void SetError(const FString& reason);
+    // The reason of the first failure (empty while there is none).
+    const FString& GetErrorText() const { return m_errorText; }
 
     // Numbers in little-endian byte order whatever the host's.
     void ByteOrderSerialize(void* data, INT length);
@@ -65,6 +67,7 @@ protected:
 private:
     UBOOL m_loading;
     UBOOL m_error = 0;
+    FString m_errorText;
 };
 
 // An array: its INT count, then each element in order. A loaded count must be non-negative and

@@ -2,9 +2,16 @@
 
 #include "OutputDevice.h"
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cstdio>
 #include <unistd.h>
+
+namespace {
+// What went wrong, with the system's reason.
+FString Failure(const TCHAR* what) { return FString::Printf(u"%s (%s)", what, *FString::FromUtf8(std::strerror(errno))); }
+}  // namespace
 
 FArchiveFileWriter::FArchiveFileWriter(std::FILE* file, const FString& name, const std::string& writePath,
                                        const std::string& finalPath, UBOOL unbuffered)
@@ -24,7 +31,7 @@ void FArchiveFileWriter::Serialize(void* data, INT length) {
         return;
     }
     if (std::fwrite(data, 1, (size_t)length, m_file) != (size_t)length) {
-        SetError(FString::Printf(u"a write of %d bytes at offset %d failed", length, m_pos));
+        SetError(FString::Printf(u"a write of %d bytes at offset %d failed (%s)", length, m_pos, *FString::FromUtf8(std::strerror(errno))));
         return;
     }
     m_pos += length;
@@ -41,19 +48,19 @@ void FArchiveFileWriter::Seek(INT pos) {
 }
 
 void FArchiveFileWriter::Flush() {
-    if (!m_closed && !IsError() && std::fflush(m_file) != 0) SetError(FString(u"the file could not be written"));
+    if (!m_closed && !IsError() && std::fflush(m_file) != 0) SetError(Failure(u"the file could not be written"));
 }
 
 UBOOL FArchiveFileWriter::Close() {
     if (m_closed) return m_closeResult;
     m_closed = 1;
-    if (!IsError() && (std::fflush(m_file) != 0 || std::ferror(m_file))) SetError(FString(u"the file could not be written"));
-    if (!IsError() && !m_finalPath.empty() && fsync(fileno(m_file)) != 0) SetError(FString(u"the file could not be written"));
-    if (std::fclose(m_file) != 0 && !IsError()) SetError(FString(u"the file could not be closed"));
+    if (!IsError() && (std::fflush(m_file) != 0 || std::ferror(m_file))) SetError(Failure(u"the file could not be written"));
+    if (!IsError() && !m_finalPath.empty() && fsync(fileno(m_file)) != 0) SetError(Failure(u"the file could not be written"));
+    if (std::fclose(m_file) != 0 && !IsError()) SetError(Failure(u"the file could not be closed"));
     m_file = nullptr;
     if (!m_finalPath.empty()) {
         if (!IsError() && std::rename(m_writePath.c_str(), m_finalPath.c_str()) != 0)
-            SetError(FString(u"the file could not be put in place"));
+            SetError(Failure(u"the file could not be put in place"));
         if (IsError()) {
             std::remove(m_writePath.c_str());
             GWarn->Logf(NAME_Warning, u"Archive %s: not written; any earlier file is kept", *m_name);

@@ -43,8 +43,12 @@ FConfigCache::FEntry* FConfigCache::Find(const TCHAR* filename) {
         TArray<BYTE> bytes;
         bytes.SetNum(ar->TotalSize());
         ar->Serialize(bytes.GetData(), bytes.Num());
-        if (ar->IsError()) GWarn->Logf(NAME_Warning, u"Config %s: the file could not be read", *name);
-        else entry->File.Parse(bytes.GetData(), bytes.Num(), name);
+        if (ar->IsError()) {
+            GWarn->Logf(NAME_Warning, u"Config %s: the file could not be read", *name);
+            entry->File.MarkUnreadable(FString(u"it could not be read"));
+        } else {
+            entry->File.Parse(bytes.GetData(), bytes.Num(), name);
+        }
         delete ar;
     }
     m_files.AddItem(entry);
@@ -138,6 +142,11 @@ void FConfigCache::SetFloat(const TCHAR* section, const TCHAR* key, FLOAT value,
 }
 
 UBOOL FConfigCache::WriteEntry(FEntry& e) {
+    if (!e.File.DecodeProblem().IsEmpty()) {
+        GWarn->Logf(NAME_Warning, u"Config %s: not written, since %s; the file is kept and the changes stay in the cache", *e.Name,
+                    *e.File.DecodeProblem());
+        return 0;
+    }
     std::string text = e.File.Write();
     FArchive* ar = GFileManager->CreateFileWriter(*e.RealPath);
     UBOOL ok = 0;

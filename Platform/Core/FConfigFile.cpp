@@ -7,24 +7,72 @@ namespace {
 
 FString Trimmed(const FString& s) { return s.Trim().TrimTrailing(); }
 
-// Text of the file: UTF-16LE with its mark, UTF-8 (with or without mark), else the ANSI page.
-std::u16string Decode(const BYTE* d, INT n) {
-    if (n >= 2 && d[0] == 0xFF && d[1] == 0xFE) {
-        std::u16string s;
-        for (INT i = 2; i + 1 < n; i += 2) s += (TCHAR)(d[i] | (d[i + 1] << 8));
-        return s;
+// How many U+FFFD a text spells out itself (as the bytes EF BF BD), which a decoder's own
+// replacements must not be confused with.
+size_t SpelledReplacements(const char* text, size_t len) {
+    size_t spelled = 0;
+    for (size_t i = 0; i + 3 <= len; ++i)
+        if ((BYTE)text[i] == 0xEF && (BYTE)text[i + 1] == 0xBF && (BYTE)text[i + 2] == 0xBD) ++spelled;
+    return spelled;
+}
+
+size_t Replacements(const std::u16string& s) {
+    size_t count = 0;
+    for (TCHAR c : s) count += c == 0xFFFD;
+    return count;
+}
+
+// UTF-16 units from bytes (little- or big-endian); a trailing odd byte or a lone surrogate is a
+// problem.
+std::u16string DecodeUtf16(const BYTE* d, INT n, bool big, FString& problem) {
+    std::u16string s;
+    for (INT i = 0; i + 1 < n; i += 2) s += big ? (TCHAR)((d[i] << 8) | d[i + 1]) : (TCHAR)(d[i] | (d[i + 1] << 8));
+    if (n % 2) problem = u"it ends in the middle of a UTF-16 character";
+    for (size_t i = 0; i < s.size() && problem.IsEmpty(); ++i) {
+        bool high = s[i] >= 0xD800 && s[i] < 0xDC00, low = s[i] >= 0xDC00 && s[i] < 0xE000;
+        if (high && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000) ++i;
+        else if (high || low) problem = FString::Printf(u"it holds a lone UTF-16 surrogate in character %d", (INT)i + 1);
     }
+    return s;
+}
+
+// UTF-16 without a mark gives itself away by its zero bytes: the high bytes of the ASCII
+// characters that every ini file has (brackets, "=", line ends). Answers 0 for 8-bit text, 1 for
+// little-endian, 2 for big-endian.
+INT Utf16WithoutMark(const BYTE* d, INT n) {
+    INT sample = n < 4096 ? n : 4096, even = 0, odd = 0;
+    for (INT i = 0; i < sample; ++i)
+        if (d[i] == 0) ++(i % 2 ? odd : even);
+    if (even + odd == 0 || sample < 2) return 0;
+    INT pairs = sample / 2;
+    if (odd > even && odd * 4 >= pairs) return 1;
+    if (even > odd && even * 4 >= pairs) return 2;
+    return 0;
+}
+
+// Text of the file: UTF-16 with its mark (FF FE or FE FF) or without one, UTF-8 (with or without
+// mark), else the ANSI page. problem says why the text is not exactly what the file holds
+// (empty when it was decoded cleanly).
+std::u16string Decode(const BYTE* d, INT n, FString& problem) {
+    if (n >= 2 && d[0] == 0xFF && d[1] == 0xFE) return DecodeUtf16(d + 2, n - 2, false, problem);
+    if (n >= 2 && d[0] == 0xFE && d[1] == 0xFF) return DecodeUtf16(d + 2, n - 2, true, problem);
+    if (INT order = Utf16WithoutMark(d, n)) return DecodeUtf16(d, n, order == 2, problem);
     INT start = (n >= 3 && d[0] == 0xEF && d[1] == 0xBB && d[2] == 0xBF) ? 3 : 0;
     const char* text = (const char*)d + start;
     size_t len = (size_t)(n - start);
+    for (size_t i = 0; i < len; ++i)
+        if (text[i] == 0) {
+            problem = FString::Printf(u"it holds a zero byte at offset %d", (INT)(i + start));
+            break;
+        }
     std::u16string s = appFromUtf8(text, len);
     // The decoder writes U+FFFD for every invalid sequence: more of them than the text spells out
     // means the text is not UTF-8.
-    size_t decoded = 0, spelled = 0;
-    for (TCHAR c : s) decoded += c == 0xFFFD;
-    for (size_t i = 0; i + 3 <= len; ++i)
-        if ((BYTE)text[i] == 0xEF && (BYTE)text[i + 1] == 0xBF && (BYTE)text[i + 2] == 0xBD) ++spelled;
-    if (decoded > spelled) return appFromAnsi(text, (INT)len).Std();
+    size_t spelled = SpelledReplacements(text, len);
+    if (Replacements(s) <= spelled) return s;
+    s = appFromAnsi(text, (INT)len).Std();
+    if (Replacements(s) > spelled && problem.IsEmpty())
+        problem = FString::Printf(u"it is neither UTF-8 nor text of code page %d", appGetAnsiCodePage());
     return s;
 }
 
@@ -44,9 +92,12 @@ void AppendLine(std::u16string& out, const FString& line) {
 void FConfigFile::Parse(const BYTE* data, INT size, const FString& fileName) {
     m_preamble.clear();
     m_sections.clear();
+    m_decodeProblem = FString();
     Dirty = 0;
     if (!data || size <= 0) return;
-    std::u16string text = Decode(data, size);
+    std::u16string text = Decode(data, size, m_decodeProblem);
+    if (!m_decodeProblem.IsEmpty())
+        GWarn->Logf(NAME_Warning, u"Config %s: not read cleanly (%s); the file will not be written", *fileName, *m_decodeProblem);
     // A mark repeated by a careless editor would hide the first section: drop every leading one.
     text.erase(0, text.find_first_not_of(u'\xFEFF'));
     size_t pos = 0;
@@ -100,8 +151,8 @@ std::string FConfigFile::Write() const {
             else AppendLine(out, l.Key + u"=" + l.Value);
         }
     }
-    // A lone surrogate (from a damaged UTF-16 file) has no UTF-8 form: it becomes U+FFFD, so that
-    // the written file stays valid UTF-8 and reads back as such.
+    // A lone surrogate (a value set from a damaged text) has no UTF-8 form: it becomes U+FFFD, so
+    // that the written file stays valid UTF-8 and reads back as such.
     for (size_t i = 0; i < out.size(); ++i) {
         bool high = out[i] >= 0xD800 && out[i] < 0xDC00, low = out[i] >= 0xDC00 && out[i] < 0xE000;
         if (high && i + 1 < out.size() && out[i + 1] >= 0xDC00 && out[i + 1] < 0xE000) ++i;

@@ -2,8 +2,11 @@
 // order, with comments, blank lines and lines it does not understand kept as they were so that
 // writing the file back loses nothing.
 //
-// Reading: a UTF-16LE file starts with the mark FF FE; a UTF-8 mark is skipped; text that is not
-// valid UTF-8 is read in the ANSI code page. Lines end with LF or CR LF. "[Name]" starts a
+// Reading: a UTF-16 file starts with the mark FF FE (or FE FF), or is known without one by the
+// zero bytes of its ASCII characters; a UTF-8 mark is skipped; text that is not valid UTF-8 is
+// read in the ANSI code page. A file that does not decode cleanly (a lone surrogate, an odd
+// byte at the end of UTF-16, a zero byte or bytes that no decoder takes in 8-bit text, a read
+// that failed) is never written back, so that what could not be read is not destroyed. Lines end with LF or CR LF. "[Name]" starts a
 // section; ";" and "#" start comments; a value is trimmed and loses one pair of surrounding
 // double quotes. Look-ups ignore the case of section and key names. Writing is UTF-8 without a
 // mark, lines ending in CR LF.
@@ -46,8 +49,12 @@ public:
     UBOOL Set(const FString& section, const FString& key, const FString& value);
 
     UBOOL Dirty = 0;
+    // Why the file did not decode cleanly (empty when it did); such a file is not written.
+    const FString& DecodeProblem() const { return m_decodeProblem; }
+    void MarkUnreadable(const FString& why) { m_decodeProblem = why; }
 
 private:
+    FString m_decodeProblem;
     std::vector<FString> m_preamble;  // lines before the first section
     std::vector<Section> m_sections;
 };

@@ -88,9 +88,14 @@ bool WildcardMatch(const std::u16string& pattern, const std::u16string& name) {
 
 bool IsReadOnly(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
 
-FArchive* OpenFailed(FOutputDevice* error, DWORD noFail, const TCHAR* what, const TCHAR* filename) {
-    if (error) error->Logf(NAME_Warning, u"%s: %s", what, filename);
-    if (noFail) appErrorf(u"%s: %s", what, filename);
+// The system's text for an error number.
+FString SystemReason(int number) { return FString::FromUtf8(std::strerror(number)); }
+
+FArchive* OpenFailed(FString& lastError, FOutputDevice* error, DWORD noFail, const TCHAR* what, const TCHAR* filename,
+                     const FString& reason) {
+    lastError = reason;
+    if (error) error->Logf(NAME_Warning, u"%s: %s (%s)", what, filename, *reason);
+    if (noFail) appErrorf(u"%s: %s (%s)", what, filename, *reason);
     return nullptr;
 }
 
@@ -192,33 +197,38 @@ UBOOL FFileManager::GetRealPath(const TCHAR* path, FString& realPath) {
 
 FArchive* FFileManager::CreateFileReader(const TCHAR* filename, DWORD readFlags, FOutputDevice* error) {
     DWORD noFail = readFlags & FILEREAD_NoFail;
+    const TCHAR* what = u"Failed to read file";
     std::string real;
-    if (!Resolve(filename, real)) return OpenFailed(error, noFail, u"Failed to read file", filename);
+    if (!Resolve(filename, real)) return OpenFailed(m_lastError, error, noFail, what, filename, FString(u"the path is refused"));
     struct stat st;
-    if (stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return OpenFailed(error, noFail, u"Failed to read file", filename);
+    if (stat(real.c_str(), &st) != 0) return OpenFailed(m_lastError, error, noFail, what, filename, SystemReason(errno));
+    if (!S_ISREG(st.st_mode)) return OpenFailed(m_lastError, error, noFail, what, filename, FString(u"not a file"));
     if (st.st_size > INT_MAX) {
         GWarn->Logf(NAME_Warning, u"File manager: \"%s\" is larger than 2 GB; refused", filename);
-        return OpenFailed(error, noFail, u"Failed to read file", filename);
+        return OpenFailed(m_lastError, error, noFail, what, filename, FString(u"larger than 2 GB"));
     }
     std::FILE* f = std::fopen(real.c_str(), "rb");
-    if (!f) return OpenFailed(error, noFail, u"Failed to read file", filename);
+    if (!f) return OpenFailed(m_lastError, error, noFail, what, filename, SystemReason(errno));
     return new FArchiveFileReader(f, FString(filename), (INT)st.st_size);
 }
 
 FArchive* FFileManager::CreateFileWriter(const TCHAR* filename, DWORD writeFlags, FOutputDevice* error) {
     DWORD noFail = writeFlags & FILEWRITE_NoFail;
+    const TCHAR* what = u"Failed to write file";
     std::string real;
-    if (!Resolve(filename, real)) return OpenFailed(error, noFail, u"Failed to write file", filename);
+    if (!Resolve(filename, real)) return OpenFailed(m_lastError, error, noFail, what, filename, FString(u"the path is refused"));
     struct stat st;
     bool exists = stat(real.c_str(), &st) == 0;
-    if (exists && (!S_ISREG(st.st_mode) || (writeFlags & FILEWRITE_NoReplaceExisting) ||
-                   (IsReadOnly(st) && !(writeFlags & FILEWRITE_EvenIfReadOnly))))
-        return OpenFailed(error, noFail, u"Failed to write file", filename);
+    if (exists && !S_ISREG(st.st_mode)) return OpenFailed(m_lastError, error, noFail, what, filename, FString(u"a folder or device is in its place"));
+    if (exists && (writeFlags & FILEWRITE_NoReplaceExisting))
+        return OpenFailed(m_lastError, error, noFail, what, filename, FString(u"the file exists"));
+    if (exists && IsReadOnly(st) && !(writeFlags & FILEWRITE_EvenIfReadOnly))
+        return OpenFailed(m_lastError, error, noFail, what, filename, FString(u"the file is read-only"));
 
     if (writeFlags & (FILEWRITE_Append | FILEWRITE_Unbuffered)) {
         if (exists && IsReadOnly(st)) chmod(real.c_str(), st.st_mode | S_IWUSR);
         std::FILE* f = std::fopen(real.c_str(), (writeFlags & FILEWRITE_Append) ? "ab" : "wb");
-        if (!f) return OpenFailed(error, noFail, u"Failed to write file", filename);
+        if (!f) return OpenFailed(m_lastError, error, noFail, what, filename, SystemReason(errno));
         std::fseek(f, 0, SEEK_END);
         return new FArchiveFileWriter(f, FString(filename), real, std::string(), (writeFlags & FILEWRITE_Unbuffered) != 0);
     }
@@ -228,15 +238,44 @@ FArchive* FFileManager::CreateFileWriter(const TCHAR* filename, DWORD writeFlags
     std::string base = slash == std::string::npos ? real : real.substr(slash + 1);
     std::string tmpl = JoinPath(dir, "." + base + ".XXXXXX");
     int fd = mkstemp(tmpl.data());
-    if (fd < 0) return OpenFailed(error, noFail, u"Failed to write file", filename);
+    if (fd < 0) return OpenFailed(m_lastError, error, noFail, what, filename, SystemReason(errno));
     fchmod(fd, exists ? (st.st_mode & 07777) : 0644);
     std::FILE* f = fdopen(fd, "wb");
     if (!f) {
+        int number = errno;
         close(fd);
         std::remove(tmpl.c_str());
-        return OpenFailed(error, noFail, u"Failed to write file", filename);
+        return OpenFailed(m_lastError, error, noFail, what, filename, SystemReason(number));
     }
     return new FArchiveFileWriter(f, FString(filename), tmpl, real, 0);
+}
+
+UBOOL FFileManager::Move(const TCHAR* dest, const TCHAR* src, UBOOL replace, UBOOL evenReadOnly) {
+    std::string from, to;
+    if (!Resolve(src, from) || !Resolve(dest, to)) {
+        m_lastError = u"the path is refused";
+        return 0;
+    }
+    struct stat st;
+    if (lstat(from.c_str(), &st) != 0) {
+        m_lastError = SystemReason(errno);
+        return 0;
+    }
+    if (lstat(to.c_str(), &st) == 0) {
+        if (!replace) {
+            m_lastError = u"the file exists";
+            return 0;
+        }
+        if (IsReadOnly(st) && !evenReadOnly) {
+            m_lastError = u"the file is read-only";
+            return 0;
+        }
+    }
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        m_lastError = SystemReason(errno);
+        return 0;
+    }
+    return 1;
 }
 
 FArchive* FFileManager::CreateBufferReader(const void* data, INT size) { return new FArchiveMemoryReader(data, size); }
@@ -304,10 +343,17 @@ void FFileManager::FindFiles(TArray<FString>& result, const TCHAR* wildcard, UBO
     while (dirent* e = readdir(d)) {
         std::string n = e->d_name;
         if (n == "." || n == "..") continue;
-        struct stat st;
+        struct stat st, link;
         if (stat(JoinPath(real, n).c_str(), &st) != 0) continue;
         bool isDir = S_ISDIR(st.st_mode);
         if (isDir ? !directories : !files) continue;
+        // A link to a folder is not listed: one that leads to its own folder or above would make
+        // every walk down the listing go round forever (or meet each file many times).
+        if (isDir && lstat(JoinPath(real, n).c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            GWarn->Logf(NAME_Warning, u"File manager: \"%s\" is a link to a folder; not listed",
+                        *(dir + u"/" + FString::FromUtf8(n.c_str())));
+            continue;
+        }
         FString name = FString::FromUtf8(n.c_str());
         if (WildcardMatch(pattern.Std(), name.Std())) names.push_back(name);
     }

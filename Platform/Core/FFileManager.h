@@ -45,6 +45,11 @@ public:
     // A writer for the file (EFileWrite flags), or null (reported to error). The parent folder
     // must exist.
     FArchive* CreateFileWriter(const TCHAR* filename, DWORD writeFlags = 0, FOutputDevice* error = GNull);
+    // Moves (renames) a file onto dest; an existing dest is replaced only with replace, a
+    // read-only one only with evenReadOnly too.
+    UBOOL Move(const TCHAR* dest, const TCHAR* src, UBOOL replace = 1, UBOOL evenReadOnly = 0);
+    // The system's reason for the last open or move that failed ("Permission denied").
+    const FString& GetLastError() const { return m_lastError; }
     // A reader over bytes that the caller keeps alive.
     FArchive* CreateBufferReader(const void* data, INT size);
 
@@ -61,7 +66,8 @@ public:
     UBOOL DeleteDirectory(const TCHAR* path, UBOOL requireExists = 0, UBOOL tree = 0);
     // The names (without folder) of the entries matching the last component of wildcard ('*' and
     // '?', without regard to case; "*.*" matches every name), files and/or folders, sorted by name
-    // without regard to case. result is replaced.
+    // without regard to case. A link to a folder is left out with a warning line. result is
+    // replaced.
     void FindFiles(TArray<FString>& result, const TCHAR* wildcard, UBOOL files, UBOOL directories);
 
     // The real path of the working directory (<game>/System at start).
@@ -77,6 +83,7 @@ private:
 
     std::string m_root;              // canonical real path of the game folder
     std::vector<std::string> m_work; // the working directory, as components below the root
+    FString m_lastError;
 };
 
 CORE_API extern FFileManager* GFileManager;

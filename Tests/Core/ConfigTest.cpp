@@ -151,15 +151,52 @@ TEST_F(ConfigTest, DamagedMarksAndSurrogatesDoNotSpoilTheFile) {
     INT v = 0;
     EXPECT_TRUE(GConfig->GetInt(u"A", u"K", v, u"twice.ini"));
     EXPECT_EQ(v, 1);
-    // A lone surrogate of a damaged UTF-16 file is written as U+FFFD, so the file stays UTF-8
-    // and its other text reads back unchanged.
-    WriteGameFile("System/lone.ini", std::string("\xFF\xFE[\0A\0]\0\n\0K\0=\0\x00\xD8\x5C\xD5\n\0", 20));
-    GConfig->SetInt(u"A", u"N", 2, u"lone.ini");
-    ASSERT_TRUE(GConfig->Flush(1));
-    EXPECT_EQ(ReadGameFile("System/lone.ini"), "[A]\r\nK=\xEF\xBF\xBD\xED\x95\x9C\r\nN=2\r\n");
-    FString k;
-    EXPECT_TRUE(GConfig->GetString(u"A", u"K", k, u"lone.ini"));
-    EXPECT_TRUE(k.Equals(u"\xFFFD한"));
+}
+
+TEST_F(ConfigTest, Utf16WithoutMarkIsReadAsUtf16AndWrittenBackAsTheSameText) {
+    // "[A]\nK=한\n" in UTF-16 without a mark, both byte orders.
+    const std::string files[] = {std::string("[\0A\0]\0\n\0K\0=\0\x5C\xD5\n\0", 16), std::string("\0[\0A\0]\0\n\0K\0=\xD5\x5C\0\n", 16)};
+    for (const std::string& bytes : files) {
+        WriteGameFile("System/wide.ini", bytes);
+        FString k;
+        EXPECT_TRUE(GConfig->GetString(u"A", u"K", k, u"wide.ini"));
+        EXPECT_TRUE(k.Equals(u"한"));
+        GConfig->SetInt(u"A", u"N", 2, u"wide.ini");
+        ASSERT_TRUE(GConfig->Flush(1));
+        EXPECT_EQ(ReadGameFile("System/wide.ini"), "[A]\r\nK=\xED\x95\x9C\r\nN=2\r\n");
+    }
+}
+
+TEST_F(ConfigTest, FileThatDidNotDecodeCleanlyIsNeverRewritten) {
+    struct Case {
+        const char* What;
+        std::string Bytes;
+        const TCHAR* Reason;
+    } cases[] = {
+        {"lone surrogate", std::string("\xFF\xFE[\0A\0]\0\n\0K\0=\0\x00\xD8\x5C\xD5\n\0", 20), u"it holds a lone UTF-16 surrogate in character 7"},
+        {"odd byte of UTF-16", std::string("[\0A\0]\0\n\0K\0=\0x\0\n", 15), u"it ends in the middle of a UTF-16 character"},
+        {"zero byte in 8-bit text", std::string("[A]\nK=abc\0def\nL=1\n", 20), u"it holds a zero byte at offset 9"},
+        {"neither UTF-8 nor the code page", "[A]\nK=\x80\xFF\n", u"it is neither UTF-8 nor text of code page 949"},
+    };
+    for (const Case& c : cases) {
+        WriteGameFile("System/damaged.ini", c.Bytes);
+        Log->ExpectLine(u"Config damaged.ini: not read cleanly");
+        Log->ExpectLine(u"Config damaged.ini: not written, since ");
+        Log->Clear();
+        GConfig->SetInt(u"A", u"N", 2, u"damaged.ini");
+        EXPECT_FALSE(GConfig->Flush(0)) << c.What;
+        EXPECT_EQ(ReadGameFile("System/damaged.ini"), c.Bytes) << c.What;
+        EXPECT_EQ(Log->Count(FString(u"Config damaged.ini: not read cleanly (") + c.Reason), 1) << c.What;
+        EXPECT_EQ(Log->Count(FString(u"Config damaged.ini: not written, since ") + c.Reason +
+                             u"; the file is kept and the changes stay in the cache"),
+                  1)
+            << c.What;
+        // The change stays readable in the cache.
+        INT n = 0;
+        EXPECT_TRUE(GConfig->GetInt(u"A", u"N", n, u"damaged.ini")) << c.What;
+        EXPECT_EQ(n, 2);
+        GConfig->Reset();  // drops the cached copy without writing it
+    }
 }
 
 TEST_F(ConfigTest, MalformedLinesAreSkippedLoggedAndKept) {

@@ -185,4 +185,21 @@ TEST_F(HostProgramTest, WithoutAScenarioTheSamplesOwnRuns) {
     EXPECT_TRUE(fs::is_regular_file(Out + "/host.log"));
 }
 
+TEST_F(HostProgramTest, ALogFileThatCannotBeWrittenIsReportedOnceAndFailsTheRun) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    // host.log leads to a device on which every write fails for want of space.
+    fs::create_directories(Out);
+    fs::create_symlink("/dev/full", Out + "/host.log");
+    const std::string path = GameDir() + "/short.scenario";
+    Write(path, "frames 2\n");
+    FRun r = Run({"--game", Game, "--scenario", path, "--out", Out, "--convert"});
+    EXPECT_EQ(r.Code, HOST_BadOutput) << r.Output;
+    const std::string report = "kwindow-host: " + Out + "/host.log cannot be written (No space left on device); its later lines are lost";
+    size_t first = r.Output.find(report);
+    ASSERT_NE(first, std::string::npos) << r.Output;
+    EXPECT_EQ(r.Output.find(report, first + 1), std::string::npos) << r.Output;
+    // The lines still reach the standard output.
+    EXPECT_TRUE(Has(r.Output, "kwindow-host: scenario " + path + " with 1 step(s)")) << r.Output;
+}
+
 } // namespace

@@ -103,11 +103,15 @@ TEST_F(XmlXdatTest, WriteThatCannotReplaceTheFileFailsTheConversion) {
     std::filesystem::remove(GameDir() + "/System/Interface.xdat");
     std::filesystem::create_directories(GameDir() + "/System/Interface.xdat");
     Log->ExpectLine(u"Failed to export MetaData!!");
-    Log->ExpectLine(u"Failed to write file");
+    Log->ExpectLine(u"XMLDataManager:failed to write Interface.xdat!!");
     Log->Clear();
     XMLUIManager* m = XMLUIManager::GetInstance();
     EXPECT_FALSE(m->LoadXML());
-    EXPECT_EQ(Log->Count(u"XMLUI ERROR - Failed to export MetaData!!"), 1);
+    // The line names the file and the system's reason.
+    FString expected = FString(u"XMLUI ERROR - Failed to export MetaData!! File=") + FString::FromUtf8(GameDir().c_str()) +
+                       u"/System/Interface.xdat Reason=Interface.xdat.new cannot replace it (Is a directory)";
+    EXPECT_EQ(Log->Count(expected), 1) << expected.ToUtf8();
+    EXPECT_FALSE(std::filesystem::exists(GameDir() + "/System/Interface.xdat.new"));
     EXPECT_EQ(Log->Count(u"Finished exporting"), 0);
     // The parsed records stay until the next unload.
     EXPECT_EQ(Data->GetWindowDataList().Num(), 3);
@@ -125,5 +129,84 @@ TEST_F(XmlXdatTest, FailedWriteInAReadOnlyFolderKeepsTheGoodFile) {
     Log->ExpectLine(u"Failed to write");
     EXPECT_FALSE(Data->SaveXdat());
     std::filesystem::permissions(GameDir() + "/System", std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat"), Good);
+}
+
+namespace {
+// A definition document of windows nested levels deep (the top-level window counts as one).
+std::string NestedWindows(INT levels) {
+    std::string open, close;
+    for (INT i = 0; i < levels; ++i) {
+        open += "<Window><DefaultProperty name=\"N" + std::to_string(i) +
+                "\"><Size><AbsoluteSize width=\"10\" height=\"10\"/></Size><Position/></DefaultProperty>\n";
+        close += "</Window>\n";
+    }
+    return open + close;
+}
+
+// Writes a damaged Interface.xdat: a window count with no windows after it.
+class XmlDamagingDataManager : public XMLDataManager {
+public:
+    void Serialize(FArchive& ar) override {
+        if (!ar.IsSaving()) return XMLDataManager::Serialize(ar);
+        INT count = 3;
+        ar << count;
+    }
+};
+}  // namespace
+
+TEST_F(XmlXdatTest, ConversionRefusesTheNestingTheReaderRefusesAndKeepsTheOldFile) {
+    ASSERT_FALSE(Good.empty());
+    XMLUIManager* m = XMLUIManager::GetInstance();
+    m->UnloadXML();
+    // 64 levels of windows convert and import again.
+    WriteGameFile("Interface/SampleWindows.xml", Doc(NestedWindows(64)));
+    ASSERT_TRUE(m->LoadXML());
+    ASSERT_EQ(Data->GetWindowDataList().Num(), 1);
+    std::string deepest = ReadGameFile("System/Interface.xdat");
+    m->UnloadXML();
+    // 65 are refused while the document is read, naming the record and the document; the
+    // file of the last good conversion stays byte for byte.
+    WriteGameFile("Interface/SampleWindows.xml", Doc(NestedWindows(65)));
+    Log->ExpectLine(u"XMLUIData(N64):windows nest deeper than 64 levels!!");
+    Log->ExpectLine(u"failed to process");
+    Log->ExpectLine(u"XMLUIManager:failed to load document!!(");
+    Log->Clear();
+    EXPECT_FALSE(m->LoadXML());
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLUIData(N64):windows nest deeper than 64 levels!!"), 1);
+    EXPECT_EQ(Log->Count(u"Interface\\SampleWindows.xml)"), 1);
+    EXPECT_EQ(Log->Count(u"Exporting MetaData"), 0);
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat"), deepest);
+}
+
+TEST_F(XmlXdatTest, FileThatDoesNotReadBackNeverReplacesTheGoodOne) {
+    XmlDamagingDataManager damaging;
+    Log->ExpectLine(u"Archive Interface.xdat.new:");
+    Log->ExpectLine(u"XMLDataManager:failed to write Interface.xdat!! the file written does not read back:");
+    EXPECT_FALSE(damaging.SaveXdat());
+    EXPECT_EQ(damaging.GetSaveError().InStr(u"the file written does not read back: "), 0) << damaging.GetSaveError().ToUtf8();
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat"), Good);
+    EXPECT_FALSE(std::filesystem::exists(GameDir() + "/System/Interface.xdat.new"));
+    // The good file still imports.
+    EXPECT_TRUE(Data->LoadXdat());
+}
+
+TEST_F(XmlXdatTest, ExportFailureInAReadOnlyFolderNamesTheFileAndTheSystemsReason) {
+    std::error_code ec;
+    std::filesystem::permissions(GameDir() + "/System", std::filesystem::perms::owner_write, std::filesystem::perm_options::remove, ec);
+    if (access((GameDir() + "/System").c_str(), W_OK) == 0) {
+        std::filesystem::permissions(GameDir() + "/System", std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+        GTEST_SKIP() << "this user writes into read-only folders";
+    }
+    XMLUIManager* m = XMLUIManager::GetInstance();
+    m->UnloadXML();
+    Log->ExpectLine(u"Failed to export MetaData!!");
+    Log->ExpectLine(u"XMLDataManager:failed to write Interface.xdat!!");
+    Log->Clear();
+    EXPECT_FALSE(m->LoadXML());
+    std::filesystem::permissions(GameDir() + "/System", std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+    FString expected = FString(u"XMLUI ERROR - Failed to export MetaData!! File=") + FString::FromUtf8(GameDir().c_str()) +
+                       u"/System/Interface.xdat Reason=Interface.xdat.new cannot be created (Permission denied)";
+    EXPECT_EQ(Log->Count(expected), 1) << expected.ToUtf8();
     EXPECT_EQ(ReadGameFile("System/Interface.xdat"), Good);
 }

@@ -21,7 +21,7 @@ bool GUID::operator==(const GUID& o) const {
 VARIANT::VARIANT(IUnknown* unk) : vt(VT_UNKNOWN), punkVal(unk) {
     if (punkVal) punkVal->AddRef();
 }
-VARIANT::VARIANT(const VARIANT& o) : vt(o.vt), boolVal(o.boolVal), bstrVal(o.bstrVal), punkVal(o.punkVal) {
+VARIANT::VARIANT(const VARIANT& o) : vt(o.vt), boolVal(o.boolVal), bstrVal(o.bstrVal), lVal(o.lVal), punkVal(o.punkVal) {
     if (punkVal) punkVal->AddRef();
 }
 VARIANT& VARIANT::operator=(const VARIANT& o) {
@@ -31,6 +31,7 @@ VARIANT& VARIANT::operator=(const VARIANT& o) {
     vt = o.vt;
     boolVal = o.boolVal;
     bstrVal = o.bstrVal;
+    lVal = o.lVal;
     punkVal = o.punkVal;
     return *this;
 }

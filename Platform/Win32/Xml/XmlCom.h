@@ -57,19 +57,21 @@ protected:
     virtual ~IUnknown() = default;
 };
 
-enum VARENUM : WORD { VT_EMPTY = 0, VT_BOOL = 11, VT_BSTR = 8, VT_DISPATCH = 9, VT_UNKNOWN = 13 };
+enum VARENUM : WORD { VT_EMPTY = 0, VT_I4 = 3, VT_BOOL = 11, VT_BSTR = 8, VT_DISPATCH = 9, VT_UNKNOWN = 13 };
 
-// A tagged value: a text, a flag or an interface. A variant that holds an interface holds a
+// A tagged value: a text, a number, a flag or an interface. A variant that holds an interface holds a
 // reference to it, released when the variant goes.
 struct WIN32XML_API VARIANT {
     WORD vt = VT_EMPTY;
     VARIANT_BOOL boolVal = VARIANT_FALSE;
     FString bstrVal;
+    LONG lVal = 0;
     IUnknown* punkVal = nullptr;
 
     VARIANT() = default;
     VARIANT(const TCHAR* text) : vt(VT_BSTR), bstrVal(text) {}
     VARIANT(const FString& text) : vt(VT_BSTR), bstrVal(text) {}
+    explicit VARIANT(LONG number) : vt(VT_I4), lVal(number) {}
     explicit VARIANT(IUnknown* unk);
     VARIANT(const VARIANT& o);
     VARIANT& operator=(const VARIANT& o);

@@ -79,7 +79,8 @@ public:
     virtual HRESULT put_validateOnParse(VARIANT_BOOL validate) = 0;
     virtual HRESULT get_validateOnParse(VARIANT_BOOL* validate) = 0;
     // Loads a file (source VT_BSTR, a path); *ok is VARIANT_TRUE on success. A document that
-    // is not well formed, or that breaks the schema of its root's namespace while validation
+    // is not well formed, has a document type declaration, passes a limit, reaches for a file
+    // outside the game folder, or breaks the schema of its root's namespace while validation
     // on parse is on, fails with S_FALSE and leaves the document empty.
     virtual HRESULT load(VARIANT source, VARIANT_BOOL* ok) = 0;
     virtual HRESULT get_parseError(IXMLDOMParseError** error) = 0;
@@ -90,8 +91,10 @@ public:
     // Attaches a schema cache (an IXMLDOMSchemaCollection in VT_DISPATCH or VT_UNKNOWN), or
     // detaches it (VT_EMPTY).
     virtual HRESULT putref_schemas(VARIANT schemas) = 0;
-    // "SelectionNamespaces" (a VT_BSTR list of xmlns:prefix='uri' declarations) and
-    // "SelectionLanguage" ("XPath"); other names give E_INVALIDARG.
+    // "SelectionNamespaces" (a VT_BSTR list of xmlns:prefix='uri' declarations),
+    // "SelectionLanguage" ("XPath"), and the limits of the next loads (VT_I4 above 0):
+    // "MaxDocumentSize" (bytes of the file, 16 MB at first) and "MaxAttributeLength" (characters
+    // of one attribute value, 65536 at first); other names give E_INVALIDARG.
     virtual HRESULT setProperty(const TCHAR* name, VARIANT value) = 0;
     virtual HRESULT getProperty(const TCHAR* name, VARIANT* value) = 0;
 };

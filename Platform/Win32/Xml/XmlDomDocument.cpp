@@ -1,4 +1,5 @@
 #include "XmlDomDocument.h"
+#include "XmlSafeInput.h"
 #include "XmlSchemaCache.h"
 
 #include <libxml/parser.h>
@@ -105,9 +106,9 @@ HRESULT XmlDomDocument::load(VARIANT source, VARIANT_BOOL* ok) {
     xmlDocPtr parsed = nullptr;
     {
         XmlErrorScope scope(m_error);
-        // No network, no external DTD, no entity substitution: a definition file reads only
-        // itself.
-        parsed = xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET);
+        // No network, no document type declaration, no entity substitution, files of the game
+        // folder only: a definition file reads only itself.
+        parsed = XmlReadSafeDocument(path, m_limits, m_error);
         if (parsed && m_validate && m_schemas) {
             xmlNodePtr root = xmlDocGetRootElement(parsed);
             std::string ns = root && root->ns && root->ns->href ? reinterpret_cast<const char*>(root->ns->href) : "";
@@ -167,6 +168,11 @@ HRESULT XmlDomDocument::putref_schemas(VARIANT schemas) {
 HRESULT XmlDomDocument::setProperty(const TCHAR* name, VARIANT value) {
     FString property(name);
     if (property.Equals(u"SelectionLanguage")) return value.vt == VT_BSTR && value.bstrVal.Equals(u"XPath") ? S_OK : E_INVALIDARG;
+    if (INT* limit = LimitProperty(property)) {
+        if (value.vt != VT_I4 || value.lVal <= 0) return E_INVALIDARG;
+        *limit = value.lVal;
+        return S_OK;
+    }
     if (!property.Equals(u"SelectionNamespaces")) return E_INVALIDARG;
     if (value.vt != VT_BSTR) return E_INVALIDARG;
     // A list of declarations xmlns:prefix='uri' (or "uri"), separated by blanks.
@@ -197,5 +203,15 @@ HRESULT XmlDomDocument::getProperty(const TCHAR* name, VARIANT* value) {
         *value = VARIANT(u"XPath");
         return S_OK;
     }
+    if (INT* limit = LimitProperty(property)) {
+        *value = VARIANT((LONG)*limit);
+        return S_OK;
+    }
     return E_INVALIDARG;
+}
+
+INT* XmlDomDocument::LimitProperty(const FString& name) {
+    if (name.Equals(u"MaxDocumentSize")) return &m_limits.MaxDocumentSize;
+    if (name.Equals(u"MaxAttributeLength")) return &m_limits.MaxAttributeLength;
+    return nullptr;
 }

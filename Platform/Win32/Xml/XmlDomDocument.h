@@ -2,6 +2,7 @@
 #pragma once
 
 #include "XmlDomNode.h"
+#include "XmlSafeInput.h"
 
 class XmlSchemaCache;
 
@@ -19,6 +20,7 @@ public:
 
 private:
     XmlErrorCapture m_error;
+    XmlDocumentLimits m_limits;
 };
 
 class XmlDomDocument : public IXMLDOMDocument2 {
@@ -50,6 +52,8 @@ private:
     // children.
     xmlNodePtr AsNode();
     void Empty();
+    // The limit that a property name sets, or null.
+    INT* LimitProperty(const FString& name);
 
     XmlDocRef m_doc;
     std::shared_ptr<XmlSelectionNamespaces> m_namespaces;
@@ -57,4 +61,5 @@ private:
     XmlSchemaCache* m_schemas = nullptr;
     VARIANT_BOOL m_validate = VARIANT_TRUE;
     XmlErrorCapture m_error;
+    XmlDocumentLimits m_limits;
 };

@@ -1,4 +1,5 @@
 #include "XmlSchemaCache.h"
+#include "XmlSafeInput.h"
 
 #include <libxml/schemasInternals.h>
 
@@ -34,21 +35,38 @@ HRESULT XmlSchemaCache::add(const TCHAR* namespaceURI, VARIANT schema) {
     std::string path = XmlResolvePath(schema.bstrVal);
     XmlErrorCapture capture;
     xmlSchemaPtr parsed = nullptr;
+    xmlDocPtr doc = nullptr;
     {
+        // The schema file and everything it includes or imports are read with the network off
+        // and from the game folder only; the schema keeps pointing into its document, which
+        // therefore lives as long as the schema.
         XmlErrorScope scope(capture);
-        xmlSchemaParserCtxtPtr ctx = xmlSchemaNewParserCtxt(path.c_str());
-        if (!ctx) return E_FAIL;
+        doc = XmlReadSafeDocument(path, XmlDocumentLimits(), capture);
+        if (!doc) return E_FAIL;
+        XmlSafeInputScope input(capture);
+        xmlSchemaParserCtxtPtr ctx = xmlSchemaNewDocParserCtxt(doc);
+        if (!ctx) {
+            xmlFreeDoc(doc);
+            return E_FAIL;
+        }
         xmlSchemaSetParserStructuredErrors(ctx, &XmlErrorScope::Handler, &capture);
         parsed = xmlSchemaParse(ctx);
         xmlSchemaFreeParserCtxt(ctx);
     }
-    if (!parsed) return E_FAIL;
+    if (!parsed) {
+        xmlFreeDoc(doc);
+        return E_FAIL;
+    }
     std::string target = parsed->targetNamespace ? reinterpret_cast<const char*>(parsed->targetNamespace) : "";
     if (target != ns) {
         xmlSchemaFree(parsed);
+        xmlFreeDoc(doc);
         return E_FAIL;
     }
-    m_schemas[ns] = std::shared_ptr<xmlSchema>(parsed, &xmlSchemaFree);
+    m_schemas[ns] = std::shared_ptr<xmlSchema>(parsed, [doc](xmlSchemaPtr schema) {
+        xmlSchemaFree(schema);
+        xmlFreeDoc(doc);
+    });
     return S_OK;
 }
 
