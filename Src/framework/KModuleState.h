@@ -9,6 +9,7 @@
 struct KtWndHandle;
 class KConsoleWnd;
 class UCanvas;
+class UFinalBlend;
 class UWindowHandle;
 
 struct KWINDOW_API KModuleState {
@@ -34,6 +35,10 @@ struct KWINDOW_API KModuleState {
     UCanvas* Canvas = nullptr;
     // The game window, recorded when the console initialises.
     HWND GameWindow = nullptr;
+
+    // The two final-blend materials that the glyph fonts share (made on first use, registered
+    // with the engine's temporary objects, which clear them).
+    UFinalBlend* FontBlends[2] = {nullptr, nullptr};
 
     // Script handles of destroyed windows. Scripts may still hold them, so they are kept (in the
     // root set, with no window) instead of freed; each handle takes itself off this list when
