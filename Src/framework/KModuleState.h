@@ -3,6 +3,7 @@
 #pragma once
 
 #include "KWindowApi.h"
+#include "KtTextWrapState.h"
 #include "TArray.h"
 #include "Win32Types.h"
 
@@ -39,6 +40,8 @@ struct KWINDOW_API KModuleState {
     // The two final-blend materials that the glyph fonts share (made on first use, registered
     // with the engine's temporary objects, which clear them).
     UFinalBlend* FontBlends[2] = {nullptr, nullptr};
+    // The text that KtGDevice::WrapTextFirst was last given, and its line.
+    KtTextWrapState TextWrap;
 
     // Script handles of destroyed windows. Scripts may still hold them, so they are kept (in the
     // root set, with no window) instead of freed; each handle takes itself off this list when
