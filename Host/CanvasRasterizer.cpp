@@ -1,8 +1,9 @@
 #include "CanvasRasterizer.h"
 
 #include "FCanvasCall.h"
-#include "HostGlyphFont.h"
+#include "UCanvas.h"
 #include "UMaterial.h"
+#include "UQxFont.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +17,7 @@ UTexture* FindTexture(const FCanvasCall& c)
     if (c.Material.IsEmpty()) return nullptr;
     UObject* o = UObject::StaticFindObject(nullptr, nullptr, *c.Material);
     if (UFinalBlend* blend = Cast<UFinalBlend>(o)) o = blend->Material;
-    UTexture* t = Cast<UTexture>(o);
-    if (!t || t->USize <= 0 || t->VSize <= 0 || t->Pixels.Num() != t->USize * t->VSize * 4) return nullptr;
-    return t;
+    return FCanvasRasterizer::Drawable(Cast<UTexture>(o));
 }
 
 // Texel (x, y) of a texture as ARGB, wrapping around.
@@ -44,16 +43,15 @@ uint32_t WithAlpha(uint32_t rgb, unsigned alpha) { return (rgb & 0x00FFFFFF) | (
 
 } // namespace
 
-void FCanvasRasterizer::SetFont(int slot, const FHostGlyphFont* font)
+UQxFont* FCanvasRasterizer::FontOf(int slot) const
 {
-    if (font) m_fonts[slot] = font;
-    else m_fonts.erase(slot);
+    UQxFont* font = m_canvas ? m_canvas->GetFont(slot) : nullptr;
+    return font ? font : m_default;
 }
 
-const FHostGlyphFont* FCanvasRasterizer::FontOf(int slot) const
+UTexture* FCanvasRasterizer::Drawable(UTexture* t)
 {
-    auto it = m_fonts.find(slot);
-    return it != m_fonts.end() ? it->second : m_default;
+    return t && t->USize > 0 && t->VSize > 0 && t->Pixels.Num() == t->USize * t->VSize * 4 ? t : nullptr;
 }
 
 void FCanvasRasterizer::Plot(FHostImage& img, int x, int y, uint32_t argb)
@@ -104,9 +102,10 @@ void FCanvasRasterizer::Line(FHostImage& img, int x1, int y1, int x2, int y2, ui
 
 void FCanvasRasterizer::Text(FHostImage& img, const FCanvasCall& c)
 {
-    const FHostGlyphFont* font = FontOf(c.Params.Font);
-    if (!font || !font->Texture) return;
-    const int lineHeight = font->HeaderA > 0 ? font->HeaderA : 12;
+    UQxFont* font = FontOf(c.Params.Font);
+    UTexture* texture = font ? Drawable(font->GetTexture()) : nullptr;
+    if (!texture) return;
+    const int lineHeight = font->GetHeaderA() > 0 ? font->GetHeaderA() : 12;
     const int width = c.Params.Width;
     int x = c.X, y = c.Y;
     for (INT i = 0; i < c.Text.Len(); ++i) {
@@ -116,8 +115,10 @@ void FCanvasRasterizer::Text(FHostImage& img, const FCanvasCall& c)
             y += lineHeight;
             continue;
         }
-        const FHostGlyphFont::FGlyph* g = font->GetGlyph(ch);
-        if (!g) continue;
+        const FQxGlyph* g = font->GetGlyph(ch);
+        // A glyph larger than any texture is not drawn (nor counted), so that a damaged font
+        // cannot stall a screenshot.
+        if (!g || g->Width > MaxGlyphSize || g->Height > MaxGlyphSize) continue;
         // A colour range (the links of a page) gives its characters their own colour.
         uint32_t color = c.Color;
         for (const FQxColorRange& r : c.ColorRanges)
@@ -134,7 +135,7 @@ void FCanvasRasterizer::Text(FHostImage& img, const FCanvasCall& c)
         const int gy0 = std::max(0, m_clip.Y0 - y), gy1 = std::min(g->Height, m_clip.Y1 - y);
         for (int gy = gy0; gy < gy1; ++gy)
             for (int gx = gx0; gx < gx1; ++gx) {
-                const uint32_t texel = Texel(font->Texture, g->A + gx, g->B + gy);
+                const uint32_t texel = Texel(texture, g->A + gx, g->B + gy);
                 const unsigned a = ((texel >> 24) * (color >> 24) + 127) / 255;
                 Plot(img, x + gx, y + gy, WithAlpha(color, a));
             }

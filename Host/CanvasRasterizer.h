@@ -4,9 +4,11 @@
 //   TileColor           a texel region tinted with an ARGB colour
 //   FillRect            a rectangle of an ARGB colour
 //   Line                a one-pixel line of an ARGB colour
-//   Text                glyphs of the font slot's glyph font in the text colour; a line feed
-//                       starts the next line, a width above 0 breaks lines that would pass it;
-//                       the characters of a colour range are drawn in the range's colour
+//   Text                glyphs of the canvas font slot's glyph font (the module's font objects,
+//                       as the engine draws with them; the default font for an empty slot) in
+//                       the text colour, lines header value A apart; a line feed starts the next
+//                       line, a width above 0 breaks lines that would pass it; the characters
+//                       of a colour range are drawn in the range's colour
 //   Digit               digit cells of the digit texture ('0' at u 0, '1' at u = cell width, ...)
 //   Viewport            the rectangle of a rendered scene, in a plain scene colour
 //   Clip                limits every later operation to its rectangle (and the image)
@@ -17,22 +19,26 @@
 
 #include "HostImage.h"
 
-#include <map>
-
+class UCanvas;
+class UQxFont;
 class UTexture;
 struct FCanvasCall;
 template <class T> class TArray;
-class FHostGlyphFont;
 
 class FCanvasRasterizer {
 public:
     // The colour of a rendered scene's rectangle.
     static constexpr uint32_t SceneColor = 0xFF283848;
+    // The largest glyph drawn, in pixels each way (the largest texture's side).
+    static constexpr int MaxGlyphSize = 8192;
+    // A texture whose texels are known (the PNG textures), or null.
+    static UTexture* Drawable(UTexture* texture);
 
-    // The font of a canvas font slot (null: the default font).
-    void SetFont(int slot, const FHostGlyphFont* font);
-    void SetDefaultFont(const FHostGlyphFont* font) { m_default = font; }
-    const FHostGlyphFont* FontOf(int slot) const;
+    // Text is drawn with the fonts in the slots of this canvas at the time of drawing, and with
+    // the default font where a slot is empty.
+    void SetCanvasFonts(const UCanvas* canvas) { m_canvas = canvas; }
+    void SetDefaultFont(UQxFont* font) { m_default = font; }
+    UQxFont* FontOf(int slot) const;
 
     void Draw(const TArray<FCanvasCall>& calls, FHostImage& image);
 
@@ -48,7 +54,7 @@ private:
     void Digits(FHostImage& img, const FCanvasCall& c, UTexture* t);
     void Plot(FHostImage& img, int x, int y, uint32_t argb);
 
-    std::map<int, const FHostGlyphFont*> m_fonts;
-    const FHostGlyphFont* m_default = nullptr;
+    const UCanvas* m_canvas = nullptr;
+    UQxFont* m_default = nullptr;
     FClip m_clip{0, 0, 0, 0};
 };

@@ -6,7 +6,6 @@
 #include "EngineGlobals.h"
 #include "FQxGameData.h"
 #include "HostConsoleOps.h"
-#include "HostGlyphFont.h"
 #include "HostLog.h"
 #include "RecordingNetworkInterface.h"
 #include "Scenario.h"
@@ -36,7 +35,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The host's own glyph font: drawn for every font slot the module did not register.
+// The host's glyph font, loaded through the module's font class into every canvas font slot
+// but the credit window's, and drawn for every slot that holds no font.
 const char* const DefaultFontFile = "Default.gly";       // in <game>/System
 const char* const DefaultFontTexture = "Fonts.Default";  // <game>/Textures/Fonts/Default.png
 const char* const DefaultScenario = "Sample.scenario";   // in <game>
@@ -173,10 +173,6 @@ private:
 
         std::string error;
         if (!CheckTextures(error)) return Fail(HOST_BadResource, error);
-        const std::string fontFile = (m_system / DefaultFontFile).string();
-        if (!m_defaultFont.LoadFile(fontFile, error)) return Fail(HOST_BadResource, error);
-        if (!m_defaultFont.LoadTexture(DefaultFontTexture, error)) return Fail(HOST_BadResource, fontFile + ": " + error);
-        m_raster.SetDefaultFont(&m_defaultFont);
 
         m_world = std::make_unique<FEngineWorld>();
         if (!m_world->IsComplete()) return Fail(HOST_NoStart, "the engine objects cannot be made");
@@ -231,10 +227,10 @@ private:
         return HOST_Ok;
     }
 
-    // The engine's fonts: the host's glyph font in every canvas font slot but the credit
-    // window's (2), through the module's glyph font class, so that the module measures text with
-    // the glyphs the screenshots draw. Without such a class the canvas measures with its fixed
-    // metrics.
+    // The engine's fonts, made of the module's glyph font class as the engine makes them: the
+    // host's glyph font in every canvas font slot but the credit window's (2), so that the module
+    // measures text with the glyphs the screenshots draw, and one more object of it that draws
+    // the slots holding no font.
     int RegisterEngineFonts()
     {
         UClass* fontClass = nullptr;
@@ -242,11 +238,18 @@ private:
             if (*it != UQxFont::StaticClass() && (*it)->IsChildOf(UQxFont::StaticClass()) &&
                 !((*it)->ClassFlags & CLASS_Abstract) && (*it)->ClassConstructor)
                 fontClass = *it;
-        if (!fontClass) {
-            Say("kwindow-host: the module has no glyph font class; the canvas measures text with fixed metrics");
-            return HOST_Ok;
-        }
+        if (!fontClass) return Fail(HOST_BadResource, "the module has no glyph font class to draw text with");
         const FString texture = FString::FromUtf8(DefaultFontTexture), file = FString::FromUtf8(DefaultFontFile);
+        const std::string fontFile = (m_system / DefaultFontFile).string();
+        UQxFont* font = Cast<UQxFont>(UObject::StaticConstructObject(fontClass));
+        if (!font) return Fail(HOST_BadResource, "the module's glyph font class " + Utf8(fontClass->GetCppName()) + " cannot be made");
+        font->AddToRoot();
+        if (font->LoadFont(*texture, *file) != 0)
+            return Fail(HOST_BadResource, "the glyph font " + fontFile + " does not load (see the line above)");
+        if (!FCanvasRasterizer::Drawable(font->GetTexture()))
+            return Fail(HOST_BadResource, fontFile + ": the glyph texture \"" + DefaultFontTexture + "\" does not load");
+        m_raster.SetDefaultFont(font);
+        m_raster.SetCanvasFonts(m_world->Canvas);
         for (INT slot = 0; slot < UCanvas::MaxFontSlots; ++slot)
             if (slot != CreditFontSlot && !m_world->Canvas->RegisterFont(slot, *texture, *file))
                 return Fail(HOST_BadResource, "the module's glyph font class " + Utf8(fontClass->GetCppName()) +
@@ -337,32 +340,8 @@ private:
         for (; m_requests < calls.Num(); ++m_requests) Say("kwindow-host: request " + Utf8(calls(m_requests).ToString()));
     }
 
-    void TakeFontRegistrations()
-    {
-        for (const FCanvasCall& c : m_world->Canvas->Calls) {
-            if (c.Op == CANVAS_UnregisterFont) m_raster.SetFont(c.Value, nullptr);
-            if (c.Op != CANVAS_RegisterFont) continue;
-            const std::string key = Utf8(c.Text) + "|" + Utf8(c.Material);
-            auto it = m_fonts.find(key);
-            if (it == m_fonts.end()) {
-                auto font = std::make_unique<FHostGlyphFont>();
-                std::string real, error;
-                bool ok = GFileManager->GetRealPath(*c.Text, real) && font->LoadFile(real, error) &&
-                          font->LoadTexture(Utf8(c.Material), error);
-                if (!ok) {
-                    Say("warning: the font of slot " + std::to_string(c.Value) + " (" + Utf8(c.Text) + ", " +
-                        Utf8(c.Material) + ") does not load: " + error);
-                    font.reset();
-                }
-                it = m_fonts.emplace(key, std::move(font)).first;
-            }
-            m_raster.SetFont(c.Value, it->second.get());
-        }
-    }
-
     void Frame()
     {
-        TakeFontRegistrations();
         m_world->Canvas->ClearCalls();
         m_console->Tick((FLOAT)m_frameTime);
         m_world->Viewport->CurrentTime += m_frameTime;
@@ -373,7 +352,6 @@ private:
     int Screenshot(const std::string& name)
     {
         if (m_frames == 0) Frame();
-        TakeFontRegistrations();
         FHostImage image(m_world->Canvas->SizeX, m_world->Canvas->SizeY);
         m_raster.Draw(m_world->Canvas->Calls, image);
         std::string error;
@@ -482,8 +460,6 @@ private:
     RecordingNetworkInterface m_network;
     std::unique_ptr<FEngineWorld> m_world;
     UQxConsoleWnd* m_console = nullptr;
-    FHostGlyphFont m_defaultFont;
-    std::map<std::string, std::unique_ptr<FHostGlyphFont>> m_fonts;
     FCanvasRasterizer m_raster;
     double m_frameTime = DefaultFrameTime;
     int m_frames = 0;

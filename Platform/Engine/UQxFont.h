@@ -36,4 +36,8 @@ public:
     virtual UFinalBlend* GetBlendMaterial(INT which) = 0;
     virtual UBOOL HasTexture() = 0;
     virtual INT GetFlagValue(TCHAR code, DWORD flagBit) = 0;
+    // The two header values of the glyph font file, kept by the font for the engine's text
+    // drawing (fonts of the glyph font tool: the line height and the baseline).
+    virtual INT GetHeaderA() = 0;
+    virtual INT GetHeaderB() = 0;
 };

@@ -4,12 +4,14 @@
 
 #include "FString.h"
 #include "KWindowApi.h"
+#include "KtTextWrapState.h"
 #include "TArray.h"
 #include "Win32Types.h"
 
 struct KtWndHandle;
 class KConsoleWnd;
 class UCanvas;
+class UFinalBlend;
 class UWindowHandle;
 
 struct KWINDOW_API KModuleState {
@@ -41,6 +43,12 @@ struct KWINDOW_API KModuleState {
     enum : INT { AmountCacheSlots = 10 };
     FString AmountCacheInput[AmountCacheSlots];
     FString AmountCacheOutput[AmountCacheSlots];
+
+    // The two final-blend materials that the glyph fonts share (made on first use, registered
+    // with the engine's temporary objects, which clear them).
+    UFinalBlend* FontBlends[2] = {nullptr, nullptr};
+    // The text that KtGDevice::WrapTextFirst was last given, and its line.
+    KtTextWrapState TextWrap;
 
     // Script handles of destroyed windows. Scripts may still hold them, so they are kept (in the
     // root set, with no window) instead of freed; each handle takes itself off this list when

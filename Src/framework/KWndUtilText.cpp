@@ -48,9 +48,9 @@ void KWndUtil::DrawMacroText(KtGDevice* device, INT x, INT y, DWORD colour, cons
     static constexpr INT centres[4][2] = {{10, 11}, {23, 11}, {10, 24}, {23, 24}};
     for (INT i = 0; i < length; ++i) {
         const TCHAR one[2] = {text[i], 0};
-        INT w = 0, h = 0;
-        device->MeasureText(one, w, h, 0, 0, 0, 0);
-        device->DrawTextW(x + centres[i][0] - w / 2, y + centres[i][1] - h / 2, colour, one, 32);
+        KtSize size;
+        KtGDevice::GetTextSize(size, one);
+        device->DrawTextW(x + centres[i][0] - size.width / 2, y + centres[i][1] - size.height / 2, colour, one, 32);
     }
 }
 

@@ -146,18 +146,14 @@ void KtGDevice::SetClip(INT x, INT y, INT width, INT height) {
 // ---------------------------------------------------------------------------------------------
 // Text
 
-INT KtGDevice::MeasureText(const TCHAR* text, INT& outWidth, INT& outHeight, INT width, INT option1, INT x,
-                           INT font) {
-    if (!m_pCanvas || !text) return 0;
-    return m_pCanvas->GetTextSize(text, outWidth, outHeight, width, option1, 0, font, 0, x);
-}
-
-FCanvasTextParams KtGDevice::PrepareText(const TCHAR* text, INT x, INT y, INT width, INT option1, INT option2, INT font,
+FCanvasTextParams KtGDevice::PrepareText(const TCHAR* text, INT y, INT width, INT option1, INT option2, INT font,
                                          const INT (&values)[6], INT last) {
-    INT w = 0, h = 0;
-    MeasureText(text, w, h, width, option1, x, font);
-    m_nLastTextHeight = h;
-    Widen(y, h);
+    // Measured as the canvas draws it: the width, the first option as the layout flag, the
+    // second as the wrap flag, every line starting at the text's own x.
+    KtSize size;
+    Measure(m_pCanvas, size, text, width, option1, option2, 0, 0, font);
+    m_nLastTextHeight = size.height;
+    Widen(y, size.height);
     FCanvasTextParams p;
     p.Width = width;
     p.Option1 = option1;
@@ -173,7 +169,7 @@ INT KtGDevice::DrawTextW(INT x, INT y, DWORD color, const TCHAR* text, INT width
                          INT last) {
     if (!m_pCanvas || !text) return 0;
     const FCanvasTextParams p =
-        PrepareText(text, x, y, width, option1, option2, font, {emoticon, option3, option4, option5, option6, option7}, last);
+        PrepareText(text, y, width, option1, option2, font, {emoticon, option3, option4, option5, option6, option7}, last);
     const DWORD scaled = (color & 0x00FFFFFF) | ((DWORD)(color >> 24 & GetFinalAlpha(255)) << 24);
     return m_pCanvas->DrawTextQx(m_nOriginX + x, m_nOriginY + y, scaled, text, p);
 }
@@ -183,7 +179,7 @@ INT KtGDevice::DrawMultiColorText(INT x, INT y, DWORD color, const TCHAR* text, 
                                   const TArray<FQxColorRange>* ranges, INT unused) {
     if (!m_pCanvas || !text) return 0;
     FCanvasTextParams p =
-        PrepareText(text, x, y, width, option1, option2, font, {option3, option4, option5, 1, m_nOriginX - m_nLineStartX, 1}, -1);
+        PrepareText(text, y, width, option1, option2, font, {option3, option4, option5, 1, m_nOriginX - m_nLineStartX, 1}, -1);
     p.Ranges = ranges;
     return m_pCanvas->DrawTextQx(m_nOriginX + x, m_nOriginY + y, color, text, p);
 }

@@ -5,6 +5,7 @@
 
 #include "KtObject.h"
 #include "KtRect.h"
+#include "KtSize.h"
 
 #include <deque>
 #include <utility>
@@ -17,6 +18,8 @@ struct FQxColorRange;
 struct FVector;
 struct ThaiCharacter;
 class FQxTextAlignParser;
+class UQxFont;
+struct KtTextWrapState;
 
 class KWINDOW_API KtGDevice : public KtObject {
     DECLARE_CLASS(KtGDevice, KtObject, 0, KWindow)
@@ -101,16 +104,38 @@ public:
     // The text-align parser of the word-wrapping languages (types 1 and 6), or null.
     static FQxTextAlignParser* GetTextAlignParser();
 
-    // Measures a text on the device's canvas with the layout values of DrawTextW.
-    INT MeasureText(const TCHAR* text, INT& outWidth, INT& outHeight, INT width, INT option1, INT x, INT font);
+    // Text measuring on the current canvas (the module's), with the glyph fonts of its slots.
+    // GetTextSize hands the text and its six values to the canvas's measuring as width, flag,
+    // wrap, font, option and startX: with wrap set the text breaks into lines of width, the first
+    // starting at startX. It fills size and answers the x at which the last line ends; a null
+    // text, or no canvas, measures nothing: 0, size unchanged.
+    static INT GetTextSize(KtSize& size, const TCHAR* text, INT width = 0, INT flag = 0, INT wrap = 0, INT option = 0,
+                           INT startX = 0, INT font = 0);
+    // One character: the true-type font's size times the canvas's scale while the engine uses
+    // true-type fonts, else the glyph of the slot's font; 0 x 0 without either.
+    static void GetCharSize(KtSize& size, TCHAR c, INT font = 0);
+
+    // Text wrapping by the client's language: types 1 and 6 through the text-align parser,
+    // type 5 by Thai display cells, every other type character by character. WrapTextFirst
+    // answers the first line of the text that fits width pixels in the slot's font, WrapTextNext
+    // each further line (the width may change between calls); null at the end, for a null text,
+    // without canvas or without a font in the slot. The line stays valid until the next call; the
+    // state is module-wide, so one wrapping loop ends before another begins. A character wider
+    // than the width is a line of its own.
+    static const TCHAR* WrapTextFirst(const TCHAR* text, UINT width, INT font);
+    static const TCHAR* WrapTextNext(UINT width, INT font);
 
 private:
+    static INT Measure(UCanvas* canvas, KtSize& size, const TCHAR* text, INT width, INT flag, INT wrap, INT option,
+                       INT startX, INT font);
+    static const TCHAR* WrapByCharacters(KtTextWrapState& state, UINT width, UQxFont* font);
+    static const TCHAR* WrapByThaiCells(KtTextWrapState& state, UINT width, UQxFont* font);
     static UBOOL HasSize(UMaterial* texture);
     void Widen(INT y, INT height);
     // The common start of the text draws: measures the text with the draw's layout values,
     // keeps its height as the last text height and widens the drawn area by it; then the canvas
     // values that both draws pass (the six values after the font, and the last value).
-    FCanvasTextParams PrepareText(const TCHAR* text, INT x, INT y, INT width, INT option1, INT option2, INT font,
+    FCanvasTextParams PrepareText(const TCHAR* text, INT y, INT width, INT option1, INT option2, INT font,
                                   const INT (&values)[6], INT last);
 
     UCanvas* m_pCanvas = nullptr;

@@ -273,6 +273,7 @@ TEST_F(KWndUtilTest, TypingKeysAndKeyNames) {
 TEST_F(KWndUtilTest, MacroTextIsDrawnOneCharacterPerCell) {
     KtGDevice* device = Root->GetGDevice();
     device->SetCanvas(World->Canvas);
+    KModule().Canvas = World->Canvas;  // the module measures text on its own canvas
     World->Canvas->ClearCalls();
     KWndUtil::DrawMacroText(device, 100, 200, 0xFF00FF00, u"AB\xAC00");
     // Fixed metrics: a Latin letter 6 x 12, a Hangul syllable 12 x 12.

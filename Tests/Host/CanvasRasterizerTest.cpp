@@ -1,6 +1,5 @@
 #include "CanvasRasterizer.h"
 #include "EngineTestWorld.h"
-#include "HostGlyphFont.h"
 #include "KWindowTestEnv.h"
 
 namespace {
@@ -18,6 +17,8 @@ protected:
         Canvas = std::make_unique<UCanvas>();
     }
     void TearDown() override {
+        UTestGlyphFont::Glyphs().clear();
+        UTestGlyphFont::HeaderA = 0;
         Canvas.reset();
         World.reset();
         KWindowTest::TearDown();
@@ -96,14 +97,14 @@ TEST_F(CanvasRasterizerTest, TextIsDrawnWithTheGlyphsOfItsSlotsFont) {
     std::vector<uint32_t> texels(4 * 3, 0xFFFFFFFF);
     for (int y = 0; y < 3; ++y) texels[y * 4 + 2] = 0x00FFFFFF;
     Texture(TEXT("HostTest.Font"), 4, 3, texels);
-    std::vector<unsigned char> gly = {'v', '1', '.', '0'};
-    for (int v : std::initializer_list<int>{4, 3, 1, 'A', 2, 0, 2, 0, 3, 2, 2, 0, 3})
-        for (int i = 0; i < 4; ++i) gly.push_back((unsigned char)((unsigned)v >> (8 * i)));
-    FHostGlyphFont font;
-    std::string error;
-    ASSERT_TRUE(font.LoadBytes(gly, "t.gly", error)) << error;
-    ASSERT_TRUE(font.LoadTexture("HostTest.Font", error)) << error;
-    Raster.SetFont(3, &font);
+    UTestGlyphFont::Glyphs()[u'A'] = {{0, 2, 0, 3}, 0};
+    UTestGlyphFont::Glyphs()[u'B'] = {{2, 2, 0, 3}, 0};
+    UTestGlyphFont::HeaderA = 4;
+    auto* font = ConstructObject<UTestGlyphFont>();
+    ASSERT_EQ(font->LoadFont(TEXT("HostTest.Font"), TEXT("t.gly")), 0);
+    // The font drawn is the one in the canvas's slot.
+    Canvas->SetFont(3, font);
+    Raster.SetCanvasFonts(Canvas.get());
 
     FCanvasTextParams p;
     p.Font = 3;
@@ -136,8 +137,13 @@ TEST_F(CanvasRasterizerTest, TextIsDrawnWithTheGlyphsOfItsSlotsFont) {
     EXPECT_EQ(img.Get(3, 9), Blue);
     EXPECT_EQ(img.Get(5, 9), Red);
     EXPECT_EQ(img.Get(0, 9), Black);
-    Raster.SetDefaultFont(&font);
+    Raster.SetDefaultFont(font);
     EXPECT_EQ(Draw().Get(0, 9), White);
+    // Emptied, the slot draws with the default font too; without either nothing is drawn.
+    Canvas->SetFont(3, nullptr);
+    EXPECT_EQ(Draw().Get(1, 1), Red);
+    Raster.SetDefaultFont(nullptr);
+    EXPECT_EQ(Draw().Get(1, 1), Black);
 }
 
 TEST_F(CanvasRasterizerTest, LinesDigitsAndScenes) {

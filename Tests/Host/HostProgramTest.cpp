@@ -106,7 +106,8 @@ TEST_F(HostProgramTest, AFontThatDoesNotLoadIsNamed) {
     Write(Game + "/System/Default.gly", std::string("v1.0\x0f\0\0\0", 8));
     FRun r = Run({"--game", Game, "--out", Out});
     EXPECT_EQ(r.Code, HOST_BadResource);
-    EXPECT_TRUE(Has(r.Output, "error: " + Game + "/System/Default.gly: the glyph font header is cut short")) << r.Output;
+    EXPECT_TRUE(Has(r.Output, "Glyph font Default.gly: the header is cut short")) << r.Output;
+    EXPECT_TRUE(Has(r.Output, "error: the glyph font " + Game + "/System/Default.gly does not load")) << r.Output;
 
     fs::copy_file(std::string(KWINDOW_SAMPLE_DIR) + "/System/Default.gly", Game + "/System/Default.gly",
                   fs::copy_options::overwrite_existing);

@@ -2,6 +2,8 @@
 
 IMPLEMENT_CLASS(UTestGlyphFont)
 
+INT UTestGlyphFont::HeaderA = 0;
+
 FEngineTestGlobals::FEngineTestGlobals(const std::string& gameDir)
 {
     ResetEngineGlobals();

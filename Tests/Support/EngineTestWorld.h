@@ -46,6 +46,10 @@ public:
     UFinalBlend* GetBlendMaterial(INT which) override { return nullptr; }
     UBOOL HasTexture() override { return m_texture != nullptr; }
     INT GetFlagValue(TCHAR code, DWORD flagBit) override { return 0; }
+    INT GetHeaderA() override { return HeaderA; }
+    INT GetHeaderB() override { return 0; }
+    // Header value A of every font object (the line height of the host's text drawing).
+    static INT HeaderA;
 
 private:
     UTexture* m_texture = nullptr;

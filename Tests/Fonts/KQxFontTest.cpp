@@ -1,0 +1,265 @@
+// The module's glyph font: reading the glyph font file in its three forms, glyph look-up in set
+// order, flags and flag values, the texture and the shared final-blend materials, and damaged
+// files, which load nothing.
+#include "EngineTestWorld.h"
+#include "GlyphFileBytes.h"
+#include "KModuleState.h"
+#include "KQxFont.h"
+#include "KWindowTestEnv.h"
+#include "UCanvas.h"
+#include "UGlobalTempObjects.h"
+#include "UMaterial.h"
+
+#include <filesystem>
+
+namespace {
+
+class KQxFontTest : public KWindowTest {
+protected:
+    void SetUp() override {
+        KWindowTest::SetUp();
+        World = std::make_unique<FEngineTestWorld>(GameDir());
+        KModule().Reset();
+        Font = ConstructObject<KQxFont>();
+        Font->AddToRoot();
+    }
+    void TearDown() override {
+        World.reset();
+        KModule().Reset();
+        KWindowTest::TearDown();
+    }
+    // Writes the file under System (the working folder) and loads it with the texture.
+    INT Load(const FGlyphFileBytes& bytes, const TCHAR* texture = TEXT("Fonts.Test")) {
+        WriteGameFile("System/test.gly", bytes.Text());
+        return Font->LoadFont(texture, TEXT("test.gly"));
+    }
+    std::unique_ptr<FEngineTestWorld> World;
+    KQxFont* Font = nullptr;
+};
+
+TEST_F(KQxFontTest, AFileWithoutTagIsFormatZeroReadFromTheStart) {
+    UTexture* texture = UTexture::Declare(TEXT("Fonts.Test"), 16, 16);
+    ASSERT_EQ(Load(FGlyphFileBytes().Int(15).Int(12).Int(1).Int('A').Int(2).Glyph(0, 7, 0, 15).Glyph(7, 6, 3, 14)), 0);
+    EXPECT_EQ(Font->GetFormat(), 0);
+    EXPECT_EQ(Font->GetHeaderA(), 15);
+    EXPECT_EQ(Font->GetHeaderB(), 12);
+    EXPECT_EQ(Font->GetSetCount(), 1);
+    const FQxGlyph* b = Font->GetGlyph(u'B');
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->A, 7);
+    EXPECT_EQ(b->Width, 6);
+    EXPECT_EQ(b->B, 3);
+    EXPECT_EQ(b->Height, 14);
+    EXPECT_EQ(Font->GetGlyph(u'C'), nullptr);
+    EXPECT_EQ(Font->GetGlyph(u'@'), nullptr);
+    EXPECT_EQ(Font->GetTexture(), texture);
+    EXPECT_TRUE(Font->HasTexture());
+    EXPECT_TRUE(texture->GetFlags() & RF_NotForGC);
+    // Format 0 has no flags.
+    EXPECT_EQ(Font->GetGlyphFlags(u'A'), 0u);
+    EXPECT_EQ(Font->GetFlagValue(u'A', 0x1), 0);
+}
+
+TEST_F(KQxFontTest, TheFirstValidGlyphInSetOrderWins) {
+    // v1.1, two sets covering 'A' and 'B': the first set's 'A' has width 0, so the second's
+    // answers; 'B' is valid in both and comes from the first.
+    FGlyphFileBytes f;
+    f.Tag("v1.1").Int(0).Int(0).Int(2);
+    f.Int('A').Int(2).FlagTable(0).Glyph(1, 0, 1, 10).Int(0x4).Glyph(2, 5, 2, 10).Int(0x4);
+    f.Int('A').Int(2).FlagTable(100).Glyph(3, 8, 3, 10).Int(0x6).Glyph(4, 9, 4, 10).Int(0);
+    ASSERT_EQ(Load(f), 0);
+    EXPECT_EQ(Font->GetFormat(), 1);
+    ASSERT_NE(Font->GetGlyph(u'A'), nullptr);
+    EXPECT_EQ(Font->GetGlyph(u'A')->A, 3);
+    EXPECT_EQ(Font->GetGlyphFlags(u'A'), 0x6u);
+    ASSERT_NE(Font->GetGlyph(u'B'), nullptr);
+    EXPECT_EQ(Font->GetGlyph(u'B')->A, 2);
+    EXPECT_EQ(Font->GetGlyphFlags(u'B'), 0x4u);
+    EXPECT_EQ(Font->GetGlyph(u'C'), nullptr);
+    EXPECT_EQ(Font->GetGlyphFlags(u'C'), 0u);
+
+    // Flag values: the entry of the flag's highest bit, from the first set whose record for the
+    // code carries the flag (valid or not).
+    EXPECT_EQ(Font->GetFlagValue(u'A', 0x4), 2);
+    EXPECT_EQ(Font->GetFlagValue(u'A', 0x2), 101);
+    EXPECT_EQ(Font->GetFlagValue(u'A', 0x6), 102);
+    EXPECT_EQ(Font->GetFlagValue(u'B', 0x4), 2);
+    EXPECT_EQ(Font->GetFlagValue(u'B', 0x2), 0);
+    EXPECT_EQ(Font->GetFlagValue(u'A', 0), 0);
+    EXPECT_EQ(Font->GetFlagValue(u'C', 0x4), 0);
+}
+
+TEST_F(KQxFontTest, TagOneZeroAndAGlyphOfWidthZeroInTheFirstSet) {
+    FGlyphFileBytes f;
+    f.Tag("v1.0").Int(9).Int(7).Int(2).Int('x').Int(1).Glyph(0, 0, 0, 9).Int('w').Int(3).Glyph(1, 1, 1, 9).Glyph(2, 4, 0, 9).Glyph(3, 5, 0, 0);
+    ASSERT_EQ(Load(f), 0);
+    EXPECT_EQ(Font->GetFormat(), 0);
+    EXPECT_EQ(Font->GetHeaderA(), 9);
+    ASSERT_NE(Font->GetGlyph(u'x'), nullptr);
+    EXPECT_EQ(Font->GetGlyph(u'x')->Width, 4);
+    EXPECT_EQ(Font->GetGlyph(u'y'), nullptr);  // height 0
+    EXPECT_NE(Font->GetGlyph(u'w'), nullptr);  // width 1 is valid
+}
+
+TEST_F(KQxFontTest, NoSetsStillLoadsTheTextureAndUnloadLetsItGo) {
+    UTexture* texture = UTexture::Declare(TEXT("Fonts.Test"), 8, 8);
+    ASSERT_EQ(Load(FGlyphFileBytes().Tag("v1.1").Int(3).Int(4).Int(0)), 0);
+    EXPECT_EQ(Font->GetSetCount(), 0);
+    EXPECT_EQ(Font->GetGlyph(u'A'), nullptr);
+    EXPECT_EQ(Font->GetTexture(), texture);
+    Font->UnloadFont();
+    EXPECT_FALSE(texture->GetFlags() & RF_NotForGC);
+    EXPECT_EQ(Font->GetTexture(), nullptr);
+    EXPECT_FALSE(Font->HasTexture());
+    EXPECT_EQ(Font->GetHeaderA(), 0);
+    EXPECT_EQ(Font->GetFormat(), 0);
+}
+
+TEST_F(KQxFontTest, AMissingTextureStillLoadsTheGlyphs) {
+    ASSERT_EQ(Load(FGlyphFileBytes().Int(5).Int(4).Int(1).Int('A').Int(1).Glyph(0, 5, 0, 5), TEXT("Fonts.Nowhere")), 0);
+    EXPECT_NE(Font->GetGlyph(u'A'), nullptr);
+    EXPECT_EQ(Font->GetTexture(), nullptr);
+    EXPECT_FALSE(Font->HasTexture());
+    EXPECT_EQ(Font->GetBlendMaterial(1), nullptr);
+}
+
+TEST_F(KQxFontTest, DamagedFilesLoadNothingAndSayWhy) {
+    struct Case {
+        FGlyphFileBytes Bytes;
+        const TCHAR* Why;
+    };
+    std::vector<Case> cases;
+    cases.push_back({FGlyphFileBytes(), TEXT("the header is cut short")});
+    cases.push_back({FGlyphFileBytes().Tag("v1.0").Int(1), TEXT("the header is cut short")});
+    cases.push_back({FGlyphFileBytes().Int(0).Int(0).Int(-1), TEXT("the set count -1 does not fit the file")});
+    cases.push_back({FGlyphFileBytes().Int(0).Int(0).Int(1000000).Int(32).Int(0),
+                     TEXT("the set count 1000000 does not fit the file")});
+    cases.push_back({FGlyphFileBytes().Int(0).Int(0).Int(2).Int(32).Int(1).Glyph(0, 5, 0, 5).Int(33),
+                     TEXT("set 1 is cut short")});
+    cases.push_back({FGlyphFileBytes().Int(0).Int(0).Int(1).Int(32).Int(2).Glyph(0, 1, 0, 1),
+                     TEXT("set 0 declares 2 glyphs that the file does not hold")});
+    cases.push_back({FGlyphFileBytes().Int(0).Int(0).Int(1).Int(32).Int(-5).Int(0),
+                     TEXT("set 0 declares -5 glyphs that the file does not hold")});
+    // The second set ends early: the first, whole, is not kept either.
+    cases.push_back({FGlyphFileBytes().Int(0).Int(0).Int(2).Int(32).Int(1).Glyph(0, 5, 0, 5).Int(64).Int(1).Int(0),
+                     TEXT("set 1 declares 1 glyphs that the file does not hold")});
+    cases.push_back({FGlyphFileBytes().Tag("v1.1").Int(0).Int(0).Int(1).Int(32).Int(1).Int(0),
+                     TEXT("the set count 1 does not fit the file")});
+    {
+        FGlyphFileBytes f;
+        f.Tag("v1.1").Int(0).Int(0).Int(2).Int(32).Int(1).FlagTable(0).Glyph(0, 5, 0, 5).Int(0).Int(32).Int(0);
+        for (int i = 0; i < 30; ++i) f.Int(0);
+        cases.push_back({f, TEXT("the flag table of set 1 is cut short")});
+    }
+    cases.push_back({FGlyphFileBytes().Tag("v1.1").Int(0).Int(0).Int(1).Int(32).Int(1).FlagTable(0).Glyph(0, 5, 0, 5),
+                     TEXT("set 0 declares 1 glyphs that the file does not hold")});
+    cases.push_back({FGlyphFileBytes().Int(0).Int(0).Int(1).Int(32).Int(2).Glyph(0, 5, 0, 9).Glyph(0, 8193, 0, 9),
+                     TEXT("glyph 1 of set 0 is larger than 8192 pixels")});
+    cases.push_back({FGlyphFileBytes().Tag("v1.1").Int(0).Int(0).Int(1).Int(32).Int(1).FlagTable(0).Glyph(0, 5, 0, 9000).Int(0),
+                     TEXT("glyph 0 of set 0 is larger than 8192 pixels")});
+    UTexture::Declare(TEXT("Fonts.Test"), 8, 8);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        // A font that held glyphs before keeps none of them.
+        ASSERT_EQ(Load(FGlyphFileBytes().Int(5).Int(4).Int(1).Int(32).Int(1).Glyph(0, 5, 0, 5)), 0);
+        const FString line = FString(TEXT("Glyph font test.gly: ")) + cases[i].Why;
+        Log->ExpectLine(line);
+        EXPECT_EQ(Load(cases[i].Bytes), -1);
+        EXPECT_EQ(Log->Count(line), 1);
+        EXPECT_EQ(Font->GetGlyph(u' '), nullptr);
+        EXPECT_EQ(Font->GetSetCount(), 0);
+        EXPECT_EQ(Font->GetHeaderA(), 0);
+        EXPECT_FALSE(Font->HasTexture());
+        Log->Clear();
+    }
+}
+
+TEST_F(KQxFontTest, AMissingOrOversizedFileIsNotRead) {
+    Log->ExpectLine(TEXT("Glyph font none.gly: the file cannot be opened"));
+    EXPECT_EQ(Font->LoadFont(TEXT("Fonts.Test"), TEXT("none.gly")), -1);
+    EXPECT_EQ(Log->Count(TEXT("Glyph font none.gly: the file cannot be opened")), 1);
+
+    // Sixteen megabytes and one byte: refused before it is read.
+    std::string big = FGlyphFileBytes().Int(0).Int(0).Int(0).Text();
+    big.resize(KQxFont::MaxFileBytes + 1, '\0');
+    WriteGameFile("System/big.gly", big);
+    Log->ExpectLine(TEXT("Glyph font big.gly: the file is larger than 16 MB"));
+    EXPECT_EQ(Font->LoadFont(TEXT("Fonts.Test"), TEXT("big.gly")), -1);
+    EXPECT_EQ(Log->Count(TEXT("Glyph font big.gly: the file is larger than 16 MB")), 1);
+    big.resize(KQxFont::MaxFileBytes);
+    WriteGameFile("System/big.gly", big);
+    EXPECT_EQ(Font->LoadFont(TEXT("Fonts.Test"), TEXT("big.gly")), 0);
+}
+
+TEST_F(KQxFontTest, TheTwoBlendMaterialsAreSharedAndPointAtTheAskingFont) {
+    UTexture* first = UTexture::Declare(TEXT("Fonts.First"), 8, 8);
+    UTexture* second = UTexture::Declare(TEXT("Fonts.Second"), 8, 8);
+    ASSERT_EQ(Load(FGlyphFileBytes().Int(0).Int(0).Int(0), TEXT("Fonts.First")), 0);
+    KQxFont* other = ConstructObject<KQxFont>();
+    other->AddToRoot();
+    ASSERT_EQ(other->LoadFont(TEXT("Fonts.Second"), TEXT("test.gly")), 0);
+
+    UFinalBlend* a = Font->GetBlendMaterial(1);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Material, first);
+    EXPECT_EQ(a->FrameBufferBlending, 2);
+    EXPECT_TRUE(a->ZWrite && a->ZTest && a->AlphaTest && a->TwoSided);
+    EXPECT_EQ(a->AlphaRef, 0);
+    EXPECT_TRUE(UGlobalTempObjects::IsGlobalObject(a));
+    EXPECT_EQ(a->GetOuter(), UObject::GetTransientPackage());
+    UFinalBlend* b = Font->GetBlendMaterial(0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(Font->GetBlendMaterial(7), b);
+    EXPECT_EQ(other->GetBlendMaterial(1), a);
+    EXPECT_EQ(a->Material, second);
+
+    // The engine clears its temporary objects: the next use makes the materials again.
+    UGlobalTempObjects::ClearGlobalObjects();
+    UFinalBlend* again = Font->GetBlendMaterial(1);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(UObject::IsValidObject(again));
+    EXPECT_EQ(again->Material, first);
+}
+
+TEST_F(KQxFontTest, TheSampleFontsLoadAndCoverPrintableAscii) {
+    UTexture::SetTextureFolder(std::string(KWINDOW_SAMPLE_DIR) + "/Textures");
+    for (const char* name : {"Default.gly", "CreditFont.gly"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::copy_file(std::string(KWINDOW_SAMPLE_DIR) + "/System/" + name, GameDir() + "/System/" + name);
+        ASSERT_EQ(Font->LoadFont(TEXT("Fonts.Default"), *FString::FromUtf8(name)), 0);
+        EXPECT_GT(Font->GetHeaderA(), 0);
+        for (TCHAR c = 0x20; c <= 0x7E; ++c) {
+            const FQxGlyph* g = Font->GetGlyph(c);
+            ASSERT_NE(g, nullptr) << (int)c;
+            EXPECT_EQ(g->Height, Font->GetHeaderA());
+        }
+        UTexture* t = Font->GetTexture();
+        ASSERT_NE(t, nullptr);
+        const FQxGlyph* m = Font->GetGlyph(u'M');
+        EXPECT_LE(m->A + m->Width, t->USize);
+        EXPECT_LE(m->B + m->Height, t->VSize);
+        // 'M' has ink: some texel of its cell is opaque.
+        int opaque = 0;
+        for (int y = 0; y < m->Height; ++y)
+            for (int x = 0; x < m->Width; ++x) opaque += t->Pixels(((m->B + y) * t->USize + m->A + x) * 4 + 3) > 128;
+        EXPECT_GT(opaque, 5);
+    }
+}
+
+TEST_F(KQxFontTest, TheCanvasMakesFontsOfTheModulesClass) {
+    UClass* cls = Cast<UClass>(UObject::StaticFindObject(UClass::StaticClass(), nullptr, TEXT("KWindow.QxFont")));
+    EXPECT_EQ(cls, KQxFont::StaticClass());
+    UTexture::Declare(TEXT("Fonts.Test"), 8, 8);
+    WriteGameFile("System/test.gly", FGlyphFileBytes().Int(5).Int(4).Int(1).Int('A').Int(1).Glyph(0, 5, 0, 5).Text());
+    ASSERT_EQ(World->Canvas->RegisterFont(4, TEXT("Fonts.Test"), TEXT("test.gly")), 1);
+    KQxFont* font = Cast<KQxFont>(World->Canvas->GetFont(4));
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetGlyph(u'A')->Width, 5);
+    INT w = 0, h = 0;
+    World->Canvas->GetTextSize(TEXT("AAA"), w, h, 0, 0, 0, 4, 0, 0);
+    EXPECT_EQ(w, 15);
+    EXPECT_EQ(h, 5);
+}
+
+} // namespace
