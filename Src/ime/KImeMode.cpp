@@ -6,9 +6,6 @@
 #include "UViewport.h"
 #include "Win32.h"
 
-#include <cstring>
-#include <strings.h>
-
 namespace {
 enum : WORD { LangChinese = 0x04, LangEnglish = 0x09, LangJapanese = 0x11, LangKorean = 0x12, LangThai = 0x1E };
 
@@ -29,7 +26,7 @@ INT ChineseMode(HKL layout) {
     char file[260] = {};
     ImmGetIMEFileNameA(layout, file, sizeof(file));
     for (const FChineseLayoutMode& m : GChineseModes) {
-        if (m.HighWord == 0xE020 && m.LanguageType == 3 && strcasecmp(file, "CINTLGNT.IME") == 0) return 4;
+        if (m.HighWord == 0xE020 && m.LanguageType == 3 && lstrcmpiA(file, "CINTLGNT.IME") == 0) return 4;
         if (m.HighWord == high && (m.LanguageType < 0 || m.LanguageType == GLanguageType)) return m.Mode;
     }
     return 1;

@@ -1,0 +1,28 @@
+# Compiler and linker flags of every target of the project (this folder and below only, so that
+# an enclosing project keeps its own).
+
+add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+
+# Sanitizer builds: the first error stops the program (-fno-sanitize-recover=all), so that a
+# finding fails its test instead of scrolling past in the log.
+set(KWINDOW_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+if(KWINDOW_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link ${KWINDOW_SANITIZER_FLAGS})
+  add_link_options(-fsanitize=address,undefined)
+elseif(KWINDOW_SANITIZE)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(WARNING "KWINDOW_SANITIZE is meant for clang (CC=clang-14 CXX=clang++-14); "
+                    "${CMAKE_CXX_COMPILER_ID} may report differently")
+  endif()
+  add_compile_options(${KWINDOW_SANITIZER_FLAGS})
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# A shared library leaves no symbol unresolved: a function declared and called but never
+# defined (a native of the manifest without a body) fails the link instead of the load.
+# Sanitizer builds leave this out: clang links the sanitizer runtimes into the programs only, so
+# the libraries' calls into them are resolved at load time by design; the plain build checks.
+if(NOT KWINDOW_FUZZ AND NOT KWINDOW_SANITIZE)
+  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-Wl,-z,defs>"
+                   "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,MODULE_LIBRARY>:-Wl,-z,defs>")
+endif()
