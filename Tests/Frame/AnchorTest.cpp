@@ -84,6 +84,20 @@ TEST_F(AnchorTest, OneShotAnchorOnlyPlaces) {
     EXPECT_EQ(other->GetAnchorChildren().Num(), 0);
 }
 
+TEST_F(AnchorTest, DefinitionFormRefusesAWindowThatStillWaitsForItsTarget) {
+    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 50, 40);
+    w->SetAnchor(1, 3, FString(u"Other"), 5, 0, 0);
+    Log->ExpectLine(u"Assertion failed: m_AnchorRelativeTo.Len() == 0");
+    try {
+        w->SetAnchor(1, 1, FString(u"Else"), 0, 0, 0);
+        ADD_FAILURE() << "a second RelativeTo name was taken";
+    } catch (const FAssertionFailed& failure) {
+        EXPECT_EQ(failure.Expression, FString(u"m_AnchorRelativeTo.Len() == 0"));
+    }
+    EXPECT_EQ(Log->Count(u"Assertion failed: m_AnchorRelativeTo.Len() == 0"), 1);
+    EXPECT_TRUE(w->GetAnchorRelativeTo() == u"Other");
+}
+
 TEST_F(AnchorTest, ScriptFormPointsAndMutualAnchors) {
     KtFrameTestWnd* a = MakeWnd("A", 0, 0, 10, 10);
     KtFrameTestWnd* b = MakeWnd("B", 100, 100, 10, 10);
