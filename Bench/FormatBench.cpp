@@ -5,7 +5,7 @@
 static void BM_FormatParamText(benchmark::State& state) {
     TCHAR buf[256];
     for (auto _ : state) {
-        INT n = appSprintf(buf, u"ServerID=%d Name=\x7f%s\x7f Rate=%f Id=%I64d", 7, u"Aden", 1.5, 5000000000LL);
+        INT n = appSprintf(buf, u"ServerID=%d Name=\x7f%s\x7f Rate=%f Id=%I64d", 7, u"Mirwold", 1.5, 5000000000LL);
         benchmark::DoNotOptimize(n);
     }
 }

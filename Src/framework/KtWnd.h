@@ -231,7 +231,7 @@ public:
     INT IsAnchored() const { return m_nAnchorPoint != 0; }
     INT GetAnchorPointCode() const { return m_nAnchorPoint; }
     INT GetRelativePointCode() const { return m_nRelativePoint; }
-    FString GetAnchorRelativeTo() const { return m_strAnchorRelativeTo; }
+    FString GetAnchorRelativeTo() const { return m_AnchorRelativeTo; }
     INT IsOneShotAnchor() const { return m_bOneShotAnchor; }
     // The anchor target, else the parent, else null.
     KtWnd* GetAnchorTarget() const;
@@ -309,7 +309,7 @@ protected:
     INT m_nClipOffsetX = 0, m_nClipOffsetY = 0;
     TArray<KtWndHandle*> m_StuckList[4];
     INT m_nAnchorPoint = 0, m_nRelativePoint = 0;
-    FString m_strAnchorRelativeTo;
+    FString m_AnchorRelativeTo;
     KtWnd* m_pAnchorTarget = nullptr;
     KtPoint m_ptAnchorOffset;
     INT m_bOneShotAnchor = 0;

@@ -31,7 +31,7 @@ void KtWnd::SetAnchor(INT point, INT offsetX, INT offsetY) {
     guard(KtWnd::SetAnchor);
     ClearAnchor();
     m_nAnchorPoint = m_nRelativePoint = point;
-    m_strAnchorRelativeTo.Empty();
+    m_AnchorRelativeTo.Empty();
     m_pAnchorTarget = nullptr;
     m_ptAnchorOffset = KtPoint(offsetX, offsetY);
     ApplyAnchor();
@@ -49,7 +49,7 @@ void KtWnd::SetAnchor(INT point, INT relativePoint, KtWnd* target, INT offsetX, 
     }
     if (!target) target = GetParentWnd();
     m_pAnchorTarget = target;
-    m_strAnchorRelativeTo.Empty();
+    m_AnchorRelativeTo.Empty();
     m_ptAnchorOffset = KtPoint(offsetX, offsetY);
     m_bOneShotAnchor = 0;
     if (!target) return;
@@ -62,7 +62,7 @@ void KtWnd::SetAnchor(INT point, INT relativePoint, KtWnd* target, INT offsetX, 
 
 void KtWnd::SetAnchor(INT point, INT relativePoint, const FString& relativeTo, INT offsetX, INT offsetY, INT oneShot) {
     guard(KtWnd::SetAnchor);
-    check(m_strAnchorRelativeTo.Len() == 0);
+    check(m_AnchorRelativeTo.Len() == 0);
     ClearAnchor();
     if (point == 0 && relativePoint == 0) return;
     if (point == 0) {
@@ -71,7 +71,7 @@ void KtWnd::SetAnchor(INT point, INT relativePoint, const FString& relativeTo, I
         m_nAnchorPoint = point;
         m_nRelativePoint = relativePoint;
     }
-    m_strAnchorRelativeTo = relativeTo;
+    m_AnchorRelativeTo = relativeTo;
     m_ptAnchorOffset = KtPoint(offsetX, offsetY);
     m_bOneShotAnchor = oneShot;
     // The target is resolved at the load; until then the window is placed against its parent.
@@ -91,12 +91,12 @@ void KtWnd::ClearAnchor() {
     guard(KtWnd::ClearAnchor);
     if (m_pAnchorTarget) {
         if (UObject::IsValidObject(m_pAnchorTarget)) m_pAnchorTarget->RemoveAnchorChildWnd(this);
-    } else if (!m_strAnchorRelativeTo.IsEmpty()) {
-        if (KtWnd* named = XMLUIManager::GetInstance()->FindControl(m_strAnchorRelativeTo, nullptr))
+    } else if (!m_AnchorRelativeTo.IsEmpty()) {
+        if (KtWnd* named = XMLUIManager::GetInstance()->FindControl(m_AnchorRelativeTo, nullptr))
             named->RemoveAnchorChildWnd(this);
     }
     m_nAnchorPoint = m_nRelativePoint = 0;
-    m_strAnchorRelativeTo.Empty();
+    m_AnchorRelativeTo.Empty();
     m_pAnchorTarget = nullptr;
     m_ptAnchorOffset = KtPoint(0, 0);
     unguard;
@@ -129,15 +129,15 @@ void KtWnd::ReleaseAnchorLinks() {
 
 INT KtWnd::OnLoad() {
     guard(KtWnd::OnLoad);
-    if (!m_strAnchorRelativeTo.IsEmpty()) {
-        KtWnd* target = FindXMLControl(m_strAnchorRelativeTo);
+    if (!m_AnchorRelativeTo.IsEmpty()) {
+        KtWnd* target = FindXMLControl(m_AnchorRelativeTo);
         if (!target) {
-            XMLUIManager::PrintErrorMsg(u"Anchor RelativeTo window(name=%s) not found!!", *m_strAnchorRelativeTo);
+            XMLUIManager::PrintErrorMsg(u"Anchor RelativeTo window(name=%s) not found!!", *m_AnchorRelativeTo);
         } else {
             m_pAnchorTarget = target;
             target->AddAnchorChildWnd(this);
             ApplyAnchor();
-            m_strAnchorRelativeTo.Empty();
+            m_AnchorRelativeTo.Empty();
             if (m_bOneShotAnchor) {
                 SetAnchor(0, 0, 0);
                 m_bOneShotAnchor = 0;

@@ -3,15 +3,14 @@
 #include "ScriptStructs.h"
 #include "XMLUIManager.h"
 
-IMPLEMENT_CLASS(KtBridgeWnd)
-
 void BridgeTest::SetUp() {
     KWindowTest::SetUp();
     KModule().Reset();
     UTestScript::Reset();
+    KtProbeWnd::Reset();
     TSingleton<XMLUIManager>::DestroyInstance();
     World = new FEngineTestWorld(GameDir());
-    Console = ConstructObject<KConsoleWnd>();
+    Console = ConstructObject<KTestConsole>();
     Console->m_Engine = World->Engine;
     AdoptConsole(Console);
     GQxConsole = Console;
@@ -38,11 +37,8 @@ void BridgeTest::TearDown() {
     KWindowTest::TearDown();
 }
 
-KtBridgeWnd* BridgeTest::MakeWnd(const char* name, KtWnd* parent, FLOAT w, FLOAT h) {
-    KtBridgeWnd* wnd = ConstructObject<KtBridgeWnd>();
-    wnd->SetWindowName(FString::FromUtf8(name));
-    wnd->SetWindowSize(w, h);
-    if (KtWndHandle* handle = (parent ? parent : RootWnd)->RegisterChildWindow(wnd, KWS_VISIBLE)) wnd->SetHandle(handle);
+KtProbeWnd* BridgeTest::MakeWnd(const char* name, KtWnd* parent, FLOAT w, FLOAT h) {
+    KtProbeWnd* wnd = KtProbeWnd::Make(name, 0, 0, w, h, KWS_VISIBLE, parent ? parent : RootWnd);
     Windows.AddItem(wnd);
     return wnd;
 }
@@ -65,8 +61,7 @@ std::string BridgeTest::Text(const FScriptResult& r) {
 }
 
 UUIScript* BridgeTest::MakeScript() {
-    UClass* cls = UTestScript::RegisterScriptClass(u"BridgeScript", UUIScript::StaticClass());
-    UUIScript* script = Cast<UUIScript>(UObject::StaticConstructObject(cls));
+    UUIScript* script = KWindowWorldTest::MakeScript("BridgeScript");
     script->Initialize();
     Scripts.AddItem(script);
     return script;

@@ -1,6 +1,7 @@
-// The world of the bridge tests: an engine world, the console (as the module's and the engine's
-// console) with its root and native root window, the XML UI manager, window scripts of a
-// recording script class, and a helper that calls a native as the interpreter would.
+// The world of the bridge tests: an engine world, the test console (as the module's and the
+// engine's console) with its root and native root window, the XML UI manager, probe windows,
+// window scripts of the recording script class, and a helper that calls a native as the
+// interpreter would.
 #pragma once
 
 #include "EngineTestWorld.h"
@@ -17,15 +18,9 @@
 #include <initializer_list>
 #include <string>
 
-// A window that may own a script: the nearest such window answers for its children.
-class KtBridgeWnd : public KtWnd {
-    DECLARE_CLASS(KtBridgeWnd, KtWnd, 0, KWindowTests)
-public:
-    UUIScript* GetUIScript() override { return Script ? Script : KtWnd::GetUIScript(); }
-    void Clear() override { ++Cleared; }
-    UUIScript* Script = nullptr;
-    INT Cleared = 0;
-};
+// The name earlier tests of this area use for the probe window (it may own a script, and the
+// nearest such window answers for its children; it counts its Clear calls).
+using KtBridgeWnd = KtProbeWnd;
 
 class BridgeTest : public KWindowWorldTest {
 protected:
@@ -33,7 +28,7 @@ protected:
     void TearDown() override;
 
     // A window named name under parent (the native root window when null), created, shown.
-    KtBridgeWnd* MakeWnd(const char* name, KtWnd* parent = nullptr, FLOAT w = 100.f, FLOAT h = 50.f);
+    KtProbeWnd* MakeWnd(const char* name, KtWnd* parent = nullptr, FLOAT w = 100.f, FLOAT h = 50.f);
     // A window script of the recording class "Interface.BridgeScript" (a UUIScript).
     UUIScript* MakeScript();
     // Calls the native of that name registered for the object's class or a base, with the
@@ -49,7 +44,7 @@ protected:
     // "true"/"false" for a flag, else the value's text.
     static std::string Text(const FScriptResult& r);
 
-    KConsoleWnd* Console = nullptr;
+    KTestConsole* Console = nullptr;
     TArray<KtWnd*> Windows;
     TArray<UObject*> Scripts;
 };

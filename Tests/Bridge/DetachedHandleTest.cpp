@@ -12,8 +12,8 @@ namespace {
 class DetachedHandleTest : public BridgeTest {};
 
 TEST_F(DetachedHandleTest, NativesThroughTheHandleOfADestroyedWindowFindNothing) {
-    KtBridgeWnd* frame = MakeWnd("Frame");
-    KtBridgeWnd* slot = MakeWnd("Slot", frame, 4.f, 4.f);
+    KtProbeWnd* frame = MakeWnd("Frame");
+    KtProbeWnd* slot = MakeWnd("Slot", frame, 4.f, 4.f);
     UWindowHandle* frameHandle = frame->GetScriptHandle();
     UWindowHandle* slotHandle = slot->GetScriptHandle();
     // The frame's script keeps the frame's handle as its owner.
@@ -23,8 +23,8 @@ TEST_F(DetachedHandleTest, NativesThroughTheHandleOfADestroyedWindowFindNothing)
     Windows.RemoveItem(slot);
     DestroyWnd(frame);
     // New windows may take the freed addresses of the old ones.
-    KtBridgeWnd* after = MakeWnd("After", nullptr, 30.f, 20.f);
-    KtBridgeWnd* afterChild = MakeWnd("AfterSlot", after, 4.f, 4.f);
+    KtProbeWnd* after = MakeWnd("After", nullptr, 30.f, 20.f);
+    KtProbeWnd* afterChild = MakeWnd("AfterSlot", after, 4.f, 4.f);
     (void)afterChild;
 
     for (UWindowHandle* kept : {frameHandle, slotHandle}) {
@@ -102,9 +102,9 @@ TEST_F(DetachedHandleTest, NativesThroughTheHandleOfADestroyedWindowFindNothing)
 // The kept handles end with the module: its reset frees them; one freed by the object system
 // before that leaves the list by itself. A live window's handle is never on the list.
 TEST_F(DetachedHandleTest, TheModuleResetFreesTheKeptHandles) {
-    KtBridgeWnd* first = MakeWnd("First");
-    KtBridgeWnd* second = MakeWnd("Second");
-    KtBridgeWnd* live = MakeWnd("Live");
+    KtProbeWnd* first = MakeWnd("First");
+    KtProbeWnd* second = MakeWnd("Second");
+    KtProbeWnd* live = MakeWnd("Live");
     UWindowHandle* firstHandle = first->GetScriptHandle();
     UWindowHandle* secondHandle = second->GetScriptHandle();
     DestroyWnd(first);

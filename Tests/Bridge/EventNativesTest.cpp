@@ -44,7 +44,7 @@ TEST_F(EventNativesTest, RegisteredScriptsGetOneEventEachMostRecentFirst) {
 // Only window scripts register: handles and the name-addressed classes inherit the native but
 // enter nothing.
 TEST_F(EventNativesTest, HandleAndNameClassObjectsRegisterNothing) {
-    KtBridgeWnd* w = MakeWnd("Plain");
+    KtProbeWnd* w = MakeWnd("Plain");
     UObject* byName = UObject::StaticConstructObject(
         UObject::StaticLoadClass(UObject::StaticClass(), nullptr, u"KWindow.UIAPI_WINDOW"));
     ASSERT_NE(byName, nullptr);
@@ -174,8 +174,8 @@ TEST_F(EventNativesTest, ParamAddWritesWrappedPairsJoinedByOneBlank) {
 }
 
 TEST_F(EventNativesTest, UIStateNativesGoThroughTheConsole) {
-    KtBridgeWnd* login = MakeWnd("LoginWnd");
-    KtBridgeWnd* game = MakeWnd("GameWnd");
+    KtProbeWnd* login = MakeWnd("LoginWnd");
+    KtProbeWnd* game = MakeWnd("GameWnd");
     login->AddWindowStyle(KWS_SHOWINSTATE);
     game->AddWindowStyle(KWS_SHOWINSTATE);
     Call(A, u"RegisterState", {FScriptValue::String(u"LoginWnd"), FScriptValue::String(u"ShopState")});
@@ -209,7 +209,7 @@ namespace {
 
 // In console-only mode a window registered with a state joins "DebugState" as well.
 TEST_F(EventNativesTest, ConsoleOnlyModeRegistersWithDebugStateToo) {
-    KtBridgeWnd* login = MakeWnd("LoginWnd");
+    KtProbeWnd* login = MakeWnd("LoginWnd");
     GIsOnlyQxConsole = 1;
     Call(A, u"RegisterState", {FScriptValue::String(u"LoginWnd"), FScriptValue::String(u"ShopState")});
     GIsOnlyQxConsole = 0;

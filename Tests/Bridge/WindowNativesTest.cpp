@@ -13,8 +13,8 @@ namespace {
 class WindowNativesTest : public BridgeTest {
 protected:
     // "Bag" (10.9 x 20.4) under the native root window, with the child "Slot".
-    KtBridgeWnd* MakeBag() {
-        KtBridgeWnd* bag = MakeWnd("Bag", nullptr, 10.9f, 20.4f);
+    KtProbeWnd* MakeBag() {
+        KtProbeWnd* bag = MakeWnd("Bag", nullptr, 10.9f, 20.4f);
         MakeWnd("Slot", bag, 4.f, 4.f);
         return bag;
     }
@@ -83,7 +83,7 @@ TEST_F(WindowNativesTest, EachOperationByHandleAndByName) {
     for (const FTwinCase& c : cases) {
         for (int byName = 0; byName < 2; ++byName) {
             SCOPED_TRACE(std::string(c.Label) + (byName ? " by name" : " by handle"));
-            KtBridgeWnd* bag = MakeBag();
+            KtProbeWnd* bag = MakeBag();
             KtWnd* target = bag;
             c.Prepare(target);
             FScriptCall call;
@@ -121,11 +121,11 @@ TEST_F(WindowNativesTest, MissingWindowAnswers) {
     UWindowHandle* lone = ConstructObject<UWindowHandle>();
     Scripts.AddItem(lone);
     // A script keeps the handle of a window that is then deleted without being destroyed.
-    KtBridgeWnd* gone = MakeWnd("Gone");
+    KtProbeWnd* gone = MakeWnd("Gone");
     UWindowHandle* stale = gone->GetScriptHandle();
     Windows.RemoveItem(gone);
     delete gone;
-    KtBridgeWnd* after = MakeWnd("After"); // may take the freed address
+    KtProbeWnd* after = MakeWnd("After"); // may take the freed address
     (void)after;
     UObject* byName = UObject::StaticConstructObject(UObject::StaticLoadClass(UObject::StaticClass(), nullptr, u"KWindow.UIAPI_WINDOW"));
     Scripts.AddItem(byName);
@@ -183,7 +183,7 @@ TEST_F(WindowNativesTest, MissingWindowAnswers) {
 }
 
 TEST_F(WindowNativesTest, SizesAreTruncatedTowardZero) {
-    KtBridgeWnd* bag = MakeWnd("Bag", nullptr, 10.9f, 20.4f);
+    KtProbeWnd* bag = MakeWnd("Bag", nullptr, 10.9f, 20.4f);
     INT w = 0, h = 0;
     FScriptCall size;
     size.OutRef(w).OutRef(h);
@@ -198,9 +198,9 @@ TEST_F(WindowNativesTest, SizesAreTruncatedTowardZero) {
 }
 
 TEST_F(WindowNativesTest, FamilyNatives) {
-    KtBridgeWnd* top = MakeWnd("Top");
-    KtBridgeWnd* mid = MakeWnd("Mid", top);
-    KtBridgeWnd* leaf = MakeWnd("Leaf", mid);
+    KtProbeWnd* top = MakeWnd("Top");
+    KtProbeWnd* mid = MakeWnd("Mid", top);
+    KtProbeWnd* leaf = MakeWnd("Leaf", mid);
     UWindowHandle* h = leaf->GetScriptHandle();
     auto childOf = [&](UObject* other) {
         FScriptResult r(ST_Bool);
@@ -235,10 +235,10 @@ TEST_F(WindowNativesTest, FamilyNatives) {
 }
 
 TEST_F(WindowNativesTest, GetHandleLooksUnderTheScriptsOwnWindowFirst) {
-    KtBridgeWnd* frameA = MakeWnd("FrameA");
-    KtBridgeWnd* frameB = MakeWnd("FrameB");
-    KtBridgeWnd* buttonA = MakeWnd("OkButton", frameA);
-    KtBridgeWnd* buttonB = MakeWnd("OkButton", frameB);
+    KtProbeWnd* frameA = MakeWnd("FrameA");
+    KtProbeWnd* frameB = MakeWnd("FrameB");
+    KtProbeWnd* buttonA = MakeWnd("OkButton", frameA);
+    KtProbeWnd* buttonB = MakeWnd("OkButton", frameB);
     UUIScript* scriptA = MakeScript();
     UUIScript* scriptB = MakeScript();
     frameA->Script = scriptA;
@@ -272,8 +272,8 @@ TEST_F(WindowNativesTest, GetHandleLooksUnderTheScriptsOwnWindowFirst) {
 }
 
 TEST_F(WindowNativesTest, AnchorsAndMovesOfAnchoredWindows) {
-    KtBridgeWnd* box = MakeWnd("Box");
-    KtBridgeWnd* inner = MakeWnd("Inner", box);
+    KtProbeWnd* box = MakeWnd("Box");
+    KtProbeWnd* inner = MakeWnd("Inner", box);
     UWindowHandle* h = inner->GetScriptHandle();
     auto anchored = [&] {
         FScriptResult r(ST_Bool);
@@ -317,9 +317,9 @@ TEST_F(WindowNativesTest, AnchorsAndMovesOfAnchoredWindows) {
 }
 
 TEST_F(WindowNativesTest, StyleNativesAndNameOnlyNatives) {
-    KtBridgeWnd* bag = MakeWnd("Bag");
-    KtBridgeWnd* first = MakeWnd("First");
-    KtBridgeWnd* second = MakeWnd("Second");
+    KtProbeWnd* bag = MakeWnd("Bag");
+    KtProbeWnd* first = MakeWnd("First");
+    KtProbeWnd* second = MakeWnd("Second");
     UWindowHandle* h = bag->GetScriptHandle();
     Call(h, u"SetDraggable", {FScriptValue::Bool(1)});
     EXPECT_TRUE(bag->GetWindowStyle() & KWS_DRAGGABLE);
@@ -374,8 +374,8 @@ namespace {
 // The handle asks the window (style 0x2000 and a shown icon); the name twin looks at the icon
 // alone.
 TEST_F(WindowNativesTest, MinimizedByHandleNeedsTheIconStyleByNameOnlyTheIcon) {
-    KtBridgeWnd* bag = MakeWnd("Bag");
-    KtBridgeWnd* icon = MakeWnd("BagIcon", bag);
+    KtProbeWnd* bag = MakeWnd("Bag");
+    KtProbeWnd* icon = MakeWnd("BagIcon", bag);
     bag->SetIcon(icon);
     UObject* byName = UObject::StaticConstructObject(UObject::StaticLoadClass(UObject::StaticClass(), nullptr, u"KWindow.UIAPI_WINDOW"));
     Scripts.AddItem(byName);
@@ -395,8 +395,8 @@ TEST_F(WindowNativesTest, MinimizedByHandleNeedsTheIconStyleByNameOnlyTheIcon) {
 
 // A timer set by a native fires on the script of the window's nearest frame window.
 TEST_F(WindowNativesTest, TimerOfANativeReachesTheWindowsScript) {
-    KtBridgeWnd* frame = MakeWnd("Frame");
-    KtBridgeWnd* button = MakeWnd("Button", frame);
+    KtProbeWnd* frame = MakeWnd("Frame");
+    KtProbeWnd* button = MakeWnd("Button", frame);
     frame->Script = MakeScript();
     Call(button->GetScriptHandle(), u"SetTimer", {FScriptValue::Int(5), FScriptValue::Int(100)});
     Console->TickUITimers(0.05f);

@@ -20,15 +20,15 @@ protected:
     }
     // Gives the window the keyboard focus the way a click would.
     void Focus(KtWnd* window) { window->SetFocus(); }
-    KtConsoleProbeWnd* MakeModal() {
-        KtConsoleProbeWnd* modal = MakeWnd("Modal", 0, 0, 50, 50, KWS_VISIBLE);
+    KtProbeWnd* MakeModal() {
+        KtProbeWnd* modal = MakeWnd("Modal", 0, 0, 50, 50, KWS_VISIBLE);
         Console->GetWndMain()->AddModalWindow(modal->GetHandle());
         return modal;
     }
 };
 
 TEST_F(ConsoleInputTest, NothingIsConsumedBeforeInitialisation) {
-    KtConsoleProbeWnd* edit = MakeWnd("Edit", 0, 0, 50, 20, KWS_VISIBLE);
+    KtProbeWnd* edit = MakeWnd("Edit", 0, 0, 50, 20, KWS_VISIBLE);
     edit->TextInput = 1;
     edit->ConsumesKeys = 1;
     Focus(edit);
@@ -78,15 +78,15 @@ TEST_F(ConsoleInputTest, KeysThatStayWithTheEngine) {
         {0, Plain, 'A', WM_KEYDOWN, 1},
         {0, None, 'A', WM_KEYDOWN, 0},
     };
-    KtConsoleProbeWnd* plain = MakeWnd("Plain", 0, 0, 50, 20, KWS_VISIBLE);
-    KtConsoleProbeWnd* text = MakeWnd("Text", 0, 30, 50, 20, KWS_VISIBLE);
-    KtConsoleProbeWnd* hidden = MakeWnd("Hidden", 0, 60, 50, 20, 0);
-    for (KtConsoleProbeWnd* w : {plain, text, hidden}) w->ConsumesKeys = 1;
+    KtProbeWnd* plain = MakeWnd("Plain", 0, 0, 50, 20, KWS_VISIBLE);
+    KtProbeWnd* text = MakeWnd("Text", 0, 30, 50, 20, KWS_VISIBLE);
+    KtProbeWnd* hidden = MakeWnd("Hidden", 0, 60, 50, 20, 0);
+    for (KtProbeWnd* w : {plain, text, hidden}) w->ConsumesKeys = 1;
     text->TextInput = hidden->TextInput = 1;
     for (const Case& c : cases) {
         KModule().FocusedHandle = nullptr;
-        for (KtConsoleProbeWnd* w : {plain, text, hidden}) w->ReleaseFocus();
-        KtConsoleProbeWnd* modal = c.Modal ? MakeModal() : nullptr;
+        for (KtProbeWnd* w : {plain, text, hidden}) w->ReleaseFocus();
+        KtProbeWnd* modal = c.Modal ? MakeModal() : nullptr;
         if (c.Focus == Plain) Focus(plain);
         if (c.Focus == ShownText) Focus(text);
         // The focus handle of a hidden field (the engine keys never reach the root then).
@@ -142,7 +142,7 @@ TEST_F(ConsoleInputTest, KeyBindingsTakeModifiersAndTheStateFirst) {
 
     // No binding runs under a modal window or in replay mode; console-only mode runs them anyway.
     Console->Accepted = {"StateCommand"};
-    KtConsoleProbeWnd* modal = MakeModal();
+    KtProbeWnd* modal = MakeModal();
     Console->Journal.clear();
     EXPECT_EQ(Console->DispatchWndMsg(WM_KEYDOWN, VK_F1, 0), 1);  // the modal window's key
     EXPECT_TRUE(Console->Journal.empty());
@@ -204,7 +204,7 @@ TEST_F(ConsoleInputTest, TypingInTheGameMovesTheFocusToChatUnlessAFieldHasIt) {
     EXPECT_EQ(Log->Count(u"script not found ,event id : 570"), 1);
     EXPECT_EQ(Console->Journal.size(), 2u);
     // A focused text field takes the key without the event.
-    KtConsoleProbeWnd* edit = MakeWnd("Edit", 0, 0, 50, 20, KWS_VISIBLE);
+    KtProbeWnd* edit = MakeWnd("Edit", 0, 0, 50, 20, KWS_VISIBLE);
     edit->TextInput = 1;
     edit->ConsumesKeys = 1;
     Focus(edit);
@@ -247,7 +247,7 @@ TEST_F(ConsoleInputTest, ConsoleStatesDecideWhatTheWindowsLeave) {
 }
 
 TEST_F(ConsoleInputTest, MouseButtonsAndTheWheelComeAsWindowMessagesAtTheCursor) {
-    KtConsoleProbeWnd* wnd = MakeWnd("Wheel", 100, 100, 50, 50, KWS_VISIBLE);
+    KtProbeWnd* wnd = MakeWnd("Wheel", 100, 100, 50, 50, KWS_VISIBLE);
     World->Viewport->MouseX = 120;
     World->Viewport->MouseY = 130;
     // A left press on the window focuses it.
@@ -258,13 +258,13 @@ TEST_F(ConsoleInputTest, MouseButtonsAndTheWheelComeAsWindowMessagesAtTheCursor)
     // The axis gives the delta, the press carries it.
     EXPECT_EQ(Console->MasterConsoleEventProcess(0xE7, 0, 120.f), 0);
     EXPECT_EQ(Console->GetLastWheelDelta(), 120);
-    KtConsoleProbeWnd::Journal().clear();
+    KtProbeWnd::Journal().clear();
     EXPECT_EQ(Console->MasterConsoleEventProcess(0xEC, 1, 0.f), 0);  // the window leaves it
     EXPECT_EQ(JournalText(), "Wheel wheel 120");
     EXPECT_EQ(Console->IsWheelConsumed(), 0);
     EXPECT_EQ(Console->MasterConsoleEventProcess(0xEC, 3, 0.f), 0);
 
-    wnd->ConsumesWheel = 1;
+    wnd->TakesWheel = 1;
     EXPECT_EQ(Console->MasterConsoleEventProcess(0xE7, 0, -240.f), 0);
     EXPECT_EQ(Console->MasterConsoleEventProcess(0xED, 1, 0.f), 1);
     EXPECT_EQ(Console->IsWheelConsumed(), 1);

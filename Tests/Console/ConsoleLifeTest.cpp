@@ -144,7 +144,7 @@ TEST_F(ConsoleLifeTest, ModesOfStartUp) {
 TEST_F(ConsoleLifeTest, FinalizeReleasesOnceAndPaintingStops) {
     InstallInterface();
     Start();
-    KtConsoleProbeWnd* probe = MakeWnd("Probe", 10, 10, 20, 20, KWS_VISIBLE);
+    KtProbeWnd* probe = MakeWnd("Probe", 10, 10, 20, 20, KWS_VISIBLE);
     ASSERT_NE(probe->GetHandle(), nullptr);
     // Painting goes through the root while initialised; the root's answer comes back.
     EXPECT_EQ(Console->ConsolePostRender(World->Canvas), 0);
@@ -162,7 +162,7 @@ TEST_F(ConsoleLifeTest, FinalizeReleasesOnceAndPaintingStops) {
 
     // A second Finalize does nothing; frames after it paint nothing and answer the canvas.
     Console->Finalize();
-    KtConsoleProbeWnd::Journal().clear();
+    KtProbeWnd::Journal().clear();
     Console->Tick(0.1f);
     EXPECT_EQ(Console->ConsolePostRender(World->Canvas), (PTRINT)World->Canvas);
     EXPECT_EQ(JournalText(), "");
@@ -186,7 +186,7 @@ TEST_F(ConsoleLifeTest, TheDestroyMessagesShutDownAndLeaveTheMessageToTheEngine)
 TEST_F(ConsoleLifeTest, DeferredReloadRunsAtTheEndOfTheNextFrame) {
     InstallInterface();
     Start();
-    KtConsoleProbeWnd* saved = MakeWnd("Saved", 40, 50, 20, 20, KWS_VISIBLE);
+    KtProbeWnd* saved = MakeWnd("Saved", 40, 50, 20, 20, KWS_VISIBLE);
     saved->SetSaveWnd(1, 0);
     Console->ReloadXMLUINextTick();
     EXPECT_EQ(Log->Count(u"XMLUI - Reloading XMLUI..."), 0);

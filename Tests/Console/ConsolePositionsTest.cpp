@@ -22,9 +22,9 @@ protected:
 };
 
 TEST_F(ConsolePositionsTest, MovedWindowsAreSavedAndStandWhereTheyWereAfterARestart) {
-    KtConsoleProbeWnd* named = MakeWnd("Inventory", 100, 120, 250.9f, 100.2f, KWS_VISIBLE);
+    KtProbeWnd* named = MakeWnd("Inventory", 100, 120, 250.9f, 100.2f, KWS_VISIBLE);
     named->SetSaveWnd(1, 1);
-    KtConsoleProbeWnd* unnamed = MakeWnd("", 5, 6, 30, 30, KWS_VISIBLE);
+    KtProbeWnd* unnamed = MakeWnd("", 5, 6, 30, 30, KWS_VISIBLE);
     unnamed->SetSaveWnd(1, 0);
     const INT unnamedId = unnamed->GetSaveWndID();
     const FString unnamedSection = FString::Printf(u"%d", unnamedId);
@@ -65,21 +65,21 @@ TEST_F(ConsolePositionsTest, RestoreRules) {
     GConfig->SetInt(u"Taller", u"height", 75, u"WindowsInfo.ini");
 
     // A position off the screen gives way to the default position.
-    KtConsoleProbeWnd* far = MakeWnd("FarAway", 0, 0, 40, 40, KWS_VISIBLE);
+    KtProbeWnd* far = MakeWnd("FarAway", 0, 0, 40, 40, KWS_VISIBLE);
     far->SetPosition(10, 20, 40, 40, 1, 0, 3);
     far->SetSaveWnd(1, 0);
     // Only one of the two entries: nothing moves; for the size, both are written as it is.
-    KtConsoleProbeWnd* half = MakeWnd("HalfKnown", 15, 25, 60, 30.5f, KWS_VISIBLE);
+    KtProbeWnd* half = MakeWnd("HalfKnown", 15, 25, 60, 30.5f, KWS_VISIBLE);
     half->SetSaveWnd(1, 1);
     // Expandable windows grow by their expand step along their resize frame.
-    KtConsoleProbeWnd* wider = MakeWnd("Wider", 0, 0, 100, 50, KWS_VISIBLE | KWS_RESIZEFRAME);
+    KtProbeWnd* wider = MakeWnd("Wider", 0, 0, 100, 50, KWS_VISIBLE | KWS_RESIZEFRAME);
     wider->SetResizeFrameDirection(2);
     wider->SetSaveWnd(0, 1);
-    KtConsoleProbeWnd* taller = MakeWnd("Taller", 0, 0, 100, 50, KWS_VISIBLE | KWS_RESIZEFRAME);
+    KtProbeWnd* taller = MakeWnd("Taller", 0, 0, 100, 50, KWS_VISIBLE | KWS_RESIZEFRAME);
     taller->SetResizeFrameDirection(3);
     taller->SetSaveWnd(0, 1);
 
-    KtConsoleProbeWnd::Journal().clear();
+    KtProbeWnd::Journal().clear();
     Console->ReArrangeSavedWnd();
     EXPECT_EQ(far->GetRect().position, KtPoint(10, 20));
     EXPECT_TRUE(half->GetRect() == KtRect(15, 25, 60.f, 30.5f));
@@ -92,7 +92,7 @@ TEST_F(ConsolePositionsTest, RestoreRules) {
 
 TEST_F(ConsolePositionsTest, ScreenChangesLayTheNativeWindowsOutAgain) {
     KtWnd* root = Console->GetRootWnd();
-    KtConsoleProbeWnd* placed = MakeWnd("Placed", 0, 0, 40, 40, KWS_VISIBLE);
+    KtProbeWnd* placed = MakeWnd("Placed", 0, 0, 40, 40, KWS_VISIBLE);
     placed->SetPosition(30, 40, 40, 40, 1, 0, 3);
     placed->SetPosition(600, 500, 0, 0, 0, 0, 0);
     GJovScreenX = 800;
@@ -112,8 +112,8 @@ TEST_F(ConsolePositionsTest, ScreenChangesLayTheNativeWindowsOutAgain) {
 }
 
 TEST_F(ConsolePositionsTest, DestroyedWindowsLeaveTheListsAndTheDrag) {
-    KtConsoleProbeWnd* a = MakeWnd("A", 0, 0, 10, 10, KWS_VISIBLE);
-    KtConsoleProbeWnd* b = MakeWnd("B", 0, 0, 10, 10, KWS_VISIBLE);
+    KtProbeWnd* a = MakeWnd("A", 0, 0, 10, 10, KWS_VISIBLE);
+    KtProbeWnd* b = MakeWnd("B", 0, 0, 10, 10, KWS_VISIBLE);
     a->SetSaveWnd(1, 1);
     Console->SetCurrentDraggingWnd(a);
     Console->SetCurrentDraggingWnd(b);

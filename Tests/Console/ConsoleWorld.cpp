@@ -2,7 +2,6 @@
 
 #include "EditorCommandlet.h"
 #include "FFileManager.h"
-#include "KtGDevice.h"
 #include "TestScript.h"
 #include "XMLUIManager.h"
 #include "XmlCom.h"
@@ -10,90 +9,29 @@
 #include <fstream>
 #include <sstream>
 
-IMPLEMENT_CLASS(KConsoleTestConsole)
-IMPLEMENT_CLASS(KtConsoleProbeWnd)
-
-void KConsoleTestConsole::Note(const std::string& what) {
-    Journal.push_back(what + " root=" + (GetConsoleWnd() ? "1" : "0") +
-                      " xml=" + (TSingleton<XMLUIManager>::HasInstance() ? "1" : "0") +
-                      " init=" + (IsInitialized() ? "1" : "0"));
-}
-
-void KConsoleTestConsole::SetUIState(const FString& StateName) {
-    Note("SetUIState " + StateName.ToUtf8());
-    KConsoleWnd::SetUIState(StateName);
-}
-
-void KConsoleTestConsole::UpdateJoypadStatus() {
-    Note("UpdateJoypadStatus");
-    KConsoleWnd::UpdateJoypadStatus();
-}
-
-void KConsoleTestConsole::DefaultPosition() {
-    Note("DefaultPosition");
-    KConsoleWnd::DefaultPosition();
-}
-
-FString KConsoleTestConsole::FindShortcutCommand(INT key, INT subkey1, INT subkey2, const FString& state) {
-    const std::string k = std::to_string(key) + "+" + std::to_string(subkey1) + "+" + std::to_string(subkey2) + "|" +
-                          state.ToUtf8();
-    Journal.push_back("find " + k);
-    auto it = Bindings.find(k);
-    return it == Bindings.end() ? FString() : FString::FromUtf8(it->second.c_str());
-}
-
-INT KConsoleTestConsole::ExecuteShortcutCommand(const FString& state, const FString& command) {
-    Journal.push_back("run " + command.ToUtf8());
-    for (const std::string& a : Accepted)
-        if (a == command.ToUtf8()) return 1;
-    return 0;
-}
-
-std::vector<std::string>& KtConsoleProbeWnd::Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
-
-INT KtConsoleProbeWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
-    const std::string name = GetWindowName().ToUtf8();
+namespace {
+// Every probe notes its key presses and releases ("<name> keydown <key>", "<name> keyup <key>"),
+// its wheel turns ("<name> wheel <delta>", answered TakesWheel), and its notifications and drag
+// ends ("<name> msg <number> <wParam> <lParam>", answered 1).
+std::optional<INT> NoteConsoleInput(KtProbeWnd& probe, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_KEYDOWN:
     case WM_KEYUP:
-        Journal().push_back(name + (message == WM_KEYDOWN ? " keydown " : " keyup ") + std::to_string((INT)wParam));
-        if (ConsumesKeys) return 1;
-        break;
+        probe.Note((message == WM_KEYDOWN ? "keydown " : "keyup ") + std::to_string((INT)wParam));
+        return std::nullopt;
     case WM_MOUSEWHEEL:
-        Journal().push_back(name + " wheel " + std::to_string((long long)wParam));
-        return ConsumesWheel;
+        probe.Note("wheel " + std::to_string((long long)wParam));
+        return probe.TakesWheel;
     case KWM_NOTIFY:
     case KWM_DRAGEND:
-        Journal().push_back(name + " msg " + std::to_string(message) + " " + std::to_string((long long)wParam) + " " +
-                            std::to_string((long long)lParam));
+        probe.Note("msg " + std::to_string(message) + " " + std::to_string((long long)wParam) + " " +
+                   std::to_string((long long)lParam));
         return 1;
     default:
-        break;
+        return std::nullopt;
     }
-    return KtWnd::DispatchWndMsg(message, wParam, lParam);
 }
-
-INT KtConsoleProbeWnd::OnTimer(INT id) {
-    Journal().push_back(GetWindowName().ToUtf8() + " timer " + std::to_string(id));
-    if (KillOnTimer) {
-        KillTimer(KillOnTimer);
-        KillOnTimer = 0;
-    }
-    if (KtWnd* victim = DeleteOnTimer) {
-        DeleteOnTimer = nullptr;
-        if (KtWnd* parent = victim->GetParentWnd()) parent->UnRegisterChildWindow(victim->GetHandle());
-        delete victim;
-    }
-    return 1;
-}
-
-INT KtConsoleProbeWnd::OnPaint(KtGDevice* device) {
-    Journal().push_back(GetWindowName().ToUtf8() + " paint");
-    return 1;
-}
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 
@@ -106,7 +44,9 @@ std::string ConsoleTest::SourceDir() {
 void ConsoleTest::SetUp() {
     KWindowTest::SetUp();
     KModule().Reset();
-    KtConsoleProbeWnd::Journal().clear();
+    KtProbeWnd::Reset();
+    KtProbeWnd::Notes = KtProbeWnd::NOTE_Paint | KtProbeWnd::NOTE_Timer;
+    KtProbeWnd::MessageHook = NoteConsoleInput;
     UTestScript::Reset();
     UMakeCommandlet::ResetOutcome();
     UMakeCommandlet::SetOutcome({1, FString(), 0});
@@ -114,8 +54,8 @@ void ConsoleTest::SetUp() {
     TSingleton<XMLUIManager>::DestroyInstance();
     World = new FEngineTestWorld(GameDir());
     GFileManager->SetRoot(FString::FromUtf8(GameDir().c_str()));
-    UClass* cls = UObject::StaticLoadClass(UQxConsoleWnd::StaticClass(), nullptr, u"KWindowTests.ConsoleTestConsole");
-    Console = Cast<KConsoleTestConsole>(UObject::StaticConstructObject(cls));
+    UClass* cls = UObject::StaticLoadClass(UQxConsoleWnd::StaticClass(), nullptr, u"KWindowTests.TestConsole");
+    Console = Cast<KTestConsole>(UObject::StaticConstructObject(cls));
     ASSERT_NE(Console, nullptr);
     Console->AddToRoot();
     GQxConsole = Console;
@@ -134,6 +74,7 @@ void ConsoleTest::TearDown() {
     appResetObjects();
     KModule().Reset();
     UTestScript::Reset();
+    KtProbeWnd::Reset();
     appResetFileSystem();
     KWindowTest::TearDown();
 }
@@ -167,18 +108,6 @@ void ConsoleTest::StartWithoutInterface() {
     Start();
 }
 
-KtConsoleProbeWnd* ConsoleTest::MakeWnd(const char* name, INT x, INT y, FLOAT w, FLOAT h, DWORD style) {
-    KtConsoleProbeWnd* wnd = ConstructObject<KtConsoleProbeWnd>();
-    wnd->SetWindowName(FString::FromUtf8(name));
-    wnd->SetPosition(x, y, 0, 0, 0, 0, 0);
-    wnd->SetWindowSize(w, h);
-    KtWnd* root = Console->GetRootWnd();
-    if (KtWndHandle* handle = root ? root->RegisterChildWindow(wnd, style) : nullptr) wnd->SetHandle(handle);
-    return wnd;
-}
-
-std::string ConsoleTest::JournalText() const {
-    std::string s;
-    for (const std::string& line : KtConsoleProbeWnd::Journal()) s += (s.empty() ? "" : "; ") + line;
-    return s;
+KtProbeWnd* ConsoleTest::MakeWnd(const char* name, INT x, INT y, FLOAT w, FLOAT h, DWORD style) {
+    return KtProbeWnd::Make(name, x, y, w, h, style, Console->GetRootWnd());
 }

@@ -1,13 +1,16 @@
 // The world of the console tests: an engine world, the sample interface definitions converted
-// into the game folder's Interface.xdat, and a console that the engine would make, with a
-// journal of the steps it takes. Windows of the tests are probes that note what they receive.
+// into the game folder's Interface.xdat, and the test console, made as the engine would make it,
+// with a journal of the steps it takes. Windows of the tests are probes that note their paints,
+// timers, keys, wheel turns, notifications and drag ends.
 #pragma once
 
 #include "EngineTestWorld.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
+#include "KTestConsole.h"
 #include "KWindowTestEnv.h"
 #include "KtConsole.h"
+#include "KtProbeWnd.h"
 #include "KtVirtualWndMain.h"
 #include "KtWnd.h"
 
@@ -15,48 +18,9 @@
 #include <string>
 #include <vector>
 
-// A console that notes the steps of its life that tests look at, and answers key bindings from
-// a table of the test (the module has no key-binding manager of its own yet).
-class KConsoleTestConsole : public KConsoleWnd {
-    DECLARE_CLASS(KConsoleTestConsole, KConsoleWnd, 0, KWindowTests)
-public:
-    void SetUIState(const FString& StateName) override;
-    void UpdateJoypadStatus() override;
-    void DefaultPosition() override;
-
-    // "<key>+<subkey1>+<subkey2>|<state>" -> command.
-    std::map<std::string, std::string> Bindings;
-    // Commands that the executor accepts.
-    std::vector<std::string> Accepted;
-    std::vector<std::string> Journal;
-
-protected:
-    FString FindShortcutCommand(INT key, INT subkey1, INT subkey2, const FString& state) override;
-    INT ExecuteShortcutCommand(const FString& state, const FString& command) override;
-
-private:
-    // "<what> root=<0|1> xml=<0|1> init=<0|1>": what already stands when the step runs.
-    void Note(const std::string& what);
-};
-
-// A window that notes the messages it gets and can consume keys, the wheel, and take text.
-class KtConsoleProbeWnd : public KtWnd {
-    DECLARE_CLASS(KtConsoleProbeWnd, KtWnd, 0, KWindowTests)
-public:
-    static std::vector<std::string>& Journal();
-    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
-    INT IsTextInputWnd() override { return TextInput; }
-    INT OnTimer(INT id) override;
-    INT OnPaint(KtGDevice* device) override;
-
-    INT TextInput = 0;
-    INT ConsumesKeys = 0;
-    INT ConsumesWheel = 0;
-    // A window the timer handler deletes (unregistered from its parent first).
-    KtWnd* DeleteOnTimer = nullptr;
-    // A timer id of this window that the timer handler kills (0 for none).
-    INT KillOnTimer = 0;
-};
+// The names earlier tests of this area use for the shared doubles.
+using KConsoleTestConsole = KTestConsole;
+using KtConsoleProbeWnd = KtProbeWnd;
 
 class ConsoleTest : public KWindowTest {
 protected:
@@ -70,10 +34,10 @@ protected:
     // Init without definitions in the game folder: the failed load is announced too.
     void StartWithoutInterface();
     // A probe registered under the native root window and created.
-    KtConsoleProbeWnd* MakeWnd(const char* name, INT x, INT y, FLOAT w, FLOAT h, DWORD style);
-    std::string JournalText() const;
+    KtProbeWnd* MakeWnd(const char* name, INT x, INT y, FLOAT w, FLOAT h, DWORD style);
+    std::string JournalText() const { return KtProbeWnd::JournalText(); }
     static std::string SourceDir();
 
     FEngineTestWorld* World = nullptr;
-    KConsoleTestConsole* Console = nullptr;
+    KTestConsole* Console = nullptr;
 };

@@ -17,15 +17,15 @@ protected:
 };
 
 TEST_F(KtConsoleTest, FindsChildrenByNameAndThenByClassName) {
-    KtConsoleProbeWnd* probe = MakeWnd("Named", 0, 0, 10, 10, KWS_VISIBLE);
+    KtProbeWnd* probe = MakeWnd("Named", 0, 0, 10, 10, KWS_VISIBLE);
     EXPECT_EQ(Root->FindChildWnd(u"Named", 1), probe);
-    EXPECT_EQ(Root->FindChildWnd(u"ConsoleProbeWnd", 1), probe);
+    EXPECT_EQ(Root->FindChildWnd(u"ProbeWnd", 1), probe);
     EXPECT_EQ(Root->FindChildWnd(u"Nothing", 1), nullptr);
 }
 
 TEST_F(KtConsoleTest, FrameClickPointIsTranslatedIntoTheAskingWindow) {
-    KtConsoleProbeWnd* frame = MakeWnd("Frame", 100, 50, 40, 40, KWS_VISIBLE);
-    KtConsoleProbeWnd* other = MakeWnd("Other", 30, 20, 40, 40, KWS_VISIBLE);
+    KtProbeWnd* frame = MakeWnd("Frame", 100, 50, 40, 40, KWS_VISIBLE);
+    KtProbeWnd* other = MakeWnd("Other", 30, 20, 40, 40, KWS_VISIBLE);
     EXPECT_EQ(Root->GetClickedFrame(), nullptr);
     EXPECT_EQ(Root->GetFrameClickPoint(other), KtPoint(0, 0));
     Root->SetFrameClickPoint(frame, 7, 9);
@@ -51,13 +51,13 @@ TEST_F(KtConsoleTest, JoypadRadarKeepsOriginAndSize) {
 
 TEST_F(KtConsoleTest, ShowCommandsToggleScriptWindowsAndRaiseTheirEvents) {
     // Script windows by name: shown ones hide, hidden ones show and take the focus.
-    KtConsoleProbeWnd* menu = MakeWnd("SystemMenuWnd", 0, 0, 10, 10, 0);
+    KtProbeWnd* menu = MakeWnd("SystemMenuWnd", 0, 0, 10, 10, 0);
     Root->ShowSystemMenuWnd();
     EXPECT_TRUE(menu->IsShowWindow(0));
     EXPECT_TRUE(menu->IsFocused());
     Root->ShowSystemMenuWnd();
     EXPECT_FALSE(menu->IsShowWindow(0));
-    KtConsoleProbeWnd* main = MakeWnd("MainWnd", 0, 0, 10, 10, KWS_VISIBLE);
+    KtProbeWnd* main = MakeWnd("MainWnd", 0, 0, 10, 10, KWS_VISIBLE);
     Root->ShowMainWnd(-1, false);
     EXPECT_FALSE(main->IsShowWindow(0));
     Root->ShowMainWnd(-1, false);

@@ -133,7 +133,7 @@ TEST_F(GameDataTest, LookUpsAnswerNullOrNeutralValuesForUnknownKeys) {
         .SystemMsg(0, TEXT("first"))
         .SystemMsg(2999, TEXT("last"))
         .Command(30, TEXT("invite"), TEXT("Invite"), 7)
-        .SystemString(100, TEXT("Adena"));
+        .SystemString(100, TEXT("Glimmerbit"));
     FQxSystemMsgData undefined;
     undefined.Defined = 0;
     Data.SystemMessages.Set(5, undefined);

@@ -4,7 +4,7 @@ namespace {
 class AnchorTest : public FrameTest {};
 
 TEST_F(AnchorTest, TheNinePointsOfARectangle) {
-    KtFrameTestWnd* w = MakeWnd("W", 10, 20, 101, 51);
+    KtProbeWnd* w = MakeWnd("W", 10, 20, 101, 51);
     const KtPoint expected[10] = {{0, 0},   {10, 20}, {60, 20}, {111, 20}, {10, 45},
                                   {60, 45}, {111, 45}, {10, 71}, {60, 71}, {111, 71}};
     for (INT code = 1; code <= 9; ++code) {
@@ -19,8 +19,8 @@ TEST_F(AnchorTest, TheNinePointsOfARectangle) {
 }
 
 TEST_F(AnchorTest, AnchoredToTheParentFollowsItAndIgnoresItsOwnMoves) {
-    KtFrameTestWnd* parent = MakeWnd("P", 50, 50, 200, 100);
-    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 30, 20, KWS_VISIBLE, parent);
+    KtProbeWnd* parent = MakeWnd("P", 50, 50, 200, 100);
+    KtProbeWnd* w = MakeWnd("W", 0, 0, 30, 20, KWS_VISIBLE, parent);
     w->SetAnchor(9, -10, -10);
     EXPECT_EQ(w->GetRect(), KtRect(210, 120, 30, 20));  // bottom-right corner at (240, 140)
     parent->MoveWindow(5, 5, 0.f);
@@ -38,8 +38,8 @@ TEST_F(AnchorTest, AnchoredToTheParentFollowsItAndIgnoresItsOwnMoves) {
 }
 
 TEST_F(AnchorTest, TopRightByNameFollowsTheOtherWindowAfterTheLoad) {
-    KtFrameTestWnd* other = MakeWnd("Other", 100, 100, 200, 100);
-    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 50, 40);
+    KtProbeWnd* other = MakeWnd("Other", 100, 100, 200, 100);
+    KtProbeWnd* w = MakeWnd("W", 0, 0, 50, 40);
     w->SetAnchor(1, 3, FString(u"Other"), 5, 0, 0);
     // Before the load it is placed against its parent (the screen's top-right corner).
     EXPECT_EQ(w->GetRect().position, KtPoint(1029, 0));
@@ -54,8 +54,8 @@ TEST_F(AnchorTest, TopRightByNameFollowsTheOtherWindowAfterTheLoad) {
 }
 
 TEST_F(AnchorTest, UnknownRelativeToIsLoggedAndStaysWithTheParent) {
-    KtFrameTestWnd* parent = MakeWnd("P", 100, 100, 200, 100);
-    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 50, 40, KWS_VISIBLE, parent);
+    KtProbeWnd* parent = MakeWnd("P", 100, 100, 200, 100);
+    KtProbeWnd* w = MakeWnd("W", 0, 0, 50, 40, KWS_VISIBLE, parent);
     w->SetAnchor(1, 1, FString(u"Nowhere.Child"), 10, 10, 0);
     Log->ExpectLine(u"XMLUI ERROR - mismatched window name : Nowhere.Child");
     Log->ExpectLine(u"XMLUI ERROR - Anchor RelativeTo window(name=Nowhere.Child) not found!!");
@@ -67,14 +67,14 @@ TEST_F(AnchorTest, UnknownRelativeToIsLoggedAndStaysWithTheParent) {
 }
 
 TEST_F(AnchorTest, OneShotAnchorOnlyPlaces) {
-    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 100, 100);
+    KtProbeWnd* w = MakeWnd("W", 0, 0, 100, 100);
     w->SetAnchor(5, 5, FString(), 0, 0, 1);
     EXPECT_FALSE(w->IsAnchored());
     EXPECT_FALSE(w->IsOneShotAnchor());
     EXPECT_EQ(w->GetRect().position, KtPoint(462, 334));
     // With a name, the one-shot anchor places once at the load and is dropped.
-    KtFrameTestWnd* other = MakeWnd("Other", 10, 10, 100, 100);
-    KtFrameTestWnd* v = MakeWnd("V", 0, 0, 10, 10);
+    KtProbeWnd* other = MakeWnd("Other", 10, 10, 100, 100);
+    KtProbeWnd* v = MakeWnd("V", 0, 0, 10, 10);
     v->SetAnchor(1, 7, FString(u"Other"), 0, 0, 1);
     v->DispatchWndMsg(KWM_LOAD, 0, 0);
     EXPECT_EQ(v->GetRect().position, KtPoint(10, 110));
@@ -84,9 +84,23 @@ TEST_F(AnchorTest, OneShotAnchorOnlyPlaces) {
     EXPECT_EQ(other->GetAnchorChildren().Num(), 0);
 }
 
+TEST_F(AnchorTest, DefinitionFormRefusesAWindowThatStillWaitsForItsTarget) {
+    KtProbeWnd* w = MakeWnd("W", 0, 0, 50, 40);
+    w->SetAnchor(1, 3, FString(u"Other"), 5, 0, 0);
+    Log->ExpectLine(u"Assertion failed: m_AnchorRelativeTo.Len() == 0");
+    try {
+        w->SetAnchor(1, 1, FString(u"Else"), 0, 0, 0);
+        ADD_FAILURE() << "a second RelativeTo name was taken";
+    } catch (const FAssertionFailed& failure) {
+        EXPECT_EQ(failure.Expression, FString(u"m_AnchorRelativeTo.Len() == 0"));
+    }
+    EXPECT_EQ(Log->Count(u"Assertion failed: m_AnchorRelativeTo.Len() == 0"), 1);
+    EXPECT_TRUE(w->GetAnchorRelativeTo() == u"Other");
+}
+
 TEST_F(AnchorTest, ScriptFormPointsAndMutualAnchors) {
-    KtFrameTestWnd* a = MakeWnd("A", 0, 0, 10, 10);
-    KtFrameTestWnd* b = MakeWnd("B", 100, 100, 10, 10);
+    KtProbeWnd* a = MakeWnd("A", 0, 0, 10, 10);
+    KtProbeWnd* b = MakeWnd("B", 100, 100, 10, 10);
     a->SetAnchor(0, 7, b, 0, 0);
     EXPECT_EQ(a->GetAnchorPointCode(), 7);
     EXPECT_EQ(a->GetRelativePointCode(), 7);
@@ -98,16 +112,16 @@ TEST_F(AnchorTest, ScriptFormPointsAndMutualAnchors) {
     EXPECT_EQ(b->GetRect().position, KtPoint(110, 100));
     EXPECT_EQ(b->GetAnchorChildren().Num(), 0);
     // Without a target the parent serves.
-    KtFrameTestWnd* c = MakeWnd("C", 0, 0, 10, 10);
+    KtProbeWnd* c = MakeWnd("C", 0, 0, 10, 10);
     c->SetAnchor(9, 9, nullptr, 0, 0);
     EXPECT_EQ(c->GetAnchorTarget(), RootWnd);
     EXPECT_EQ(c->GetRect().position, KtPoint(1014, 758));
 }
 
 TEST_F(AnchorTest, DestroyedWindowsLeaveTheAnchorLists) {
-    KtFrameTestWnd* target = MakeWnd("T", 100, 100, 50, 50);
-    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 10, 10);
-    KtFrameTestWnd* v = MakeWnd("V", 0, 0, 10, 10);
+    KtProbeWnd* target = MakeWnd("T", 100, 100, 50, 50);
+    KtProbeWnd* w = MakeWnd("W", 0, 0, 10, 10);
+    KtProbeWnd* v = MakeWnd("V", 0, 0, 10, 10);
     w->SetAnchor(3, 3, target, 0, 0);
     v->SetAnchor(1, 1, target, 0, 0);
     ASSERT_EQ(target->GetAnchorChildren().Num(), 2);
@@ -127,8 +141,8 @@ TEST_F(AnchorTest, DestroyedWindowsLeaveTheAnchorLists) {
 }
 
 TEST_F(AnchorTest, AnchorThatLeadsBackIsPlacedOncePerMove) {
-    KtFrameTestWnd* parent = MakeWnd("P", 0, 0, 100, 100);
-    KtFrameTestWnd* child = MakeWnd("C", 10, 10, 20, 20, KWS_VISIBLE, parent);
+    KtProbeWnd* parent = MakeWnd("P", 0, 0, 100, 100);
+    KtProbeWnd* child = MakeWnd("C", 10, 10, 20, 20, KWS_VISIBLE, parent);
     // The parent hangs on its own child: moving it moves the child, which places the parent again.
     parent->SetAnchor(1, 1, child, -10, -10);
     parent->MoveWindow(5, 0, 0.f);

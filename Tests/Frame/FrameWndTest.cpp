@@ -79,7 +79,7 @@ TEST_F(FrameWndTest, LoadRaisesOnLoadAndOnShowOnceAndShowHideRaiseTheirCallbacks
     w->SendPacketWhenHiding();  // hidden now: nothing
     EXPECT_EQ(CallsText(w), "OnSendPacketWhenHiding(); OnDefaultPosition(); OnMinimize(); OnHide()");
     // A control's script is that of the nearest frame window.
-    KtFrameTestWnd* control = MakeWnd("Button", 0, 0, 5, 5, KWS_VISIBLE, child);
+    KtProbeWnd* control = MakeWnd("Button", 0, 0, 5, 5, KWS_VISIBLE, child);
     EXPECT_EQ(control->GetUIScript(), child->GetUIScript());
     EXPECT_TRUE(control->GetParentWndName() == u"Main");
     EXPECT_TRUE(w->GetParentWndName() == u"Main");

@@ -2,15 +2,15 @@
 
 #include "XMLUIManager.h"
 
-IMPLEMENT_CLASS(KtFrameTestWnd)
 IMPLEMENT_CLASS(KtFrameTestFrameWnd)
 
 void FrameTest::SetUp() {
     KWindowTest::SetUp();
     KModule().Reset();
     UTestScript::Reset();
+    KtProbeWnd::Reset();
     World = new FEngineTestWorld(GameDir());
-    Console = ConstructObject<KConsoleWnd>();
+    Console = ConstructObject<KTestConsole>();
     Console->m_Engine = World->Engine;
     AdoptConsole(Console);
     BuildWindowRoot(Console);
@@ -26,18 +26,8 @@ void FrameTest::TearDown() {
     KWindowTest::TearDown();
 }
 
-namespace {
-template <class T> T* Register(T* wnd, const char* name, INT x, INT y, FLOAT w, FLOAT h, DWORD style, KtWnd* parent) {
-    wnd->SetWindowName(FString::FromUtf8(name));
-    wnd->SetPosition(x, y, 0, 0, 0, 0, 0);
-    wnd->SetWindowSize(w, h);
-    if (KtWndHandle* handle = parent->RegisterChildWindow(wnd, style)) wnd->SetHandle(handle);
-    return wnd;
-}
-}  // namespace
-
-KtFrameTestWnd* FrameTest::MakeWnd(const char* name, INT x, INT y, FLOAT w, FLOAT h, DWORD style, KtWnd* parent) {
-    return Register(ConstructObject<KtFrameTestWnd>(), name, x, y, w, h, style, parent ? parent : RootWnd);
+KtProbeWnd* FrameTest::MakeWnd(const char* name, INT x, INT y, FLOAT w, FLOAT h, DWORD style, KtWnd* parent) {
+    return KtProbeWnd::Make(name, x, y, w, h, style, parent ? parent : RootWnd);
 }
 
 KtFrameTestFrameWnd* FrameTest::MakeFrame(const char* name, INT x, INT y, FLOAT w, FLOAT h, const char* script, DWORD style,
@@ -48,11 +38,7 @@ KtFrameTestFrameWnd* FrameTest::MakeFrame(const char* name, INT x, INT y, FLOAT 
         wnd->InitFrameWnd(FString(), FString::FromUtf8(script));
     }
     wnd->SetXMLWnd(1);
-    return Register(wnd, name, x, y, w, h, style, parent ? parent : RootWnd);
-}
-
-UClass* FrameTest::ScriptClass(const char* name) {
-    return UTestScript::RegisterScriptClass(FString::FromUtf8(name), UUIScript::StaticClass());
+    return KtProbeWnd::PlaceTestWnd(wnd, name, x, y, w, h, style, parent ? parent : RootWnd);
 }
 
 void FrameTest::Tick(KtWnd* wnd, FLOAT dt) {

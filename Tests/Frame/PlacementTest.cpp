@@ -11,9 +11,9 @@ class PlacementTest : public FrameTest {};
 KtRect RectOf(KtWnd* w) { return w->GetRect(); }
 
 TEST_F(PlacementTest, PositionIsRelativeToTheParentAndChildrenFollow) {
-    KtFrameTestWnd* parent = MakeWnd("P", 100, 50, 300, 200);
-    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 50, 40, KWS_VISIBLE, parent);
-    KtFrameTestWnd* child = MakeWnd("C", 5, 5, 10, 10, KWS_VISIBLE, w);
+    KtProbeWnd* parent = MakeWnd("P", 100, 50, 300, 200);
+    KtProbeWnd* w = MakeWnd("W", 0, 0, 50, 40, KWS_VISIBLE, parent);
+    KtProbeWnd* child = MakeWnd("C", 5, 5, 10, 10, KWS_VISIBLE, w);
     EXPECT_EQ(RectOf(w), KtRect(100, 50, 50, 40));
     w->SetPosition(10, 10, 0, 0, 0, 0, 0);
     EXPECT_EQ(RectOf(w), KtRect(110, 60, 50, 40));
@@ -46,7 +46,7 @@ TEST_F(PlacementTest, RememberedCodesStoreAndRestoreTheScreenRelativePosition) {
         SCOPED_TRACE(testing::Message() << "codes " << c.xCode << "," << c.yCode);
         GJovScreenX = 1024;
         GJovScreenY = 768;
-        KtFrameTestWnd* w = MakeWnd("W", 0, 0, 10, 10);
+        KtProbeWnd* w = MakeWnd("W", 0, 0, 10, 10);
         w->SetPosition(c.x, c.y, (DWORD)c.width, (DWORD)c.height, 1, c.xCode, c.yCode);
         INT xCode, yCode, xValue, yValue;
         w->GetRememberedPosition(xCode, yCode, xValue, yValue);
@@ -67,7 +67,7 @@ TEST_F(PlacementTest, RememberedCodesStoreAndRestoreTheScreenRelativePosition) {
 }
 
 TEST_F(PlacementTest, SizesAbsoluteFourThreeAndRelative) {
-    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 10, 10);
+    KtProbeWnd* w = MakeWnd("W", 0, 0, 10, 10);
     w->SetWindowSize(-5.f, 10.f);
     EXPECT_EQ(RectOf(w), KtRect(0, 0, 0, 10));
     w->SetWindowSize43(400.f, 400.f);
@@ -75,8 +75,8 @@ TEST_F(PlacementTest, SizesAbsoluteFourThreeAndRelative) {
     w->SetWindowSize43(300.f, 400.f);
     EXPECT_EQ(RectOf(w), KtRect(0, 0, 300, 225));
 
-    KtFrameTestWnd* parent = MakeWnd("P", 0, 0, 200, 100);
-    KtFrameTestWnd* child = MakeWnd("C", 0, 0, 5, 5, KWS_VISIBLE, parent);
+    KtProbeWnd* parent = MakeWnd("P", 0, 0, 200, 100);
+    KtProbeWnd* child = MakeWnd("C", 0, 0, 5, 5, KWS_VISIBLE, parent);
     child->SetWindowSizeRel(1.f, 0.f, 0, 20);
     EXPECT_EQ(RectOf(child), KtRect(0, 0, 200, 20));
     // Both rates negative drop the relative size and leave the size.
@@ -88,9 +88,9 @@ TEST_F(PlacementTest, SizesAbsoluteFourThreeAndRelative) {
 }
 
 TEST_F(PlacementTest, RelativeSizeFollowsTheParentsResizeAndLeavesOutATopFrame) {
-    KtFrameTestWnd* parent = MakeWnd("P", 0, 0, 200, 100);
-    KtFrameTestWnd* child = MakeWnd("C", 0, 0, 5, 5, KWS_VISIBLE, parent);
-    KtFrameTestWnd* grandchild = MakeWnd("G", 0, 0, 5, 5, KWS_VISIBLE, child);
+    KtProbeWnd* parent = MakeWnd("P", 0, 0, 200, 100);
+    KtProbeWnd* child = MakeWnd("C", 0, 0, 5, 5, KWS_VISIBLE, parent);
+    KtProbeWnd* grandchild = MakeWnd("G", 0, 0, 5, 5, KWS_VISIBLE, child);
     child->SetWindowSizeRel(0.5f, 1.f, 10, -10);
     grandchild->SetWindowSizeRel(1.f, 0.5f, 0, 0);
     EXPECT_EQ(RectOf(child), KtRect(0, 0, 110, 90));
@@ -99,10 +99,10 @@ TEST_F(PlacementTest, RelativeSizeFollowsTheParentsResizeAndLeavesOutATopFrame) 
     EXPECT_EQ(RectOf(child), KtRect(0, 0, 210, 290));
     EXPECT_EQ(RectOf(grandchild), KtRect(0, 0, 210, 145));
     // A parent with a top frame strip (0x80, direction 3) gives 20 pixels less height.
-    KtFrameTestWnd* framed = MakeWnd("F", 0, 0, 100, 300);
+    KtProbeWnd* framed = MakeWnd("F", 0, 0, 100, 300);
     framed->SetFrameDirection(3);
     framed->AddWindowStyle(KWS_FRAME);
-    KtFrameTestWnd* inner = MakeWnd("I", 0, 0, 5, 5, KWS_VISIBLE, framed);
+    KtProbeWnd* inner = MakeWnd("I", 0, 0, 5, 5, KWS_VISIBLE, framed);
     inner->SetWindowSizeRel(0.f, 1.f, 0, 0);
     EXPECT_EQ(inner->GetRect().height, 280.f);
     KtRelativeSize size(1.f, 1.f, 0, 0);
@@ -111,7 +111,7 @@ TEST_F(PlacementTest, RelativeSizeFollowsTheParentsResizeAndLeavesOutATopFrame) 
 }
 
 TEST_F(PlacementTest, ExpandWindowIsLimitedToItsRange) {
-    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 100, 100);
+    KtProbeWnd* w = MakeWnd("W", 0, 0, 100, 100);
     w->SetResizeFrameDirection(4);
     w->SetResizeMaxValue(100);
     w->SetExpandAmount(90);
@@ -132,9 +132,9 @@ TEST_F(PlacementTest, ExpandWindowIsLimitedToItsRange) {
 }
 
 TEST_F(PlacementTest, MovesKeepSettledChildrenAndIgnoreZeroDeltas) {
-    KtFrameTestWnd* parent = MakeWnd("P", 10, 10, 100, 100);
-    KtFrameTestWnd* child = MakeWnd("C", 5, 5, 10, 10, KWS_VISIBLE, parent);
-    KtFrameTestWnd* settled = MakeWnd("S", 5, 5, 10, 10, KWS_VISIBLE | KWS_SETTLED, parent);
+    KtProbeWnd* parent = MakeWnd("P", 10, 10, 100, 100);
+    KtProbeWnd* child = MakeWnd("C", 5, 5, 10, 10, KWS_VISIBLE, parent);
+    KtProbeWnd* settled = MakeWnd("S", 5, 5, 10, 10, KWS_VISIBLE | KWS_SETTLED, parent);
     parent->MoveWindow(20, 0, 0.f);
     EXPECT_EQ(child->GetRect().position, KtPoint(35, 15));
     EXPECT_EQ(settled->GetRect().position, KtPoint(15, 15));
@@ -149,14 +149,14 @@ TEST_F(PlacementTest, MovesKeepSettledChildrenAndIgnoreZeroDeltas) {
 }
 
 TEST_F(PlacementTest, ClippingToTheParent) {
-    KtFrameTestWnd* parent = MakeWnd("P", 100, 100, 200, 100);
-    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 50, 50, KWS_VISIBLE | KWS_CLIPTOPARENT, parent);
+    KtProbeWnd* parent = MakeWnd("P", 100, 100, 200, 100);
+    KtProbeWnd* w = MakeWnd("W", 0, 0, 50, 50, KWS_VISIBLE | KWS_CLIPTOPARENT, parent);
     w->SetPosition(-20, 70, 0, 0, 0, 0, 0);
     EXPECT_EQ(RectOf(w), KtRect(100, 170, 30, 30));
     EXPECT_EQ(w->GetClipOffsetX(), 20);
     EXPECT_EQ(w->GetClipOffsetY(), 0);
     EXPECT_TRUE(w->IsShowWindow(0));
-    KtFrameTestWnd* outside = MakeWnd("O", 0, 0, 50, 50, KWS_VISIBLE | KWS_CLIPTOPARENT, parent);
+    KtProbeWnd* outside = MakeWnd("O", 0, 0, 50, 50, KWS_VISIBLE | KWS_CLIPTOPARENT, parent);
     outside->SetPosition(-60, 0, 0, 0, 0, 0, 0);
     EXPECT_FALSE(outside->IsShowWindow(0));
     EXPECT_EQ(RectOf(outside), KtRect(40, 100, 50, 50));
@@ -169,13 +169,13 @@ TEST_F(PlacementTest, OutOfRangeWhenNoCornerIsOnTheScreen) {
         INT out;
     } cases[] = {{10, 10, 100, 100, 0}, {-50, -50, 100, 100, 0}, {2000, 10, 100, 100, 1}, {-10, -10, 2000, 2000, 1}};
     for (const auto& c : cases) {
-        KtFrameTestWnd* w = MakeWnd("W", c.x, c.y, c.w, c.h);
+        KtProbeWnd* w = MakeWnd("W", c.x, c.y, c.w, c.h);
         EXPECT_EQ(w->IsOutOfRange(), c.out) << c.x << "," << c.y << " " << c.w;
     }
 }
 
 TEST_F(PlacementTest, TimedMoveCarriesRemaindersAndLandsOnTheTarget) {
-    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 10, 10);
+    KtProbeWnd* w = MakeWnd("W", 0, 0, 10, 10);
     w->MoveWindow(10, 0, 1.f);
     EXPECT_EQ(w->GetRect().position.x, 0);
     std::vector<INT> xs;
@@ -196,7 +196,7 @@ TEST_F(PlacementTest, ShakeStepsByPhaseAndBack) {
     TArray<INT> sequence;
     for (INT i = 0; i < 8; ++i) sequence.AddItem(i + 8);  // remainder by 8 gives the phase
     appSetRandSequence(sequence);
-    KtFrameTestWnd* w = MakeWnd("W", 100, 100, 10, 10);
+    KtProbeWnd* w = MakeWnd("W", 100, 100, 10, 10);
     for (INT phase = 0; phase < 8; ++phase) {
         w->MoveWindowShake(3, 0, 0.f);
         EXPECT_EQ(w->GetShakePhase(), phase);
@@ -210,7 +210,7 @@ TEST_F(PlacementTest, ShakeStepsByPhaseAndBack) {
 }
 
 TEST_F(PlacementTest, DefaultPositionRecordAnchorsOrOnlyPlacesAndSizes) {
-    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 100, 50);
+    KtProbeWnd* w = MakeWnd("W", 0, 0, 100, 50);
     w->SetDefaultPositionInfo(9, 0, -10, -20, 200, -1);
     w->SetDefaultPosition();
     EXPECT_FALSE(w->IsAnchored());
@@ -229,8 +229,8 @@ TEST_F(PlacementTest, DefaultPositionRecordAnchorsOrOnlyPlacesAndSizes) {
 }
 
 TEST_F(PlacementTest, MinimiseToTheIconAndRestore) {
-    KtFrameTestWnd* w = MakeWnd("W", -20, 100, 100, 50, KWS_VISIBLE | KWS_ICONABLE);
-    KtFrameTestWnd* icon = MakeWnd("Icon", 0, 0, 32, 32, KWS_VISIBLE, w);
+    KtProbeWnd* w = MakeWnd("W", -20, 100, 100, 50, KWS_VISIBLE | KWS_ICONABLE);
+    KtProbeWnd* icon = MakeWnd("Icon", 0, 0, 32, 32, KWS_VISIBLE, w);
     w->SetIcon(icon);
     icon->HideWindow();
     w->MinimizeWindow();
@@ -251,8 +251,8 @@ namespace {
 class FadeTest : public FrameTest {};
 
 TEST_F(FadeTest, FadeReachesItsTargetOnceAndChildrenFollow) {
-    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 10, 10);
-    KtFrameTestWnd* child = MakeWnd("C", 0, 0, 5, 5, KWS_VISIBLE, w);
+    KtProbeWnd* w = MakeWnd("W", 0, 0, 10, 10);
+    KtProbeWnd* child = MakeWnd("C", 0, 0, 5, 5, KWS_VISIBLE, w);
     child->SetAlpha(10, 5.f, 0);  // the parent's fade stops the child's own
     w->SetAlpha(0, 0.5f, 0);
     EXPECT_EQ(w->GetAlpha(), 255);
@@ -270,7 +270,7 @@ TEST_F(FadeTest, FadeReachesItsTargetOnceAndChildrenFollow) {
 }
 
 TEST_F(FadeTest, SmallStepsTruncateTowardZero) {
-    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 10, 10);
+    KtProbeWnd* w = MakeWnd("W", 0, 0, 10, 10);
     // 25.5 units a second at 60 frames: under one unit a frame.
     w->SetAlpha(0, 0.f, 1);
     w->SetAlpha(255, 10.f, 1);

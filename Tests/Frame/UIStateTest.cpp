@@ -92,7 +92,7 @@ TEST_F(UIStateTest, LoginToGamingHidesShowsAndRaisesTheEventsInOrder) {
 
 TEST_F(UIStateTest, LeavingTheGameForAnObserverStateHidesWithoutClearing) {
     KtFrameTestFrameWnd* game = StateFrame("GameWnd", "GamingState");
-    KtFrameTestWnd* plain = MakeWnd("Plain", 0, 0, 10, 10);
+    KtProbeWnd* plain = MakeWnd("Plain", 0, 0, 10, 10);
     States().RegisterUIState(plain, u"GamingState");
     States().SetState(u"Gaming");
     plain->ShowWindow();  // a non-definition window is left as it is by the show rule
@@ -145,7 +145,7 @@ TEST_F(UIStateTest, ShowRuleOfRegistration) {
         {0, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        KtFrameTestWnd* w = MakeWnd("W", 0, 0, 10, 10, c.style | (c.startShown ? (DWORD)KWS_VISIBLE : 0u));
+        KtProbeWnd* w = MakeWnd("W", 0, 0, 10, 10, c.style | (c.startShown ? (DWORD)KWS_VISIBLE : 0u));
         w->SetXMLWnd(c.xml);
         States().RegisterUIState(w, u"CharacterSelectState");
         EXPECT_EQ(w->IsShowWindow(0), c.shown) << std::hex << c.style << " xml " << c.xml;
@@ -163,7 +163,7 @@ TEST_F(UIStateTest, ShowRuleOfRegistration) {
 }
 
 TEST_F(UIStateTest, RegistrationByNameAndUnregistration) {
-    KtFrameTestWnd* w = MakeWnd("Named", 0, 0, 10, 10);
+    KtProbeWnd* w = MakeWnd("Named", 0, 0, 10, 10);
     States().RegisterUIState(FString(u"Named"), FString(u"ServerListState"));
     UIGameState* state = States().FindState(u"ServerListState");
     ASSERT_NE(state, nullptr);
@@ -175,7 +175,7 @@ TEST_F(UIStateTest, RegistrationByNameAndUnregistration) {
 }
 
 TEST_F(UIStateTest, NoCurrentStateIsReported) {
-    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 10, 10);
+    KtProbeWnd* w = MakeWnd("W", 0, 0, 10, 10);
     Log->ExpectLine(u"XMLUI ERROR - IsWindowInCurrentState failed because current state is not defined!!");
     EXPECT_FALSE(States().IsWindowInCurrentState(w));
     EXPECT_EQ(Log->Count(u"IsWindowInCurrentState failed because current state is not defined!!"), 1);
@@ -194,7 +194,7 @@ TEST_F(UIStateTest, UnknownStateIsMadePlainAndEmptyNameIsRefused) {
 }
 
 TEST_F(UIStateTest, ReplayChatAndEventMatchCanvas) {
-    KtFrameTestWnd* chat = MakeWnd("ChatWnd", 0, 0, 10, 10, 0);
+    KtProbeWnd* chat = MakeWnd("ChatWnd", 0, 0, 10, 10, 0);
     World->ReplayManager.ChatData = 1;
     States().SetState(u"ReplayState");
     EXPECT_TRUE(chat->IsShowWindow(0));
@@ -215,7 +215,7 @@ TEST_F(UIStateTest, ReplayChatAndEventMatchCanvas) {
 }
 
 TEST_F(UIStateTest, DestroyedWindowLeavesItsStates) {
-    KtFrameTestWnd* w = MakeWnd("W", 0, 0, 10, 10);
+    KtProbeWnd* w = MakeWnd("W", 0, 0, 10, 10);
     States().RegisterUIState(w, u"LoginState");
     RootWnd->UnRegisterChildWindow(w->GetHandle());
     delete w;

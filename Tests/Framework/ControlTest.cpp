@@ -2,34 +2,28 @@
 
 #include "KControl.h"
 
-namespace {
-// A parent that answers 0x501 only for one id, and notes what it hears.
-class KtNotifyParent : public KtWnd {
-    DECLARE_CLASS(KtNotifyParent, KtWnd, 0, KWindowTests)
-public:
-    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == KWM_NOTIFY) {
-            Heard.push_back({(INT)wParam, (INT)lParam});
-            return (INT)wParam == 1 ? 1 : 0;
-        }
-        return KtWnd::DispatchWndMsg(message, wParam, lParam);
-    }
-    std::vector<std::pair<INT, INT>> Heard;
-};
-IMPLEMENT_CLASS(KtNotifyParent)
+#include <memory>
 
+namespace {
 class ControlTest : public FrameworkTest {};
 
 TEST_F(ControlTest, NotificationsTravelOneLevel) {
-    KtNotifyParent* parent = ConstructObject<KtNotifyParent>();
+    // The parent answers 0x501 only for id 1, and notes what it hears.
+    auto heard = std::make_shared<std::vector<std::pair<INT, INT>>>();
+    KtProbeWnd::MessageHook = [heard](KtProbeWnd&, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<INT> {
+        if (message != KWM_NOTIFY) return std::nullopt;
+        heard->push_back({(INT)wParam, (INT)lParam});
+        return (INT)wParam == 1 ? 1 : 0;
+    };
+    KtProbeWnd* parent = ConstructObject<KtProbeWnd>();
     parent->SetHandle(RootWnd->RegisterChildWindow(parent, KWS_VISIBLE));
     KControl* c = ConstructObject<KControl>();
     c->SetHandle(parent->RegisterChildWindow(c, KWS_VISIBLE));
     EXPECT_EQ(c->GetEventCode(), -1);
     c->SetControlID(7);
     EXPECT_EQ(c->SendEventMessage(c->GetEventCode()), 1);  // answered 1 though the parent ignored it
-    ASSERT_EQ(parent->Heard.size(), 1u);
-    EXPECT_EQ(parent->Heard[0], std::make_pair(7, -1));
+    ASSERT_EQ(heard->size(), 1u);
+    EXPECT_EQ((*heard)[0], std::make_pair(7, -1));
     EXPECT_EQ(KControl::SendMessageTo(parent->GetHandle(), KWM_NOTIFY, 7, 0), 0);  // the window's own verdict
     EXPECT_EQ(KControl::SendMessageTo(parent->GetHandle(), KWM_NOTIFY, 1, 0), 1);
     EXPECT_EQ(KControl::SendMessageTo(nullptr, KWM_NOTIFY, 1, 0), 0);

@@ -186,7 +186,7 @@ TEST_F(DispatchTest, HandlerThatDestroysWindowsDoesNotBreakTheLoop) {
 
 namespace {
 TEST_F(DispatchTest, ScriptInitializeMakesTheEventNamesInTableOrder) {
-    UFrameworkTestScript* script = MakeScript();
+    UUIScript* script = MakeScript();
     script->Initialize();
     EXPECT_TRUE(UUIScript::GetEventName(0).ToString().Equals(TEXT("OnLoad")));
     EXPECT_TRUE(UUIScript::GetEventName(5).ToString().Equals(TEXT("OnTimer")));

@@ -1,5 +1,6 @@
-// The window world of the framework tests: an engine world, the console with its root and
-// native root window, and window classes that record what they receive.
+// The window world of the framework tests: an engine world, the test console with its root and
+// native root window, and probe windows that note their paints (filling their rectangles),
+// timers, key presses and wheel turns.
 #pragma once
 
 #include "EngineTestWorld.h"
@@ -15,57 +16,6 @@
 #include <string>
 #include <vector>
 
-// A window script that records its events through the test script's recorder.
-class UFrameworkTestScript : public UUIScript {
-    DECLARE_CLASS(UFrameworkTestScript, UUIScript, 0, KWindowTests)
-};
-
-// A window that keeps a log of the messages it handled and may own a script.
-class KtProbeWnd : public KtWnd {
-    DECLARE_CLASS(KtProbeWnd, KtWnd, 0, KWindowTests)
-public:
-    // Every probe writes "<name> <what>" lines here, in order.
-    static std::vector<std::string>& Journal();
-
-    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
-    INT ReservedQuery() override { return ImeManager; }
-    INT IsEnglishIMEOnly() override { return EnglishOnly; }
-    UUIScript* GetUIScript() override { return Script ? Script : KtWnd::GetUIScript(); }
-    INT OnPaint(KtGDevice* device) override;
-    INT OnTimer(INT id) override;
-    INT OnKeyDown(WPARAM wParam, LPARAM lParam) override;
-    INT OnMouseWheel(WPARAM wParam, LPARAM lParam) override;
-    INT IsTextInputWnd() override { return TextInput; }
-
-    UUIScript* Script = nullptr;
-    INT TextInput = 0;
-    INT TakesWheel = 0;
-    INT ImeManager = 0;
-    INT EnglishOnly = 0;
-    // Answer given to the watched messages (see Watched).
-    INT WatchedAnswer = 0;
-    // Messages every probe notes as "msg <number> <wParam> <lParam>" before handling them.
-    static std::vector<UINT>& Watched();
-    // With a base clip set here, the paint handler narrows the clip of its subtree.
-    INT SetsBaseClip = 0;
-    // When set, every paint note carries the device's final alpha for 255.
-    static INT NoteAlpha;
-
-private:
-    void Note(const char* what);
-};
-
-// Console that also keeps the order of the windows it was told about.
-class KFrameworkTestConsole : public KConsoleWnd {
-    DECLARE_CLASS(KFrameworkTestConsole, KConsoleWnd, 0, KWindowTests)
-public:
-    void OnDestroyWnd(KtWnd* Window) override {
-        Destroyed.AddItem(Window);
-        KConsoleWnd::OnDestroyWnd(Window);
-    }
-    TArray<KtWnd*> Destroyed;
-};
-
 class FrameworkTest : public KWindowWorldTest {
 protected:
     void SetUp() override;
@@ -76,13 +26,11 @@ protected:
     KtProbeWnd* MakeWnd(const char* name, INT x, INT y, FLOAT w, FLOAT h, DWORD style, KtWnd* parent = nullptr);
     // A top-level probe registered directly with the root.
     KtProbeWnd* MakeTopWnd(const char* name, INT x, INT y, FLOAT w, FLOAT h, DWORD style);
-    // A script object for a window.
-    UFrameworkTestScript* MakeScript();
     // Names of a window's children from the head of the list.
     std::string ChildOrder(KtWnd* parent) const;
     INT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) { return Root->DispatchWndMsg(msg, wParam, lParam); }
     static LPARAM At(INT x, INT y) { return MAKELPARAM(x, y); }
-    std::string JournalText() const;
+    std::string JournalText() const { return KtProbeWnd::JournalText(); }
 
-    KFrameworkTestConsole* Console = nullptr;
+    KTestConsole* Console = nullptr;
 };

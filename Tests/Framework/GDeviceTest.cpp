@@ -1,5 +1,6 @@
 #include "FrameworkWorld.h"
 
+#include "FQxTextMetrics.h"
 #include "UMaterial.h"
 
 namespace {
@@ -31,15 +32,29 @@ TEST_F(GDeviceTest, FinalAlpha) {
 TEST_F(GDeviceTest, TextKeepsColourBitsAndTakesTheWindowAlpha) {
     Device->SetAlpha(128);
     Device->SetOrigin(10, 20);
-    EXPECT_NE(Device->DrawTextW(5, 6, 0xFF123456u, TEXT("Hi")), -1);
+    // The canvas answers the width of the text: two half-width characters of the fixed metrics.
+    EXPECT_EQ(Device->DrawTextW(5, 6, 0xFF123456u, TEXT("Hi")), 2 * FQxTextMetrics::HalfWidth);
+    ASSERT_EQ(World->Canvas->Calls.Num(), 1);
     const FCanvasCall& c = World->Canvas->Calls.Last();
     EXPECT_EQ(c.Op, CANVAS_Text);
     EXPECT_EQ(c.X, 15);
     EXPECT_EQ(c.Y, 26);
     EXPECT_EQ(c.Color, 0x80123456u);
+    EXPECT_EQ(c.Text, FString(TEXT("Hi")));
+    EXPECT_EQ(Last(), FString(TEXT("Text 15,26 color=80123456 \"Hi\" lead=0 width=0 opt1=0 scale=0.00 opt2=1 font=0 "
+                                   "values=0,0,0,0,0,0 tail=0,0 last=-1")));
     EXPECT_EQ(Device->GetLastTextHeight(), 12);
     EXPECT_EQ(Device->GetDrawnBottom(), 26 + 12);
     EXPECT_EQ(Device->DrawTextW(0, 0, 0xFFFFFFFFu, nullptr), 0);
+    EXPECT_EQ(World->Canvas->Calls.Num(), 1);
+}
+
+TEST_F(GDeviceTest, TextPassesItsLayoutValuesInTheCanvasOrder) {
+    Device->SetOrigin(3, 4);
+    // width, option 1, option 2, font, emoticon, five options, the unused value, the last value.
+    Device->DrawTextW(1, 2, 0x7FABCDEFu, TEXT("Quill"), 90, 11, 12, 0, 14, 15, 16, 17, 18, 19, 20, 21);
+    EXPECT_EQ(Last(), FString(TEXT("Text 4,6 color=7FABCDEF \"Quill\" lead=0 width=90 opt1=11 scale=0.00 opt2=12 "
+                                   "font=0 values=14,15,16,17,18,19 tail=0,0 last=21")));
 }
 
 TEST_F(GDeviceTest, OriginStack) {

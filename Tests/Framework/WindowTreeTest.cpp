@@ -140,30 +140,22 @@ TEST_F(WindowTreeTest, WindowWithoutHandleRegistersNothing) {
 }  // namespace
 
 namespace {
-// A child whose tick destroys its next sibling.
-class KtTickKiller : public KtProbeWnd {
-    DECLARE_CLASS(KtTickKiller, KtProbeWnd, 0, KWindowTests)
-public:
-    INT OnTick() override {
-        if (Victim && Victim->GetHandle()) {
-            KtWnd* parent = Victim->GetParentWnd();
-            parent->UnRegisterChildWindow(Victim->GetHandle());
-            delete Victim;
-            Victim = nullptr;
-        }
-        return 1;
-    }
-    KtWnd* Victim = nullptr;
-};
-IMPLEMENT_CLASS(KtTickKiller)
-
 TEST_F(WindowTreeTest, TickPassedDownSurvivesAChildDestroyingItsSibling) {
     KtProbeWnd* parent = MakeWnd("P", 0, 0, 100, 100, KWS_VISIBLE);
-    KtTickKiller* killer = ConstructObject<KtTickKiller>();
+    KtProbeWnd* killer = ConstructObject<KtProbeWnd>();
     killer->SetWindowName(TEXT("Killer"));
     killer->SetHandle(parent->RegisterChildWindow(killer, KWS_VISIBLE));
     KtProbeWnd* victim = MakeWnd("Victim", 0, 0, 10, 10, KWS_VISIBLE, parent);
-    killer->Victim = victim;
+    // The child's tick destroys its next sibling (and passes nothing down).
+    KtProbeWnd::MessageHook = [killer, victim](KtProbeWnd& probe, UINT message, WPARAM, LPARAM) mutable -> std::optional<INT> {
+        if (message != KWM_TICK || &probe != killer) return std::nullopt;
+        if (victim && victim->GetHandle()) {
+            victim->GetParentWnd()->UnRegisterChildWindow(victim->GetHandle());
+            delete victim;
+            victim = nullptr;
+        }
+        return 1;
+    };
     EXPECT_EQ(parent->DispatchWndMsg(KWM_TICK, 0, 0), 1);
     EXPECT_EQ(ChildOrder(parent), "Killer");
 }

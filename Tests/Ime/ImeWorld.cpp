@@ -2,8 +2,6 @@
 
 #include "XMLUIManager.h"
 
-IMPLEMENT_CLASS(UImeTestScript)
-IMPLEMENT_CLASS(KtImeParentWnd)
 IMPLEMENT_CLASS(KtRecordingEditBox)
 
 namespace {
@@ -19,7 +17,9 @@ std::vector<std::string>& ImeJournal() {
     return journal;
 }
 
-INT KtImeParentWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
+// The parent notes the notifications (0x501) and the private input-method messages it receives,
+// and takes them.
+static std::optional<INT> NoteParentMessages(KtProbeWnd&, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == KWM_NOTIFY) {
         ImeJournal().push_back(Line("notify", wParam, lParam));
         return 1;
@@ -30,7 +30,7 @@ INT KtImeParentWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
         ImeJournal().push_back(text);
         return 1;
     }
-    return KtWnd::DispatchWndMsg(message, wParam, lParam);
+    return std::nullopt;
 }
 
 INT KtRecordingEditBox::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -49,10 +49,11 @@ void ImeTest::SetUp() {
     KModule().Reset();
     ImeJournal().clear();
     UTestScript::Reset();
-    UTestScript::DeclareEvents(UImeTestScript::StaticClass());
+    KtProbeWnd::Reset();
+    KtProbeWnd::MessageHook = NoteParentMessages;
     KtIMEManager::ResetIMEContext();
     World = new FEngineTestWorld(GameDir());
-    Console = ConstructObject<KConsoleWnd>();
+    Console = ConstructObject<KTestConsole>();
     Console->m_Engine = World->Engine;
     AdoptConsole(Console);
     BuildWindowRoot(Console);
@@ -67,12 +68,9 @@ void ImeTest::SetUp() {
     });
     KtIMEManager::InitIMEContext();
 
-    Script = ConstructObject<UImeTestScript>();
+    Script = MakeScript("ImeTestScript");
     Script->AddToRoot();
-    Parent = ConstructObject<KtImeParentWnd>();
-    Parent->SetWindowName(TEXT("Dialog"));
-    Parent->SetPosition(100, 50, 0, 0, 0, 0, 0);
-    Parent->SetWindowSize(400.f, 100.f);
+    Parent = KtProbeWnd::Make("Dialog", 100, 50, 400.f, 100.f);
     Parent->Script = Script;
     Parent->SetHandle(RootWnd->RegisterChildWindow(Parent, KWS_VISIBLE));
     XMLUIManager::GetInstance()->RegisterUIEvent(KIME_UIEVENT_IMECHANGED, Script);

@@ -1,6 +1,6 @@
-// The world of the text-input tests: an engine world, the console with its root and native
+// The world of the text-input tests: an engine world, the test console with its root and native
 // root window, the game window's messages routed into the root as the console does, a parent
-// window that records what its edit controls report, and a script that records events.
+// probe window that notes what its edit controls report, and a script that records events.
 #pragma once
 
 #include "EngineTestWorld.h"
@@ -19,21 +19,12 @@
 #include <string>
 #include <vector>
 
-class UImeTestScript : public UUIScript {
-    DECLARE_CLASS(UImeTestScript, UUIScript, 0, KWindowTests)
-};
-
 // Lines "<what> <wParam> <lParam>" shared by the recording windows, in arrival order.
 std::vector<std::string>& ImeJournal();
 
-// A parent window: records the notifications (0x501) it receives and owns the script.
-class KtImeParentWnd : public KtWnd {
-    DECLARE_CLASS(KtImeParentWnd, KtWnd, 0, KWindowTests)
-public:
-    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
-    UUIScript* GetUIScript() override { return Script; }
-    UUIScript* Script = nullptr;
-};
+// The name earlier tests of this area use for the parent window, a probe (the fixture's hook
+// notes what it receives).
+using KtImeParentWnd = KtProbeWnd;
 
 // An edit box that notes every private input-method message on arrival, with what the IME
 // manager's buffers hold at that moment.
@@ -67,8 +58,8 @@ protected:
     // The notifications "notify <id> <code>" that the parent got.
     std::vector<std::string> Notifications() const;
 
-    KConsoleWnd* Console = nullptr;
-    KtImeParentWnd* Parent = nullptr;
-    UImeTestScript* Script = nullptr;
+    KTestConsole* Console = nullptr;
+    KtProbeWnd* Parent = nullptr;
+    UUIScript* Script = nullptr;
     HWND Game = nullptr;
 };

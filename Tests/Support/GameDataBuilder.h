@@ -1,5 +1,5 @@
 // Fills the engine's game data from code in a few lines, for tests:
-//   FGameDataBuilder(*GQxGameData).Item(57, TEXT("Adena")).SystemMsg(80, TEXT("Too long."));
+//   FGameDataBuilder(*GQxGameData).Item(57, TEXT("Glimmerbit")).SystemMsg(80, TEXT("Too long."));
 #pragma once
 
 #include "FQxGameData.h"

@@ -1,8 +1,9 @@
 // Shared base fixture of the module's test areas that build a window world: an engine world,
 // the console as the module's console, the native window root (KtVirtualWndMain) as the
 // console's window main, and a 1024 x 768 root window named "Console" under it. Each area's
-// fixture makes the engine world and its own console class, and calls these steps in the order
-// its set-up and tear-down need.
+// fixture makes the engine world and the test console (KTestConsole), and calls these steps in
+// the order its set-up and tear-down need. Its windows are probes (KtProbeWnd), its window
+// scripts of the recording script class (ScriptClass, MakeScript).
 //
 // Header only: the support library does not link the module, the areas that include this do.
 #pragma once
@@ -11,9 +12,12 @@
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
 #include "KWindowTestEnv.h"
+#include "KTestConsole.h"
+#include "KtProbeWnd.h"
 #include "KtVirtualWndMain.h"
 #include "KtWnd.h"
 #include "TestScript.h"
+#include "UUIScript.h"
 
 class KWindowWorldTest : public KWindowTest {
 protected:
@@ -57,12 +61,25 @@ protected:
         delete console;
     }
 
-    // After the world is gone: every object freed, the module's state and the script records
-    // back to their start.
+    // After the world is gone: every object freed, the module's state, the script records and
+    // the probes' journal and switches back to their start.
     static void ResetModule() {
         appResetObjects();
         KModule().Reset();
         UTestScript::Reset();
+        KtProbeWnd::Reset();
+    }
+
+    // The recording script class "Interface.<name>" (see UTestScript) on the module's window
+    // script class, its events declared afresh.
+    static UClass* ScriptClass(const char* name = "TestWindowScript") {
+        UClass* cls = UTestScript::RegisterScriptClass(FString::FromUtf8(name), UUIScript::StaticClass());
+        UTestScript::DeclareEvents(cls);
+        return cls;
+    }
+    // A window script of that class (not initialised).
+    static UUIScript* MakeScript(const char* name = "TestWindowScript") {
+        return Cast<UUIScript>(UObject::StaticConstructObject(ScriptClass(name)));
     }
 
     FEngineTestWorld* World = nullptr;

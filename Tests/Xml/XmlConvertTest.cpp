@@ -60,9 +60,9 @@ TEST_F(XmlConvertTest, ConversionThenReleaseStartsCreateTheSameWindowsWithLoadMe
     // The converting process goes on to create its windows from the file it wrote.
     ASSERT_TRUE(XMLUIManager::GetInstance()->CreateWindows());
     std::vector<FWindowShape> converted = TreeShapes();
-    std::vector<std::string> convertedJournal = KtXmlProbeWnd::Journal();
+    std::vector<std::string> convertedJournal = KtProbeWnd::Journal();
     DropManager();
-    KtXmlProbeWnd::Journal().clear();
+    KtProbeWnd::Journal().clear();
 
     // A release start imports only.
     Log->Clear();
@@ -95,7 +95,7 @@ TEST_F(XmlConvertTest, ConversionThenReleaseStartsCreateTheSameWindowsWithLoadMe
         return out;
     };
     std::vector<std::string> expected = {"Outer 50E", "Template 50E", "Status 50E", "Outer 50F", "Template 50F", "Status 50F"};
-    EXPECT_EQ(topLevel(KtXmlProbeWnd::Journal()), expected);
+    EXPECT_EQ(topLevel(KtProbeWnd::Journal()), expected);
     EXPECT_EQ(topLevel(convertedJournal), expected);
 
     XMLUIManager* m = XMLUIManager::GetInstance();

@@ -4,38 +4,32 @@
 #include "TestScript.h"
 #include "XMLWindowData.h"
 
-IMPLEMENT_CLASS(KtXmlProbeWnd)
-IMPLEMENT_CLASS(UXmlTestScript)
-IMPLEMENT_CLASS(KXmlTestConsole)
-
-std::vector<std::string>& KtXmlProbeWnd::Journal() {
-    static std::vector<std::string> journal;
-    return journal;
-}
-
-INT KtXmlProbeWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+// Every probe notes the load and tick messages (0x50E, 0x50F, 0x510) and handles them as usual.
+std::optional<INT> NoteLoadAndTick(KtProbeWnd& probe, UINT message, WPARAM, LPARAM) {
     if (message == 0x50E || message == 0x50F || message == 0x510) {
         char text[16];
         std::snprintf(text, sizeof(text), "%X", message);
-        Journal().push_back(GetWindowName().ToUtf8() + " " + text);
+        probe.Note(text);
     }
-    return KtWnd::DispatchWndMsg(message, wParam, lParam);
+    return std::nullopt;
 }
+}  // namespace
 
 void XmlTest::SetUp() {
     KWindowTest::SetUp();
     KModule().Reset();
-    KtXmlProbeWnd::Journal().clear();
     UTestScript::Reset();
-    UTestScript::DeclareEvents(UXmlTestScript::StaticClass());
+    KtProbeWnd::Reset();
+    KtProbeWnd::MessageHook = NoteLoadAndTick;
     UMakeCommandlet::ResetOutcome();
     XmlComResetState();
     TSingleton<XMLUIManager>::DestroyInstance();
     XMLManager::SetUINamespaceURI(XMLManager::DefaultUINamespaceURI());
-    XMLWindowData::SetLiveWindowClass(KtXmlProbeWnd::StaticClass());
+    XMLWindowData::SetLiveWindowClass(KtProbeWnd::StaticClass());
     World = new FEngineTestWorld(GameDir());
     GFileManager->SetRoot(FString::FromUtf8(GameDir().c_str()));
-    Console = ConstructObject<KXmlTestConsole>();
+    Console = ConstructObject<KTestConsole>();
     AdoptConsole(Console);
     BuildWindowRoot(Console);
 }

@@ -1,6 +1,6 @@
 // The fixture of the XML layer's tests: a game folder that the file manager serves, an
-// unregistered parser, a fresh XML UI manager, a console with its native root window, and a
-// window class that counts the messages it receives.
+// unregistered parser, a fresh XML UI manager, the test console with its native root window,
+// and probe windows made from the definitions, which note the load and tick messages.
 #pragma once
 
 #include "KWindowWorldTest.h"
@@ -21,21 +21,10 @@
 #include <string>
 #include <vector>
 
-class KtXmlProbeWnd : public KtWnd {
-    DECLARE_CLASS(KtXmlProbeWnd, KtWnd, 0, KWindowTests)
-public:
-    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // "<window> <message>" for the load and tick messages, in order of arrival.
-    static std::vector<std::string>& Journal();
-};
-
-class UXmlTestScript : public UUIScript {
-    DECLARE_CLASS(UXmlTestScript, UUIScript, 0, KWindowTests)
-};
-
-class KXmlTestConsole : public KConsoleWnd {
-    DECLARE_CLASS(KXmlTestConsole, KConsoleWnd, 0, KWindowTests)
-};
+// The name earlier tests of this area use for the probe window, the class of the windows made
+// from definitions; the fixture's hook notes "<window> <message>" in hex for the load and tick
+// messages, in order of arrival, into the probes' journal.
+using KtXmlProbeWnd = KtProbeWnd;
 
 class XmlTest : public KWindowWorldTest {
 protected:
@@ -52,5 +41,5 @@ protected:
     // Destroys the windows made from definitions and the manager.
     void DropManager();
 
-    KXmlTestConsole* Console = nullptr;
+    KTestConsole* Console = nullptr;
 };

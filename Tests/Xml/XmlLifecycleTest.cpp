@@ -84,10 +84,10 @@ TEST_F(XmlLifecycleTest, ReleaseStartImportsWhateverTheFileTimesSay) {
 
 TEST_F(XmlLifecycleTest, TickSendsTheTickMessageToEveryTopLevelWindowInMapOrder) {
     CreateWindowsAfresh();
-    KtXmlProbeWnd::Journal().clear();
+    KtProbeWnd::Journal().clear();
     XMLUIManager::GetInstance()->Tick(0.016f);
     std::vector<std::string> ticks;
-    for (auto& line : KtXmlProbeWnd::Journal())
+    for (auto& line : KtProbeWnd::Journal())
         if (line.find(" 510") != std::string::npos) ticks.push_back(line);
     ASSERT_GE(ticks.size(), 3u);
     EXPECT_EQ(ticks[0], "Outer 510");

@@ -113,7 +113,7 @@ TEST_F(XmlRecordTest, ParentAttributeMovesTheWindowWithoutLoadMessages) {
     EXPECT_EQ(moved->GetParentWnd(), m->FindControl(u"Outer.Inner", nullptr));
     // The data manager sends it nothing: the one load message it gets comes down from Outer,
     // as every child's does, and a child gets no 0x50F.
-    const auto& journal = KtXmlProbeWnd::Journal();
+    const auto& journal = KtProbeWnd::Journal();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Moved 50E"), std::count(journal.begin(), journal.end(), "Inner 50E"));
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Moved 50F"), 0);
     // A reload destroys Outer with the moved window inside it, and makes both again; it also

@@ -6,8 +6,8 @@
 
 TEST_F(XmlTest, ScriptsRegisteredForAnEventReceiveItLatestFirstOnce) {
     XMLUIManager* m = XMLUIManager::GetInstance();
-    UXmlTestScript* a = ConstructObject<UXmlTestScript>();
-    UXmlTestScript* b = ConstructObject<UXmlTestScript>();
+    UUIScript* a = MakeScript("XmlTestScript");
+    UUIScript* b = MakeScript("XmlTestScript");
     m->RegisterUIEvent(2600, a);
     m->RegisterUIEvent(2600, b);
     m->RegisterUIEvent(2600, a);
@@ -25,7 +25,7 @@ TEST_F(XmlTest, ScriptsRegisteredForAnEventReceiveItLatestFirstOnce) {
 
     m->UnregisterUIEvent(b);
     UTestScript::Reset();
-    UTestScript::DeclareEvents(UXmlTestScript::StaticClass());
+    UTestScript::DeclareEvents(ScriptClass("XmlTestScript"));
     EXPECT_TRUE(m->ExecuteUIEvent(2600, u""));
     ASSERT_EQ(UTestScript::Calls().Num(), 1);
     EXPECT_EQ(UTestScript::Calls()(0).Object, a);

@@ -5,8 +5,33 @@
 #include "XMLDataManager.h"
 #include "XMLWindowData.h"
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
-#include <unistd.h>
+#include <sys/resource.h>
+
+// While it lives, no file of this process grows beyond limit bytes: a write past it fails (the
+// signal such a write raises is ignored meanwhile). The limit binds every user, root included.
+class FFileSizeLimit {
+public:
+    explicit FFileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_old;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+    FFileSizeLimit(const FFileSizeLimit&) = delete;
+    FFileSizeLimit& operator=(const FFileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = nullptr;
+};
 
 class XmlXdatTest : public XmlTest {
 protected:
@@ -24,6 +49,14 @@ protected:
     UBOOL Import(const std::string& bytes) {
         WriteGameFile("System/Interface.xdat", bytes);
         return Data->LoadXdat();
+    }
+    // Names in the game's System folder, sorted.
+    std::vector<std::string> SystemEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(GameDir() + "/System"))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
     static std::string Int(INT v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
     std::string Good;
@@ -117,19 +150,21 @@ TEST_F(XmlXdatTest, WriteThatCannotReplaceTheFileFailsTheConversion) {
     EXPECT_EQ(Data->GetWindowDataList().Num(), 3);
 }
 
-TEST_F(XmlXdatTest, FailedWriteInAReadOnlyFolderKeepsTheGoodFile) {
+TEST_F(XmlXdatTest, FailedWriteKeepsTheGoodFile) {
     ASSERT_TRUE(Import(Good));
-    std::error_code ec;
-    std::filesystem::permissions(GameDir() + "/System", std::filesystem::perms::owner_write, std::filesystem::perm_options::remove, ec);
-    if (access((GameDir() + "/System").c_str(), W_OK) == 0) {
-        std::filesystem::permissions(GameDir() + "/System", std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
-        GTEST_SKIP() << "this user writes into read-only folders";
-    }
+    const std::vector<std::string> before = SystemEntries();
     Log->ExpectLine(u"failed to write Interface.xdat");
-    Log->ExpectLine(u"Failed to write");
-    EXPECT_FALSE(Data->SaveXdat());
-    std::filesystem::permissions(GameDir() + "/System", std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+    Log->ExpectLine(u"the file could not be written");
+    Log->ExpectLine(u"not written; any earlier file is kept");
+    {
+        // A full disk: the new file cannot grow, for any user.
+        FFileSizeLimit full(0);
+        EXPECT_FALSE(Data->SaveXdat());
+    }
+    EXPECT_EQ(Log->Count(u"failed to write Interface.xdat"), 1);
     EXPECT_EQ(ReadGameFile("System/Interface.xdat"), Good);
+    // Nothing half-written is left beside it.
+    EXPECT_EQ(SystemEntries(), before);
 }
 
 namespace {
