@@ -31,7 +31,7 @@ void UUIEventManager::execExecuteEvent(FFrame& Stack, RESULT_DECL) {
     P_GET_INT(ID);
     P_GET_STR_OPTX(Param, u"");
     P_FINISH;
-    if (XMLUIManager* manager = XMLUIManager::GetInstance()) manager->ExecuteUIEvent(ID, Param);
+    XMLUIManager::RaiseUIEvent(ID, Param);
 }
 
 // native function RegisterState(string WindowName, string StateName)

@@ -363,6 +363,16 @@ UBOOL XMLUIManager::ExecuteUIEvent(INT eventId, const FString& param) {
     unguard;
 }
 
+UBOOL XMLUIManager::RaiseUIEvent(INT eventId, const FString& param) {
+    if (!HasInstance()) {
+#ifndef NDEBUG
+        debugf(u"XMLUI - UI event %d raised without an XML UI manager, not delivered", eventId);
+#endif
+        return 0;
+    }
+    return GetInstance()->ExecuteUIEvent(eventId, param);
+}
+
 KtWnd* XMLUIManager::GetRootWnd() {
     KConsoleWnd* console = KModule().Console;
     return console ? console->GetRootWnd() : nullptr;

@@ -50,6 +50,11 @@ public:
     void RegisterUIEvent(INT eventId, UUIScript* script);
     void UnregisterUIEvent(UUIScript* script);
     UBOOL ExecuteUIEvent(INT eventId, const FString& param);
+    // The one way native code raises a UI event: ExecuteUIEvent on the manager when it exists.
+    // Before start-up and after shut-down there is none, and the raise does nothing (a debug
+    // build logs it): a raise never makes a fresh manager. Answers what ExecuteUIEvent answered,
+    // 0 when nothing was raised.
+    static UBOOL RaiseUIEvent(INT eventId, const FString& param = FString());
 
     // The name-to-window map.
     KtWnd* GetWindow(const FString& name);

@@ -150,7 +150,7 @@ INT KConsoleWnd::HandleKeyboardInput(INT key, LPARAM lParam) {
             if (shown && (focused->IsTextInputWnd() || (focused->GetWindowStyle() & KWS_HOOKKEYINPUT))) return 0;
             if (!GIsEnterChatting) {
                 // The scripts move the focus to the chat input, which then gets the key.
-                XMLUIManager::GetInstance()->ExecuteUIEvent(570, FString());
+                XMLUIManager::RaiseUIEvent(570);
                 return 0;
             }
         } else if (state == u"LOGINSTATE") {

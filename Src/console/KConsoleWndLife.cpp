@@ -277,6 +277,6 @@ void KConsoleWnd::UpdateJoypadStatus() {
     guard(KConsoleWnd::UpdateJoypadStatus);
     KtParam param;
     param.AddParam(u"OnOff", (GQxCanUseJoystick && GQxUsingJoystick) ? 1 : 0);
-    XMLUIManager::GetInstance()->ExecuteUIEvent(660, param.GetString());
+    XMLUIManager::RaiseUIEvent(660, param.GetString());
     unguard;
 }

@@ -135,8 +135,6 @@ void KtConsole::PlayInterfaceSound(INT) {
     // The interface sounds play through the console once they are part of the module.
 }
 
-void KtConsole::RaiseUIEvent(INT id, const FString& param) { XMLUIManager::GetInstance()->ExecuteUIEvent(id, param); }
-
 void KtConsole::ToggleWindow(KtWnd* window, INT hideSound, INT showSound) {
     guard(KtConsole::ToggleWindow);
     if (!window) return;
@@ -182,20 +180,20 @@ void KtConsole::ShowMainWnd(INT tab, bool keepOpen) {
     unguard;
 }
 
-void KtConsole::ShowInventoryWnd() { RaiseUIEvent(2631, FString()); }
+void KtConsole::ShowInventoryWnd() { XMLUIManager::RaiseUIEvent(2631, FString()); }
 
 void KtConsole::ShowMinimapWnd(INT status) {
     KtParam param;
     param.AddParam(u"SSQStatus", status);
-    RaiseUIEvent(1780, param.GetString());
+    XMLUIManager::RaiseUIEvent(1780, param.GetString());
 }
 
 void KtConsole::ShowBoardWnd() {
     KtParam param;
     param.AddParam(u"Init", 1);
-    RaiseUIEvent(1190, param.GetString());
+    XMLUIManager::RaiseUIEvent(1190, param.GetString());
 }
 
-void KtConsole::ShowMacroListWnd() { RaiseUIEvent(1230, FString()); }
+void KtConsole::ShowMacroListWnd() { XMLUIManager::RaiseUIEvent(1230, FString()); }
 
-void KtConsole::ShowGMWnd() { RaiseUIEvent(2280, FString()); }
+void KtConsole::ShowGMWnd() { XMLUIManager::RaiseUIEvent(2280, FString()); }

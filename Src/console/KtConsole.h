@@ -88,7 +88,6 @@ private:
     // directions are given.
     static void ToggleWindow(KtWnd* window, INT hideSound, INT showSound);
     static void PlayInterfaceSound(INT sound);
-    static void RaiseUIEvent(INT id, const FString& param);
 
     KtWnd* m_pDebugConsole = nullptr;
     KtWnd* m_pLoginServerWnd = nullptr;

@@ -43,8 +43,6 @@ UCanvas* FirstCanvas() {
     UViewport* viewport = console ? console->GetFirstViewport() : nullptr;
     return viewport ? viewport->Canvas : nullptr;
 }
-
-void RaiseUIEvent(INT id) { XMLUIManager::GetInstance()->ExecuteUIEvent(id, FString()); }
 }  // namespace
 
 void UILoginState::OnEnter() {
@@ -70,7 +68,7 @@ void UIReplayState::OnExit() {
 
 void UIGamingState::OnEnter() {
     UIGameState::OnEnter();
-    RaiseUIEvent(150);
+    XMLUIManager::RaiseUIEvent(150);
     if (GLanguageType != 0) return;
     // Korean: the game window's input method starts in native (Hangul) conversion.
     if (HIMC context = KtObject::GetIMEContext()) {
@@ -79,7 +77,7 @@ void UIGamingState::OnEnter() {
         ImmSetConversionStatus(context, conversion | 0x1, sentence);
         KtObject::ReleaseIMEContext(context);
     }
-    RaiseUIEvent(1500);
+    XMLUIManager::RaiseUIEvent(1500);
 }
 
 void UIGamingState::ShowUI() { UIGameState::ShowUI(); }
@@ -118,7 +116,7 @@ void UIGamingState::OnExit() {
         console->SetShowTargetInRadar(0);
         console->SetShowArrow(0);
     }
-    RaiseUIEvent(160);
+    XMLUIManager::RaiseUIEvent(160);
     unguard;
 }
 

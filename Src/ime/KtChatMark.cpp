@@ -33,7 +33,7 @@ void KtChatMark::RaiseNotice(INT systemMessage) {
     param.AddParam(TEXT("ColorG"), GNoticeG);
     param.AddParam(TEXT("ColorB"), GNoticeB);
     param.AddParam(TEXT("ColorA"), GNoticeA);
-    if (XMLUIManager* manager = XMLUIManager::GetInstance()) manager->ExecuteUIEvent(GChatNoticeEvent, param.GetString());
+    XMLUIManager::RaiseUIEvent(GChatNoticeEvent, param.GetString());
 }
 
 void KtChatMark::Block() {

@@ -95,7 +95,7 @@ void KtIMEManager::EnableIME() {
 }
 
 void KtIMEManager::RaiseIMEChanged() {
-    if (XMLUIManager* manager = XMLUIManager::GetInstance()) manager->ExecuteUIEvent(KIME_UIEVENT_IMECHANGED, FString());
+    XMLUIManager::RaiseUIEvent(KIME_UIEVENT_IMECHANGED);
 }
 
 HIMC KtIMEManager::GetKeptContext() { return GKeptContext; }
