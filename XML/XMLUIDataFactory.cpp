@@ -17,42 +17,13 @@ struct XMLUIDataKind {
     XMLUIDataMaker Maker;  // null while the kind is not built
 };
 
-// Element names are spelled as the definition documents spell them, "MUltiSellNeededItem"
-// included; the first match wins.
+// One entry per row of the control-kind list, in its order.
 const XMLUIDataKind GKinds[] = {
-    {u"Window", u"XMLWindowData", &Make<XMLWindowData>},
-    {u"Button", u"XMLButtonData", nullptr},
-    {u"TextBox", u"XMLTextBoxData", nullptr},
-    {u"EditBox", u"XMLEditBoxData", nullptr},
-    {u"Texture", u"XMLTextureCtrlData", nullptr},
-    {u"ChatWindow", u"XMLChatWindowData", nullptr},
-    {u"Tab", u"XMLTabCtrlData", nullptr},
-    {u"ItemWindow", u"XMLItemWindowData", nullptr},
-    {u"CheckBox", u"XMLCheckBoxData", nullptr},
-    {u"ComboBox", u"XMLComboBoxData", nullptr},
-    {u"Progress", u"XMLProgressData", nullptr},
-    {u"MultiEdit", u"XMLMultiEditData", nullptr},
-    {u"ListCtrl", u"XMLListData", nullptr},
-    {u"ListBox", u"XMLListBoxData", nullptr},
-    {u"StatusBar", u"XMLStatusBarCtrlData", nullptr},
-    {u"NameCtrl", u"XMLNameCtrlData", nullptr},
-    {u"MinimapCtrl", u"XMLMinimapCtrlData", nullptr},
-    {u"ShortcutItemWindow", u"XMLShortcutItemWindowData", nullptr},
-    {u"TreeCtrl", u"XMLTreeCtrlData", nullptr},
-    {u"SliderCtrl", u"XMLSliderCtrlData", nullptr},
-    {u"EffectButton", u"XMLEffectButtonData", nullptr},
-    {u"TextListBox", u"XMLTextListBoxData", nullptr},
-    {u"Radar", u"XMLRadarData", nullptr},
-    {u"HtmlCtrl", u"XMLHtmlCtrlData", nullptr},
-    {u"RadioButton", u"XMLRadioButtonData", nullptr},
-    {u"InvenWeight", u"XMLInvenWeightData", nullptr},
-    {u"StatusIconCtrl", u"XMLStatusIconCtrlData", nullptr},
-    {u"BarCtrl", u"XMLBarCtrlData", nullptr},
-    {u"ScrollArea", u"XMLScrollAreaData", &Make<XMLScrollAreaData>},
-    {u"FishViewportWindow", u"XMLFishViewportWindowData", nullptr},
-    {u"MultiSellItemInfo", u"XMLMultiSellItemInfo", nullptr},
-    {u"MUltiSellNeededItem", u"XMLMultiSellNeededItem", nullptr},
-    {u"DrawPanel", u"XMLDrawPanelData", nullptr},
+#define CONTROL_KIND(Element, Record, Control, Handle, ByName) {u"" #Element, u"" #Record, &Make<Record>},
+#define CONTROL_KIND_LATER(Element, Record, Control, Handle, ByName) {u"" #Element, u"" #Record, nullptr},
+#include "ControlKinds.def"
+#undef CONTROL_KIND
+#undef CONTROL_KIND_LATER
 };
 
 const XMLUIDataKind* FindKind(const FString& elementName) {

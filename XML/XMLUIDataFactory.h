@@ -1,4 +1,5 @@
-// The record factory: one table from element name to definition record class.
+// The record factory: one table from element name to definition record class, expanded from
+// the control-kind list (ControlKinds.def).
 #pragma once
 
 #include "XMLUIData.h"

@@ -305,12 +305,17 @@ INT KtWnd::OnCreate() {
 
 void KtWnd::CreateScriptHandle() {
     guard(KtWnd::CreateScriptHandle);
-    m_pScriptHandle = ConstructObject<UWindowHandle>(UWindowHandle::StaticClass());
+    UClass* handleClass = GetScriptHandleClass();
+    m_pScriptHandle = handleClass && handleClass->IsChildOf(UWindowHandle::StaticClass())
+                          ? ConstructObject<UWindowHandle>(handleClass)
+                          : nullptr;
     check(m_pScriptHandle);
     m_pScriptHandle->AddToRoot();
     m_pScriptHandle->SetTargetWnd(this);
     unguard;
 }
+
+UClass* KtWnd::GetScriptHandleClass() { return UWindowHandle::StaticClass(); }
 
 INT KtWnd::OnDestroy() {
     guard(KtWnd::OnDestroy);

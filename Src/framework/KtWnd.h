@@ -127,7 +127,12 @@ public:
     virtual INT OnDropItemSource(WPARAM wParam, LPARAM lParam);
     virtual void PositionTransitionFinished() {}
     virtual void AlphaTransitionFinished() {}
+    // Makes the window's script handle: one object of GetScriptHandleClass in the transient
+    // package, rooted and pointed at the window. Every window and control shares this body.
     virtual void CreateScriptHandle();
+    // The class of the window's script handle (a subclass of UWindowHandle): the plain window's
+    // handle class here; a control with a handle class of its own answers that one.
+    virtual UClass* GetScriptHandleClass();
 
     // Tree and registration.
     KtWndHandle* RegisterChildWindow(KtWnd* child, DWORD style);

@@ -299,14 +299,7 @@ INT KtEditBox::OnDestroy() {
     unguard;
 }
 
-void KtEditBox::CreateScriptHandle() {
-    guard(KtEditBox::CreateScriptHandle);
-    m_pScriptHandle = ConstructObject<UEditBoxHandle>();
-    check(m_pScriptHandle);
-    m_pScriptHandle->AddToRoot();
-    m_pScriptHandle->SetTargetWnd(this);
-    unguard;
-}
+UClass* KtEditBox::GetScriptHandleClass() { return UEditBoxHandle::StaticClass(); }
 
 // ---------------------------------------------------------------------------------------------
 // Events

@@ -59,7 +59,7 @@ public:
     INT OnLostFocus() override { KtWnd::OnLostFocus(); return 1; }
     INT OnDragItem(WPARAM wParam, LPARAM lParam) override;
     INT OnDragItemEnd(WPARAM wParam, LPARAM lParam) override;
-    void CreateScriptHandle() override;
+    UClass* GetScriptHandleClass() override;
 
     // Edit box slots.
     virtual const TCHAR* GetBuffer();
