@@ -91,6 +91,8 @@ UBOOL KConsoleWnd::IsHoverSuspended() const {
     return viewport && viewport->Actor && (viewport->Actor->PlayerFlags & 0x2) != 0;
 }
 
+NetworkInterface* KConsoleWnd::GetNetwork() const { return m_Engine ? m_Engine->Network : nullptr; }
+
 APawn* KConsoleWnd::GetPlayerPawn() const {
     UViewport* viewport = GetFirstViewport();
     return viewport && viewport->Actor ? viewport->Actor->Pawn : nullptr;
@@ -98,13 +100,13 @@ APawn* KConsoleWnd::GetPlayerPawn() const {
 
 User* KConsoleWnd::GetPlayerInfo() const {
     APawn* pawn = GetPlayerPawn();
-    if (!pawn || !m_Engine || !m_Engine->Network) return nullptr;
-    return m_Engine->Network->GetUserInfo(pawn->ObjectId);
+    NetworkInterface* network = GetNetwork();
+    return pawn && network ? network->GetUserInfo(pawn->ObjectId) : nullptr;
 }
 
 UTexture* KConsoleWnd::GetCrestTexture(INT clanId) const {
-    if (!m_Engine || !m_Engine->Network) return nullptr;
-    return m_Engine->Network->GetCrestTexture(clanId);
+    NetworkInterface* network = GetNetwork();
+    return network ? network->GetCrestTexture(clanId) : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

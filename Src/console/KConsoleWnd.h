@@ -7,6 +7,9 @@
 // The operations live in files by concern: KConsoleWnd.cpp (timers, cursor, bookkeeping),
 // KConsoleWndLife.cpp (start-up, frame, shut-down, XML UI hooks), KConsoleWndInput.cpp (input
 // routing and key bindings), KConsoleWndPositions.cpp (WindowsInfo.ini and the drag state).
+// The request operations are declared from KConsoleWndRequests.def (forwarders defined in
+// KConsoleWndRequests.cpp, the others in KConsoleWndRequests<Area>.cpp), the packet operations
+// from KConsoleWndPackets.def (bodies in KConsoleWndPackets<Area>.cpp).
 #pragma once
 
 #include "KWindowApi.h"
@@ -15,6 +18,7 @@
 
 class APawn;
 class KtConsole;
+class NetworkInterface;
 class KtObject;
 class KtVirtualWndMain;
 class KtWnd;
@@ -135,7 +139,26 @@ public:
     // The file of the saved positions.
     static const TCHAR* WindowsInfoFile() { return u"WindowsInfo.ini"; }
 
+    // ---- Requests to the game server (KConsoleWndRequests.def) ----
+#define REQUEST_FORWARD(Name, Params, Args) INT Name Params;
+#define REQUEST_FORWARD_SLOT(Name, Params, Args) void Name Params override;
+#define REQUEST_OWN(Ret, Name, Params) Ret Name Params;
+#define REQUEST_OWN_SLOT(Ret, Name, Params) Ret Name Params override;
+#include "KConsoleWndRequests.def"
+#undef REQUEST_FORWARD
+#undef REQUEST_FORWARD_SLOT
+#undef REQUEST_OWN
+#undef REQUEST_OWN_SLOT
+
+    // ---- Server packets (KConsoleWndPackets.def) ----
+#define CONSOLE_PACKET(Ret, Name, Params) Ret Name Params override;
+#include "KConsoleWndPackets.def"
+#undef CONSOLE_PACKET
+
     // ---- Engine parts ----
+    // The engine's network interface, through the engine object at every call; null without
+    // either.
+    NetworkInterface* GetNetwork() const;
     // The engine's first viewport, or null without an engine.
     UViewport* GetFirstViewport() const;
     // True while the first viewport's player controller suspends the hover handling (its flag
