@@ -5,7 +5,7 @@
 #include "TestScript.h"
 
 TEST_F(XmlTest, RaiseDeliversWhileTheManagerLivesAndNothingAfterItsShutDown) {
-    UXmlTestScript* script = ConstructObject<UXmlTestScript>();
+    UUIScript* script = MakeScript("XmlTestScript");
     XMLUIManager::GetInstance()->RegisterUIEvent(1770, script);
     EXPECT_TRUE(XMLUIManager::RaiseUIEvent(1770, u"UserPosX=4"));
     const TArray<FString> calls = UTestScript::CallTexts();
