@@ -41,6 +41,42 @@ struct FItemInfo;
     X(GetScript)               \
     X(GetHandle)
 
+// The natives of files: ini values, replays, the inventory order and folder listings
+// (UIScriptFileNative.cpp).
+#define KW_UISCRIPT_FILE_NATIVES(X) \
+    X(RefreshINI)                   \
+    X(GetINIBool)                   \
+    X(GetINIInt)                    \
+    X(GetINIFloat)                  \
+    X(GetINIString)                 \
+    X(SetINIBool)                   \
+    X(SetINIInt)                    \
+    X(SetINIFloat)                  \
+    X(SetINIString)                 \
+    X(BeginReplay)                  \
+    X(EraseReplayFile)              \
+    X(BeginPlay)                    \
+    X(BeginBenchMark)               \
+    X(SaveInventoryOrder)           \
+    X(LoadInventoryOrder)           \
+    X(GetFileList)
+
+// The natives of numbers, amounts, times and 64-bit values (UIScriptNumberNative.cpp).
+#define KW_UISCRIPT_NUMBER_NATIVES(X) \
+    X(MakeBuffTimeStr)                \
+    X(GetTimeString)                  \
+    X(MakeCostString)                 \
+    X(MakeCostStringInt64)            \
+    X(ConvertNumToText)               \
+    X(ConvertNumToTextNoAdena)        \
+    X(GetNumericColor)                \
+    X(Int64ToString)                  \
+    X(Int64Add)                       \
+    X(Int64SubtractBfromA)            \
+    X(Int64Mul)                       \
+    X(Int2Int64)                      \
+    X(GetExpRate)
+
 class KWINDOW_API UUIScript : public UUIEventManager {
     DECLARE_CLASS(UUIScript, UUIEventManager, 0x400000, KWindow)
 public:
@@ -64,6 +100,8 @@ public:
 #undef KW_EVENT
 
     KW_UISCRIPT_NATIVES(KW_DECLARE_NATIVE)
+    KW_UISCRIPT_FILE_NATIVES(KW_DECLARE_NATIVE)
+    KW_UISCRIPT_NUMBER_NATIVES(KW_DECLARE_NATIVE)
 
 private:
     void Raise(const TCHAR* name, void* parms);
