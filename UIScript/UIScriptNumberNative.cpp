@@ -1,10 +1,12 @@
-// The natives of UUIScript that format numbers, amounts and times and that do 64-bit arithmetic
-// on the scripts' FINT64 values.
+// The natives of UUIScript that format numbers, amounts and times, measure texts and do 64-bit
+// arithmetic on the scripts' FINT64 values.
 #include "UUIScript.h"
 
 #include "AppTime.h"
 #include "FINT64.h"
 #include "KWndUtil.h"
+#include "KtGDevice.h"
+#include "KtSize.h"
 #include "ScriptBinding.h"
 
 #define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIScript, Name)
@@ -47,6 +49,26 @@ void UUIScript::execGetTimeString(FFrame& Stack, RESULT_DECL) {
     appSystemTime(year, month, dayOfWeek, day, hour, minute, second, msec);
     *(FString*)Result = FString::Printf(u"%02d:%02d:%02d", hour, minute, second);
 }
+
+// The size of a text on the module's canvas, with every measuring value 0 but the sixth (the
+// font slot): written into the two out parameters.
+static void MeasureText(FFrame& Stack, INT font) {
+    P_GET_STR(Text);
+    P_GET_INT_REF(Width);
+    P_GET_INT_REF(Height);
+    P_FINISH;
+    KtSize size;
+    KtGDevice::GetTextSize(size, *Text, 0, 0, 0, 0, 0, font);
+    Width = size.width;
+    Height = size.height;
+}
+
+// native function GetTextSize(string Text, out int Width, out int Height)
+void UUIScript::execGetTextSize(FFrame& Stack, RESULT_DECL) { MeasureText(Stack, 0); }
+
+// native function GetZoneNameTextSize(string Text, out int Width, out int Height): in the zone
+// title's font slot (4).
+void UUIScript::execGetZoneNameTextSize(FFrame& Stack, RESULT_DECL) { MeasureText(Stack, 4); }
 
 // native function string MakeCostString(string Amount): read as a 32-bit integer.
 void UUIScript::execMakeCostString(FFrame& Stack, RESULT_DECL) {

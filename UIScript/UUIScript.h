@@ -61,10 +61,13 @@ struct FItemInfo;
     X(LoadInventoryOrder)           \
     X(GetFileList)
 
-// The natives of numbers, amounts, times and 64-bit values (UIScriptNumberNative.cpp).
+// The natives of numbers, amounts, times, text sizes and 64-bit values
+// (UIScriptNumberNative.cpp).
 #define KW_UISCRIPT_NUMBER_NATIVES(X) \
     X(MakeBuffTimeStr)                \
     X(GetTimeString)                  \
+    X(GetTextSize)                    \
+    X(GetZoneNameTextSize)            \
     X(MakeCostString)                 \
     X(MakeCostStringInt64)            \
     X(ConvertNumToText)               \

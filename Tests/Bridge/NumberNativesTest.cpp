@@ -147,4 +147,36 @@ TEST_F(NumberNativesTest, SixtyFourBitOperandsPassedByReferenceStayAsTheyWere) {
     EXPECT_EQ(b.low, 1);
 }
 
+// Text sizes on the module's canvas: the plain measure in slot 0 (the canvas's fixed metrics
+// here), the zone name in the zone title's slot 4 (a glyph font with 20 x 30 glyphs).
+TEST_F(NumberNativesTest, TextSizesAreMeasuredOnTheModulesCanvas) {
+    KModule().Canvas = World->Canvas;
+    UTestGlyphFont::Glyphs().clear();
+    FQxGlyphEx glyph;
+    glyph.Width = 20;
+    glyph.Height = 30;
+    UTestGlyphFont::Glyphs()[u'Z'] = glyph;
+    UTestGlyphFont* font = ConstructObject<UTestGlyphFont>();
+    World->Canvas->SetFont(4, font);
+    const struct {
+        const TCHAR* Native;
+        const TCHAR* Text;
+        INT Width, Height;
+    } cases[] = {{u"GetTextSize", u"ZZ", 12, 12},
+                 {u"GetTextSize", u"Hi\xAC00", 24, 12},
+                 {u"GetZoneNameTextSize", u"ZZ", 40, 30},
+                 {u"GetTextSize", u"", 0, 12}};
+    UUIScript* script = MakeScript();
+    for (const auto& c : cases) {
+        INT width = -1, height = -1;
+        FScriptCall call;
+        call.Value(FString(c.Text)).OutRef(width).OutRef(height);
+        Invoke(script, c.Native, call, nullptr);
+        EXPECT_EQ(width, c.Width) << FString(c.Native).ToUtf8() << " " << FString(c.Text).ToUtf8();
+        EXPECT_EQ(height, c.Height) << FString(c.Native).ToUtf8() << " " << FString(c.Text).ToUtf8();
+    }
+    World->Canvas->SetFont(4, nullptr);
+    UTestGlyphFont::Glyphs().clear();
+}
+
 } // namespace
