@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         BridgeTest::SetUp();
         Script = MakeScript();
-        WriteGameFile("System/Test.ini", "[Game]\nLevel=12\nSpeed=1.500000\nName=Aurel\nWide=True\n");
+        WriteGameFile("System/Test.ini", "[Game]\nLevel=12\nSpeed=1.500000\nName=Kestrin\nWide=True\n");
     }
     void TearDown() override {
         GConfig->Reset();
@@ -73,7 +73,7 @@ TEST_F(FileNativesTest, IniValuesAreReadAndWrittenThroughTheCache) {
     const Case cases[] = {
         {u"GetINIInt", u"Level", FScriptValue::Int(-1), u"Test.ini", "true", "12"},
         {u"GetINIFloat", u"Speed", FScriptValue::Float(0.f), u"Test.ini", "true", "1.500000"},
-        {u"GetINIString", u"Name", FScriptValue::String(u"x"), u"Test.ini", "true", "\"Aurel\""},
+        {u"GetINIString", u"Name", FScriptValue::String(u"x"), u"Test.ini", "true", "\"Kestrin\""},
         {u"GetINIBool", u"Wide", FScriptValue::Bool(0), u"Test.ini", "true", "1"},
         {u"GetINIInt", u"Missing", FScriptValue::Int(77), u"Test.ini", "false", "77"},
         {u"GetINIBool", u"Wide", FScriptValue::Bool(1), u"Absent.ini", "false", "1"},
