@@ -7,6 +7,8 @@
 #include "FQxGameData.h"
 #include "HostConsoleOps.h"
 #include "HostLog.h"
+#include "HostNatives.h"
+#include "HostScript.h"
 #include "RecordingNetworkInterface.h"
 #include "Scenario.h"
 #include "ScriptBinding.h"
@@ -148,15 +150,69 @@ private:
         if ((code = LoadScenario()) != HOST_Ok) return code;
         if ((code = SetUpEngine()) != HOST_Ok) return code;
         if ((code = LoadModule()) != HOST_Ok) return code;
+        if ((code = CheckNatives()) != HOST_Ok) return code;
         if ((code = RegisterEngineFonts()) != HOST_Ok) return code;
         if ((code = StartConsole()) != HOST_Ok) return code;
         for (const FScenarioStep& step : m_scenario.Steps) {
-            if ((code = PlayStep(step)) != HOST_Ok) return code;
+            m_linesBeforeStep = m_log.Lines().size();
+            Say("kwindow-host: frame " + std::to_string(m_frames) + ": " + step.Source);
+            if ((code = PlayStep(step, nullptr)) != HOST_Ok) return code;
+            if (m_reactionFailure != HOST_Ok) return m_reactionFailure;
             ReportChanges();
         }
         Say("kwindow-host: scenario done after " + std::to_string(m_frames) + " frame(s), " +
             std::to_string(m_shots) + " screenshot(s)");
         return HOST_Ok;
+    }
+
+    // Every native that the scenario names must be bound; the host's script class is registered
+    // for the definitions that name it.
+    int CheckNatives()
+    {
+        m_natives = std::make_unique<FHostNatives>(m_binder);
+        std::string error;
+        auto bound = [&](const FScenarioStep& s) {
+            if (s.Kind != EScenarioStep::Native || m_natives->Check(s.Name, error)) return true;
+            error = m_scenario.Source + ":" + std::to_string(s.Line) + ": " + error;
+            return false;
+        };
+        for (const FScenarioStep& s : m_scenario.Steps)
+            if (!bound(s)) return Fail(HOST_BadScenario, error);
+        for (const FScenarioReaction& r : m_scenario.Reactions)
+            if (!bound(r.Step)) return Fail(HOST_BadScenario, error);
+        if (!FHostScript::Register(
+                *m_natives,
+                [this](UObject* self, const std::string& window, const std::string& event, const std::string& args) {
+                    OnScriptEvent(self, window, event, args);
+                },
+                error))
+            return Fail(HOST_NoModule, error);
+        m_scriptRegistered = true;
+        Say("kwindow-host: script class Interface.HostScript registered, " + std::to_string(m_scenario.Reactions.size()) +
+            " reaction(s)");
+        return HOST_Ok;
+    }
+
+    static bool SameName(const std::string& a, const std::string& b)
+    {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
+               });
+    }
+
+    // An event that a window's host script received: logged (but the per-frame tick), then the
+    // scenario's reactions for the window and the event run in their order.
+    void OnScriptEvent(UObject* self, const std::string& window, const std::string& event, const std::string& args)
+    {
+        if (event != "OnTick")
+            Say("kwindow-host: script " + (window.empty() ? std::string("(no window)") : window) + " " + event + "(" + args +
+                ")");
+        for (const FScenarioReaction& r : m_scenario.Reactions) {
+            if (m_reactionFailure != HOST_Ok || !SameName(r.Window, window) || !SameName(r.Event, event)) continue;
+            m_linesBeforeStep = m_log.Lines().size();
+            Say("kwindow-host: frame " + std::to_string(m_frames) + ": reaction: " + r.Step.Source);
+            m_reactionFailure = PlayStep(r.Step, self);
+        }
     }
 
     int CheckGameFolder()
@@ -324,6 +380,7 @@ private:
         // interface at all, not a run to go on with.
         if (CountLines(InitFailedLine) > m_initFailedLines)
             return Fail(HOST_NoXMLUI, "the XML UI did not start: " + XMLUIReason());
+        if (m_reactionFailure != HOST_Ok) return m_reactionFailure;
         Say("kwindow-host: console started");
         ReportWindows();
         ReportChanges();
@@ -469,9 +526,63 @@ private:
         m_console->DispatchWndMsg(down ? WM_KEYDOWN : WM_KEYUP, (WPARAM)vk, down ? 1 : (LPARAM)0xC0000001u);
     }
 
-    int PlayStep(const FScenarioStep& s)
+    std::string Where(const FScenarioStep& s) const { return m_scenario.Source + ":" + std::to_string(s.Line) + ": "; }
+
+    int Native(const FScenarioStep& s, UObject* self)
     {
-        const std::string where = "step at line " + std::to_string(s.Line);
+        std::string answer, error;
+        if (!m_natives->Call(self, s.Name, s.Values, s.Action, answer, error)) return Fail(HOST_StepFailed, Where(s) + error);
+        Say("kwindow-host: native " + s.Name + (s.Action.empty() ? std::string() : " answered " + answer));
+        return HOST_Ok;
+    }
+
+    int Expect(const FScenarioStep& s)
+    {
+        std::string found;
+        bool held = false;
+        if (s.Action == "window") {
+            FScriptCall call;
+            call.Value(FString::FromUtf8(s.Name.c_str())).End();
+            FScriptResult shown(ST_Bool);
+            std::string error;
+            if (!m_natives->Invoke(nullptr, u"UUIAPI_WINDOW", u"IsShowWindow", call, shown, error))
+                return Fail(HOST_StepFailed, Where(s) + error);
+            if (!shown.WroteResult()) found = "there is no window " + s.Name;
+            else {
+                held = (shown.As<UBOOL>() != 0) == s.Shown;
+                found = "the window " + s.Name + " is " + (shown.As<UBOOL>() ? "shown" : "hidden");
+            }
+        } else if (s.Action == "log") {
+            const std::vector<std::string>& lines = m_log.Lines();
+            for (size_t i = 0; i < m_linesBeforeStep && i < lines.size() && !held; ++i)
+                held = lines[i].find(s.Text) != std::string::npos;
+            found = "no log line holds \"" + s.Text + "\"";
+        } else {
+            TArray<FString> want;
+            for (const FScenarioValue& v : s.Values)
+                want.AddItem(v.Kind == FScenarioValue::Text    ? RecordArg::Describe(FString::FromUtf8(v.TextValue.c_str()))
+                             : v.Kind == FScenarioValue::Float ? RecordArg::DescribeFloat(v.FloatValue)
+                                                               : RecordArg::DescribeSigned(v.IntValue));
+            const TArray<FRecordedCall>& calls = m_network.Recorder.GetCalls();
+            std::string seen;
+            for (const FRecordedCall& c : calls) {
+                if (Utf8(c.Name) != s.Name) continue;
+                seen += (seen.empty() ? "" : ", ") + Utf8(c.ToString());
+                bool same = want.Num() == 0 || want.Num() == c.Args.Num();
+                for (INT i = 0; same && i < want.Num(); ++i) same = c.Args(i).Equals(want(i));
+                held = held || same;
+            }
+            found = seen.empty() ? "no request " + s.Name + " was sent" : "the requests sent were " + seen;
+        }
+        if (!held) return Fail(HOST_ExpectFailed, Where(s) + "expect " + s.Source.substr(s.Source.find("expect ") + 7) +
+                                                    " failed: " + found);
+        Say("kwindow-host: expect held");
+        return HOST_Ok;
+    }
+
+    int PlayStep(const FScenarioStep& s, UObject* self)
+    {
+        const std::string where = Where(s);
         switch (s.Kind) {
         case EScenarioStep::Frames:
             for (int i = 0; i < s.Count; ++i) Frame();
@@ -506,7 +617,7 @@ private:
         case EScenarioStep::Packet: {
             std::string answer, error;
             if (!FHostConsoleOps::Call(m_console, s.Name, s.Values, answer, error))
-                return Fail(HOST_StepFailed, where + ": " + error);
+                return Fail(HOST_StepFailed, where + error);
             Say("kwindow-host: packet " + s.Name + (answer.empty() ? "" : " answered " + answer));
             return HOST_Ok;
         }
@@ -524,12 +635,18 @@ private:
             return HOST_Ok;
         case EScenarioStep::Screenshot:
             return Screenshot(s.Name);
+        case EScenarioStep::Native:
+            return Native(s, self);
+        case EScenarioStep::Expect:
+            return Expect(s);
         }
         return HOST_Ok;
     }
 
     void TearDown()
     {
+        if (m_scriptRegistered) FHostScript::Unregister();
+        m_scriptRegistered = false;
         if (m_console) {
             m_console->RemoveFromRoot();
             m_console->ConditionalDestroy();
@@ -562,6 +679,10 @@ private:
     int m_windows = 0;
     std::string m_state;
     int m_initFailedLines = 0;
+    std::unique_ptr<FHostNatives> m_natives;
+    bool m_scriptRegistered = false;
+    int m_reactionFailure = HOST_Ok;
+    size_t m_linesBeforeStep = 0;
 };
 
 } // namespace

@@ -272,6 +272,67 @@ TEST_F(HostProgramTest, TheSampleRunsIntoTheGamingStateWithScreenshots) {
     }
 }
 
+// The host's script class: the sample's windows name it, their events are logged, the
+// scenario's reactions run natives through the module's binding, and expect steps check the
+// outcome; an expect that does not hold stops the run with the scenario's file and line.
+TEST_F(HostProgramTest, ReactionsRunNativesAndExpectStepsCheckTheRun) {
+    const std::string reactions =
+        "on LoginBack OnLoad: native UIEventManager.RegisterEvent 160\n"
+        "on LoginButton OnLButtonUp: native UIAPI_WINDOW.HideWindow LoginPanel\n"
+        "on LoginButton OnLButtonUp: native UIEventManager.GetUIState -> string\n";
+    const std::string path = GameDir() + "/expect.scenario";
+    Write(path, reactions +
+                    "frames 2\n"
+                    "expect window LoginPanel shown\n"
+                    "expect log \"script LoginBack OnEvent(160, \\\"\\\")\"\n"
+                    "mouse click left 512 444\n"
+                    "expect window LoginPanel hidden\n"
+                    "expect window LoginBack shown\n");
+    FRun r = Run({"--game", Game, "--scenario", path, "--out", Out, "--convert"});
+    ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
+    for (const char* line : {"kwindow-host: script LoginBack OnLoad()",
+                             "kwindow-host: frame 0: reaction: on LoginBack OnLoad: native UIEventManager.RegisterEvent 160",
+                             "kwindow-host: script LoginBack OnEvent(160, \"\")",
+                             "kwindow-host: frame 2: mouse click left 512 444",
+                             "kwindow-host: script LoginButton OnLButtonUp(WindowHandle_",
+                             "kwindow-host: script LoginPanel OnHide()",
+                             "kwindow-host: native UIEventManager.GetUIState answered \"LOGINSTATE\"",
+                             "kwindow-host: frame 2: expect window LoginPanel hidden"})
+        EXPECT_TRUE(Has(r.Output, line)) << line << "\n" << r.Output;
+    // No event is raised that no script registered for.
+    EXPECT_FALSE(Has(r.Output, "script not found ,event id : 160")) << r.Output;
+
+    struct Case {
+        const char* Steps;
+        int Code;
+        const char* Error;
+    } cases[] = {
+        {"frames 1\nexpect window LoginPanel hidden\n", HOST_ExpectFailed,
+         ":5: expect window LoginPanel hidden failed: the window LoginPanel is shown"},
+        {"frames 1\nexpect window Nowhere shown\n", HOST_ExpectFailed,
+         ":5: expect window Nowhere shown failed: there is no window Nowhere"},
+        {"frames 1\n\nexpect log \"never written\"\n", HOST_ExpectFailed,
+         ":6: expect log \"never written\" failed: no log line holds \"never written\""},
+        {"expect request RequestAuthLogin \"someone\"\n", HOST_ExpectFailed,
+         ":4: expect request RequestAuthLogin \"someone\" failed: no request RequestAuthLogin was sent"},
+        {"native UIAPI_WINDOW.Fly 1\n", HOST_BadScenario, ":4: the module has no native UIAPI_WINDOW.Fly"},
+        {"native Nowhere.Fly 1\n", HOST_BadScenario, ":4: the module has no script class Nowhere"},
+        {"on LoginBack OnLoad: frames 2\n", HOST_BadScenario, ":4: a reaction runs a native or an expect step"},
+        {"on LoginBack OnLoad native UIAPI_WINDOW.HideWindow LoginBack\n", HOST_BadScenario,
+         ":4: expected: on WINDOW EVENT: STEP"},
+        // At its load the window is not shown yet: its UI state is entered later.
+        {"on LoginBack OnLoad: expect window LoginBack shown\nframes 1\n", HOST_ExpectFailed,
+         ":4: expect window LoginBack shown failed: the window LoginBack is hidden"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Steps);
+        Write(path, reactions + c.Steps);
+        r = Run({"--game", Game, "--scenario", path, "--out", Out});
+        EXPECT_EQ(r.Code, c.Code) << r.Output;
+        EXPECT_TRUE(Has(r.Errors, "error: " + path + c.Error)) << r.Errors;
+    }
+}
+
 // The sample run command: the sample's own scenario, its screenshots in the output folder.
 TEST_F(HostProgramTest, WithoutAScenarioTheSamplesOwnRuns) {
     FRun r = Run({"--game", Game, "--out", Out, "--convert"});
