@@ -285,7 +285,7 @@ TEST_F(HostProgramTest, ReactionsRunNativesAndExpectStepsCheckTheRun) {
                     "frames 2\n"
                     "expect window LoginPanel shown\n"
                     "expect log \"script LoginBack OnEvent(160, \\\"\\\")\"\n"
-                    "mouse click left 512 444\n"
+                    "mouse click left 456 512\n"
                     "expect window LoginPanel hidden\n"
                     "expect window LoginBack shown\n");
     FRun r = Run({"--game", Game, "--scenario", path, "--out", Out, "--convert"});
@@ -293,7 +293,7 @@ TEST_F(HostProgramTest, ReactionsRunNativesAndExpectStepsCheckTheRun) {
     for (const char* line : {"kwindow-host: script LoginBack OnLoad()",
                              "kwindow-host: frame 0: reaction: on LoginBack OnLoad: native UIEventManager.RegisterEvent 160",
                              "kwindow-host: script LoginBack OnEvent(160, \"\")",
-                             "kwindow-host: frame 2: mouse click left 512 444",
+                             "kwindow-host: frame 2: mouse click left 456 512",
                              "kwindow-host: script LoginButton OnLButtonUp(WindowHandle_",
                              "kwindow-host: script LoginPanel OnHide()",
                              "kwindow-host: native UIEventManager.GetUIState answered \"LOGINSTATE\"",
@@ -341,6 +341,12 @@ TEST_F(HostProgramTest, WithoutAScenarioTheSamplesOwnRuns) {
     EXPECT_TRUE(fs::is_regular_file(Out + "/login.png"));
     EXPECT_TRUE(fs::is_regular_file(Out + "/gaming.png"));
     EXPECT_TRUE(fs::is_regular_file(Out + "/host.log"));
+    // A clean run: its expect steps held, and nothing warned (no missing texture, no UI event
+    // without a script).
+    EXPECT_TRUE(Has(r.Output, "kwindow-host: expect held")) << r.Output;
+    EXPECT_FALSE(Has(r.Output, "Warning")) << r.Output;
+    EXPECT_FALSE(Has(r.Output, "Failed to load")) << r.Output;
+    EXPECT_TRUE(r.Errors.empty()) << r.Errors;
 }
 
 TEST_F(HostProgramTest, ALogFileThatCannotBeWrittenIsReportedOnceAndFailsTheRun) {
