@@ -333,6 +333,32 @@ TEST_F(HostProgramTest, ReactionsRunNativesAndExpectStepsCheckTheRun) {
     }
 }
 
+// The worked example of docs/authoring.md converts and shows its windows: the panel centred,
+// the anchored window to the right of the panel's top right.
+TEST_F(HostProgramTest, TheAuthoringGuidesExampleRuns) {
+    const std::string guide = ReadText(std::string(KWINDOW_SAMPLE_DIR) + "/../../docs/authoring.md");
+    const size_t start = guide.find("    <?xml"), end = guide.find("    </QxUI>");
+    ASSERT_NE(start, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    std::stringstream lines(guide.substr(start, end + 11 - start));
+    std::string example, line;
+    while (std::getline(lines, line)) example += line.substr(std::min<size_t>(4, line.size())) + "\n";
+    Write(Game + "/Interface/SampleScreens.xml", example);
+    const std::string path = GameDir() + "/example.scenario";
+    Write(path, "frames 1\nexpect window LoginPanel shown\nexpect window LoginHint shown\nscreenshot example\n");
+    FRun r = Run({"--game", Game, "--scenario", path, "--out", Out});
+    ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
+    EXPECT_FALSE(Has(r.Output, "XMLUI ERROR - XMLDataManager(")) << r.Output;
+    FHostImage image(1, 1);
+    std::string error;
+    ASSERT_TRUE(image.LoadPng(Out + "/example.png", error)) << error;
+    // The panel is 320 x 200 in the middle of the 1024 x 768 screen; the hint starts 8 pixels
+    // right of it, level with its top.
+    EXPECT_NE(image.Get(512, 384), 0xFF000000u);
+    EXPECT_EQ(image.Get(676, 300), 0xFF000000u);
+    EXPECT_NE(image.Get(690, 300), 0xFF000000u);
+}
+
 // The sample run command: the sample's own scenario, its screenshots in the output folder.
 TEST_F(HostProgramTest, WithoutAScenarioTheSamplesOwnRuns) {
     FRun r = Run({"--game", Game, "--out", Out, "--convert"});
