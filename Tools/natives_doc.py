@@ -10,6 +10,8 @@ import sys
 from collections import OrderedDict
 from pathlib import Path
 
+from generated_page import write_or_check
+
 ROOT = Path(__file__).resolve().parent.parent
 MANIFEST = ROOT / "UIScript" / "NativeManifest.def"
 DOC = ROOT / "docs" / "natives.md"
@@ -58,15 +60,7 @@ def main():
     module = Path(args[0]) if args else ROOT / "build" / "lib" / "libKWindow.so"
     if not module.is_file():
         sys.exit(f"{module}: no such module (build it first)")
-    text = page(manifest(), exported(module))
-    if "--check" in sys.argv[1:]:
-        current = DOC.read_text(encoding="utf-8") if DOC.exists() else ""
-        if current != text:
-            print(f"{DOC} is not current: run Tools/natives_doc.py")
-            return 1
-        return 0
-    DOC.write_text(text, encoding="utf-8")
-    return 0
+    return write_or_check(DOC, page(manifest(), exported(module)), "Tools/natives_doc.py")
 
 
 if __name__ == "__main__":

@@ -9,6 +9,8 @@ import xml.etree.ElementTree as ET
 from collections import OrderedDict
 from pathlib import Path
 
+from generated_page import write_or_check
+
 XS = "{http://www.w3.org/2001/XMLSchema}"
 ROOT = Path(__file__).resolve().parent.parent
 SCHEMA = ROOT / "Data" / "Sample" / "Interface" / "Schema.xsd"
@@ -93,14 +95,7 @@ def main():
     if BEGIN not in text or END not in text:
         sys.exit(f"{DOC}: the marker lines of the element reference are missing")
     start, end = text.index(BEGIN), text.index(END) + len(END)
-    updated = text[:start] + reference() + text[end:]
-    if "--check" in sys.argv[1:]:
-        if updated != text:
-            print(f"{DOC} is not current: run Tools/schema_elements.py")
-            return 1
-        return 0
-    DOC.write_text(updated, encoding="utf-8")
-    return 0
+    return write_or_check(DOC, text[:start] + reference() + text[end:], "Tools/schema_elements.py")
 
 
 if __name__ == "__main__":
