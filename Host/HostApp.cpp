@@ -7,6 +7,8 @@
 #include "FQxGameData.h"
 #include "HostConsoleOps.h"
 #include "HostLog.h"
+#include "HostNatives.h"
+#include "HostScript.h"
 #include "RecordingNetworkInterface.h"
 #include "Scenario.h"
 #include "ScriptBinding.h"
@@ -26,6 +28,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -40,6 +43,8 @@ namespace {
 const char* const DefaultFontFile = "Default.gly";       // in <game>/System
 const char* const DefaultFontTexture = "Fonts.Default";  // <game>/Textures/Fonts/Default.png
 const char* const DefaultScenario = "Sample.scenario";   // in <game>
+// The console's log line when its XML UI does not start.
+const char* const InitFailedLine = "Initializing XMLUI failed!!";
 const double DefaultFrameTime = 0.033;
 // The font slot that the module's credit window fills itself.
 const INT CreditFontSlot = 2;
@@ -55,6 +60,29 @@ FScriptBinder& KeptModuleBinder()
     static std::vector<FScriptBinder*>& kept = *new std::vector<FScriptBinder*>();
     kept.push_back(new FScriptBinder());
     return *kept.back();
+}
+
+// A path as the log shows it: absolute, without "." and ".." and with the spelling on disk.
+fs::path OnDisk(const std::string& path)
+{
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    return ec ? fs::absolute(path) : p;
+}
+
+// The entry of dir named name without regard to ASCII case (the exact spelling first); dir/name
+// when there is none.
+fs::path FindNoCase(const fs::path& dir, const std::string& name)
+{
+    std::error_code ec;
+    if (fs::exists(dir / name, ec)) return dir / name;
+    auto lower = [](std::string t) {
+        for (char& c : t) c = (char)std::tolower((unsigned char)c);
+        return t;
+    };
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (lower(it->path().filename().string()) == lower(name)) return it->path();
+    return dir / name;
 }
 
 std::string ProgramDir()
@@ -95,15 +123,22 @@ private:
     void Say(const std::string& text) { m_log.Line(text); }
     int Fail(int code, const std::string& text)
     {
-        Say("error: " + text);
+        m_log.Error(text);
         return code;
+    }
+    // The XML UI's error lines since the last call, as one reason.
+    std::string XMLUIReason()
+    {
+        std::string reason;
+        for (const std::string& e : m_log.TakeXMLUIErrors()) reason += (reason.empty() ? "" : "; ") + e;
+        return reason.empty() ? std::string("no XML UI error line was written") : reason;
     }
 
     int RunSteps()
     {
         std::error_code ec;
         // Output folder first, so that every later message reaches the log file too.
-        fs::path out = fs::absolute(m_opt.OutDir, ec);
+        fs::path out = OnDisk(m_opt.OutDir);
         fs::create_directories(out, ec);
         if (!fs::is_directory(out, ec) || !m_log.Open((out / "host.log").string()))
             return Fail(HOST_BadOutput, "the output folder " + out.string() + " cannot be written");
@@ -115,10 +150,14 @@ private:
         if ((code = LoadScenario()) != HOST_Ok) return code;
         if ((code = SetUpEngine()) != HOST_Ok) return code;
         if ((code = LoadModule()) != HOST_Ok) return code;
+        if ((code = CheckNatives()) != HOST_Ok) return code;
         if ((code = RegisterEngineFonts()) != HOST_Ok) return code;
         if ((code = StartConsole()) != HOST_Ok) return code;
         for (const FScenarioStep& step : m_scenario.Steps) {
-            if ((code = PlayStep(step)) != HOST_Ok) return code;
+            m_linesBeforeStep = m_log.Lines().size();
+            Say("kwindow-host: frame " + std::to_string(m_frames) + ": " + step.Source);
+            if ((code = PlayStep(step, nullptr)) != HOST_Ok) return code;
+            if (m_reactionFailure != HOST_Ok) return m_reactionFailure;
             ReportChanges();
         }
         Say("kwindow-host: scenario done after " + std::to_string(m_frames) + " frame(s), " +
@@ -126,10 +165,60 @@ private:
         return HOST_Ok;
     }
 
+    // Every native that the scenario names must be bound; the host's script class is registered
+    // for the definitions that name it.
+    int CheckNatives()
+    {
+        m_natives = std::make_unique<FHostNatives>(m_binder);
+        std::string error;
+        auto bound = [&](const FScenarioStep& s) {
+            if (s.Kind != EScenarioStep::Native || m_natives->Check(s.Name, error)) return true;
+            error = m_scenario.Source + ":" + std::to_string(s.Line) + ": " + error;
+            return false;
+        };
+        for (const FScenarioStep& s : m_scenario.Steps)
+            if (!bound(s)) return Fail(HOST_BadScenario, error);
+        for (const FScenarioReaction& r : m_scenario.Reactions)
+            if (!bound(r.Step)) return Fail(HOST_BadScenario, error);
+        if (!FHostScript::Register(
+                *m_natives,
+                [this](UObject* self, const std::string& window, const std::string& event, const std::string& args) {
+                    OnScriptEvent(self, window, event, args);
+                },
+                error))
+            return Fail(HOST_NoModule, error);
+        m_scriptRegistered = true;
+        Say("kwindow-host: script class Interface.HostScript registered, " + std::to_string(m_scenario.Reactions.size()) +
+            " reaction(s)");
+        return HOST_Ok;
+    }
+
+    static bool SameName(const std::string& a, const std::string& b)
+    {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
+               });
+    }
+
+    // An event that a window's host script received: logged (but the per-frame tick), then the
+    // scenario's reactions for the window and the event run in their order.
+    void OnScriptEvent(UObject* self, const std::string& window, const std::string& event, const std::string& args)
+    {
+        if (event != "OnTick")
+            Say("kwindow-host: script " + (window.empty() ? std::string("(no window)") : window) + " " + event + "(" + args +
+                ")");
+        for (const FScenarioReaction& r : m_scenario.Reactions) {
+            if (m_reactionFailure != HOST_Ok || !SameName(r.Window, window) || !SameName(r.Event, event)) continue;
+            m_linesBeforeStep = m_log.Lines().size();
+            Say("kwindow-host: frame " + std::to_string(m_frames) + ": reaction: " + r.Step.Source);
+            m_reactionFailure = PlayStep(r.Step, self);
+        }
+    }
+
     int CheckGameFolder()
     {
         std::error_code ec;
-        m_game = fs::absolute(m_opt.GameDir, ec);
+        m_game = OnDisk(m_opt.GameDir);
         if (!fs::is_directory(m_game, ec))
             return Fail(HOST_BadGameFolder, "the game folder " + m_game.string() + " does not exist");
         m_system = m_game / "System";
@@ -144,7 +233,7 @@ private:
     int LoadScenario()
     {
         const std::string path = m_opt.Scenario.empty() ? (m_game / DefaultScenario).string()
-                                                        : fs::absolute(m_opt.Scenario).string();
+                                                        : OnDisk(m_opt.Scenario).string();
         std::string error;
         if (!FScenario::LoadFile(path, m_scenario, error)) return Fail(HOST_BadScenario, error);
         for (const FScenarioStep& s : m_scenario.Steps)
@@ -275,16 +364,10 @@ private:
         GQxConsole = m_console;
         Say("kwindow-host: console " + Utf8(m_console->GetFullName()));
 
-        if (m_opt.Convert) {
-            m_console->InitForXMLConvert();
-            const INT ok = m_console->XMLConvert();
-            m_console->DestroyForXMLConvert();
-            if (!ok && !ModuleExports("_ZN11KConsoleWnd10XMLConvertEv"))
-                return Fail(HOST_NoStart, "the module's console has no conversion yet (KConsoleWnd::XMLConvert is "
-                                          "missing); nothing to run");
-            if (!ok) return Fail(HOST_NoStart, "XMLConvert failed: the definition documents do not convert");
-            Say("kwindow-host: XMLConvert done");
-        }
+        int code = Convert();
+        if (code != HOST_Ok) return code;
+        m_log.TakeXMLUIErrors();
+        m_initFailedLines = CountLines(InitFailedLine);
         if (!m_console->Init(m_world->Engine)) {
             // The console's start-up is a member of the module's console class; without it the
             // base class answers 0.
@@ -293,10 +376,78 @@ private:
                                           "nothing to run");
             return Fail(HOST_NoStart, "the console did not start: Init answered 0");
         }
+        // The console starts without its XML UI when the definitions do not load: that is no
+        // interface at all, not a run to go on with.
+        if (CountLines(InitFailedLine) > m_initFailedLines)
+            return Fail(HOST_NoXMLUI, "the XML UI did not start: " + XMLUIReason());
+        if (m_reactionFailure != HOST_Ok) return m_reactionFailure;
         Say("kwindow-host: console started");
         ReportWindows();
         ReportChanges();
         return HOST_Ok;
+    }
+
+    // Converts the definition documents into Interface.xdat when asked to, or when the file is
+    // missing or older than a definition document or the schema.
+    int Convert()
+    {
+        std::string why;
+        if (m_opt.Convert == FHostOptions::ConvertNever) return HOST_Ok;
+        if (m_opt.Convert == FHostOptions::ConvertWhenStale) {
+            if (!XdatIsStale(why)) {
+                Say("kwindow-host: " + (m_system / "Interface.xdat").string() + " is current; no conversion");
+                return HOST_Ok;
+            }
+            Say("kwindow-host: " + why + "; converting the definition documents first");
+        }
+        m_log.TakeXMLUIErrors();
+        m_console->InitForXMLConvert();
+        const INT ok = m_console->XMLConvert();
+        m_console->DestroyForXMLConvert();
+        if (!ok && !ModuleExports("_ZN11KConsoleWnd10XMLConvertEv"))
+            return Fail(HOST_NoStart, "the module's console has no conversion yet (KConsoleWnd::XMLConvert is "
+                                      "missing); nothing to run");
+        if (!ok) return Fail(HOST_BadDefinitions, "the definition documents do not convert: " + XMLUIReason());
+        Say("kwindow-host: XMLConvert done");
+        return HOST_Ok;
+    }
+
+    // Whether Interface.xdat (in the System folder) is missing or not newer than the schema and
+    // every definition document of the interface folder (its files ending in "xml", sub-folders
+    // included); why names the file.
+    bool XdatIsStale(std::string& why)
+    {
+        std::error_code ec;
+        const fs::path xdat = FindNoCase(m_system, "Interface.xdat");
+        const auto xdatTime = fs::last_write_time(xdat, ec);
+        if (ec) {
+            why = xdat.string() + " is missing";
+            return true;
+        }
+        const fs::path dir = FindNoCase(m_game, "Interface");
+        std::vector<fs::path> sources;
+        for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            std::string name = it->path().filename().string();
+            for (char& c : name) c = (char)std::tolower((unsigned char)c);
+            const bool xml = name.size() >= 3 && name.compare(name.size() - 3, 3, "xml") == 0;
+            if ((xml || name == "schema.xsd") && it->is_regular_file(ec)) sources.push_back(it->path());
+        }
+        std::sort(sources.begin(), sources.end());
+        for (const fs::path& source : sources) {
+            std::error_code tec;
+            if (fs::last_write_time(source, tec) >= xdatTime && !tec) {
+                why = xdat.string() + " is not newer than " + source.string();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int CountLines(const std::string& part) const
+    {
+        int n = 0;
+        for (const std::string& line : m_log.Lines()) n += line.find(part) != std::string::npos ? 1 : 0;
+        return n;
     }
 
     // The windows that exist now, by class.
@@ -375,9 +526,63 @@ private:
         m_console->DispatchWndMsg(down ? WM_KEYDOWN : WM_KEYUP, (WPARAM)vk, down ? 1 : (LPARAM)0xC0000001u);
     }
 
-    int PlayStep(const FScenarioStep& s)
+    std::string Where(const FScenarioStep& s) const { return m_scenario.Source + ":" + std::to_string(s.Line) + ": "; }
+
+    int Native(const FScenarioStep& s, UObject* self)
     {
-        const std::string where = "step at line " + std::to_string(s.Line);
+        std::string answer, error;
+        if (!m_natives->Call(self, s.Name, s.Values, s.Action, answer, error)) return Fail(HOST_StepFailed, Where(s) + error);
+        Say("kwindow-host: native " + s.Name + (s.Action.empty() ? std::string() : " answered " + answer));
+        return HOST_Ok;
+    }
+
+    int Expect(const FScenarioStep& s)
+    {
+        std::string found;
+        bool held = false;
+        if (s.Action == "window") {
+            FScriptCall call;
+            call.Value(FString::FromUtf8(s.Name.c_str())).End();
+            FScriptResult shown(ST_Bool);
+            std::string error;
+            if (!m_natives->Invoke(nullptr, u"UUIAPI_WINDOW", u"IsShowWindow", call, shown, error))
+                return Fail(HOST_StepFailed, Where(s) + error);
+            if (!shown.WroteResult()) found = "there is no window " + s.Name;
+            else {
+                held = (shown.As<UBOOL>() != 0) == s.Shown;
+                found = "the window " + s.Name + " is " + (shown.As<UBOOL>() ? "shown" : "hidden");
+            }
+        } else if (s.Action == "log") {
+            const std::vector<std::string>& lines = m_log.Lines();
+            for (size_t i = 0; i < m_linesBeforeStep && i < lines.size() && !held; ++i)
+                held = lines[i].find(s.Text) != std::string::npos;
+            found = "no log line holds \"" + s.Text + "\"";
+        } else {
+            TArray<FString> want;
+            for (const FScenarioValue& v : s.Values)
+                want.AddItem(v.Kind == FScenarioValue::Text    ? RecordArg::Describe(FString::FromUtf8(v.TextValue.c_str()))
+                             : v.Kind == FScenarioValue::Float ? RecordArg::DescribeFloat(v.FloatValue)
+                                                               : RecordArg::DescribeSigned(v.IntValue));
+            const TArray<FRecordedCall>& calls = m_network.Recorder.GetCalls();
+            std::string seen;
+            for (const FRecordedCall& c : calls) {
+                if (Utf8(c.Name) != s.Name) continue;
+                seen += (seen.empty() ? "" : ", ") + Utf8(c.ToString());
+                bool same = want.Num() == 0 || want.Num() == c.Args.Num();
+                for (INT i = 0; same && i < want.Num(); ++i) same = c.Args(i).Equals(want(i));
+                held = held || same;
+            }
+            found = seen.empty() ? "no request " + s.Name + " was sent" : "the requests sent were " + seen;
+        }
+        if (!held) return Fail(HOST_ExpectFailed, Where(s) + "expect " + s.Source.substr(s.Source.find("expect ") + 7) +
+                                                    " failed: " + found);
+        Say("kwindow-host: expect held");
+        return HOST_Ok;
+    }
+
+    int PlayStep(const FScenarioStep& s, UObject* self)
+    {
+        const std::string where = Where(s);
         switch (s.Kind) {
         case EScenarioStep::Frames:
             for (int i = 0; i < s.Count; ++i) Frame();
@@ -412,7 +617,7 @@ private:
         case EScenarioStep::Packet: {
             std::string answer, error;
             if (!FHostConsoleOps::Call(m_console, s.Name, s.Values, answer, error))
-                return Fail(HOST_StepFailed, where + ": " + error);
+                return Fail(HOST_StepFailed, where + error);
             Say("kwindow-host: packet " + s.Name + (answer.empty() ? "" : " answered " + answer));
             return HOST_Ok;
         }
@@ -430,12 +635,18 @@ private:
             return HOST_Ok;
         case EScenarioStep::Screenshot:
             return Screenshot(s.Name);
+        case EScenarioStep::Native:
+            return Native(s, self);
+        case EScenarioStep::Expect:
+            return Expect(s);
         }
         return HOST_Ok;
     }
 
     void TearDown()
     {
+        if (m_scriptRegistered) FHostScript::Unregister();
+        m_scriptRegistered = false;
         if (m_console) {
             m_console->RemoveFromRoot();
             m_console->ConditionalDestroy();
@@ -467,28 +678,81 @@ private:
     INT m_requests = 0;
     int m_windows = 0;
     std::string m_state;
+    int m_initFailedLines = 0;
+    std::unique_ptr<FHostNatives> m_natives;
+    bool m_scriptRegistered = false;
+    int m_reactionFailure = HOST_Ok;
+    size_t m_linesBeforeStep = 0;
 };
 
 } // namespace
 
+const char* const HostVersion = "kwindow-host 0.2";
+
+const char* const HostUsage =
+    "usage: kwindow-host [--game DIR] [--scenario FILE] [--out DIR] [--convert | --no-convert]\n"
+    "       kwindow-host --help | --version\n"
+    "\n"
+    "  --game DIR       the game folder (default Data/Sample)\n"
+    "  --scenario FILE  the scenario to play (default <game>/Sample.scenario)\n"
+    "  --out DIR        the folder for host.log and the screenshots (default ./out)\n"
+    "  --convert        convert the definition documents into Interface.xdat first\n"
+    "  --no-convert     never convert; the console imports the Interface.xdat there is\n"
+    "                   (without either, the host converts when Interface.xdat is missing or\n"
+    "                   older than a definition document or the schema)\n"
+    "  --opt=VALUE is the same as --opt VALUE.\n"
+    "\n"
+    "exit codes: 0 done, 2 bad command line or output folder, 3 missing or broken game folder,\n"
+    "  4 bad scenario, 5 a font or texture does not load, 6 the module does not load,\n"
+    "  7 the console does not start, 8 a step failed, 9 the definitions do not convert,\n"
+    "  10 an assertion stopped the run, 11 the XML UI does not start, 12 an expect step failed\n";
+
 bool FHostOptions::Parse(const std::vector<std::string>& args, std::string& error)
 {
+    bool convert = false, noConvert = false;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        std::string a = args[i], value;
+        bool inlineValue = false;
+        if (a.compare(0, 2, "--") == 0 && a.find('=') != std::string::npos) {
+            value = a.substr(a.find('=') + 1);
+            a = a.substr(0, a.find('='));
+            inlineValue = true;
+        }
         std::string* target = a == "--game" ? &GameDir : a == "--scenario" ? &Scenario : a == "--out" ? &OutDir : nullptr;
-        if (a == "--convert") {
-            Convert = true;
+        bool* flag = a == "--convert"      ? &convert
+                     : a == "--no-convert" ? &noConvert
+                     : a == "--help" || a == "-h" ? &Help
+                     : a == "--version"   ? &Version
+                                          : nullptr;
+        if (flag) {
+            if (inlineValue) {
+                error = a + " takes no value";
+                return false;
+            }
+            *flag = true;
         } else if (target) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
+            if (!inlineValue) {
+                if (i + 1 >= args.size()) {
+                    error = a + " needs a value";
+                    return false;
+                }
+                value = args[++i];
+            }
+            if (value.empty()) {
                 error = a + " needs a value";
                 return false;
             }
-            *target = args[++i];
+            *target = value;
         } else {
-            error = "unknown argument \"" + a + "\"";
+            error = "unknown argument \"" + args[i] + "\"";
             return false;
         }
     }
+    if (convert && noConvert) {
+        error = "--convert and --no-convert exclude each other";
+        return false;
+    }
+    Convert = convert ? ConvertAlways : noConvert ? ConvertNever : ConvertWhenStale;
     return true;
 }
 

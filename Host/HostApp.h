@@ -3,10 +3,10 @@
 // starts it on a game folder and plays a scenario (Scenario.h) against it, writing a log and
 // the screenshots into the output folder.
 //
-//   kwindow-host [--game DIR] [--scenario FILE] [--out DIR] [--convert]
+//   kwindow-host [--game DIR] [--scenario FILE] [--out DIR] [--convert | --no-convert]
 //
 // Defaults: the game folder "Data/Sample", its scenario "Sample.scenario", the output folder
-// "./out". Exit codes are the values of EHostExit.
+// "./out". Exit codes are the values of EHostExit (HostUsage lists them).
 #pragma once
 
 #include <string>
@@ -20,20 +20,34 @@ enum EHostExit {
     HOST_BadScenario = 4,
     HOST_BadResource = 5,  // a glyph font or a texture of the game folder that does not load
     HOST_NoModule = 6,
-    HOST_NoStart = 7,
+    HOST_NoStart = 7,         // the module's console does not start: a broken module
     HOST_StepFailed = 8,
+    HOST_BadDefinitions = 9,  // the definition documents do not convert into Interface.xdat
     HOST_Assertion = 10,
+    HOST_NoXMLUI = 11,        // the console started but its XML UI did not
+    HOST_ExpectFailed = 12,   // an expect step of the scenario did not hold
 };
+
+// The version that --version prints.
+extern const char* const HostVersion;
+// The usage text that --help prints.
+extern const char* const HostUsage;
 
 struct FHostOptions {
     std::string GameDir = "Data/Sample";
     std::string Scenario;  // empty: <game>/Sample.scenario
     std::string OutDir = "out";
-    bool Convert = false;
+    // --convert: always convert the definition documents first; --no-convert: never (the
+    // console imports whatever Interface.xdat there is); neither: convert when Interface.xdat
+    // is missing or older than a definition document or the schema.
+    enum EConvert { ConvertWhenStale, ConvertAlways, ConvertNever } Convert = ConvertWhenStale;
+    bool Help = false;     // --help, -h
+    bool Version = false;  // --version
     // The module file; empty: ../lib/libKWindow.so beside the program.
     std::string Module;
 
-    // Reads the command line; false and error on a word it does not know or a missing value.
+    // Reads the command line ("--opt value" or "--opt=value"); false and error on a word it does
+    // not know, a missing value, or both --convert and --no-convert.
     bool Parse(const std::vector<std::string>& args, std::string& error);
 };
 

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+const std::string XMLUIErrorPrefix = "XMLUI ERROR - ";
+}
+
 bool FHostLog::Open(const std::string& path)
 {
     m_path = path;
@@ -12,10 +16,12 @@ bool FHostLog::Open(const std::string& path)
     return (bool)m_file;
 }
 
-void FHostLog::Line(const std::string& text)
+void FHostLog::Write(const std::string& text, bool error)
 {
-    std::fputs((text + "\n").c_str(), stdout);
-    std::fflush(stdout);
+    std::FILE* to = error ? stderr : stdout;
+    std::fputs((text + "\n").c_str(), to);
+    std::fflush(to);
+    m_lines.push_back(text);
     if (!m_file.is_open() || m_failed) return;
     errno = 0;
     m_file << text << "\n" << std::flush;
@@ -27,9 +33,21 @@ void FHostLog::Line(const std::string& text)
     std::fflush(stderr);
 }
 
+void FHostLog::Line(const std::string& text) { Write(text, false); }
+
+void FHostLog::Error(const std::string& text) { Write("error: " + text, true); }
+
 void FHostLog::Serialize(const TCHAR* text, EName event)
 {
+    const std::string body = FString(text).ToUtf8();
+    if (body.compare(0, XMLUIErrorPrefix.size(), XMLUIErrorPrefix) == 0) m_xmlErrors.push_back(body.substr(XMLUIErrorPrefix.size()));
     std::string line = event == NAME_Log ? "" : appToUtf8(appEventName(event)) + ": ";
-    line += FString(text).ToUtf8();
-    Line("log: " + line);
+    Write("log: " + line + body, false);
+}
+
+std::vector<std::string> FHostLog::TakeXMLUIErrors()
+{
+    std::vector<std::string> taken;
+    taken.swap(m_xmlErrors);
+    return taken;
 }

@@ -121,6 +121,15 @@ bool IsIdentifier(const std::string& s)
     return true;
 }
 
+// A window name or a dotted path of names.
+bool IsWindowPath(const std::string& s)
+{
+    if (s.empty() || s.size() > 256 || s.front() == '.' || s.back() == '.') return false;
+    for (char c : s)
+        if (!std::isalnum((unsigned char)c) && c != '_' && c != '.') return false;
+    return true;
+}
+
 class FLineParser {
 public:
     FLineParser(const std::vector<FWord>& words, FScenarioStep& step, std::string& error)
@@ -140,6 +149,8 @@ public:
         if (verb == "state") return State();
         if (verb == "debug") return Debug();
         if (verb == "screenshot") return Screenshot();
+        if (verb == "native") return Native();
+        if (verb == "expect") return Expect();
         return Fail("unknown step \"" + verb + "\"");
     }
 
@@ -241,7 +252,13 @@ private:
         if (m_words.size() < 2 || m_words[1].Quoted || !IsIdentifier(m_words[1].Text))
             return Fail("expected: packet NAME VALUE...");
         m_step.Name = m_words[1].Text;
-        for (size_t i = 2; i < m_words.size(); ++i) {
+        return Values(2, m_words.size(), false);
+    }
+    // Values from word first to word end: whole numbers, numbers with a point, quoted texts and,
+    // with bareTexts, bare words as texts.
+    bool Values(size_t first, size_t end, bool bareTexts)
+    {
+        for (size_t i = first; i < end; ++i) {
             FScenarioValue v;
             const FWord& w = m_words[i];
             if (w.Quoted) {
@@ -251,14 +268,71 @@ private:
                 v.Kind = FScenarioValue::Int;
             } else if (w.Text.find('.') != std::string::npos && ParseFloat(w.Text, v.FloatValue)) {
                 v.Kind = FScenarioValue::Float;
+            } else if (bareTexts && IsWindowPath(w.Text)) {
+                v.Kind = FScenarioValue::Text;
+                v.TextValue = w.Text;
             } else {
-                return Fail("value " + std::to_string(i - 1) + " \"" + w.Text +
-                            "\" is neither a 32-bit number nor a quoted text");
+                return Fail("value " + std::to_string(i - first + 1) + " \"" + w.Text + "\" is neither a 32-bit number nor a " +
+                            (bareTexts ? "name nor a quoted text" : "quoted text"));
             }
             m_step.Values.push_back(v);
         }
         return true;
     }
+    // native CLASS.NAME ARG... [-> TYPE]
+    bool Native()
+    {
+        m_step.Kind = EScenarioStep::Native;
+        const char* usage = "native CLASS.NAME ARG... [-> int|bool|float|string|object]";
+        if (m_words.size() < 2 || m_words[1].Quoted) return Fail(std::string("expected: ") + usage);
+        const std::string& name = m_words[1].Text;
+        const size_t dot = name.find('.');
+        if (dot == std::string::npos || !IsIdentifier(name.substr(0, dot)) || !IsIdentifier(name.substr(dot + 1)))
+            return Fail("a native is named CLASS.NAME, not \"" + name + "\"");
+        m_step.Name = name;
+        size_t end = m_words.size();
+        if (end >= 4 && !m_words[end - 2].Quoted && m_words[end - 2].Text == "->") {
+            const std::string& type = m_words[end - 1].Text;
+            if (m_words[end - 1].Quoted ||
+                (type != "int" && type != "bool" && type != "float" && type != "string" && type != "object"))
+                return Fail("the answer of a native is int, bool, float, string or object, not \"" + type + "\"");
+            m_step.Action = type;
+            end -= 2;
+        }
+        return Values(2, end, true);
+    }
+    // expect window NAME shown|hidden; expect log "TEXT"; expect request OPERATION VALUE...
+    bool Expect()
+    {
+        m_step.Kind = EScenarioStep::Expect;
+        const char* usage = "expect window NAME shown|hidden, expect log \"TEXT\" or expect request OPERATION VALUE...";
+        if (m_words.size() < 3 || m_words[1].Quoted) return Fail(std::string("expected: ") + usage);
+        const std::string& what = m_words[1].Text;
+        m_step.Action = what;
+        if (what == "window") {
+            if (m_words.size() != 4 || m_words[2].Quoted || m_words[3].Quoted ||
+                (m_words[3].Text != "shown" && m_words[3].Text != "hidden"))
+                return Fail("expected: expect window NAME shown|hidden");
+            if (!IsWindowPath(m_words[2].Text)) return Fail("a window name is made of letters, digits, '_' and '.'");
+            m_step.Name = m_words[2].Text;
+            m_step.Shown = m_words[3].Text == "shown";
+            return true;
+        }
+        if (what == "log") {
+            if (m_words.size() != 3 || !m_words[2].Quoted || m_words[2].Text.empty())
+                return Fail("expected: expect log \"TEXT\"");
+            m_step.Text = m_words[2].Text;
+            return true;
+        }
+        if (what == "request") {
+            if (m_words[2].Quoted || !IsIdentifier(m_words[2].Text))
+                return Fail("expected: expect request OPERATION VALUE...");
+            m_step.Name = m_words[2].Text;
+            return Values(3, m_words.size(), false);
+        }
+        return Fail(std::string("expected: ") + usage);
+    }
+
     bool State()
     {
         m_step.Kind = EScenarioStep::State;
@@ -313,7 +387,10 @@ int FScenario::KeyCode(const std::string& name)
 bool FScenario::Parse(const std::string& text, const std::string& source, FScenario& out, std::string& error)
 {
     out.Steps.clear();
+    out.Reactions.clear();
+    out.Source = source;
     std::vector<FScenarioStep> steps;
+    std::vector<FScenarioReaction> reactions;
     size_t pos = 0;
     int lineNo = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;  // a UTF-8 byte order mark
@@ -336,11 +413,34 @@ bool FScenario::Parse(const std::string& text, const std::string& source, FScena
         if (!SplitWords(line, words, what)) return fail(what);
         FScenarioStep step;
         step.Line = lineNo;
+        const size_t last = line.find_last_not_of(" \t");
+        step.Source = line.substr(first, last - first + 1);
+        FScenarioReaction reaction;
+        const bool isReaction = !words[0].Quoted && words[0].Text == "on";
+        if (isReaction) {
+            // on WINDOW EVENT: STEP
+            if (words.size() < 4 || words[1].Quoted || words[2].Quoted || words[2].Text.size() < 2 ||
+                words[2].Text.back() != ':')
+                return fail("expected: on WINDOW EVENT: STEP");
+            reaction.Window = words[1].Text;
+            reaction.Event = words[2].Text.substr(0, words[2].Text.size() - 1);
+            if (!IsWindowPath(reaction.Window) || !IsIdentifier(reaction.Event))
+                return fail("expected: on WINDOW EVENT: STEP, with a window name and an event name");
+            words.erase(words.begin(), words.begin() + 3);
+        }
         if (!FLineParser(words, step, what).Parse()) return fail(what);
-        steps.push_back(std::move(step));
+        if (isReaction) {
+            if (step.Kind != EScenarioStep::Native && step.Kind != EScenarioStep::Expect)
+                return fail("a reaction runs a native or an expect step");
+            reaction.Step = std::move(step);
+            reactions.push_back(std::move(reaction));
+        } else {
+            steps.push_back(std::move(step));
+        }
         if (end == text.size()) break;
     }
     out.Steps = std::move(steps);
+    out.Reactions = std::move(reactions);
     return true;
 }
 

@@ -20,13 +20,23 @@
 //   state NAME                the UI state NAME (SetUIState)
 //   screenshot NAME           the last frame as <out>/NAME.png; NAME of letters, digits, '-' and
 //                             '_' (at most 64)
+//   native CLASS.NAME ARG... [-> int|bool|float|string|object]
+//                             the bound native NAME of the script class CLASS with the arguments
+//                             (numbers, quoted texts, bare words as texts); "->" gives the type of
+//                             its answer, which is then logged
+//   expect window NAME shown|hidden
+//   expect log "TEXT"         a log line so far holds TEXT
+//   expect request OPERATION VALUE...
+//                             the network interface received OPERATION (with these values)
+//   on WINDOW EVENT: STEP     a reaction: when the script of WINDOW receives EVENT, STEP (a
+//                             native or expect step) runs
 // An error names the source and the line: "<source>:<line>: <what is wrong>".
 #pragma once
 
 #include <string>
 #include <vector>
 
-enum class EScenarioStep { Frames, FrameTime, Key, Char, Mouse, Packet, Command, State, Debug, Screenshot };
+enum class EScenarioStep { Frames, FrameTime, Key, Char, Mouse, Packet, Command, State, Debug, Screenshot, Native, Expect };
 
 // One value of a packet step.
 struct FScenarioValue {
@@ -44,19 +54,31 @@ struct FScenarioStep {
     int Line = 0;
     int Count = 0;          // frames; debug: the display mode (0 off, 1 every window, 2 the focused one)
     double Seconds = 0;     // frametime
-    std::string Action;     // key: down, up, press; mouse: move, down, up, click, wheel; debug: names, boxes
+    std::string Action;     // key: down, up, press; mouse: move, down, up, click, wheel; debug: names, boxes;
+                            // expect: window, log, request; native: the answer's type (empty: none)
     std::string Button;     // mouse: left, right
     int Key = 0;            // virtual-key code
     int X = 0, Y = 0;       // mouse position
     int Delta = 0;          // wheel delta
-    std::string Name;       // packet operation, UI state, screenshot name
-    std::string Text;       // char and command text (UTF-8)
-    std::vector<FScenarioValue> Values;  // packet values
+    std::string Name;       // packet operation, UI state, screenshot name, native "Class.Name",
+                            // expected window or request operation
+    std::string Text;       // char, command and expected log text (UTF-8)
+    bool Shown = false;     // expect window: shown (else hidden)
+    std::vector<FScenarioValue> Values;  // packet, native and expected request values
+    std::string Source;     // the line as written, without its blanks at the ends
+};
+
+// "on WINDOW EVENT: STEP": the step runs when the script of the window receives the event.
+struct FScenarioReaction {
+    std::string Window, Event;  // compared without regard to case
+    FScenarioStep Step;
 };
 
 class FScenario {
 public:
     std::vector<FScenarioStep> Steps;
+    std::vector<FScenarioReaction> Reactions;
+    std::string Source;  // the file (or source name) the scenario was read from
 
     // Parses a scenario text. On failure answers false, error is "<source>:<line>: ..." and the
     // steps are left empty.

@@ -1,4 +1,4 @@
-// kwindow-host [--game DIR] [--scenario FILE] [--out DIR] [--convert]
+// kwindow-host: see HostApp.h and docs/host-scenario.md.
 #include "HostApp.h"
 
 #include <cstdio>
@@ -9,9 +9,16 @@ int main(int argc, char** argv)
     FHostOptions options;
     std::string error;
     if (!options.Parse(args, error)) {
-        std::fprintf(stderr, "kwindow-host: %s\nusage: kwindow-host [--game DIR] [--scenario FILE] [--out DIR] [--convert]\n",
-                     error.c_str());
+        std::fprintf(stderr, "kwindow-host: %s\n%s", error.c_str(), HostUsage);
         return HOST_BadCommandLine;
+    }
+    if (options.Help) {
+        std::fputs(HostUsage, stdout);
+        return HOST_Ok;
+    }
+    if (options.Version) {
+        std::printf("%s\n", HostVersion);
+        return HOST_Ok;
     }
     return RunHost(options);
 }

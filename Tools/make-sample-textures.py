@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the sample game folder's textures (simple frames, buttons, backgrounds, a logo, two item
-icons, the edit box frame pieces and the three digit textures of the drawing device) and writes them as PNG files under Data/Sample/Textures/<Package>/<Group>/<Name>.png,
-so that the texture "Package.Group.Name" finds them. Only the standard library is used."""
+"""Draws the sample game folder's textures (the login screen's background, logo, panel, fields
+and footer, the game screen's frames, buttons, two item icons, the edit box frame pieces, the
+drag icon and the three digit textures of the drawing device) and writes them as PNG files under
+Data/Sample/Textures/<Package>/<Group>/<Name>.png, so that the texture "Package.Group.Name" finds
+them. Each window texture is drawn at the size of the window that uses it in
+Data/Sample/Interface/SampleScreens.xml, since a frame window repeats its texture at the texture's
+own size. Only the standard library is used."""
 import math
 import os
 import struct
@@ -53,39 +57,81 @@ class Image:
             f.write(png)
 
 
-def window_back():
-    img = Image(64, 64)
-    img.vgradient((34, 42, 58, 235), (20, 26, 38, 235))
-    img.border(1, (120, 140, 170, 255))
-    img.rect(1, 1, 63, 2, (170, 190, 220, 255))
-    return img
-
-
-def title_bar():
-    img = Image(64, 18)
-    img.vgradient((70, 92, 130, 255), (40, 54, 80, 255))
-    img.rect(0, 17, 64, 18, (120, 140, 170, 255))
-    return img
-
-
-def button(top, bottom, edge):
-    img = Image(64, 20)
+def panel(w, h, top=(34, 42, 58, 235), bottom=(20, 26, 38, 235)):
+    """A window back: a vertical gradient, a light edge and a highlight under the top edge."""
+    img = Image(w, h)
     img.vgradient(top, bottom)
-    img.border(1, edge)
-    for x, y in ((0, 0), (63, 0), (0, 19), (63, 19)):
+    img.border(1, (120, 140, 170, 255))
+    img.rect(1, 1, w - 1, 2, (170, 190, 220, 255))
+    for x, y in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
         img.set(x, y, (0, 0, 0, 0))
     return img
 
 
-def login_back():
-    img = Image(256, 192)
-    img.vgradient((24, 40, 78, 255), (110, 140, 170, 255))
-    # Two rows of hills.
-    for x in range(256):
-        far = int(120 + 14 * math.sin(x / 23.0) + 8 * math.sin(x / 9.0))
-        near = int(150 + 10 * math.sin(x / 31.0 + 1.3))
-        img.rect(x, far, x + 1, 192, (52, 70, 88, 255))
-        img.rect(x, near, x + 1, 192, (30, 44, 50, 255))
+def title_bar(w, h):
+    img = Image(w, h)
+    img.vgradient((70, 92, 130, 255), (40, 54, 80, 255))
+    img.rect(0, h - 1, w, h, (120, 140, 170, 255))
+    # A small gem at each end.
+    for cx in (8, w - 9):
+        for y in range(h):
+            for x in range(cx - 4, cx + 5):
+                if abs(x - cx) + abs(y - h // 2) <= 4:
+                    img.set(x, y, (230, 200, 110, 255))
+    return img
+
+
+def button(w, h, top, bottom, edge):
+    img = Image(w, h)
+    img.vgradient(top, bottom)
+    img.border(1, edge)
+    img.rect(2, 2, w - 2, 3, (255, 255, 255, 60))
+    for x, y in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
+        img.set(x, y, (0, 0, 0, 0))
+    return img
+
+
+def field(w, h):
+    """The frame of a text field: dark inside, a sunken edge."""
+    img = Image(w, h, (10, 14, 22, 235))
+    img.rect(0, 0, w, 1, (60, 66, 80, 255))
+    img.rect(0, 0, 1, h, (60, 66, 80, 255))
+    img.rect(0, h - 1, w, h, (150, 170, 210, 255))
+    img.rect(w - 1, 0, w, h, (150, 170, 210, 255))
+    return img
+
+
+def footer(w, h):
+    img = Image(w, h)
+    img.vgradient((10, 14, 24, 150), (10, 14, 24, 230))
+    img.rect(0, 0, w, 1, (120, 140, 170, 200))
+    return img
+
+
+def login_back(w=1024, h=768):
+    img = Image(w, h)
+    img.vgradient((18, 30, 64, 255), (110, 140, 170, 255))
+    # Stars in the upper sky, the same every run.
+    seed = 7
+    for _ in range(160):
+        seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+        x = seed % w
+        seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+        y = seed % (h // 3)
+        img.set(x, y, (220, 225, 240, 255))
+    # A moon, then three rows of hills, the nearest darkest.
+    for y in range(90, 170):
+        for x in range(760, 840):
+            d = math.hypot(x - 800, y - 130)
+            if d <= 36:
+                img.set(x, y, (235, 230, 205, 255))
+    for x in range(w):
+        far = int(h * 0.58 + 30 * math.sin(x / 90.0) + 16 * math.sin(x / 37.0))
+        mid = int(h * 0.70 + 22 * math.sin(x / 120.0 + 1.3) + 9 * math.sin(x / 41.0))
+        near = int(h * 0.82 + 14 * math.sin(x / 150.0 + 2.1))
+        img.rect(x, far, x + 1, h, (52, 70, 88, 255))
+        img.rect(x, mid, x + 1, h, (38, 54, 64, 255))
+        img.rect(x, near, x + 1, h, (24, 34, 38, 255))
     return img
 
 
@@ -98,6 +144,21 @@ def logo(w, h):
             if d <= 1.0:
                 edge = d > 0.86
                 img.set(x, y, (230, 200, 110, 255) if edge else (60, 90, 150, 235))
+    # A star in the middle.
+    for y in range(h):
+        for x in range(w):
+            dx, dy = abs(x - cx), abs(y - cy)
+            if dx * dy <= r * r / 40 and dx < r * 0.9 and dy < r * 0.7:
+                img.set(x, y, (245, 225, 150, 255))
+    return img
+
+
+def drag_icon():
+    """The icon that follows the cursor while every item of a stack is dragged."""
+    img = Image(32, 32)
+    for i, (x, y) in enumerate(((6, 14), (11, 9), (16, 4))):
+        img.rect(x, y, x + 12, y + 14, (120, 90, 30, 255))
+        img.rect(x + 1, y + 1, x + 11, y + 13, (225, 185, 60, 255))
     return img
 
 
@@ -159,6 +220,11 @@ def digits(cell_w, cell_h):
     return img
 
 
+BUTTON = ((80, 100, 140, 255), (50, 64, 96, 255), (150, 170, 210, 255))
+BUTTON_OVER = ((100, 126, 176, 255), (64, 82, 122, 255), (190, 210, 240, 255))
+BUTTON_DOWN = ((40, 52, 80, 255), (70, 90, 130, 255), (150, 170, 210, 255))
+
+# Window textures at the sizes of their windows in SampleScreens.xml.
 TEXTURES = [
     ("QxUI_Tz3.Etc.inputbox1", lambda: input_piece(0, True)),
     ("QxUI_Tz3.Etc.inputbox2", lambda: input_piece(1, True)),
@@ -166,17 +232,23 @@ TEXTURES = [
     ("QxUI_Tz3.Etc.inputbox1_disable", lambda: input_piece(0, False)),
     ("QxUI_Tz3.Etc.inputbox2_disable", lambda: input_piece(1, False)),
     ("QxUI_Tz3.Etc.inputbox3_disable", lambda: input_piece(2, False)),
+    ("QxUI_Tz3.InventoryWnd.totalamount_ondragicon", drag_icon),
     ("Jov.cbui13", lambda: digits(5, 5)),
     ("QxUI.KWindow.Number", lambda: digits(8, 8)),
     ("QxUI_Tz3.Etc.XLargeNumber", lambda: digits(11, 14)),
-    ("SampleUI.Frame.WindowBack", window_back),
-    ("SampleUI.Frame.TitleBar", title_bar),
-    ("SampleUI.Button.Normal", lambda: button((80, 100, 140, 255), (50, 64, 96, 255), (150, 170, 210, 255))),
-    ("SampleUI.Button.Over", lambda: button((100, 126, 176, 255), (64, 82, 122, 255), (190, 210, 240, 255))),
-    ("SampleUI.Button.Down", lambda: button((40, 52, 80, 255), (70, 90, 130, 255), (150, 170, 210, 255))),
     ("SampleUI.Back.Login", login_back),
     ("SampleUI.Logo.Start", lambda: logo(256, 128)),
     ("SampleUI.Logo.MiniStart", lambda: logo(64, 32)),
+    ("SampleUI.Login.Panel", lambda: panel(320, 200)),
+    ("SampleUI.Login.Title", lambda: title_bar(312, 24)),
+    ("SampleUI.Login.Field", lambda: field(240, 22)),
+    ("SampleUI.Login.Footer", lambda: footer(1024, 24)),
+    ("SampleUI.Game.Menu", lambda: panel(220, 140)),
+    ("SampleUI.Game.MenuTitle", lambda: title_bar(212, 24)),
+    ("SampleUI.Game.Status", lambda: panel(200, 56, (40, 30, 30, 220), (24, 18, 20, 220))),
+    ("SampleUI.Button.Normal", lambda: button(96, 28, *BUTTON)),
+    ("SampleUI.Button.Over", lambda: button(96, 28, *BUTTON_OVER)),
+    ("SampleUI.Button.Down", lambda: button(96, 28, *BUTTON_DOWN)),
     ("SampleIcon.coin", coin),
     ("SampleIcon.sword", sword),
 ]

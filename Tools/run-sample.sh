@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the sample game folder through the host. The host's
 # log (host.log) and its screenshots land in one output folder: $KWINDOW_OUT, else
-# <build>/sample-run. Further arguments go to the host (--scenario FILE, --convert).
+# <build>/sample-run. Further arguments go to the host (--scenario FILE, --convert, --no-convert).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/Tools/deps.sh"
@@ -9,7 +9,7 @@ build="${KWINDOW_BUILD:-$root/build}"
 out="${KWINDOW_OUT:-$build/sample-run}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$(nproc)" --target kwindow-host
-# --convert: the definition documents are converted into Interface.xdat before the start, so that
-# a fresh checkout (which has no Interface.xdat) runs.
-"$build/bin/kwindow-host" --game "$root/Data/Sample" --out "$out" --convert "$@"
+# The host converts the definition documents into Interface.xdat itself when the file is missing
+# (a fresh checkout) or older than a document or the schema.
+"$build/bin/kwindow-host" --game "$root/Data/Sample" --out "$out" "$@"
 echo "The host's log and screenshots are in $out"

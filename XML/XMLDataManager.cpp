@@ -1,4 +1,6 @@
 #include "XMLDataManager.h"
+
+#include "XMLDefinitionCheck.h"
 #include "XMLDocument.h"
 #include "XMLNode.h"
 #include "XMLUIDataFactory.h"
@@ -36,7 +38,9 @@ void XMLDataManager::AddWindowData(XMLWindowData* record) {
     m_WindowDataMap.Set(record->GetName(), record);
 }
 
-UBOOL XMLDataManager::ProcessDocument(XMLDocument* document) {
+INT XMLDataManager::CheckDefinitions() { return XMLDefinitionCheck(m_WindowData, m_RecordDocuments).Run(); }
+
+UBOOL XMLDataManager::ProcessDocument(XMLDocument* document, const FString& path) {
     guard(XMLDataManager::ProcessDocument);
     XMLNode* root = document ? document->GetRootNode() : nullptr;
     if (!root) {
@@ -58,6 +62,7 @@ UBOOL XMLDataManager::ProcessDocument(XMLDocument* document) {
             return 0;
         }
         AddWindowData(static_cast<XMLWindowData*>(record));
+        if (!path.IsEmpty()) m_RecordDocuments.Set(static_cast<XMLWindowData*>(record), path);
     }
     for (const XMLPendingSection& section : GPendingSections) {
         TArray<XMLNode*> elements;
@@ -130,6 +135,7 @@ void XMLDataManager::Destroy() {
     }
     m_WindowData.Empty();
     m_WindowDataMap.Empty();
+    m_RecordDocuments.Empty();
 }
 
 UBOOL XMLDataManager::SaveXdat() {

@@ -21,7 +21,11 @@ public:
     void Init();
     // Reads the sections of the document's root: "Window", "Shortcut", "Option",
     // "DefaultPosition", "Constant", in that order.
-    UBOOL ProcessDocument(XMLDocument* document);
+    // path names the document in the error lines of CheckDefinitions.
+    UBOOL ProcessDocument(XMLDocument* document, const FString& path = FString());
+    // Reports what the schema cannot catch in the parsed window records (XMLDefinitionCheck);
+    // answers the number of error lines.
+    INT CheckDefinitions();
     // A new record of the element's kind, its type set; null for an unknown name.
     static XMLUIData* CreateUIData(const FString& elementName);
     void AddParentInfo(KtWnd* wnd, const FString& path);
@@ -63,4 +67,5 @@ private:
     TArray<XMLWindowData*> m_WindowData;
     TMap<KtWnd*, FString> m_ParentInfo;
     FString m_SaveError;
+    TMap<XMLWindowData*, FString> m_RecordDocuments;  // the document of each parsed top-level record
 };

@@ -40,16 +40,26 @@ UBOOL XMLDocument::Load(const FString& path, XMLParseError* error, XMLSchemaColl
     XMLParseError local;
     XMLParseError& record = error ? *error : local;
     IXMLDOMParseError* parseError = nullptr;
+    LONG count = 0;
     if (SUCCEEDED(m_pDocument->get_parseError(&parseError)) && parseError) {
         LONG line = 0;
         parseError->get_line(&line);
         parseError->get_url(&record.File);
         parseError->get_reason(&record.Reason);
         record.Line = line;
-        parseError->Release();
+        if (FAILED(parseError->get_errorCount(&count))) count = 0;
     }
     XMLUIManager::PrintErrorMsg(u"XMLDocument:failed to load document!! File=%s Line=%d Reason=%s!!", *record.File, record.Line,
                                 *record.Reason);
+    // A document with several errors reports each of them, not only the first.
+    for (LONG i = 1; parseError && i < count; ++i) {
+        LONG line = 0;
+        FString reason;
+        if (SUCCEEDED(parseError->get_errorAt(i, &line, &reason)))
+            XMLUIManager::PrintErrorMsg(u"XMLDocument:failed to load document!! File=%s Line=%d Reason=%s!!", *record.File, (INT)line,
+                                        *reason);
+    }
+    if (parseError) parseError->Release();
     return 0;
     unguard;
 }

@@ -207,13 +207,14 @@ UBOOL XMLUIManager::LoadXML() {
             continue;
         }
         PrintMsg(u"loading %s...", *path);
-        if (!m_pDataManager->ProcessDocument(document)) {
+        if (!m_pDataManager->ProcessDocument(document, path)) {
             failed = 1;
             PrintErrorMsg(u"XMLUIManager:failed to load document!!(%s)", *path);
         }
     }
     if (failed) return 0;
     PrintMsg(u"Finished loading XML documents with no error.");
+    m_pDataManager->CheckDefinitions();
     PrintMsg(u"Exporting MetaData to interface.xdat...");
     if (!m_pDataManager->SaveXdat()) {
         PrintErrorMsg(u"Failed to export MetaData!! File=%s Reason=%s", *XMLDataManager::XdatRealPath(), *m_pDataManager->GetSaveError());

@@ -23,6 +23,16 @@ FString UIGameStateManager::MakeProperStateName(const FString& name) {
     return proper;
 }
 
+UBOOL UIGameStateManager::IsPredefinedState(const FString& name) {
+    static const TCHAR* const names[] = {u"LoginState",         u"ReplayState",           u"GamingState",
+                                         u"CharacterSelectState", u"EventMatchObserverState", u"OlympiadObserverState",
+                                         u"PawnViewerState",    u"NpcViewerState",        u"MSViewerState"};
+    const FString proper = MakeProperStateName(name);
+    for (const TCHAR* n : names)
+        if (!proper.IsEmpty() && proper == MakeProperStateName(n)) return 1;
+    return 0;
+}
+
 void UIGameStateManager::CreatePreState() {
     guard(UIGameStateManager::CreatePreState);
     m_States.AddItem(new UILoginState(this, MakeProperStateName(u"LoginState")));

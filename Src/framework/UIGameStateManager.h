@@ -18,6 +18,9 @@ public:
     // Upper-cased, with "STATE" appended unless it already ends so: "Gaming" -> "GAMINGSTATE".
     // The empty name stays empty.
     static FString MakeProperStateName(const FString& name);
+    // Whether the name (in any of its spellings, "Gaming" or "GAMINGSTATE") is one of the states
+    // that the client makes at its start.
+    static UBOOL IsPredefinedState(const FString& name);
 
     // Creates the nine predefined states, in their fixed order.
     void CreatePreState();

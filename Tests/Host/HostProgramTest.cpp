@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,7 +18,8 @@ namespace {
 
 struct FRun {
     int Code = -1;
-    std::string Output;
+    std::string Output;  // the standard output and the standard error together
+    std::string Errors;  // the standard error alone
 };
 
 class HostProgramTest : public KWindowTest {
@@ -32,16 +34,20 @@ protected:
     FRun Run(const std::vector<std::string>& args) {
         std::string cmd = Quote(KWINDOW_HOST_PROGRAM);
         for (const std::string& a : args) cmd += " " + Quote(a);
-        const std::string outFile = GameDir() + "/run.txt";
-        cmd += " > " + Quote(outFile) + " 2>&1";
+        const std::string outFile = GameDir() + "/run.txt", errFile = GameDir() + "/run-errors.txt";
+        cmd += " > " + Quote(outFile) + " 2> " + Quote(errFile);
         FRun r;
         const int status = std::system(cmd.c_str());
         r.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream f(outFile);
+        r.Errors = ReadText(errFile);
+        r.Output = ReadText(outFile) + r.Errors;
+        return r;
+    }
+    static std::string ReadText(const std::string& path) {
+        std::ifstream f(path);
         std::stringstream ss;
         ss << f.rdbuf();
-        r.Output = ss.str();
-        return r;
+        return ss.str();
     }
     void Write(const std::string& path, const std::string& text) {
         fs::create_directories(fs::path(path).parent_path());
@@ -117,18 +123,116 @@ TEST_F(HostProgramTest, AFontThatDoesNotLoadIsNamed) {
     EXPECT_TRUE(Has(r.Output, "Default.gly: the glyph texture \"Fonts.Default\" does not load")) << r.Output;
 }
 
-TEST_F(HostProgramTest, AnUnknownArgumentIsACommandLineError) {
-    FRun r = Run({"--fast"});
-    EXPECT_EQ(r.Code, HOST_BadCommandLine);
-    EXPECT_TRUE(Has(r.Output, "kwindow-host: unknown argument \"--fast\"")) << r.Output;
-    r = Run({"--game"});
-    EXPECT_EQ(r.Code, HOST_BadCommandLine);
-    EXPECT_TRUE(Has(r.Output, "kwindow-host: --game needs a value")) << r.Output;
+TEST_F(HostProgramTest, TheCommandLineIsReadInBothFormsAndBadWordsAreErrors) {
+    struct Case {
+        std::vector<std::string> Args;
+        const char* Error;
+    } cases[] = {
+        {{"--fast"}, "kwindow-host: unknown argument \"--fast\""},
+        {{"--game"}, "kwindow-host: --game needs a value"},
+        {{"--game="}, "kwindow-host: --game needs a value"},
+        {{"--convert=1"}, "kwindow-host: --convert takes no value"},
+        {{"--convert", "--no-convert"}, "kwindow-host: --convert and --no-convert exclude each other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Error);
+        FRun r = Run(c.Args);
+        EXPECT_EQ(r.Code, HOST_BadCommandLine);
+        EXPECT_TRUE(Has(r.Errors, c.Error)) << r.Output;
+        EXPECT_TRUE(Has(r.Errors, "usage: kwindow-host")) << r.Output;
+    }
+    for (const char* help : {"--help", "-h"}) {
+        FRun r = Run({help});
+        EXPECT_EQ(r.Code, HOST_Ok);
+        EXPECT_TRUE(Has(r.Output, "usage: kwindow-host [--game DIR]")) << r.Output;
+        EXPECT_TRUE(Has(r.Output, "12 an expect step failed")) << r.Output;
+        EXPECT_TRUE(r.Errors.empty()) << r.Errors;
+    }
+    FRun r = Run({"--version"});
+    EXPECT_EQ(r.Code, HOST_Ok);
+    EXPECT_EQ(r.Output, std::string(HostVersion) + "\n");
+    // --opt=value: the run below fails on the game folder the option names.
+    r = Run({"--game=" + GameDir() + "/nowhere", "--out=" + Out});
+    EXPECT_EQ(r.Code, HOST_BadGameFolder);
+    EXPECT_TRUE(Has(r.Errors, "error: the game folder " + GameDir() + "/nowhere does not exist")) << r.Output;
+    EXPECT_TRUE(fs::is_regular_file(Out + "/host.log"));
+}
+
+// A folder without Interface.xdat converts first, a stale one is converted again, a current one
+// is imported as it is; --no-convert never converts, and a folder it cannot start is an error.
+TEST_F(HostProgramTest, InterfaceXdatIsConvertedWhenMissingOrStale) {
+    const std::string xdat = Game + "/System/Interface.xdat", shots = GameDir() + "/shot.scenario";
+    Write(shots, "frames 1\nscreenshot login\n");
+    std::error_code ec;
+    fs::remove(xdat, ec);
+    FRun r = Run({"--game", Game, "--scenario", shots, "--out", Out, "--no-convert"});
+    EXPECT_EQ(r.Code, HOST_NoXMLUI) << r.Output;
+    EXPECT_TRUE(Has(r.Errors, "error: the XML UI did not start: Failed to import MetaData!!")) << r.Output;
+    EXPECT_FALSE(fs::exists(xdat));
+
+    r = Run({"--game", Game, "--scenario", shots, "--out", Out});
+    ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
+    EXPECT_TRUE(Has(r.Output, "kwindow-host: " + xdat + " is missing; converting the definition documents first"))
+        << r.Output;
+    EXPECT_TRUE(fs::is_regular_file(xdat));
+    FHostImage image(1, 1);
+    std::string error;
+    ASSERT_TRUE(image.LoadPng(Out + "/login.png", error)) << error;
+    EXPECT_NE(image.Get(20, 20), 0xFF000000u);  // the login screen's background window
+
+    r = Run({"--game", Game, "--scenario", shots, "--out", Out});
+    ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
+    EXPECT_TRUE(Has(r.Output, "kwindow-host: " + xdat + " is current; no conversion")) << r.Output;
+
+    // A definition document changed after the conversion: the file is rebuilt, with the change.
+    const std::string screens = Game + "/Interface/SampleScreens.xml";
+    fs::last_write_time(xdat, fs::file_time_type::clock::now() - std::chrono::seconds(60));
+    std::string text = ReadText(screens);
+    const std::string panel = "name=\"LoginPanel\"";
+    ASSERT_NE(text.find(panel), std::string::npos);
+    text.replace(text.find(panel), panel.size(), "name=\"RenamedPanel\"");
+    Write(screens, text);
+    const auto before = fs::last_write_time(xdat);
+    r = Run({"--game", Game, "--scenario", shots, "--out", Out});
+    ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
+    EXPECT_TRUE(Has(r.Output, "kwindow-host: " + xdat + " is not newer than " + screens +
+                                  "; converting the definition documents first"))
+        << r.Output;
+    EXPECT_GT(fs::last_write_time(xdat), before);
+    EXPECT_NE(ReadText(xdat).find("RenamedPanel"), std::string::npos);
+}
+
+// A definition document that does not convert stops the host with its own code, naming the file.
+TEST_F(HostProgramTest, ADefinitionErrorStopsTheRunNamingTheDocument) {
+    const std::string broken = Game + "/Interface/Broken.xml";
+    Write(broken, "<?xml version=\"1.0\"?>\n<QxUI xmlns=\"urn:kwindow:interface\">\n  <Window>\n</QxUI>\n");
+    for (const char* mode : {"", "--convert"}) {
+        SCOPED_TRACE(mode);
+        std::vector<std::string> args = {"--game", Game, "--out", Out};
+        if (*mode) args.push_back(mode);
+        FRun r = Run(args);
+        EXPECT_EQ(r.Code, HOST_BadDefinitions) << r.Output;
+        EXPECT_TRUE(Has(r.Errors, "error: the definition documents do not convert: ")) << r.Output;
+        EXPECT_TRUE(Has(r.Errors, "Broken.xml")) << r.Errors;
+        EXPECT_FALSE(Has(r.Output, "kwindow-host: console started")) << r.Output;
+    }
+}
+
+// The interface folder is found beside the working folder even when a folder above the game
+// folder has "system" in its name.
+TEST_F(HostProgramTest, AGameFolderUnderASystemFolderRuns) {
+    const std::string game = GameDir() + "/systemtest/Game";
+    fs::create_directories(GameDir() + "/systemtest");
+    fs::rename(Game, game);
+    const std::string shots = GameDir() + "/shot.scenario";
+    Write(shots, "frames 1\nscreenshot login\n");
+    FRun r = Run({"--game", game, "--scenario", shots, "--out", Out, "--convert"});
+    ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
+    EXPECT_TRUE(Has(r.Output, "loading " + game + "/Interface")) << r.Output;
 }
 
 // The sample folder with a scenario that enters the gaming state: windows are created, the state
-// is reported and each screenshot is a PNG of the screen's size. Until the module's console can
-// start, the host must say so and stop.
+// is reported and each screenshot is a PNG of the screen's size.
 TEST_F(HostProgramTest, TheSampleRunsIntoTheGamingStateWithScreenshots) {
     const std::string path = GameDir() + "/gaming.scenario";
     Write(path, "frames 3\nscreenshot login\nstate GamingState\nframes 2\npacket IsPartyMember 5\nscreenshot gaming\n");
@@ -138,11 +242,6 @@ TEST_F(HostProgramTest, TheSampleRunsIntoTheGamingStateWithScreenshots) {
     log << logFile.rdbuf();
     EXPECT_TRUE(Has(log.str(), "kwindow-host: scenario " + path + " with 6 step(s)")) << log.str();
     EXPECT_TRUE(Has(log.str(), "kwindow-host: console ConsoleWnd ")) << log.str();
-    for (const char* member : {"XMLConvert", "Init"}) {
-        if (!Has(r.Output, std::string("(KConsoleWnd::") + member + " is missing)")) continue;
-        EXPECT_EQ(r.Code, HOST_NoStart);
-        GTEST_SKIP() << "the module's console has no " << member << " yet";
-    }
     ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
     EXPECT_TRUE(Has(log.str(), "kwindow-host: XMLConvert done")) << log.str();
     EXPECT_TRUE(Has(log.str(), "window(s) created")) << log.str();
@@ -173,17 +272,107 @@ TEST_F(HostProgramTest, TheSampleRunsIntoTheGamingStateWithScreenshots) {
     }
 }
 
+// The host's script class: the sample's windows name it, their events are logged, the
+// scenario's reactions run natives through the module's binding, and expect steps check the
+// outcome; an expect that does not hold stops the run with the scenario's file and line.
+TEST_F(HostProgramTest, ReactionsRunNativesAndExpectStepsCheckTheRun) {
+    const std::string reactions =
+        "on LoginBack OnLoad: native UIEventManager.RegisterEvent 160\n"
+        "on LoginButton OnLButtonUp: native UIAPI_WINDOW.HideWindow LoginPanel\n"
+        "on LoginButton OnLButtonUp: native UIEventManager.GetUIState -> string\n";
+    const std::string path = GameDir() + "/expect.scenario";
+    Write(path, reactions +
+                    "frames 2\n"
+                    "expect window LoginPanel shown\n"
+                    "expect log \"script LoginBack OnEvent(160, \\\"\\\")\"\n"
+                    "mouse click left 456 512\n"
+                    "expect window LoginPanel hidden\n"
+                    "expect window LoginBack shown\n");
+    FRun r = Run({"--game", Game, "--scenario", path, "--out", Out, "--convert"});
+    ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
+    for (const char* line : {"kwindow-host: script LoginBack OnLoad()",
+                             "kwindow-host: frame 0: reaction: on LoginBack OnLoad: native UIEventManager.RegisterEvent 160",
+                             "kwindow-host: script LoginBack OnEvent(160, \"\")",
+                             "kwindow-host: frame 2: mouse click left 456 512",
+                             "kwindow-host: script LoginButton OnLButtonUp(WindowHandle_",
+                             "kwindow-host: script LoginPanel OnHide()",
+                             "kwindow-host: native UIEventManager.GetUIState answered \"LOGINSTATE\"",
+                             "kwindow-host: frame 2: expect window LoginPanel hidden"})
+        EXPECT_TRUE(Has(r.Output, line)) << line << "\n" << r.Output;
+    // No event is raised that no script registered for.
+    EXPECT_FALSE(Has(r.Output, "script not found ,event id : 160")) << r.Output;
+
+    struct Case {
+        const char* Steps;
+        int Code;
+        const char* Error;
+    } cases[] = {
+        {"frames 1\nexpect window LoginPanel hidden\n", HOST_ExpectFailed,
+         ":5: expect window LoginPanel hidden failed: the window LoginPanel is shown"},
+        {"frames 1\nexpect window Nowhere shown\n", HOST_ExpectFailed,
+         ":5: expect window Nowhere shown failed: there is no window Nowhere"},
+        {"frames 1\n\nexpect log \"never written\"\n", HOST_ExpectFailed,
+         ":6: expect log \"never written\" failed: no log line holds \"never written\""},
+        {"expect request RequestAuthLogin \"someone\"\n", HOST_ExpectFailed,
+         ":4: expect request RequestAuthLogin \"someone\" failed: no request RequestAuthLogin was sent"},
+        {"native UIAPI_WINDOW.Fly 1\n", HOST_BadScenario, ":4: the module has no native UIAPI_WINDOW.Fly"},
+        {"native Nowhere.Fly 1\n", HOST_BadScenario, ":4: the module has no script class Nowhere"},
+        {"on LoginBack OnLoad: frames 2\n", HOST_BadScenario, ":4: a reaction runs a native or an expect step"},
+        {"on LoginBack OnLoad native UIAPI_WINDOW.HideWindow LoginBack\n", HOST_BadScenario,
+         ":4: expected: on WINDOW EVENT: STEP"},
+        // At its load the window is not shown yet: its UI state is entered later.
+        {"on LoginBack OnLoad: expect window LoginBack shown\nframes 1\n", HOST_ExpectFailed,
+         ":4: expect window LoginBack shown failed: the window LoginBack is hidden"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Steps);
+        Write(path, reactions + c.Steps);
+        r = Run({"--game", Game, "--scenario", path, "--out", Out});
+        EXPECT_EQ(r.Code, c.Code) << r.Output;
+        EXPECT_TRUE(Has(r.Errors, "error: " + path + c.Error)) << r.Errors;
+    }
+}
+
+// The worked example of docs/authoring.md converts and shows its windows: the panel centred,
+// the anchored window to the right of the panel's top right.
+TEST_F(HostProgramTest, TheAuthoringGuidesExampleRuns) {
+    const std::string guide = ReadText(std::string(KWINDOW_SAMPLE_DIR) + "/../../docs/authoring.md");
+    const size_t start = guide.find("    <?xml"), end = guide.find("    </QxUI>");
+    ASSERT_NE(start, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    std::stringstream lines(guide.substr(start, end + 11 - start));
+    std::string example, line;
+    while (std::getline(lines, line)) example += line.substr(std::min<size_t>(4, line.size())) + "\n";
+    Write(Game + "/Interface/SampleScreens.xml", example);
+    const std::string path = GameDir() + "/example.scenario";
+    Write(path, "frames 1\nexpect window LoginPanel shown\nexpect window LoginHint shown\nscreenshot example\n");
+    FRun r = Run({"--game", Game, "--scenario", path, "--out", Out});
+    ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
+    EXPECT_FALSE(Has(r.Output, "XMLUI ERROR - XMLDataManager(")) << r.Output;
+    FHostImage image(1, 1);
+    std::string error;
+    ASSERT_TRUE(image.LoadPng(Out + "/example.png", error)) << error;
+    // The panel is 320 x 200 in the middle of the 1024 x 768 screen; the hint starts 8 pixels
+    // right of it, level with its top.
+    EXPECT_NE(image.Get(512, 384), 0xFF000000u);
+    EXPECT_EQ(image.Get(676, 300), 0xFF000000u);
+    EXPECT_NE(image.Get(690, 300), 0xFF000000u);
+}
+
 // The sample run command: the sample's own scenario, its screenshots in the output folder.
 TEST_F(HostProgramTest, WithoutAScenarioTheSamplesOwnRuns) {
     FRun r = Run({"--game", Game, "--out", Out, "--convert"});
-    for (const char* member : {"XMLConvert", "Init"})
-        if (Has(r.Output, std::string("(KConsoleWnd::") + member + " is missing)"))
-            GTEST_SKIP() << "the module's console has no " << member << " yet";
     ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
     EXPECT_TRUE(Has(r.Output, "kwindow-host: scenario " + Game + "/Sample.scenario with ")) << r.Output;
     EXPECT_TRUE(fs::is_regular_file(Out + "/login.png"));
     EXPECT_TRUE(fs::is_regular_file(Out + "/gaming.png"));
     EXPECT_TRUE(fs::is_regular_file(Out + "/host.log"));
+    // A clean run: its expect steps held, and nothing warned (no missing texture, no UI event
+    // without a script).
+    EXPECT_TRUE(Has(r.Output, "kwindow-host: expect held")) << r.Output;
+    EXPECT_FALSE(Has(r.Output, "Warning")) << r.Output;
+    EXPECT_FALSE(Has(r.Output, "Failed to load")) << r.Output;
+    EXPECT_TRUE(r.Errors.empty()) << r.Errors;
 }
 
 TEST_F(HostProgramTest, ALogFileThatCannotBeWrittenIsReportedOnceAndFailsTheRun) {

@@ -156,3 +156,69 @@ TEST_F(ScenarioTest, DebugDisplayStepsNameTheirKindAndMode) {
         EXPECT_EQ(s.Steps[i].Line, (int)i + 1);
     }
 }
+
+TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
+    const std::string text =
+        "on LoginWnd OnLoad: native UIEventManager.RegisterEvent 150\n"
+        "native UIAPI_WINDOW.MoveTo Login.Panel 10 -2.5 \"a b\" -> bool\n"
+        "  expect window Login.Panel hidden  \n"
+        "expect log \"Started \\\"x\\\"\"\n"
+        "expect request RequestAuthLogin \"someone\" 3\n"
+        "on loginok OnClickButton: expect window LoginWnd shown\n";
+    FScenario s;
+    std::string error;
+    ASSERT_TRUE(FScenario::Parse(text, "t.scenario", s, error)) << error;
+    EXPECT_EQ(s.Source, "t.scenario");
+    ASSERT_EQ(s.Steps.size(), 4u);
+    ASSERT_EQ(s.Reactions.size(), 2u);
+    const FScenarioReaction& r = s.Reactions[0];
+    EXPECT_EQ(r.Window, "LoginWnd");
+    EXPECT_EQ(r.Event, "OnLoad");
+    EXPECT_EQ(r.Step.Kind, EScenarioStep::Native);
+    EXPECT_EQ(r.Step.Line, 1);
+    EXPECT_EQ(r.Step.Name, "UIEventManager.RegisterEvent");
+    EXPECT_EQ(r.Step.Values, std::vector<FScenarioValue>{Int(150)});
+    EXPECT_EQ(r.Step.Source, "on LoginWnd OnLoad: native UIEventManager.RegisterEvent 150");
+    const auto& st = s.Steps;
+    EXPECT_EQ(st[0].Kind, EScenarioStep::Native);
+    EXPECT_EQ(st[0].Action, "bool");
+    EXPECT_EQ(st[0].Values, (std::vector<FScenarioValue>{Text("Login.Panel"), Int(10), Float(-2.5), Text("a b")}));
+    EXPECT_EQ(st[1].Kind, EScenarioStep::Expect);
+    EXPECT_EQ(st[1].Action, "window");
+    EXPECT_EQ(st[1].Name, "Login.Panel");
+    EXPECT_FALSE(st[1].Shown);
+    EXPECT_EQ(st[1].Line, 3);
+    EXPECT_EQ(st[1].Source, "expect window Login.Panel hidden");
+    EXPECT_EQ(st[2].Action, "log");
+    EXPECT_EQ(st[2].Text, "Started \"x\"");
+    EXPECT_EQ(st[3].Action, "request");
+    EXPECT_EQ(st[3].Name, "RequestAuthLogin");
+    EXPECT_EQ(st[3].Values, (std::vector<FScenarioValue>{Text("someone"), Int(3)}));
+    EXPECT_TRUE(s.Reactions[1].Step.Shown);
+
+    struct Case {
+        const char* Line;
+        const char* Error;
+    } cases[] = {
+        {"native HideWindow", "t.scenario:1: a native is named CLASS.NAME, not \"HideWindow\""},
+        {"native A.B x-y", "t.scenario:1: value 1 \"x-y\" is neither a 32-bit number nor a name nor a quoted text"},
+        {"native A.B 1 -> text", "t.scenario:1: the answer of a native is int, bool, float, string or object, not \"text\""},
+        {"expect window W visible", "t.scenario:1: expected: expect window NAME shown|hidden"},
+        {"expect window .W shown", "t.scenario:1: a window name is made of letters, digits, '_' and '.'"},
+        {"expect log text", "t.scenario:1: expected: expect log \"TEXT\""},
+        {"expect log \"\"", "t.scenario:1: expected: expect log \"TEXT\""},
+        {"expect request Op name", "t.scenario:1: value 1 \"name\" is neither a 32-bit number nor a quoted text"},
+        {"expect nothing at all",
+         "t.scenario:1: expected: expect window NAME shown|hidden, expect log \"TEXT\" or expect request OPERATION VALUE..."},
+        {"on W OnLoad: state GamingState", "t.scenario:1: a reaction runs a native or an expect step"},
+        {"on W OnLoad native A.B", "t.scenario:1: expected: on WINDOW EVENT: STEP"},
+        {"on W On-Load: native A.B", "t.scenario:1: expected: on WINDOW EVENT: STEP, with a window name and an event name"},
+        {"on W OnLoad: jump", "t.scenario:1: unknown step \"jump\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(FScenario::Parse(c.Line, "t.scenario", s, error)) << c.Line;
+        EXPECT_EQ(error, c.Error);
+        EXPECT_TRUE(s.Steps.empty());
+        EXPECT_TRUE(s.Reactions.empty());
+    }
+}

@@ -1,5 +1,7 @@
 #include "TestScript.h"
 
+#include "../../UIScript/ScriptEventDecls.h"
+
 #include <map>
 #include <string>
 
@@ -7,28 +9,8 @@ IMPLEMENT_CLASS(UTestScript)
 
 namespace {
 
-struct FEventDecl {
-    const TCHAR* Name;
-    const TCHAR* Params; // "Type, Name, Type, Name"
-};
-const FEventDecl GEvents[] = {
-#define KW_EVENT(Name, ...) {u## #Name, u"" #__VA_ARGS__},
-#include "../../UIScript/ManifestEvents.def"
-#undef KW_EVENT
-};
-
-struct FTypeDecl {
-    const TCHAR* Token;
-    FScriptParam (*Make)(const TCHAR* name);
-};
-FScriptParam ObjectParam(const TCHAR* name) { return FScriptParam::Of<UObject*>(name); }
-const FTypeDecl GTypes[] = {
-    {u"Int", &FScriptParam::Of<INT>},       {u"Byte", &FScriptParam::Of<BYTE>},
-    {u"Bool", &FScriptParam::Of<UBOOL>},    {u"String", &FScriptParam::Of<FString>},
-    {u"Name", &FScriptParam::Of<FName>},    {u"WindowHandle", ObjectParam},
-    {u"ButtonHandle", ObjectParam},         {u"ItemWindowHandle", ObjectParam},
-    {u"AnimTextureHandle", ObjectParam},
-};
+using KwScriptEventDecls::Events;
+using KwScriptEventDecls::MakeParams;
 
 TArray<FScriptEventRecord>& Records() {
     static TArray<FScriptEventRecord> records;
@@ -37,48 +19,6 @@ TArray<FScriptEventRecord>& Records() {
 std::map<std::u16string, UTestScript::FHandler>& Handlers() {
     static std::map<std::u16string, UTestScript::FHandler> handlers;
     return handlers;
-}
-
-// Splits "Int, X, Int, Y" into its words.
-TArray<FString> Words(const TCHAR* text) {
-    TArray<FString> words;
-    FString word;
-    for (const TCHAR* p = text; *p; ++p) {
-        if (*p == u',' || *p == u' ') {
-            if (word.Len()) words.AddItem(word);
-            word = FString();
-        } else {
-            word += FString(p, 1);
-        }
-    }
-    if (word.Len()) words.AddItem(word);
-    return words;
-}
-
-// The parameters of an event; false when one of their types is a structure not registered yet.
-bool MakeParams(const TCHAR* decl, TArray<FScriptParam>& params) {
-    TArray<FString> w = Words(decl);
-    bool complete = true;
-    for (INT i = 0; i + 1 < w.Num(); i += 2) {
-        FScriptParam p;
-        bool known = false;
-        for (const auto& t : GTypes)
-            if (w(i).Equals(t.Token)) {
-                p = t.Make(*w(i + 1));
-                known = true;
-            }
-        if (!known) {
-            const FScriptParam* s = appFindScriptStruct(*w(i));
-            if (!s) {
-                complete = false;
-                continue;
-            }
-            p = *s;
-            p.Name = w(i + 1);
-        }
-        params.AddItem(p);
-    }
-    return complete;
 }
 
 struct FDeclareAtLoad {
@@ -113,7 +53,7 @@ void UTestScript::SetHandler(const FString& event, FHandler handler) {
 const TArray<FString>& UTestScript::EventNames() {
     static TArray<FString> names = [] {
         TArray<FString> n;
-        for (const auto& e : GEvents) n.AddItem(FString(e.Name));
+        for (const auto& e : Events()) n.AddItem(FString(e.Name));
         return n;
     }();
     return names;
@@ -130,7 +70,7 @@ UClass* UTestScript::RegisterScriptClass(const FString& name, UClass* base) {
 }
 
 void UTestScript::DeclareEvents(UClass* cls) {
-    for (const auto& e : GEvents) {
+    for (const auto& e : Events()) {
         TArray<FScriptParam> params;
         bool decodable = MakeParams(e.Params, params);
         FString eventName(e.Name);

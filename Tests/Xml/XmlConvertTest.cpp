@@ -1,6 +1,7 @@
 #include "XmlFixture.h"
 
 #include "EditorCommandlet.h"
+#include "KWndUtil.h"
 #include "XMLDataManager.h"
 #include "XMLWindowData.h"
 
@@ -140,6 +141,36 @@ TEST_F(XmlConvertTest, BrokenDocumentFailsTheConversionAndKeepsTheOldFile) {
     EXPECT_EQ(ReadGameFile("System/Interface.xdat"), good);
     // The other documents were still tried.
     EXPECT_EQ(Log->Count(u"loading "), 1);
+}
+
+// What the schema cannot see is reported with the document and the window, and the conversion
+// goes on: a name defined twice (the first definition is kept), a RelativeTo naming no window, a
+// texture that does not exist and a UI state the client does not have.
+TEST_F(XmlConvertTest, DefinitionErrorsTheSchemaCannotCatchNameTheDocumentAndTheWindow) {
+    const std::string size = "<Size><AbsoluteSize width=\"10\" height=\"10\"/></Size>";
+    WriteGameFile("Interface/First.xml",
+                  Doc("<Window backTex=\"Default.WhiteTexture\" state=\"GamingState\">\n"
+                      "<DefaultProperty name=\"Kept\">" + size + "<Position relativeTo=\"Other\"/></DefaultProperty>\n"
+                      "<Window backTex=\"SampleUI.Nothing.Here\"><DefaultProperty name=\"Child\">" + size +
+                      "<Position relativeTo=\"Kept.Nobody\"/></DefaultProperty></Window>\n"
+                      "</Window>\n"
+                      "<Window state=\"Gamming\"><DefaultProperty name=\"Other\">" + size + "<Position relativeTo=\"Kept.Child\"/></DefaultProperty></Window>\n"));
+    WriteGameFile("Interface/Second.xml", Doc("<Window><DefaultProperty name=\"kept\">" + size + "</DefaultProperty></Window>\n"));
+    for (const TCHAR* line : {u"is defined again", u"which names no window", u"which does not exist", u"which the client does not have"})
+        Log->ExpectLine(line);
+    ASSERT_TRUE(Convert());
+    const FString dir = KWndUtil::GetInterfaceDir();
+    const FString first = dir + u"\\First.xml", second = dir + u"\\Second.xml";
+    const FString lines[] = {
+        u"XMLUI ERROR - XMLDataManager(" + second + u"):window kept is defined again; the definition in " + first +
+            u" is kept and this one is dropped!!",
+        u"XMLUI ERROR - XMLDataManager(" + first + u"):window Child uses the texture SampleUI.Nothing.Here, which does not exist!!",
+        u"XMLUI ERROR - XMLDataManager(" + first + u"):window Child is placed relative to Kept.Nobody, which names no window!!",
+        u"XMLUI ERROR - XMLDataManager(" + first + u"):window Other names the UI state Gamming, which the client does not have!!",
+    };
+    for (const FString& line : lines) EXPECT_EQ(Log->Count(line), 1) << line.ToUtf8();
+    // Nothing else of the two documents is reported.
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLDataManager("), 4);
 }
 
 TEST_F(XmlConvertTest, WritingTheImportedDefinitionsAgainGivesTheSameBytes) {

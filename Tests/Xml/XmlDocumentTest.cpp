@@ -45,6 +45,26 @@ TEST_F(XmlDocumentTest, DocumentBreakingTheSchemaFailsWithFileLineAndReason) {
     EXPECT_EQ(Xml->GetDocumentCount(), 1);
 }
 
+// libxml2 goes on validating after the first error: each error is one line with its own line
+// number, so that one conversion shows everything that is wrong with the document.
+TEST_F(XmlDocumentTest, EverySchemaErrorOfADocumentIsReported) {
+    InstallSchema();
+    ASSERT_TRUE(Xml->LoadSchema(u"..\\Interface\\Schema.xsd"));
+    WriteGameFile("Interface/Broken.xml",
+                  Doc("<Window>\n<DefaultProperty name=\"A\" colour=\"red\"/>\n</Window>\n"
+                      "<Window>\n<DefaultProperty name=\"B\" shade=\"1\"/>\n</Window>\n"
+                      "<Window>\n<DefaultProperty name=\"C\" tint=\"2\"/>\n</Window>\n"));
+    Log->ExpectLine(u"XMLDocument:failed to load document!!");
+    XMLDocument* document = nullptr;
+    EXPECT_FALSE(Xml->LoadDocument(u"..\\Interface\\Broken.xml", &document));
+    EXPECT_EQ(Log->Count(u"XMLDocument:failed to load document!! File="), 3);
+    for (const TCHAR* place : {u"Broken.xml Line=4 Reason=", u"Broken.xml Line=7 Reason=", u"Broken.xml Line=10 Reason="})
+        EXPECT_EQ(Log->Count(place), 1) << FString(place).ToUtf8();
+    EXPECT_EQ(Log->Count(u"colour"), 1);
+    EXPECT_EQ(Log->Count(u"shade"), 1);
+    EXPECT_EQ(Log->Count(u"tint"), 1);
+}
+
 TEST_F(XmlDocumentTest, DocumentThatIsNotWellFormedGivesItsLine) {
     WriteGameFile("Interface/Bad.xml", "<?xml version=\"1.0\"?>\n<QxUI>\n<Window>\n</QxUI>\n");
     Log->ExpectLine(u"XMLDocument:failed to load document!!");

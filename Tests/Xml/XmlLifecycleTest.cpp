@@ -1,6 +1,7 @@
 #include "XmlFixture.h"
 
 #include "EditorCommandlet.h"
+#include "KWndUtil.h"
 #include "XMLDataManager.h"
 
 #include <filesystem>
@@ -135,7 +136,13 @@ TEST_F(XmlLifecycleTest, DuplicatedTopLevelNameIsRefusedAndCountedOnce) {
     Log->ExpectLine(u"Duplicated Window name=Outer!!");
     Log->ExpectLine(u"failed to create default property!!");
     Log->ExpectLine(u"XMLDataManager:Window(Outer) creation failed!!");
+    Log->ExpectLine(u"is defined again");
     CreateWindowsAfresh();
+    // The conversion names both documents; the creation refuses the second definition.
+    const FString dir = KWndUtil::GetInterfaceDir();
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLDataManager(" + dir + u"\\Second.xml):window Outer is defined again; the definition in " + dir +
+                         u"\\SampleWindows.xml is kept and this one is dropped!!"),
+              1);
     EXPECT_EQ(Log->Count(u"XMLUI ERROR - Duplicated Window name=Outer!!"), 1);
     EXPECT_EQ(Log->Count(u"XMLUI - Finished creating windows with 1 errors"), 1);
     EXPECT_FLOAT_EQ(XMLUIManager::GetInstance()->GetWindow(u"Outer")->GetRect().width, 300.f);

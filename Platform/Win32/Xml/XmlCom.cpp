@@ -122,15 +122,26 @@ std::string XmlResolvePath(const FString& path) {
 }
 
 void XmlErrorCapture::Take(const xmlError* error) {
-    if (Have || !error || error->level < XML_ERR_ERROR) return;
+    if (!error || error->level < XML_ERR_ERROR) return;
+    FString message = FString::FromUtf8(error->message ? error->message : "unknown error").TrimTrailing();
+    while (message.Len() && (message[message.Len() - 1] == '\n' || message[message.Len() - 1] == '\r'))
+        message = message.LeftChop(1);
+    if ((INT)All.size() < MaxErrors) All.push_back({error->line, message});
+    else ++Dropped;
+    if (Have) return;
     Have = true;
     Code = error->code;
     Line = error->line;
     Column = error->int2;
-    Message = FString::FromUtf8(error->message ? error->message : "unknown error").TrimTrailing();
-    while (Message.Len() && (Message[Message.Len() - 1] == '\n' || Message[Message.Len() - 1] == '\r'))
-        Message = Message.LeftChop(1);
+    Message = message;
     File = FString::FromUtf8(error->file ? error->file : "");
+}
+
+void XmlErrorCapture::Describe(const TCHAR* message) {
+    if (Have) return;
+    Have = true;
+    Message = message;
+    All.push_back({0, Message});
 }
 
 namespace {

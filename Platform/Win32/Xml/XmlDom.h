@@ -70,6 +70,10 @@ public:
     virtual HRESULT get_reason(FString* reason) = 0;
     virtual HRESULT get_line(LONG* line) = 0;
     virtual HRESULT get_linepos(LONG* position) = 0;
+    // Every error of the load, the first one included (as the later parsers' list of all
+    // errors): how many there are, and the line and reason of error index (0 first).
+    virtual HRESULT get_errorCount(LONG* count) = 0;
+    virtual HRESULT get_errorAt(LONG index, LONG* line, FString* reason) = 0;
 };
 
 class IXMLDOMDocument : public IXMLDOMNode {

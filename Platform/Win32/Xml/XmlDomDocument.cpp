@@ -46,6 +46,25 @@ HRESULT XmlDomParseError::get_line(LONG* line) {
     *line = m_error.Have ? m_error.Line : 0;
     return S_OK;
 }
+HRESULT XmlDomParseError::get_errorCount(LONG* count) {
+    if (!count) return E_POINTER;
+    *count = m_error.Have ? (LONG)m_error.All.size() + (m_error.Dropped ? 1 : 0) : 0;
+    return S_OK;
+}
+
+HRESULT XmlDomParseError::get_errorAt(LONG index, LONG* line, FString* reason) {
+    if (!line || !reason) return E_POINTER;
+    if (m_error.Have && m_error.Dropped && index == (LONG)m_error.All.size()) {
+        *line = 0;
+        *reason = FString::Printf(u"%d more errors are not listed", m_error.Dropped);
+        return S_OK;
+    }
+    if (!m_error.Have || index < 0 || index >= (LONG)m_error.All.size()) return E_INVALIDARG;
+    *line = m_error.All[(size_t)index].Line;
+    *reason = m_error.All[(size_t)index].Message;
+    return S_OK;
+}
+
 HRESULT XmlDomParseError::get_linepos(LONG* position) {
     if (!position) return E_POINTER;
     *position = m_error.Have ? m_error.Column : 0;
@@ -119,10 +138,7 @@ HRESULT XmlDomDocument::load(VARIANT source, VARIANT_BOOL* ok) {
                 int result = ctx ? xmlSchemaValidateDoc(ctx, parsed) : -1;
                 if (ctx) xmlSchemaFreeValidCtxt(ctx);
                 if (result != 0) {
-                    if (!m_error.Have) {
-                        m_error.Have = true;
-                        m_error.Message = u"the document does not match its schema";
-                    }
+                    m_error.Describe(u"the document does not match its schema");
                     xmlFreeDoc(parsed);
                     parsed = nullptr;
                 }
@@ -130,10 +146,7 @@ HRESULT XmlDomDocument::load(VARIANT source, VARIANT_BOOL* ok) {
         }
     }
     if (!parsed) {
-        if (!m_error.Have) {
-            m_error.Have = true;
-            m_error.Message = u"the document could not be read";
-        }
+        m_error.Describe(u"the document could not be read");
         if (m_error.File.IsEmpty()) m_error.File = source.bstrVal;
         return S_FALSE;
     }

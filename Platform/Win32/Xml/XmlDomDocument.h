@@ -17,6 +17,8 @@ public:
     HRESULT get_reason(FString* reason) override;
     HRESULT get_line(LONG* line) override;
     HRESULT get_linepos(LONG* position) override;
+    HRESULT get_errorCount(LONG* count) override;
+    HRESULT get_errorAt(LONG index, LONG* line, FString* reason) override;
 
 private:
     XmlErrorCapture m_error;

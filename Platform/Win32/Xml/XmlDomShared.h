@@ -43,14 +43,25 @@ std::string XmlToUtf8(const TCHAR* text);
 std::string XmlResolvePath(const FString& path);
 
 // The first error that libxml2 reports while a capture is installed.
+// The first error of a load (its code, place and message) and the line and message of every
+// error, the first included, up to MaxErrors; Dropped counts those beyond.
 struct XmlErrorCapture {
+    enum { MaxErrors = 100 };
+    struct Entry {
+        INT Line = 0;
+        FString Message;
+    };
     bool Have = false;
     INT Code = 0;
     INT Line = 0;
     INT Column = 0;
     FString Message;
     FString File;
+    std::vector<Entry> All;
+    INT Dropped = 0;
     void Take(const xmlError* error);
+    // Sets the first error when no error was taken (a failure libxml2 did not describe).
+    void Describe(const TCHAR* message);
 };
 // Installs the capture for its lifetime, and keeps libxml2 from printing.
 class XmlErrorScope {

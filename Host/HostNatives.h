@@ -1,0 +1,34 @@
+// Calls the module's bound natives by their script names ("UIAPI_WINDOW.HideWindow"), through the
+// module's exported natives and the interpreter's call frame, as a compiled script would. A
+// native runs on the script object given when that object is of the native's class, else on one
+// object of the class that the host keeps for such calls.
+#pragma once
+
+#include "Scenario.h"
+#include "ScriptBinding.h"
+#include "ScriptCallBuilder.h"
+
+#include <map>
+#include <string>
+
+class FHostNatives {
+public:
+    explicit FHostNatives(FScriptBinder& binder) : m_binder(binder) {}
+
+    // Whether name ("Class.Name") is a native that the module exports; error says why not.
+    bool Check(const std::string& name, std::string& error) const;
+    // Calls the native with the values (numbers as int or float, texts as strings). With a result
+    // type (int, bool, float, string, object) the answer's text is set, else it stays empty.
+    bool Call(UObject* self, const std::string& name, const std::vector<FScenarioValue>& values,
+              const std::string& resultType, std::string& answer, std::string& error);
+    // Calls cppClass's native on object (or on the kept object of the class) with the call built.
+    bool Invoke(UObject* object, const TCHAR* cppClass, const TCHAR* native, FScriptCall& call, FScriptResult& result,
+                std::string& error);
+    // The module's class exported under cppClass, or null.
+    UClass* Class(const TCHAR* cppClass) const { return m_binder.FindAutoClass(cppClass); }
+
+private:
+    UObject* KeptObject(UClass* cls);
+    FScriptBinder& m_binder;
+    std::map<UClass*, UObject*> m_objects;
+};

@@ -1,0 +1,29 @@
+// The host's script class "Interface.HostScript": a stand-in for a compiled window script, which
+// definition windows name with script="HostScript". It derives from the module's script class,
+// declares every script event that native code raises, logs each event it receives with the
+// owning window's name and runs the scenario's reactions for that window and event.
+#pragma once
+
+#include "HostNatives.h"
+#include "Scenario.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+class FHostScript {
+public:
+    // One event received: the owner window's name ("?" when none is found), the event and its
+    // arguments as text, and the script object.
+    typedef std::function<void(UObject* self, const std::string& window, const std::string& event,
+                               const std::string& args)>
+        FReceiver;
+
+    // Registers the class (once per process; a later call only changes the receiver).
+    static bool Register(FHostNatives& natives, FReceiver receiver, std::string& error);
+    // Forgets the receiver; events that arrive later are dropped.
+    static void Unregister();
+    // The name of the window whose script object is self ("" when none), through the module's
+    // window handles and their natives.
+    static std::string WindowOf(FHostNatives& natives, UObject* self);
+};
