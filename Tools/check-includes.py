@@ -134,8 +134,10 @@ def check(root):
                             "included by file name)" % (os.path.basename(sorted(paths)[0]), ", ".join(sorted(paths))))
 
     level = {folder: i for i, folder in enumerate(FOLDER_ORDER)}
-    # Folder edges from header includes: (from folder, to folder) -> first "a includes b" seen.
+    # Folder edges from header includes: (from folder, to folder) -> first (header, included) seen;
+    # and every header's includes of headers, to show a cycle as a chain of files.
     edges = {}
+    includes = {}
     for rel in tree.files:
         module = is_module_file(rel)
         folder = folder_of(rel)
@@ -158,9 +160,10 @@ def check(root):
                 problems.append('%s:%d: includes "%s" (%s), which is no folder of the module or '
                                 "the platform" % (rel, line, name, target))
                 continue
+            includes.setdefault(rel, []).append(target)
             if to == folder:
                 continue
-            edges.setdefault((folder, to), "%s includes %s" % (rel, target))
+            edges.setdefault((folder, to), (rel, target))
             if level[to] > level[folder]:
                 problems.append('%s:%d: includes "%s" of %s, a folder above %s in the folder order '
                                 "(headers include only their own folder and the folders below it; "
@@ -168,9 +171,42 @@ def check(root):
 
     for cycle in folder_cycles(edges):
         path = cycle + [cycle[0]]
-        links = "; ".join(edges[(a, b)] for a, b in zip(path, path[1:]))
-        problems.append("header-level cycle between folders %s (%s)" % (" -> ".join(path), links))
+        problems.append("header-level cycle between folders %s: %s" % (
+            " -> ".join(path), include_chain(path, edges, includes)))
     return tree, problems
+
+
+def include_chain(path, edges, includes):
+    """The cycle as files: 'a includes b, which includes c, ...', following from each folder's
+    entry header through headers of the same folder to one that includes the next folder."""
+    first, entry = edges[(path[0], path[1])]
+    text = "%s includes %s" % (first, entry)
+    for here, there in zip(path[1:], path[2:]):
+        came_from = {entry: None}
+        queue = [entry]
+        exit_pair = None
+        while queue and exit_pair is None:
+            h = queue.pop(0)
+            for t in includes.get(h, []):
+                if folder_of(t) == there:
+                    exit_pair = (h, t)
+                    break
+                if folder_of(t) == here and t not in came_from:
+                    came_from[t] = h
+                    queue.append(t)
+        if exit_pair is None:  # not reached from the entry header: the folder's first such include
+            src, entry = edges[(here, there)]
+            text += "; %s includes %s" % (src, entry)
+            continue
+        way = []
+        h = exit_pair[0]
+        while h is not None:
+            way.append(h)
+            h = came_from[h]
+        for f in list(reversed(way))[1:] + [exit_pair[1]]:
+            text += ", which includes %s" % f
+        entry = exit_pair[1]
+    return text
 
 
 def folder_cycles(edges):

@@ -53,12 +53,15 @@ class IncludeRulesTest(unittest.TestCase):
             ("cycle between two folders",
              {"Src/framework/KtWnd.h": '#pragma once\n#include "Core.h"\n#include "XMLNode.h"\n'},
              ['Src/framework/KtWnd.h:3: includes "XMLNode.h" of XML, a folder above Src/framework',
-              "header-level cycle between folders Src/framework -> XML -> Src/framework "
-              "(Src/framework/KtWnd.h includes XML/XMLNode.h; XML/XMLNode.h includes Src/framework/KtWnd.h)"]),
-            ("cycle through three folders",
+              "header-level cycle between folders Src/framework -> XML -> Src/framework: "
+              "Src/framework/KtWnd.h includes XML/XMLNode.h, which includes Src/framework/KtWnd.h"]),
+            ("cycle through three folders and headers of one folder",
              {"Src/framework/KtWnd.h": '#pragma once\n#include "KConsoleWnd.h"\n',
-              "Src/console/KConsoleWnd.h": '#pragma once\n#include "XMLNode.h"\n'},
-             ["header-level cycle between folders Src/framework -> Src/console -> XML -> Src/framework"]),
+              "Src/console/KConsoleWnd.h": '#pragma once\n#include "KConsoleSlots.h"\n',
+              "Src/console/KConsoleSlots.h": '#pragma once\n#include "XMLNode.h"\n'},
+             ["header-level cycle between folders Src/framework -> Src/console -> XML -> Src/framework: "
+              "Src/framework/KtWnd.h includes Src/console/KConsoleWnd.h, which includes "
+              "Src/console/KConsoleSlots.h, which includes XML/XMLNode.h, which includes Src/framework/KtWnd.h"]),
             ("system header in a module source",
              {"Src/ime/KImeMode.cpp": '#include "KtWnd.h"\n\n#include <cstring>\n#include <strings.h>\n'},
              ["Src/ime/KImeMode.cpp:4: includes <strings.h>, an operating-system or third-party header"]),
