@@ -23,6 +23,8 @@ protected:
     }
     void TearDown() override {
         GConfig->Reset();
+        // The recording network is taken off the engine while the engine still lives.
+        Network.reset();
         BridgeTest::TearDown();
     }
     // The character "Hero" on server 3 is the player.
