@@ -1,6 +1,9 @@
 #include "CanvasRasterizer.h"
 #include "EngineTestWorld.h"
 #include "KWindowTestEnv.h"
+#include "PngBytes.h"
+
+#include <fstream>
 
 namespace {
 
@@ -180,3 +183,15 @@ TEST_F(CanvasRasterizerTest, TheImageIsWrittenAsPngAndReadsBackTheSame) {
 }
 
 } // namespace
+
+TEST_F(CanvasRasterizerTest, AReadPngIsHeldToTheEnginesLimitBeforeAnythingIsAllocated) {
+    const std::string path = GameDir() + "/claims.png";
+    for (uint32_t side : {8193u, 16384u}) {
+        std::ofstream(path, std::ios::binary) << PngHeaderOnly(side, side);
+        FHostImage image(1, 1);
+        std::string error;
+        EXPECT_FALSE(image.LoadPng(path, error)) << side;
+        EXPECT_EQ(error, path + ": not a readable PNG file: Invalid IHDR data (Image width exceeds user limit in IHDR)") << side;
+        EXPECT_EQ(image.Width(), 1);
+    }
+}
