@@ -4,6 +4,7 @@
 #include "PngBytes.h"
 
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -195,3 +196,18 @@ TEST_F(CanvasRasterizerTest, AReadPngIsHeldToTheEnginesLimitBeforeAnythingIsAllo
         EXPECT_EQ(image.Width(), 1);
     }
 }
+
+TEST_F(CanvasRasterizerTest, OperationsAtTheIntegerLimitsDrawOnlyWhatFallsOnTheScreen) {
+    UTexture* t = Texture(u"Test.Limits.Tex", 2, 2, {Red, Green, Blue, White});
+    const FLOAT nan = std::numeric_limits<FLOAT>::quiet_NaN();
+    Canvas->DrawFillRect(2147483647, 2147483647, 2147483647, 2147483647, nullptr, Red);
+    Canvas->DrawFillRect(-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647, nullptr, Green);  // ends far left
+    Canvas->DrawTile(-5, -5, 2147483647, 2147483647, nan, 3e38f, -3e38f, nan, t, 255);
+    Canvas->DrawLine(-2147483647 - 1, 0, 2147483647, 11, White, 0);
+    FHostImage img = Draw();
+    // The tile covers the screen (its texel region collapses to texel 0, 0 for NaN and clamped
+    // values), the far rectangles miss it.
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) EXPECT_NE(img.Get(x, y), Green) << x << "," << y;
+}
+
