@@ -198,11 +198,11 @@ TEST_F(CanvasRasterizerTest, AReadPngIsHeldToTheEnginesLimitBeforeAnythingIsAllo
 }
 
 TEST_F(CanvasRasterizerTest, OperationsAtTheIntegerLimitsDrawOnlyWhatFallsOnTheScreen) {
-    UTexture* t = Texture(u"Test.Limits.Tex", 2, 2, {Red, Green, Blue, White});
+    UTexture* t = Texture(u"Test.Limits.Tex", 2, 2, {Red, Blue, Blue, White});
     const FLOAT nan = std::numeric_limits<FLOAT>::quiet_NaN();
     Canvas->DrawFillRect(2147483647, 2147483647, 2147483647, 2147483647, nullptr, Red);
     Canvas->DrawFillRect(-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647, nullptr, Green);  // ends far left
-    Canvas->DrawTile(-5, -5, 2147483647, 2147483647, nan, 3e38f, -3e38f, nan, t, 255);
+    Canvas->DrawTile(-5, -5, 2147483647, 2147483647, nan, 3e38f, -3e38f, nan, t, 255, 0);
     Canvas->DrawLine(-2147483647 - 1, 0, 2147483647, 11, White, 0);
     FHostImage img = Draw();
     // The tile covers the screen (its texel region collapses to texel 0, 0 for NaN and clamped
