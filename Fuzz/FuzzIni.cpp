@@ -1,5 +1,5 @@
-// Ini reader: any bytes parse without fault; what is written reads back to the same entries, and
-// writing what was read back gives the same text.
+// Ini reader: any bytes parse without fault; what is written from a cleanly decoded file reads
+// back to the same entries, and writing what was read back gives the same text.
 #include "FuzzSupport.h"
 
 #include <cstdlib>
@@ -10,6 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     first.Parse(data, (INT)size, FString(u"fuzz.ini"));
     first.Set(FString(u"Fuzz"), FString(u"Key"), FString(u" value "));
     std::string text = first.Write();
+    // A file that did not decode cleanly is never written back, so its text need not read back.
+    if (!first.DecodeProblem().IsEmpty()) return 0;
     FConfigFile second;
     second.Parse((const BYTE*)text.data(), (INT)text.size(), FString(u"fuzz.ini"));
     // The round trip keeps what a look-up answers.

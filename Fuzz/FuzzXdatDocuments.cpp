@@ -1,7 +1,7 @@
 // Feeds bytes as a definition document (without the schema, so that the records' own checks
 // see everything) to the document layer and the data manager, then writes what was read to
 // Interface.xdat form and reads it back: no crash, no leak, and the written form reads again.
-#include "FuzzSupport.h"
+#include "FuzzXmlSupport.h"
 
 #include "FArchiveMemoryReader.h"
 #include "FArchiveMemoryWriter.h"
@@ -9,37 +9,14 @@
 #include "XMLDataManager.h"
 #include "XMLDocument.h"
 #include "XMLManager.h"
-#include "XmlCom.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-
-namespace {
-std::string& GameDir() {
-    static std::string dir = [] {
-        char tmpl[] = "/tmp/kwindow-fuzz-XXXXXX";
-        std::string d = mkdtemp(tmpl);
-        std::filesystem::create_directories(d + "/System");
-        std::filesystem::create_directories(d + "/Interface");
-        GFileManager->SetRoot(FString::FromUtf8(d.c_str()));
-        CoInitialize(nullptr);
-        XmlGetProcAddress(XmlLoadLibraryA("msxml4.dll"), "DllRegisterServer")();
-        return d;
-    }();
-    return dir;
-}
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSilenceLogs();
     if (size > (1u << 16)) return 0;
-    std::string path = GameDir() + "/Interface/Fuzz.xml";
-    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    std::string path = FuzzXmlGameDir() + "/Interface/Fuzz.xml";
+    FuzzWriteFile(path, data, size);
     XMLManager xml;
     XMLDataManager records;
     XMLDocument* document = nullptr;

@@ -21,10 +21,9 @@ UTexture* FindTexture(const FCanvasCall& c)
 }
 
 // Texel (x, y) of a texture as ARGB, wrapping around.
-uint32_t Texel(const UTexture* t, int x, int y)
+uint32_t Texel(const UTexture* t, long long tx, long long ty)
 {
-    x %= t->USize;
-    y %= t->VSize;
+    int x = (int)(tx % t->USize), y = (int)(ty % t->VSize);
     if (x < 0) x += t->USize;
     if (y < 0) y += t->VSize;
     const BYTE* p = &t->Pixels((y * t->USize + x) * 4);  // blue, green, red, alpha
@@ -40,6 +39,23 @@ uint32_t Modulate(uint32_t a, uint32_t b)
 }
 
 uint32_t WithAlpha(uint32_t rgb, unsigned alpha) { return (rgb & 0x00FFFFFF) | (uint32_t)(alpha & 0xFF) << 24; }
+
+// A recorded operation with its positions, sizes and texel region in the coordinate range, so
+// that the arithmetic on them stays defined whatever the module asked for.
+FCanvasCall InRange(const FCanvasCall& raw)
+{
+    FCanvasCall c = raw;
+    c.X = appClampCoord((SQWORD)c.X);
+    c.Y = appClampCoord((SQWORD)c.Y);
+    c.W = appClampCoord((SQWORD)c.W);
+    c.H = appClampCoord((SQWORD)c.H);
+    c.U = appClampCoordFloat(c.U);
+    c.V = appClampCoordFloat(c.V);
+    c.UL = appClampCoordFloat(c.UL);
+    c.VL = appClampCoordFloat(c.VL);
+    c.Params.Width = appClampCoord((SQWORD)c.Params.Width);
+    return c;
+}
 
 } // namespace
 
@@ -77,9 +93,9 @@ void FCanvasRasterizer::Region(FHostImage& img, int x, int y, int w, int h, UTex
     const int x1 = (int)std::min<long long>((long long)x + w, m_clip.X1);
     const int y1 = (int)std::min<long long>((long long)y + h, m_clip.Y1);
     for (int py = y0; py < y1; ++py) {
-        const int ty = (int)std::floor(v + (py - y + 0.5) * vl / h);
+        const long long ty = appSaturateInt(std::floor(v + ((double)py - y + 0.5) * vl / h));
         for (int px = x0; px < x1; ++px) {
-            const int tx = (int)std::floor(u + (px - x + 0.5) * ul / w);
+            const long long tx = appSaturateInt(std::floor(u + ((double)px - x + 0.5) * ul / w));
             img.Blend(px, py, Modulate(Texel(t, tx, ty), modulate));
         }
     }
@@ -105,14 +121,14 @@ void FCanvasRasterizer::Text(FHostImage& img, const FCanvasCall& c)
     UQxFont* font = FontOf(c.Params.Font);
     UTexture* texture = font ? Drawable(font->GetTexture()) : nullptr;
     if (!texture) return;
-    const int lineHeight = font->GetHeaderA() > 0 ? font->GetHeaderA() : 12;
+    const int lineHeight = font->GetHeaderA() > 0 ? appClampCoord((SQWORD)font->GetHeaderA()) : 12;
     const int width = c.Params.Width;
     int x = c.X, y = c.Y;
     for (INT i = 0; i < c.Text.Len(); ++i) {
         const TCHAR ch = c.Text[i];
         if (ch == u'\n') {
             x = c.X;
-            y += lineHeight;
+            y = appClampCoord((SQWORD)y + lineHeight);
             continue;
         }
         const FQxGlyph* g = font->GetGlyph(ch);
@@ -126,20 +142,20 @@ void FCanvasRasterizer::Text(FHostImage& img, const FCanvasCall& c)
                 color = r.Color;
                 break;
             }
-        if (width > 0 && x > c.X && x + g->Width > c.X + width) {
+        if (width > 0 && x > c.X && (long long)x + g->Width > (long long)c.X + width) {
             x = c.X;
-            y += lineHeight;
+            y = appClampCoord((SQWORD)y + lineHeight);
         }
         // Only the part of the glyph inside the clip is visited.
         const int gx0 = std::max(0, m_clip.X0 - x), gx1 = std::min(g->Width, m_clip.X1 - x);
         const int gy0 = std::max(0, m_clip.Y0 - y), gy1 = std::min(g->Height, m_clip.Y1 - y);
         for (int gy = gy0; gy < gy1; ++gy)
             for (int gx = gx0; gx < gx1; ++gx) {
-                const uint32_t texel = Texel(texture, g->A + gx, g->B + gy);
+                const uint32_t texel = Texel(texture, (long long)g->A + gx, (long long)g->B + gy);
                 const unsigned a = ((texel >> 24) * (color >> 24) + 127) / 255;
                 Plot(img, x + gx, y + gy, WithAlpha(color, a));
             }
-        x += g->Width;
+        x = appClampCoord((SQWORD)x + g->Width);
     }
 }
 
@@ -152,14 +168,15 @@ void FCanvasRasterizer::Digits(FHostImage& img, const FCanvasCall& c, UTexture* 
         const TCHAR ch = c.Text[i];
         if (ch >= u'0' && ch <= u'9')
             Region(img, x, c.Y, c.W, c.H, t, (double)(ch - u'0') * c.W, 0, c.W, c.H, WithAlpha(c.Color, alpha));
-        x += c.W;
+        x = appClampCoord((SQWORD)x + c.W);
     }
 }
 
 void FCanvasRasterizer::Draw(const TArray<FCanvasCall>& calls, FHostImage& image)
 {
     m_clip = {0, 0, image.Width(), image.Height()};
-    for (const FCanvasCall& c : calls) {
+    for (const FCanvasCall& raw : calls) {
+        const FCanvasCall c = InRange(raw);
         const uint32_t white = WithAlpha(0xFFFFFF, (unsigned)std::clamp(c.Alpha, 0, 255));
         switch (c.Op) {
         case CANVAS_Tile:

@@ -1,5 +1,7 @@
 #include "HostImage.h"
 
+#include "FPngReader.h"
+
 #include <png.h>
 
 #include <cstring>
@@ -57,27 +59,16 @@ bool FHostImage::SavePng(const std::string& path, std::string& error) const
 
 bool FHostImage::LoadPng(const std::string& path, std::string& error)
 {
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        error = path + ": not a readable PNG file: " + image.message;
+    // The engine's reader and limit: a file the engine would refuse is refused here too, before
+    // anything is allocated for it.
+    FPngPixels png;
+    std::string reason;
+    if (!FPngReader::Read(path, 0, png, reason)) {
+        error = path + ": not a readable PNG file: " + reason;
         return false;
     }
-    if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
-        error = path + ": the PNG size is not usable";
-        png_image_free(&image);
-        return false;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<uint8_t> px(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, px.data(), 0, nullptr)) {
-        error = path + ": the PNG file does not decode: " + image.message;
-        png_image_free(&image);
-        return false;
-    }
-    m_w = (int)image.width;
-    m_h = (int)image.height;
-    m_px = std::move(px);
+    m_w = png.Width;
+    m_h = png.Height;
+    m_px = std::move(png.Bytes);
     return true;
 }

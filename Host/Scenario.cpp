@@ -452,14 +452,21 @@ bool FScenario::LoadFile(const std::string& path, FScenario& out, std::string& e
         error = path + ": the scenario is not a file";
         return false;
     }
+    // The size is checked before anything is read, and no more than the limit is ever read
+    // (a file may still grow while it is read).
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > MaxScenarioBytes) {
+        error = path + ": the scenario file is larger than 4 MB";
+        return false;
+    }
     std::ifstream f(path, std::ios::binary);
     if (!f) {
         error = path + ": the scenario file cannot be read";
         return false;
     }
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    std::string text = ss.str();
+    std::string text(MaxScenarioBytes + 1, '\0');
+    f.read(text.data(), (std::streamsize)text.size());
+    text.resize((size_t)f.gcount());
     if (text.size() > MaxScenarioBytes) {
         error = path + ": the scenario file is larger than 4 MB";
         return false;

@@ -6,10 +6,10 @@
 XMLUIRelativeSize::XMLUIRelativeSize(FLOAT widthRate, FLOAT heightRate, INT widthOffset, INT heightOffset, const FString& relativeTo)
     : XMLUISize(RELATIVE_SIZE),
       m_RelativeTo(relativeTo),
-      m_WidthRate(widthRate),
-      m_HeightRate(heightRate),
-      m_WidthOffset(widthOffset == -9999 ? 0 : widthOffset),
-      m_HeightOffset(heightOffset == -9999 ? 0 : heightOffset) {}
+      m_WidthRate(appClampCoordFloat(widthRate)),
+      m_HeightRate(appClampCoordFloat(heightRate)),
+      m_WidthOffset(widthOffset == -9999 ? 0 : appClampCoord((SQWORD)widthOffset)),
+      m_HeightOffset(heightOffset == -9999 ? 0 : appClampCoord((SQWORD)heightOffset)) {}
 
 KtWnd* XMLUIRelativeSize::GetReferenceWnd() {
     if (!m_RelativeTo.IsEmpty()) return XMLUIManager::GetInstance()->GetWindow(m_RelativeTo);
@@ -21,7 +21,7 @@ INT XMLUIRelativeSize::GetWidth() {
     if (!reference) return 0;
     KtRect rect;
     reference->GetWindowRect(rect);
-    return (INT)(m_WidthRate * rect.width + (FLOAT)m_WidthOffset);
+    return appClampCoord((DOUBLE)m_WidthRate * rect.width + m_WidthOffset);
 }
 
 INT XMLUIRelativeSize::GetHeight() {
@@ -29,5 +29,5 @@ INT XMLUIRelativeSize::GetHeight() {
     if (!reference) return 0;
     KtRect rect;
     reference->GetWindowRect(rect);
-    return (INT)(m_HeightRate * rect.height + (FLOAT)m_HeightOffset);
+    return appClampCoord((DOUBLE)m_HeightRate * rect.height + m_HeightOffset);
 }

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-inline INT appFloor(FLOAT f) { return (INT)std::floor(f); }
+inline INT appFloor(FLOAT f) { return appSaturateInt(std::floor((double)f)); }
 inline FLOAT appSqrt(FLOAT f) { return std::sqrt(f); }
 
 struct FColor {

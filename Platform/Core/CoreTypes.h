@@ -2,6 +2,8 @@
 // small math records that every layer exchanges.
 #pragma once
 
+#include "CoreNumeric.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -46,5 +48,6 @@ template <class T> inline T Min(const T a, const T b) { return a <= b ? a : b; }
 template <class T> inline T Clamp(const T x, const T lo, const T hi) { return x < lo ? lo : x < hi ? x : hi; }
 template <class T> inline T Abs(const T a) { return a >= (T)0 ? a : -a; }
 template <class T> inline void Exchange(T& a, T& b) { T t = a; a = b; b = t; }
-inline INT appTrunc(FLOAT f) { return (INT)f; }
-inline INT appRound(FLOAT f) { return (INT)(f >= 0 ? f + 0.5f : f - 0.5f); }
+// Saturating conversions (NaN gives 0), see CoreNumeric.h.
+inline INT appTrunc(FLOAT f) { return appSaturateInt(f); }
+inline INT appRound(FLOAT f) { return appSaturateInt(f >= 0 ? (double)f + 0.5 : (double)f - 0.5); }

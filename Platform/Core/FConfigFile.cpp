@@ -29,6 +29,10 @@ std::u16string DecodeUtf16(const BYTE* d, INT n, bool big, FString& problem) {
     for (INT i = 0; i + 1 < n; i += 2) s += big ? (TCHAR)((d[i] << 8) | d[i + 1]) : (TCHAR)(d[i] | (d[i + 1] << 8));
     if (n % 2) problem = u"it ends in the middle of a UTF-16 character";
     for (size_t i = 0; i < s.size() && problem.IsEmpty(); ++i) {
+        if (s[i] == 0) {
+            problem = FString::Printf(u"it holds a zero character at character %d", (INT)i + 1);
+            break;
+        }
         bool high = s[i] >= 0xD800 && s[i] < 0xDC00, low = s[i] >= 0xDC00 && s[i] < 0xE000;
         if (high && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000) ++i;
         else if (high || low) problem = FString::Printf(u"it holds a lone UTF-16 surrogate in character %d", (INT)i + 1);

@@ -3,6 +3,7 @@
 #include "FFileManager.h"
 #include "FQxRecordReader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -425,11 +426,22 @@ UBOOL FQxGameData::LoadFromFolder(const std::string& folder) {
     UBOOL allOk = 1;
     for (const FTableEntry& t : TableList()) {
         const std::string path = folder + "/" + FString(t.Name).ToUtf8() + ".json";
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        if (ec) continue;  // a missing table stays empty
+        // The size is checked before the file is read; such a table keeps what it held.
+        if (size > (std::uintmax_t)MaxTableFileBytes) {
+            debugf(NAME_Warning, TEXT("GameData: %s: the file is %lld bytes, more than the %d a table may have"),
+                   *FString::FromUtf8(path.c_str()), (long long)size, (INT)MaxTableFileBytes);
+            allOk = 0;
+            continue;
+        }
         std::ifstream file(path, std::ios::binary);
         if (!file) continue;
-        std::stringstream bytes;
-        bytes << file.rdbuf();
-        if (!LoadTable(t.Name, bytes.str(), FString::FromUtf8(path.c_str()))) allOk = 0;
+        std::string bytes((size_t)size, '\0');
+        file.read(bytes.data(), (std::streamsize)bytes.size());
+        bytes.resize((size_t)file.gcount());
+        if (!LoadTable(t.Name, bytes, FString::FromUtf8(path.c_str()))) allOk = 0;
     }
     return allOk;
 }

@@ -21,6 +21,8 @@ class ENGINE_API FQxGameData {
 public:
     // Number of system message records (numbers 0 to 2999).
     enum { MAX_SYSTEM_MESSAGES = 3000, MAX_CASTLES = 100 };
+    // The largest table file read; a larger one is refused before it is read.
+    enum { MaxTableFileBytes = 64 * 1024 * 1024 };
 
     // Empties every table and loads the files of "GameData" under the working folder (the game's
     // System folder). A missing file leaves its table empty. Answers 0 when a file failed; that

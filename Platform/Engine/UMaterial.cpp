@@ -2,7 +2,8 @@
 
 #include "UClass.h"
 
-#include <png.h>
+#include "FPngReader.h"
+
 
 #include <cstring>
 #include <filesystem>
@@ -127,35 +128,19 @@ UTexture* LoadPngTexture(const TArray<FString>& parts)
         if (!FindEntryNoCase(file, name, next)) return nullptr;
         file = next;
     }
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
     const std::string fileName = file.string();
-    if (!png_image_begin_read_from_file(&image, fileName.c_str())) {
+    FPngPixels png;
+    std::string error;
+    if (!FPngReader::Read(fileName, 1, png, error)) {
         debugf(NAME_Warning, u"Texture file %s does not decode: %s", *FString::FromUtf8(fileName.c_str()),
-               *FString::FromUtf8(image.message));
+               *FString::FromUtf8(error.c_str()));
         return nullptr;
     }
-    const UBOOL hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    if (image.width == 0 || image.height == 0 || image.width > 8192 || image.height > 8192) {
-        debugf(NAME_Warning, u"Texture file %s has an unusable size %dx%d", *FString::FromUtf8(fileName.c_str()),
-               (INT)image.width, (INT)image.height);
-        png_image_free(&image);
-        return nullptr;
-    }
-    image.format = PNG_FORMAT_BGRA;
-    TArray<BYTE> pixels;
-    pixels.SetNum((INT)PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.GetData(), 0, nullptr)) {
-        debugf(NAME_Warning, u"Texture file %s does not decode: %s", *FString::FromUtf8(fileName.c_str()),
-               *FString::FromUtf8(image.message));
-        png_image_free(&image);
-        return nullptr;
-    }
-    UTexture* t = NewTexture(parts, (INT)image.width, (INT)image.height);
+    UTexture* t = NewTexture(parts, png.Width, png.Height);
     if (!t) return nullptr;
-    t->Format = t->InternalFormat = hasAlpha ? TEXF_DXT5 : TEXF_DXT1;
-    t->Pixels = std::move(pixels);
+    t->Format = t->InternalFormat = png.HasAlpha ? TEXF_DXT5 : TEXF_DXT1;
+    t->Pixels.SetNum((INT)png.Bytes.size());
+    if (!png.Bytes.empty()) std::memcpy(t->Pixels.GetData(), png.Bytes.data(), png.Bytes.size());
     return t;
 }
 

@@ -60,7 +60,8 @@ void KConsoleWnd::ReArrangeSavedWnd() {
         const FString section = SectionOf(window);
         INT x = 0, y = 0;
         if (!GConfig->GetInt(*section, u"posX", x, file) || !GConfig->GetInt(*section, u"posY", y, file)) continue;
-        window->SetPosition(x, y, 0, 0, 0, 0, 0);
+        // The file's numbers are brought into the coordinate range before any arithmetic.
+        window->SetPosition(appClampCoord((SQWORD)x), appClampCoord((SQWORD)y), 0, 0, 0, 0, 0);
         if (window->IsOutOfRange()) window->SetDefaultPosition();
     }
     const TArray<KtWnd*> sizes = m_SaveSizeWnds;
@@ -73,6 +74,8 @@ void KConsoleWnd::ReArrangeSavedWnd() {
         const UBOOL hasWidth = GConfig->GetInt(*section, u"width", width, file);
         const UBOOL hasHeight = GConfig->GetInt(*section, u"height", height, file);
         if (hasWidth && hasHeight) {
+            width = appClampCoord((SQWORD)width);
+            height = appClampCoord((SQWORD)height);
             if (window->GetWindowStyle() & KWS_RESIZEFRAME) {
                 // An expandable window grows by its expand step, along its resize frame.
                 const INT direction = window->GetResizeFrameDirection();

@@ -9,15 +9,17 @@ KtRelativeSize::KtRelativeSize(FLOAT widthRate, FLOAT heightRate, INT widthOffse
 KtRelativeSize::~KtRelativeSize() { Init(0.f, 0.f, 0, 0); }
 
 void KtRelativeSize::Init(FLOAT widthRate, FLOAT heightRate, INT widthOffset, INT heightOffset) {
-    m_fWidthRate = widthRate;
-    m_fHeightRate = heightRate;
-    m_nWidthOffset = widthOffset;
-    m_nHeightOffset = heightOffset;
+    // Rates and offsets may come from definition files: NaN, infinite or huge ones are brought
+    // into the coordinate range, so the sizes made from them stay defined.
+    m_fWidthRate = appClampCoordFloat(widthRate);
+    m_fHeightRate = appClampCoordFloat(heightRate);
+    m_nWidthOffset = appClampCoord((SQWORD)widthOffset);
+    m_nHeightOffset = appClampCoord((SQWORD)heightOffset);
 }
 
 INT KtRelativeSize::GetWidth(KtWnd* parent) const {
     if (!parent) return 0;
-    return appTrunc(m_fWidthRate * parent->GetRect().width + (FLOAT)m_nWidthOffset);
+    return appClampCoord((DOUBLE)m_fWidthRate * parent->GetRect().width + m_nWidthOffset);
 }
 
 INT KtRelativeSize::GetHeight(KtWnd* parent) const {
@@ -25,5 +27,5 @@ INT KtRelativeSize::GetHeight(KtWnd* parent) const {
     FLOAT height = parent->GetRect().height;
     // A top frame strip is not room for the children.
     if ((parent->GetKWindowStyle() & KWS_FRAME) && parent->GetFrameDirection() == 3) height -= 20.f;
-    return appTrunc(m_fHeightRate * height + (FLOAT)m_nHeightOffset);
+    return appClampCoord((DOUBLE)m_fHeightRate * height + m_nHeightOffset);
 }

@@ -33,7 +33,7 @@ void KtWnd::SetAnchor(INT point, INT offsetX, INT offsetY) {
     m_nAnchorPoint = m_nRelativePoint = point;
     m_AnchorRelativeTo.Empty();
     m_pAnchorTarget = nullptr;
-    m_ptAnchorOffset = KtPoint(offsetX, offsetY);
+    SetAnchorOffset(offsetX, offsetY);
     ApplyAnchor();
     unguard;
 }
@@ -50,7 +50,7 @@ void KtWnd::SetAnchor(INT point, INT relativePoint, KtWnd* target, INT offsetX, 
     if (!target) target = GetParentWnd();
     m_pAnchorTarget = target;
     m_AnchorRelativeTo.Empty();
-    m_ptAnchorOffset = KtPoint(offsetX, offsetY);
+    SetAnchorOffset(offsetX, offsetY);
     m_bOneShotAnchor = 0;
     if (!target) return;
     // Two windows are never anchored to each other.
@@ -72,7 +72,7 @@ void KtWnd::SetAnchor(INT point, INT relativePoint, const FString& relativeTo, I
         m_nRelativePoint = relativePoint;
     }
     m_AnchorRelativeTo = relativeTo;
-    m_ptAnchorOffset = KtPoint(offsetX, offsetY);
+    SetAnchorOffset(offsetX, offsetY);
     m_bOneShotAnchor = oneShot;
     // The target is resolved at the load; until then the window is placed against its parent.
     ApplyAnchor();
@@ -83,7 +83,7 @@ void KtWnd::SetAnchor(INT point, INT relativePoint, const FString& relativeTo, I
     unguard;
 }
 
-void KtWnd::SetAnchorOffset(INT x, INT y) { m_ptAnchorOffset = KtPoint(x, y); }
+void KtWnd::SetAnchorOffset(INT x, INT y) { m_ptAnchorOffset = KtPoint(appClampCoord((SQWORD)x), appClampCoord((SQWORD)y)); }
 
 KtPoint KtWnd::GetAnchorOffset() { return m_ptAnchorOffset; }
 

@@ -111,14 +111,18 @@ void KtWnd::SetPosition(INT x, INT y, DWORD width, DWORD height, BYTE remember, 
     }
     InitStuckState();
     const INT oldX = m_rect.position.x, oldY = m_rect.position.y;
+    // Positions and sizes (saved ones, definitions) stay within the coordinate range.
+    SQWORD absX = x, absY = y;
     if (KtWnd* parent = GetParentWnd()) {
-        x += parent->m_rect.position.x;
-        y += parent->m_rect.position.y;
+        absX += parent->m_rect.position.x;
+        absY += parent->m_rect.position.y;
     }
+    x = appClampCoord(absX);
+    y = appClampCoord(absY);
     m_rect.position.x = x;
     m_rect.position.y = y;
-    if (width) m_rect.width = (FLOAT)width;
-    if (height) m_rect.height = (FLOAT)height;
+    if (width) m_rect.width = (FLOAT)Min<DWORD>(width, COORD_LIMIT);
+    if (height) m_rect.height = (FLOAT)Min<DWORD>(height, COORD_LIMIT);
     const INT dx = x - oldX, dy = y - oldY;
     TArray<KtWnd*> children;
     GetChildren(children);
@@ -162,6 +166,8 @@ void KtWnd::ClipToParent() {
 
 void KtWnd::MoveChildWindow(INT dx, INT dy, FLOAT time) {
     guard(KtWnd::MoveChildWindow);
+    dx = appClampCoord((SQWORD)dx);
+    dy = appClampCoord((SQWORD)dy);
     if (time != 0.0f) {
         m_nMoveTargetX = m_rect.position.x + dx;
         m_nMoveTargetY = m_rect.position.y + dy;
@@ -177,13 +183,13 @@ void KtWnd::MoveChildWindow(INT dx, INT dy, FLOAT time) {
             KtPoint own, at;
             GetAnchorPoint(m_nAnchorPoint, &own);
             target->GetAnchorPoint(m_nRelativePoint, &at);
-            dx = m_ptAnchorOffset.x - own.x + at.x;
-            dy = m_ptAnchorOffset.y - own.y + at.y;
+            dx = appClampCoord((SQWORD)m_ptAnchorOffset.x - own.x + at.x);
+            dy = appClampCoord((SQWORD)m_ptAnchorOffset.y - own.y + at.y);
         }
     }
     ++m_nPlacing;
-    m_rect.position.x += dx;
-    m_rect.position.y += dy;
+    m_rect.position.x = appClampCoord((SQWORD)m_rect.position.x + dx);
+    m_rect.position.y = appClampCoord((SQWORD)m_rect.position.y + dy);
     TArray<KtWnd*> children;
     GetChildren(children);
     for (KtWnd* c : children)
@@ -197,6 +203,8 @@ void KtWnd::MoveChildWindow(INT dx, INT dy, FLOAT time) {
 
 void KtWnd::MoveWindow(INT dx, INT dy, FLOAT time) {
     guard(KtWnd::MoveWindow);
+    dx = appClampCoord((SQWORD)dx);
+    dy = appClampCoord((SQWORD)dy);
     if (dx == 0 && dy == 0) return;
     if (GIsStickyWindow) {
         KtPoint delta(dx, dy);
@@ -210,11 +218,13 @@ void KtWnd::MoveWindow(INT dx, INT dy, FLOAT time) {
 
 void KtWnd::MoveWindowEX(INT dx, INT dy) { MoveChildWindow(dx, dy, 0.0f); }
 
-void KtWnd::MoveWindowAbs(INT x, INT y, FLOAT time) { MoveWindow(x - m_rect.position.x, y - m_rect.position.y, time); }
+void KtWnd::MoveWindowAbs(INT x, INT y, FLOAT time) {
+    MoveWindow(appClampCoord((SQWORD)x - m_rect.position.x), appClampCoord((SQWORD)y - m_rect.position.y), time);
+}
 
 void KtWnd::MoveWindowClient(INT x, INT y) {
     if (KtWnd* parent = GetParentWnd())
-        MoveWindowAbs(parent->m_rect.position.x + x, parent->m_rect.position.y + y, 0.0f);
+        MoveWindowAbs(appClampCoord((SQWORD)parent->m_rect.position.x + x), appClampCoord((SQWORD)parent->m_rect.position.y + y), 0.0f);
 }
 
 void KtWnd::MoveWindowShake(INT amount, INT back, FLOAT time) {
@@ -233,8 +243,8 @@ void KtWnd::MoveWindowShake(INT amount, INT back, FLOAT time) {
 
 void KtWnd::MoveToOffset(INT dx, INT dy, const KtPoint& base) {
     InitStuckState();
-    MoveWindowEX(base.x + dx - m_rect.position.x, 0);
-    MoveWindowEX(0, base.y + dy - m_rect.position.y);
+    MoveWindowEX(appClampCoord((SQWORD)base.x + dx - m_rect.position.x), 0);
+    MoveWindowEX(0, appClampCoord((SQWORD)base.y + dy - m_rect.position.y));
 }
 
 void KtWnd::CenterHorizontal() {
@@ -254,13 +264,14 @@ void KtWnd::SetWindowSize43(FLOAT width, FLOAT height) { ResizeWindow(width, hei
 
 void KtWnd::ResizeWindow(FLOAT width, FLOAT height, INT fourThree) {
     guard(KtWnd::ResizeWindow);
-    if (width < 0.f) width = 0.f;
-    if (height < 0.f) height = 0.f;
     if (m_pRelativeSize) {
         KtWnd* parent = GetParentWnd();
         width = parent ? (FLOAT)m_pRelativeSize->GetWidth(parent) : 0.f;
         height = parent ? (FLOAT)m_pRelativeSize->GetHeight(parent) : 0.f;
     }
+    // A size is a number of pixels from 0 to the coordinate limit (NaN gives 0).
+    width = Max(appClampCoordFloat(width), 0.f);
+    height = Max(appClampCoordFloat(height), 0.f);
     if (fourThree) {
         // The largest 4:3 box inside the size.
         if (4.f * height <= 3.f * width) width = 4.f * height / 3.f;
@@ -410,6 +421,10 @@ void KtWnd::SetResizeFrameRect(const KtRect& rect) {
 INT KtWnd::ExpandWindow(INT delta) {
     guard(KtWnd::ExpandWindow);
     if (!(m_dwStyle & KWS_RESIZEFRAME) || m_nExpandAmount < 0 || m_nExpandMax <= 0) return 1;
+    // The amounts (a saved size, a definition's limit) stay in the coordinate range.
+    delta = appClampCoord((SQWORD)delta);
+    m_nExpandMax = appClampCoord((SQWORD)m_nExpandMax);
+    m_nExpandAmount = Min(m_nExpandAmount, m_nExpandMax);
     INT d = 0;
     if (delta > 0) {
         if (m_nExpandAmount < m_nExpandMax) {

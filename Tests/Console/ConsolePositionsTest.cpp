@@ -54,6 +54,36 @@ TEST_F(ConsolePositionsTest, MovedWindowsAreSavedAndStandWhereTheyWereAfterARest
     EXPECT_TRUE(named->GetRect() == KtRect(300, 200, 250.f, 100.f));
 }
 
+TEST_F(ConsolePositionsTest, ExtremeSavedNumbersAreClampedToTheCoordinateRange) {
+    // Numbers at and past the 32-bit limits, as a damaged or edited WindowsInfo.ini may hold.
+    WriteGameFile("System/WindowsInfo.ini",
+                  "[Huge]\nposX=2147483647\nposY=-2147483648\nwidth=2147483647\nheight=99999999999\n"
+                  "[Grower]\nwidth=-2147483648\nheight=-2147483648\n");
+    GConfig->Reset();
+    KtConsoleProbeWnd* huge = MakeWnd("Huge", 0, 0, 40, 40, KWS_VISIBLE);
+    huge->SetSaveWnd(1, 1);
+    KtConsoleProbeWnd* grower = MakeWnd("Grower", 0, 0, 100, 50, KWS_VISIBLE | KWS_RESIZEFRAME);
+    grower->SetResizeFrameDirection(2);
+    grower->SetSaveWnd(0, 1);
+    Console->ReArrangeSavedWnd();
+    // The position is off the screen once clamped: the window goes to its default position; the
+    // size is clamped to 2^24 (the eleven-digit height reads as its low 32 bits, 1215752191).
+    EXPECT_EQ(huge->GetRect().width, (FLOAT)COORD_LIMIT);
+    EXPECT_EQ(huge->GetRect().height, (FLOAT)COORD_LIMIT);
+    EXPECT_LE(Abs(huge->GetRect().position.x), COORD_LIMIT);
+    EXPECT_LE(Abs(huge->GetRect().position.y), COORD_LIMIT);
+    EXPECT_TRUE(grower->GetRect() == KtRect(0, 0, 100.f, 50.f));
+    // Moving the clamped window further stays within the range.
+    huge->SetPosition(COORD_LIMIT, COORD_LIMIT, 0, 0, 0, 0, 0);
+    huge->MoveWindow(2147483647, 2147483647, 0.f);
+    EXPECT_EQ(huge->GetRect().position.x, COORD_LIMIT);
+    EXPECT_EQ(huge->GetRect().position.y, COORD_LIMIT);
+    Console->SaveWndInfo();
+    GConfig->Reset();
+    EXPECT_EQ(Value(u"Huge", u"posX"), COORD_LIMIT);
+    EXPECT_EQ(Value(u"Huge", u"width"), COORD_LIMIT);
+}
+
 TEST_F(ConsolePositionsTest, RestoreRules) {
     GConfig->SetInt(u"FarAway", u"posX", 5000, u"WindowsInfo.ini");
     GConfig->SetInt(u"FarAway", u"posY", 5000, u"WindowsInfo.ini");

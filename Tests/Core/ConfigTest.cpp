@@ -175,6 +175,7 @@ TEST_F(ConfigTest, FileThatDidNotDecodeCleanlyIsNeverRewritten) {
     } cases[] = {
         {"lone surrogate", std::string("\xFF\xFE[\0A\0]\0\n\0K\0=\0\x00\xD8\x5C\xD5\n\0", 20), u"it holds a lone UTF-16 surrogate in character 7"},
         {"odd byte of UTF-16", std::string("[\0A\0]\0\n\0K\0=\0x\0\n", 15), u"it ends in the middle of a UTF-16 character"},
+        {"zero character in UTF-16", std::string("\xFF\xFE[\0A\0]\0\n\0K\0=\0\0\0\n\0", 18), u"it holds a zero character at character 7"},
         {"zero byte in 8-bit text", std::string("[A]\nK=abc\0def\nL=1\n", 18), u"it holds a zero byte at offset 9"},
         {"neither UTF-8 nor the code page", "[A]\nK=\x80\xFF\n", u"it is neither UTF-8 nor text of code page 949"},
     };

@@ -128,6 +128,20 @@ TEST_F(GameDataTest, OneBadFileFailsTheLoadButTheOtherTablesArrive) {
     EXPECT_EQ(Data.Zones.Num(), 0);
 }
 
+TEST_F(GameDataTest, ATableFileIsHeldToItsLimitBeforeItIsRead) {
+    WriteGameFile("System/GameData/Npc.json", "[");
+    // A sparse file of 3 GB: refused by its size, nothing of it read; the other tables arrive.
+    std::filesystem::resize_file(Folder() + "/Npc.json", 3ull * 1024 * 1024 * 1024);
+    WriteGameFile("System/GameData/Zone.json", R"([{"ZoneID": 3, "Name": "Field", "Min": [0, 0, 0], "Max": [1, 1, 1]}])");
+    Log->ExpectLine(TEXT("more than the 67108864 a table may have"));
+    EXPECT_FALSE(Data.LoadFromFolder(Folder()));
+    EXPECT_EQ(Log->Count(FString(TEXT("GameData: ")) + FString::FromUtf8((Folder() + "/Npc.json").c_str()) +
+                         TEXT(": the file is 3221225472 bytes, more than the 67108864 a table may have")),
+              1);
+    EXPECT_EQ(Data.Zones.Num(), 1);
+    EXPECT_EQ(Data.GetNpcName(0), nullptr);
+}
+
 TEST_F(GameDataTest, LookUpsAnswerNullOrNeutralValuesForUnknownKeys) {
     FGameDataBuilder(Data)
         .SystemMsg(0, TEXT("first"))

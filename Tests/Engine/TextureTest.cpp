@@ -1,5 +1,6 @@
 // Textures: the default textures, PNG files of the game folder, declared textures, bad input.
 #include "KEngineWorldTest.h"
+#include "PngBytes.h"
 
 namespace {
 
@@ -78,6 +79,26 @@ TEST_F(TextureTest, ABrokenPngFailsWithALogLine)
     EXPECT_EQ(UTexture::Load(u"QxUI.Icons.Broken"), nullptr);
     EXPECT_EQ(UTexture::Load(u"QxUI.Icons.Text"), nullptr);
     EXPECT_EQ(Log->Count(u"does not decode"), 2);
+}
+
+TEST_F(TextureTest, APngClaimingMoreThan8192PixelsASideIsRefusedAtItsHeader)
+{
+    struct Case {
+        const char* Name;
+        uint32_t Width, Height;
+    } cases[] = {{"Wide", 8193, 1}, {"High", 1, 16384}, {"Huge", 16384, 16384}, {"Endless", 0x7FFFFFFF, 0x7FFFFFFF}};
+    for (const Case& c : cases) {
+        WriteGameFile(std::string("Textures/QxUI/Claims/") + c.Name + ".png", PngHeaderOnly(c.Width, c.Height));
+        Log->ExpectLine(u"does not decode");
+        Log->Clear();
+        EXPECT_EQ(UTexture::Load(*(FString(u"QxUI.Claims.") + FString::FromUtf8(c.Name))), nullptr) << c.Name;
+        // libpng's own limit stops it at the header, before any pixel is allocated.
+        EXPECT_EQ(Log->Count(FString(u"Texture file ") + FString::FromUtf8(GameDir().c_str()) + u"/Textures/QxUI/Claims/" +
+                             FString::FromUtf8(c.Name) + u".png does not decode: Invalid IHDR data (Image "),
+                  1)
+            << c.Name;
+        EXPECT_EQ(Log->Count(u"exceeds user limit in IHDR"), 1) << c.Name;
+    }
 }
 
 TEST_F(TextureTest, ANameThatNamesNothingAnswersNullWithALogLine)

@@ -1,6 +1,10 @@
 #include "CanvasRasterizer.h"
 #include "EngineTestWorld.h"
 #include "KWindowTestEnv.h"
+#include "PngBytes.h"
+
+#include <fstream>
+#include <limits>
 
 namespace {
 
@@ -180,3 +184,30 @@ TEST_F(CanvasRasterizerTest, TheImageIsWrittenAsPngAndReadsBackTheSame) {
 }
 
 } // namespace
+
+TEST_F(CanvasRasterizerTest, AReadPngIsHeldToTheEnginesLimitBeforeAnythingIsAllocated) {
+    const std::string path = GameDir() + "/claims.png";
+    for (uint32_t side : {8193u, 16384u}) {
+        std::ofstream(path, std::ios::binary) << PngHeaderOnly(side, side);
+        FHostImage image(1, 1);
+        std::string error;
+        EXPECT_FALSE(image.LoadPng(path, error)) << side;
+        EXPECT_EQ(error, path + ": not a readable PNG file: Invalid IHDR data (Image width exceeds user limit in IHDR)") << side;
+        EXPECT_EQ(image.Width(), 1);
+    }
+}
+
+TEST_F(CanvasRasterizerTest, OperationsAtTheIntegerLimitsDrawOnlyWhatFallsOnTheScreen) {
+    UTexture* t = Texture(u"Test.Limits.Tex", 2, 2, {Red, Blue, Blue, White});
+    const FLOAT nan = std::numeric_limits<FLOAT>::quiet_NaN();
+    Canvas->DrawFillRect(2147483647, 2147483647, 2147483647, 2147483647, nullptr, Red);
+    Canvas->DrawFillRect(-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647, nullptr, Green);  // ends far left
+    Canvas->DrawTile(-5, -5, 2147483647, 2147483647, nan, 3e38f, -3e38f, nan, t, 255, 0);
+    Canvas->DrawLine(-2147483647 - 1, 0, 2147483647, 11, White, 0);
+    FHostImage img = Draw();
+    // The tile covers the screen (its texel region collapses to texel 0, 0 for NaN and clamped
+    // values), the far rectangles miss it.
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) EXPECT_NE(img.Get(x, y), Green) << x << "," << y;
+}
+

@@ -1,5 +1,7 @@
 #include "KWindowTestEnv.h"
 #include "Scenario.h"
+
+#include <filesystem>
 #include "ScenarioValues.h"
 
 namespace {
@@ -139,6 +141,23 @@ TEST_F(ScenarioTest, AFileThatCannotBeReadIsNamed) {
     WriteGameFile("ok.scenario", "frames 1\nscreenshot x\n");
     ASSERT_TRUE(FScenario::LoadFile(GameDir() + "/ok.scenario", s, error)) << error;
     EXPECT_EQ(s.Steps.size(), 2u);
+}
+
+TEST_F(ScenarioTest, AScenarioFileIsHeldToItsLimitBeforeItIsRead) {
+    FScenario s;
+    std::string error;
+    // A sparse file of 3 GB: refused by its size, nothing of it read.
+    const std::string path = GameDir() + "/huge.scenario";
+    WriteGameFile("huge.scenario", "frames 1\n");
+    std::filesystem::resize_file(path, 3ull * 1024 * 1024 * 1024);
+    EXPECT_FALSE(FScenario::LoadFile(path, s, error));
+    EXPECT_EQ(error, path + ": the scenario file is larger than 4 MB");
+    // 4 MB exactly is read.
+    std::filesystem::resize_file(path, 4 * 1024 * 1024);
+    std::string padded = "frames 1\n" + std::string(4 * 1024 * 1024 - 9, '\n');
+    WriteGameFile("huge.scenario", padded);
+    EXPECT_TRUE(FScenario::LoadFile(path, s, error)) << error;
+    EXPECT_EQ(s.Steps.size(), 1u);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "FConfigCache.h"
 
 #include <filesystem>
+#include <limits>
 
 namespace {
 const char* SchemaHead =
@@ -163,4 +164,32 @@ TEST_F(XmlSafeInputTest, ListingDefinitionDocumentsDoesNotFollowLinksToFolders) 
     EXPECT_EQ(Log->Count(u"File manager: \""), 2);
     EXPECT_EQ(Log->Count(u"/Interface/Loop\" is a link to a folder; not listed"), 1);
     EXPECT_EQ(Log->Count(u"/Interface/Sub/Up\" is a link to a folder; not listed"), 1);
+}
+
+TEST_F(XmlSafeInputTest, ExtremeNumbersOfADefinitionAreClampedToTheCoordinateRange) {
+    InstallSchema();
+    WriteGameFile("Interface/Extreme.xml",
+                  Doc("<Window><DefaultProperty name=\"Extreme\"><Size><AbsoluteSize width=\"2147483647\" height=\"-2147483648\"/>"
+                      "</Size><Position offsetX=\"2147483647\" offsetY=\"-2147483648\"/></DefaultProperty>\n"
+                      "<Window><DefaultProperty name=\"Rated\"><Size><RelativeSize widthRate=\"NaN\" heightRate=\"INF\" "
+                      "offsetWidth=\"2147483647\" offsetHeight=\"-2147483648\"/></Size><Position relativePoint=\"BottomRight\" "
+                      "anchorPoint=\"TopLeft\" offsetX=\"-2147483648\" offsetY=\"2147483647\"/></DefaultProperty></Window>\n"
+                      "</Window>\n"));
+    CreateWindowsAfresh();
+    KtWnd* extreme = XMLUIManager::GetInstance()->FindControl(u"Extreme", nullptr);
+    KtWnd* rated = XMLUIManager::GetInstance()->FindControl(u"Extreme.Rated", nullptr);
+    ASSERT_NE(extreme, nullptr);
+    ASSERT_NE(rated, nullptr);
+    // Sizes run from 0 to 2^24, positions from -2^24 to 2^24; a NaN rate counts as 0 (the width
+    // is its offset), an infinite one as 2^24 (of a parent 0 high, with an offset of -2^24).
+    EXPECT_TRUE(extreme->GetRect() == KtRect(COORD_LIMIT, -COORD_LIMIT, (FLOAT)COORD_LIMIT, 0.f));
+    EXPECT_EQ(rated->GetRect().width, (FLOAT)COORD_LIMIT);
+    EXPECT_EQ(rated->GetRect().height, 0.f);
+    EXPECT_LE(Abs(rated->GetRect().position.x), COORD_LIMIT);
+    EXPECT_LE(Abs(rated->GetRect().position.y), COORD_LIMIT);
+    // Moving, resizing and re-anchoring at the limits stays in the range.
+    extreme->MoveWindow(2147483647, -2147483647, 0.f);
+    extreme->SetWindowSize(3e38f, std::numeric_limits<FLOAT>::quiet_NaN());
+    EXPECT_TRUE(extreme->GetRect() == KtRect(COORD_LIMIT, -COORD_LIMIT, (FLOAT)COORD_LIMIT, 0.f));
+    EXPECT_LE(Abs(rated->GetRect().position.x), COORD_LIMIT);
 }

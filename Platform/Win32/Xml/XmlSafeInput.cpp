@@ -7,7 +7,7 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
+#include <cctype>
 #include <filesystem>
 
 namespace {
