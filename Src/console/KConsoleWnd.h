@@ -14,12 +14,16 @@
 
 #include "KWindowApi.h"
 #include "UIGameStateManager.h"
+#include "KtShortcutCommand.h"
 #include "UQxConsoleWnd.h"
 
 class APawn;
 class KtConsole;
+class KtConstantManager;
 class NetworkInterface;
 class KtObject;
+class KtOptionManager;
+class KtShortcutManager;
 class KtVirtualWndMain;
 class KtWnd;
 class KtItem;
@@ -92,11 +96,32 @@ public:
     INT IsInterfaceFocused(INT X, INT Y) override;
     INT HookShortCutKey(UINT message, WPARAM wParam, LPARAM lParam);
     INT HandleKeyboardInput(INT key, LPARAM lParam);
+    // The live window that holds the keyboard focus, or null.
+    static KtWnd* GetFocusedWindow();
+    // Runs a hot-key command of a key binding; 1 when it was taken (also when it did nothing),
+    // 0 when the key should go on to the windows (KConsoleWndHotKeys.cpp).
+    virtual INT ExecuteShortcutCommand(const KtShortcutCommand& command);
     void UseJoyPadShortcut(INT Slot) override;
     void JoypadShortcutUpDown(INT Direction) override;
     void UpdateJoypadStatus() override;
     INT GetLastWheelDelta() const { return m_nWheelDelta; }
     INT IsWheelConsumed() const { return m_bWheelConsumed; }
+
+    // ---- Relays and engine settings (KConsoleWndRelays.cpp) ----
+    // The engine's fog range from the terrain clipping range and the minimum-frame-rate option.
+    void UpdateFog();
+    // After a language change: UI event 1900 and the language-changed message to every window.
+    void ResetConsoleLanguage();
+    // UI event 2900 with "NewWidth" and "NewHeight".
+    void NotifyResolutionChanged(INT Width, INT Height) override;
+    // The age limit of the selected server (0 until a server list names one).
+    INT GetServerAgeLimit() const { return m_nServerAgeLimit; }
+    void SetServerAgeLimit(INT limit) { m_nServerAgeLimit = limit; }
+
+    // The managers that Initialize makes (null before and after the interface runs).
+    KtShortcutManager* GetShortcutManager() const { return m_pShortcutManager; }
+    KtOptionManager* GetOptionManager() const { return m_pOptionManager; }
+    KtConstantManager* GetConstantManager() const { return m_pConstantManager; }
 
     // ---- UI timers (KConsoleWnd.cpp) ----
     INT KSetTimer(INT id, INT intervalMs, KtObject* owner);
@@ -185,13 +210,9 @@ public:
     KtWnd* GetWordWrapperWnd() const { return m_pWordWrapperWnd; }
 
 protected:
-    // The command bound to a key with its modifiers in a UI state (empty state: the bindings
-    // of every state). The key-binding manager is not part of the module yet, so nothing is
-    // bound and the answer is empty.
-    virtual FString FindShortcutCommand(INT key, INT subkey1, INT subkey2, const FString& state);
-    // Runs a hot-key command; 1 when it was carried out. Without the hot-key commands nothing
-    // runs.
-    virtual INT ExecuteShortcutCommand(const FString& state, const FString& command);
+    // The binding of a key with its modifiers in a UI state (empty state: the bindings of every
+    // state), from the key-binding manager; an empty record without one.
+    KtShortcutCommand FindShortcutCommand(INT key, INT subkey1, INT subkey2, const FString& state) const;
 
 private:
     // Start-up steps.
@@ -229,4 +250,8 @@ private:
     INT m_bGotoLoginNextTick = 0;
     UObject* m_pUIDataManager = nullptr;
     INT m_nServerNo = 0;
+    KtShortcutManager* m_pShortcutManager = nullptr;
+    KtOptionManager* m_pOptionManager = nullptr;
+    KtConstantManager* m_pConstantManager = nullptr;
+    INT m_nServerAgeLimit = 0;
 };

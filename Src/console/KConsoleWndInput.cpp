@@ -10,6 +10,7 @@
 #include "KeyState.h"
 #include "KtConsole.h"
 #include "KtParam.h"
+#include "KtShortcutManager.h"
 #include "KtVirtualWndMain.h"
 #include "KtWnd.h"
 #include "UViewport.h"
@@ -31,13 +32,6 @@ enum : INT {
 const INT EngineKeyFirst = 200;
 const INT EngineKeyLast = 215;
 
-// The window that holds the keyboard focus, or null.
-KtWnd* FocusedWindow() {
-    KtWndHandle* handle = KModule().FocusedHandle;
-    KtWnd* window = handle ? handle->window : nullptr;
-    return (window && UObject::IsValidObject(window)) ? window : nullptr;
-}
-
 UBOOL IsKeyHeld(INT vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
 
 // Keys that type into a text field: every key except F1 to F12, Tab, Escape and Num Lock.
@@ -45,6 +39,12 @@ UBOOL IsTypingKey(INT key) {
     return !(key >= VK_F1 && key <= VK_F1 + 11) && key != VK_TAB && key != VK_ESCAPE && key != VK_NUMLOCK;
 }
 }  // namespace
+
+KtWnd* KConsoleWnd::GetFocusedWindow() {
+    KtWndHandle* handle = KModule().FocusedHandle;
+    KtWnd* window = handle ? handle->window : nullptr;
+    return (window && UObject::IsValidObject(window)) ? window : nullptr;
+}
 
 INT KConsoleWnd::DispatchWndMsg(UINT Message, WPARAM WParam, LPARAM LParam) {
     return DispatchWndMsgX(Message, WParam, LParam);
@@ -54,7 +54,7 @@ INT KConsoleWnd::DispatchWndMsgX(UINT message, WPARAM wParam, LPARAM lParam) {
     guard(KConsoleWnd::DispatchWndMsgX);
     if (!m_bInitialized || !m_pVirtualWndMain) return 0;
     const UBOOL modal = m_pVirtualWndMain->GetModalWindowCount() > 0;
-    KtWnd* focused = FocusedWindow();
+    KtWnd* focused = GetFocusedWindow();
     const UBOOL textFocus = focused && focused->IsTextInputWnd();
     const UBOOL shownTextFocus = textFocus && focused->IsShowWindow(0);
 
@@ -144,7 +144,7 @@ INT KConsoleWnd::HandleKeyboardInput(INT key, LPARAM lParam) {
     if (IsKeyHeld(VK_MENU)) {
         subkey1 = VK_MENU;
     } else if (IsTypingKey(key)) {
-        KtWnd* focused = FocusedWindow();
+        KtWnd* focused = GetFocusedWindow();
         const UBOOL shown = focused && focused->IsShowWindow(0);
         if (state == u"GAMINGSTATE" || state == u"OLYMPIADOBSERVERSTATE") {
             if (shown && (focused->IsTextInputWnd() || (focused->GetWindowStyle() & KWS_HOOKKEYINPUT))) return 0;
@@ -169,17 +169,17 @@ INT KConsoleWnd::HandleKeyboardInput(INT key, LPARAM lParam) {
     }
     // The builder key (Tab with Shift and Ctrl) shows the debug console once builder
     // authority and the debug console are part of the module.
-    FString command = FindShortcutCommand(key, subkey1, subkey2, state);
-    if (!command.IsEmpty() && ExecuteShortcutCommand(state, command)) return 1;
+    KtShortcutCommand command = FindShortcutCommand(key, subkey1, subkey2, state);
+    if (!command.Command.IsEmpty() && ExecuteShortcutCommand(command)) return 1;
     command = FindShortcutCommand(key, subkey1, subkey2, FString());
-    if (!command.IsEmpty() && ExecuteShortcutCommand(FString(), command)) return 1;
+    if (!command.Command.IsEmpty() && ExecuteShortcutCommand(command)) return 1;
     return 0;
     unguard;
 }
 
-FString KConsoleWnd::FindShortcutCommand(INT, INT, INT, const FString&) { return FString(); }
-
-INT KConsoleWnd::ExecuteShortcutCommand(const FString&, const FString&) { return 0; }
+KtShortcutCommand KConsoleWnd::FindShortcutCommand(INT key, INT subkey1, INT subkey2, const FString& state) const {
+    return m_pShortcutManager ? m_pShortcutManager->GetCommand(key, subkey1, subkey2, state) : KtShortcutCommand();
+}
 
 INT KConsoleWnd::MasterConsoleEventProcess(INT Key, INT Action, FLOAT Delta) {
     guard(KConsoleWnd::MasterConsoleEventProcess);

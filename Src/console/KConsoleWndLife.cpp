@@ -4,7 +4,10 @@
 #include "EngineGlobals.h"
 #include "KModuleState.h"
 #include "KtConsole.h"
+#include "KtConstantManager.h"
+#include "KtOptionManager.h"
 #include "KtParam.h"
+#include "KtShortcutManager.h"
 #include "KtVirtualWndMain.h"
 #include "UCanvas.h"
 #include "UEngine.h"
@@ -93,13 +96,27 @@ void KConsoleWnd::CreateNativeRootWnd() {
 }
 
 void KConsoleWnd::CreateManagers() {
-    // The key-binding, option, quick-slot and constant managers, the client game data store
-    // and the inventory and tooltip managers are created here, in that order, once their
-    // classes are part of the module.
+    guard(KConsoleWnd::CreateManagers);
+    // In this order: key bindings, options, the quick-slot manager, constants, the client game
+    // data store, the inventory and tooltip managers (those not yet part of the module are
+    // made here once they are).
+    m_pShortcutManager = new KtShortcutManager();
+    check(m_pShortcutManager);
+    m_pOptionManager = new KtOptionManager();
+    check(m_pOptionManager);
+    m_pConstantManager = new KtConstantManager();
+    check(m_pConstantManager);
+    unguard;
 }
 
 void KConsoleWnd::ReleaseManagers() {
     // The counterpart of CreateManagers; the cool-time icon caches go last.
+    delete m_pShortcutManager;
+    m_pShortcutManager = nullptr;
+    delete m_pOptionManager;
+    m_pOptionManager = nullptr;
+    delete m_pConstantManager;
+    m_pConstantManager = nullptr;
 }
 
 void KConsoleWnd::ReleaseNativeRootWnd() {

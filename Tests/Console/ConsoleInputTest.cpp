@@ -103,24 +103,24 @@ TEST_F(ConsoleInputTest, KeysThatStayWithTheEngine) {
 
 TEST_F(ConsoleInputTest, KeyBindingsTakeModifiersAndTheStateFirst) {
     Console->SetUIState(u"CharacterSelectState");
-    Console->Bindings["112+0+0|CHARACTERSELECTSTATE"] = "StateCommand";
-    Console->Bindings["112+0+0|"] = "AnyStateCommand";
-    Console->Bindings["65+18+16|"] = "AltShiftA";
-    Console->Bindings["66+16+17|"] = "ShiftCtrlB";
+    Console->Bind("CharacterSelectState", VK_F1, 0, 0, "StateCommand");
+    Console->Bind("", VK_F1, 0, 0, "AnyStateCommand");
+    Console->Bind("", 'A', VK_MENU, VK_SHIFT, "AltShiftA");
+    Console->Bind("", 'B', VK_SHIFT, VK_CONTROL, "ShiftCtrlB");
     Console->Accepted = {"StateCommand", "AltShiftA", "ShiftCtrlB"};
 
     // The binding of the state wins.
     Console->Journal.clear();
     EXPECT_EQ(Console->DispatchWndMsg(WM_KEYDOWN, VK_F1, 0), 1);
-    EXPECT_EQ(Console->Journal, (std::vector<std::string>{"find 112+0+0|CHARACTERSELECTSTATE", "run StateCommand"}));
+    EXPECT_EQ(Console->Journal, (std::vector<std::string>{"run StateCommand|CHARACTERSELECTSTATE"}));
 
     // A command that the executor refuses falls back to the binding of every state; refused
     // too, the key goes on to the windows.
     Console->Accepted = {"AltShiftA", "ShiftCtrlB"};
     Console->Journal.clear();
     EXPECT_EQ(Console->DispatchWndMsg(WM_KEYDOWN, VK_F1, 0), 0);
-    EXPECT_EQ(Console->Journal, (std::vector<std::string>{"find 112+0+0|CHARACTERSELECTSTATE", "run StateCommand",
-                                                          "find 112+0+0|", "run AnyStateCommand"}));
+    EXPECT_EQ(Console->Journal,
+              (std::vector<std::string>{"run StateCommand|CHARACTERSELECTSTATE", "run AnyStateCommand|"}));
 
     // Modifiers in the order Alt, Shift, Ctrl, however they were pressed; a third is dropped.
     Win32SetKeyDown(VK_SHIFT, 1);
@@ -129,7 +129,7 @@ TEST_F(ConsoleInputTest, KeyBindingsTakeModifiersAndTheStateFirst) {
     Win32SetKeyDown(VK_CONTROL, 1);
     Console->Journal.clear();
     EXPECT_EQ(Console->DispatchWndMsg(WM_SYSKEYDOWN, 'A', 0), 1);
-    EXPECT_EQ(Console->Journal[0], "find 65+18+16|CHARACTERSELECTSTATE");
+    EXPECT_EQ(Console->Journal, (std::vector<std::string>{"run AltShiftA|"}));
     Win32SetKeyDown(VK_MENU, 0);
     EXPECT_EQ(Console->DispatchWndMsg(WM_KEYDOWN, 'B', 0), 1);
 
@@ -148,7 +148,7 @@ TEST_F(ConsoleInputTest, KeyBindingsTakeModifiersAndTheStateFirst) {
     EXPECT_TRUE(Console->Journal.empty());
     GIsOnlyQxConsole = 1;
     Console->DispatchWndMsg(WM_KEYDOWN, VK_F1, 0);
-    EXPECT_EQ(Console->Journal, (std::vector<std::string>{"find 112+0+0|CHARACTERSELECTSTATE", "run StateCommand"}));
+    EXPECT_EQ(Console->Journal, (std::vector<std::string>{"run StateCommand|CHARACTERSELECTSTATE"}));
     GIsOnlyQxConsole = 0;
     Console->GetWndMain()->DeleteModalWindow(modal->GetHandle());
     GQxReplayMode = 1;
@@ -159,28 +159,28 @@ TEST_F(ConsoleInputTest, KeyBindingsTakeModifiersAndTheStateFirst) {
 }
 
 TEST_F(ConsoleInputTest, SystemF10BecomesAPlainKey) {
-    Console->Bindings["121+0+0|"] = "F10";
-    Console->Bindings["121+18+0|"] = "AltF10";
+    Console->Bind("", VK_F10, 0, 0, "F10");
+    Console->Bind("", VK_F10, VK_MENU, 0, "AltF10");
     Console->Accepted = {"F10", "AltF10"};
     struct Case {
         UINT Message;
         DWORD High;
         INT Expected;
-        const char* Lookup;  // first look-up, or "" for none
+        const char* Run;  // the command run, or "" for none
     };
     const Case cases[] = {
-        {WM_SYSKEYDOWN, 0x0044, 1, "find 121+0+0|LOGINSTATE"},   // first press
-        {WM_SYSKEYDOWN, 0x4044, 1, "find 121+0+0|LOGINSTATE"},   // repeat
-        {WM_SYSKEYUP, 0xC044, 0, ""},                            // release: a key-up
-        {WM_SYSKEYDOWN, 0x2044, 1, "find 121+18+0|LOGINSTATE"},  // with Alt: stays a system key
+        {WM_SYSKEYDOWN, 0x0044, 1, "run F10|"},     // first press
+        {WM_SYSKEYDOWN, 0x4044, 1, "run F10|"},     // repeat
+        {WM_SYSKEYUP, 0xC044, 0, ""},               // release: a key-up
+        {WM_SYSKEYDOWN, 0x2044, 1, "run AltF10|"},  // with Alt: stays a system key
     };
     for (const Case& c : cases) {
         Win32SetKeyDown(VK_MENU, c.High == 0x2044);
         Console->Journal.clear();
         EXPECT_EQ(Console->DispatchWndMsg(c.Message, VK_F10, (LPARAM)(c.High << 16)), c.Expected) << std::hex << c.High;
-        if (*c.Lookup) {
+        if (*c.Run) {
             ASSERT_FALSE(Console->Journal.empty()) << std::hex << c.High;
-            EXPECT_EQ(Console->Journal[0], c.Lookup);
+            EXPECT_EQ(Console->Journal[0], c.Run);
         } else {
             EXPECT_TRUE(Console->Journal.empty()) << std::hex << c.High;
         }
@@ -193,6 +193,12 @@ TEST_F(ConsoleInputTest, TypingInTheGameMovesTheFocusToChatUnlessAFieldHasIt) {
     Log->ExpectLine(u"script not found ,event id : 150");
     Log->ExpectLine(u"script not found ,event id : 1500");
     Console->SetUIState(u"GamingState");
+    // Refused bindings of F2 and A show that the bindings were looked up, in the state and
+    // without.
+    Console->Bind("GamingState", VK_F2, 0, 0, "StateF2");
+    Console->Bind("", VK_F2, 0, 0, "AnyF2");
+    Console->Bind("GamingState", 'A', 0, 0, "StateA");
+    Console->Bind("", 'A', 0, 0, "AnyA");
     Log->ExpectLine(u"script not found ,event id : 570");
     // Nothing focused: event 570, and the key is not consumed.
     Console->Journal.clear();

@@ -1,15 +1,17 @@
 // The console of every test area: the module's console, which also notes the steps of its life
-// that tests look at, answers key bindings from a table of the test (the module has no
-// key-binding manager of its own yet; an empty table answers as the console does: no command),
-// and keeps the windows it was told were destroyed. The class is "KWindowTests.TestConsole".
+// that tests look at, notes the hot-key commands that its key bindings reach (accepting only
+// those the test names, unless the test lets the console's own commands run), and keeps the
+// windows it was told were destroyed. The class is "KWindowTests.TestConsole".
 //
 // Header only, like KtProbeWnd.h.
 #pragma once
 
 #include "KConsoleWnd.h"
+#include "KtShortcutManager.h"
 #include "XMLUIManager.h"
 
-#include <map>
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -33,27 +35,26 @@ public:
         KConsoleWnd::OnDestroyWnd(Window);
     }
 
-    // "<key>+<subkey1>+<subkey2>|<state>" -> command.
-    std::map<std::string, std::string> Bindings;
-    // Commands that the executor accepts.
+    // Binds command through the console's key-binding manager (made by the start-up or by
+    // CreateManagers).
+    void Bind(const char* state, INT key, INT subkey1, INT subkey2, const char* command) {
+        ASSERT_NE(GetShortcutManager(), nullptr);
+        GetShortcutManager()->SetCommand(FString::FromUtf8(state), key, subkey1, subkey2, FString::FromUtf8(command));
+    }
+    // Commands that the executor accepts; with RunCommands set, the console's own hot-key
+    // commands run instead.
     std::vector<std::string> Accepted;
-    // "find <binding>", "run <command>" and the noted steps, in order.
+    INT RunCommands = 0;
+    // "run <command>|<state>" and the noted steps, in order.
     std::vector<std::string> Journal;
     // The windows the console was told about by OnDestroyWnd, in order.
     TArray<KtWnd*> Destroyed;
 
-protected:
-    FString FindShortcutCommand(INT key, INT subkey1, INT subkey2, const FString& state) override {
-        const std::string k = std::to_string(key) + "+" + std::to_string(subkey1) + "+" + std::to_string(subkey2) +
-                              "|" + state.ToUtf8();
-        Journal.push_back("find " + k);
-        auto it = Bindings.find(k);
-        return it == Bindings.end() ? FString() : FString::FromUtf8(it->second.c_str());
-    }
-    INT ExecuteShortcutCommand(const FString& state, const FString& command) override {
-        Journal.push_back("run " + command.ToUtf8());
+    INT ExecuteShortcutCommand(const KtShortcutCommand& command) override {
+        Journal.push_back("run " + command.Command.ToUtf8() + "|" + command.State.ToUtf8());
+        if (RunCommands) return KConsoleWnd::ExecuteShortcutCommand(command);
         for (const std::string& a : Accepted)
-            if (a == command.ToUtf8()) return 1;
+            if (a == command.Command.ToUtf8()) return 1;
         return 0;
     }
 
