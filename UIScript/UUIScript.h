@@ -39,7 +39,47 @@ struct FItemInfo;
 // The natives of the class that are built, in the order of the binding manifest.
 #define KW_UISCRIPT_NATIVES(X) \
     X(GetScript)               \
-    X(GetHandle)
+    X(GetHandle)               \
+    X(SetOptionBool)           \
+    X(SetOptionInt)            \
+    X(SetOptionFloat)          \
+    X(SetOptionString)         \
+    X(GetOptionBool)           \
+    X(GetOptionInt)            \
+    X(GetOptionFloat)          \
+    X(GetOptionString)         \
+    X(GetConstantInt)          \
+    X(GetConstantString)       \
+    X(GetConstantBool)         \
+    X(GetConstantFloat)        \
+    X(SetSoundVolume)          \
+    X(SetMusicVolume)          \
+    X(SetWavVoiceVolume)       \
+    X(SetOggVoiceVolume)       \
+    X(SetTextureDetail)        \
+    X(SetModelingDetail)       \
+    X(SetMotionDetail)         \
+    X(SetShadow)               \
+    X(SetBackgroundEffect)     \
+    X(SetReflectionEffect)     \
+    X(SetHDR)                  \
+    X(SetWeatherEffect)        \
+    X(SetTerrainClippingRange) \
+    X(SetPawnClippingRange)    \
+    X(GetMultiSample)          \
+    X(GetShaderVersion)        \
+    X(CanUseAudio)             \
+    X(CanUseJoystick)          \
+    X(CanUseHDR)               \
+    X(IsEnableEngSelection)    \
+    X(GetServerAgeLimit)       \
+    X(GetResolutionList)       \
+    X(GetResolutionIndex)      \
+    X(GetCurrentResolution)    \
+    X(GetRefreshRateList)      \
+    X(SetResolution)           \
+    X(GetLanguage)             \
+    X(GetCurrentIMELang)
 
 // The natives of files: ini values, replays, the inventory order and folder listings
 // (UIScriptFileNative.cpp).

@@ -1,28 +1,53 @@
 #include "XMLDataManager.h"
-
+#include "XMLConstantData.h"
+#include "XMLDefaultPositionData.h"
 #include "XMLDefinitionCheck.h"
 #include "XMLDocument.h"
 #include "XMLNode.h"
+#include "XMLOptionData.h"
+#include "XMLRecordList.h"
+#include "XMLShortcutData.h"
 #include "XMLUIDataFactory.h"
 #include "XMLUIManager.h"
 #include "XMLWindowData.h"
 
 #include "EngineGlobals.h"
 #include "FFileManager.h"
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "KtConstantManager.h"
 #include "KtWnd.h"
 
 namespace {
-// Sections whose records this build does not make yet: their elements are refused.
-struct XMLPendingSection {
-    const TCHAR* Section;
-    const TCHAR* Message;
-};
-const XMLPendingSection GPendingSections[] = {
-    {u"Shortcut", u"XMLDataManager:failed to create Shortcut Data!!"},
-    {u"Option", u"XMLDataManager:failed to create Option Data!!"},
-    {u"DefaultPosition", u"XMLDataManager:failed to create DefaultPosition Data!!"},
-    {u"Constant", u"XMLDataManager:failed to create Constant Data!!"},
-};
+// Reads one section of plain records: each element makes a record that its Process reads. The
+// first that fails is reported, deleted, and stops the document.
+template <class Record>
+UBOOL ProcessSection(XMLNode* root, const TCHAR* section, TArray<Record*>& list, const TCHAR* notMade,
+                     const TCHAR* notProcessed) {
+    TArray<XMLNode*> elements;
+    if (!root->GetChildNodeList(section, &elements)) return 0;
+    for (XMLNode* element : elements) {
+        check(element);
+        Record* record = new Record();
+        if (!record) {
+            XMLUIManager::PrintErrorMsg(u"%s", notMade);
+            return 0;
+        }
+        if (!record->Process(element)) {
+            XMLUIManager::PrintErrorMsg(u"%s", notProcessed);
+            delete record;
+            return 0;
+        }
+        list.AddItem(record);
+    }
+    return 1;
+}
+
+// The smallest entries of the sections of Interface.xdat: a key-binding set (two empty
+// strings and a count), a default-position record and a constant record (their counts).
+const INT MinShortcutBytes = 12;
+const INT MinDefaultPositionBytes = 4;
+const INT MinConstantBytes = 16;
 }  // namespace
 
 XMLDataManager::XMLDataManager() { Init(); }
@@ -64,15 +89,15 @@ UBOOL XMLDataManager::ProcessDocument(XMLDocument* document, const FString& path
         AddWindowData(static_cast<XMLWindowData*>(record));
         if (!path.IsEmpty()) m_RecordDocuments.Set(static_cast<XMLWindowData*>(record), path);
     }
-    for (const XMLPendingSection& section : GPendingSections) {
-        TArray<XMLNode*> elements;
-        if (!root->GetChildNodeList(section.Section, &elements)) return 0;
-        if (elements.Num() > 0) {
-            XMLUIManager::PrintErrorMsg(u"%s", section.Message);
-            return 0;
-        }
-    }
-    return 1;
+    return ProcessSection(root, u"Shortcut", m_ShortcutData, u"XMLDataManager:failed to create Shortcut Data!!",
+                          u"XMLDataManager:failed to process ShortcutData!!") &&
+           ProcessSection(root, u"Option", m_OptionData, u"XMLDataManager:failed to create Option Data!!",
+                          u"XMLDataManager:failed to process OptionData!!") &&
+           ProcessSection(root, u"DefaultPosition", m_DefaultPositionData,
+                          u"XMLDataManager:failed to create DefaultPosition Data!!",
+                          u"XMLDataManager:failed to process DefaultPositionData!!") &&
+           ProcessSection(root, u"Constant", m_ConstantData, u"XMLDataManager:failed to create Constant Data!!",
+                          u"XMLDataManager:failed to process ConstantData!!");
     unguard;
 }
 
@@ -101,29 +126,82 @@ XMLUIData* XMLDataManager::GetData(const FString& path, XMLUIData* owner) {
     unguard;
 }
 
+UBOOL XMLDataManager::CreateShortcuts() {
+    guard(XMLDataManager::CreateShortcuts);
+    XMLUIManager::PrintMsg(u"Starting to create Shortcuts...");
+    for (XMLShortcutData* record : m_ShortcutData) {
+        if (!record) {
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager:contains undefined Shortcut!!");
+            return 0;
+        }
+        XMLUIManager::PrintMsg(u"Creating %s...", *record->GetName());
+        if (!record->Create()) {
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager:Shortcut(%s) creation failed!!", *record->GetName());
+            return 0;
+        }
+    }
+    XMLUIManager::PrintMsg(u"Finished creating Shortcuts with no error.");
+    return 1;
+    unguard;
+}
+
+UBOOL XMLDataManager::DestroyShortcuts() {
+    guard(XMLDataManager::DestroyShortcuts);
+    XMLUIManager::PrintMsg(u"Starting to destroy Shortcuts...");
+    for (XMLShortcutData* record : m_ShortcutData) {
+        if (!record) {
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager:contains undefined Shortcut!!");
+            return 0;
+        }
+        XMLUIManager::PrintMsg(u"Destroying %s...", *record->GetName());
+        if (!record->Uncreate()) {
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager:Shortcut(%s) destruction failed!!", *record->GetName());
+            return 0;
+        }
+    }
+    XMLUIManager::PrintMsg(u"Finished destroying Shortcuts with no error.");
+    return 1;
+    unguard;
+}
+
 namespace {
-// A step over a kind of record that this build does not make yet: its messages and success.
-UBOOL EmptyStep(const TCHAR* start, const TCHAR* finish) {
-    XMLUIManager::PrintMsg(u"%s", start);
-    XMLUIManager::PrintMsg(u"%s", finish);
+// Creates every record of a list; stops at the first null or failing one.
+template <class Record>
+UBOOL CreateRecords(const TArray<Record*>& list, const TCHAR* kind) {
+    XMLUIManager::PrintMsg(u"Starting to create %s...", kind);
+    for (Record* record : list) {
+        if (!record) {
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager:contains undefined %s!!", kind);
+            return 0;
+        }
+        if (!record->Create()) {
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager:%s creation failed!!", kind);
+            return 0;
+        }
+    }
+    XMLUIManager::PrintMsg(u"Finished creating %s with no error.", kind);
     return 1;
 }
 }  // namespace
 
-UBOOL XMLDataManager::CreateShortcuts() {
-    return EmptyStep(u"Starting to create Shortcuts...", u"Finished creating Shortcuts with no error.");
-}
-UBOOL XMLDataManager::DestroyShortcuts() {
-    return EmptyStep(u"Starting to destroy Shortcuts...", u"Finished destroying Shortcuts with no error.");
-}
-UBOOL XMLDataManager::CreateDefaultPosition() {
-    return EmptyStep(u"Starting to create DefaultPosition...", u"Finished creating DefaultPosition with no error.");
-}
-UBOOL XMLDataManager::CreateConstant() {
-    return EmptyStep(u"Starting to create Constant...", u"Finished creating Constant with no error.");
-}
+UBOOL XMLDataManager::CreateDefaultPosition() { return CreateRecords(m_DefaultPositionData, u"DefaultPosition"); }
+
+UBOOL XMLDataManager::CreateConstant() { return CreateRecords(m_ConstantData, u"Constant"); }
+
 UBOOL XMLDataManager::DestroyConstant() {
-    return EmptyStep(u"Starting to destroy Constant...", u"Finished destroying Constant with no error.");
+    guard(XMLDataManager::DestroyConstant);
+    XMLUIManager::PrintMsg(u"Starting to destroy Constant...");
+    for (XMLConstantData* record : m_ConstantData)
+        if (!record) {
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager:contains undefined Constant!!");
+            return 0;
+        }
+    DeleteRecordList(m_ConstantData);
+    if (KConsoleWnd* console = KModule().Console)
+        if (KtConstantManager* constants = console->GetConstantManager()) constants->Clear();
+    XMLUIManager::PrintMsg(u"Finished destroying Constant with no error.");
+    return 1;
+    unguard;
 }
 
 void XMLDataManager::DestroyUIData() { Destroy(); }
@@ -136,6 +214,10 @@ void XMLDataManager::Destroy() {
     m_WindowData.Empty();
     m_WindowDataMap.Empty();
     m_RecordDocuments.Empty();
+    DeleteRecordList(m_ShortcutData);
+    DeleteRecordList(m_DefaultPositionData);
+    DeleteRecordList(m_ConstantData);
+    DeleteRecordList(m_OptionData);
 }
 
 UBOOL XMLDataManager::SaveXdat() {
@@ -218,8 +300,11 @@ void XMLDataManager::Serialize(FArchive& ar) {
         INT count = m_WindowData.Num();
         ar << count;
         for (XMLWindowData* record : m_WindowData) record->Serialize(ar);
-        INT shortcuts = 0, defaultPositions = 0;
-        ar << shortcuts << defaultPositions;
+        SerializeRecordList(ar, m_ShortcutData, MinShortcutBytes, u"key-binding sets");
+        SerializeRecordList(ar, m_DefaultPositionData, MinDefaultPositionBytes, u"default-position records");
+        // The constants follow only when there are any, so that a file without them keeps the
+        // three sections of older files.
+        if (m_ConstantData.Num() > 0) SerializeRecordList(ar, m_ConstantData, MinConstantBytes, u"constant records");
         return;
     }
     INT count = 0;
@@ -233,13 +318,11 @@ void XMLDataManager::Serialize(FArchive& ar) {
         record->SetType(u"Window");
         AddWindowData(record);
     }
-    INT shortcuts = 0, defaultPositions = 0;
-    ar << shortcuts;
-    if (!ar.IsError() && shortcuts != 0)
-        ar.SetError(FString::Printf(u"%d key-binding sets, which this build does not read", shortcuts));
-    ar << defaultPositions;
-    if (!ar.IsError() && defaultPositions != 0)
-        ar.SetError(FString::Printf(u"%d default positions, which this build does not read", defaultPositions));
+    SerializeRecordList(ar, m_ShortcutData, MinShortcutBytes, u"key-binding sets");
+    SerializeRecordList(ar, m_DefaultPositionData, MinDefaultPositionBytes, u"default-position records");
+    // A file that ends after the default positions has no constants.
+    if (!ar.IsError() && ar.BytesLeft() > 0)
+        SerializeRecordList(ar, m_ConstantData, MinConstantBytes, u"constant records");
     unguard;
 }
 

@@ -10,6 +10,10 @@
 
 class KtWnd;
 class XMLDocument;
+class XMLConstantData;
+class XMLDefaultPositionData;
+class XMLOptionData;
+class XMLShortcutData;
 class XMLUIData;
 class XMLWindowData;
 
@@ -37,7 +41,11 @@ public:
     UBOOL CreateDefaultPosition();
     UBOOL CreateConstant();
     UBOOL DestroyConstant();
+    // Deletes every record: windows, key-binding sets, default positions, and also the
+    // constants (which pass through Interface.xdat) and the options (which nothing reads after
+    // parsing), so that a reload does not pile up records.
     void DestroyUIData();
+    // The same; the destructor and a failed import run it.
     void Destroy();
 
     // Interface.xdat in the working directory. Writing goes to "Interface.xdat.new", which
@@ -53,6 +61,10 @@ public:
 
     const TArray<XMLWindowData*>& GetWindowDataList() const { return m_WindowData; }
     XMLWindowData* FindWindowData(const FString& name) const { return m_WindowDataMap.FindRef(name); }
+    const TArray<XMLShortcutData*>& GetShortcutDataList() const { return m_ShortcutData; }
+    const TArray<XMLOptionData*>& GetOptionDataList() const { return m_OptionData; }
+    const TArray<XMLDefaultPositionData*>& GetDefaultPositionDataList() const { return m_DefaultPositionData; }
+    const TArray<XMLConstantData*>& GetConstantDataList() const { return m_ConstantData; }
     // Appends a top-level window record and enters it in the record map.
     void AddWindowData(XMLWindowData* record);
 
@@ -65,6 +77,10 @@ private:
 
     TMap<FString, XMLWindowData*> m_WindowDataMap;
     TArray<XMLWindowData*> m_WindowData;
+    TArray<XMLShortcutData*> m_ShortcutData;
+    TArray<XMLOptionData*> m_OptionData;
+    TArray<XMLDefaultPositionData*> m_DefaultPositionData;
+    TArray<XMLConstantData*> m_ConstantData;
     TMap<KtWnd*, FString> m_ParentInfo;
     FString m_SaveError;
     TMap<XMLWindowData*, FString> m_RecordDocuments;  // the document of each parsed top-level record

@@ -1,5 +1,7 @@
 #include "URenderDevice.h"
 
+#include "EngineGlobals.h"
+
 #include "UViewport.h"
 
 IMPLEMENT_CLASS(URenderDevice)
@@ -40,6 +42,9 @@ UBOOL URenderDevice::SetRes(UViewport* viewport, INT width, INT height, INT byte
              fullscreen, value6, lastFlag);
     if (SetResAnswer) {
         CurrentMode = {width, height, bytesPerPixel * 8};
+        // The engine's screen size follows a successful switch.
+        GJovScreenX = width;
+        GJovScreenY = height;
         if (viewport) {
             viewport->SizeX = width;
             viewport->SizeY = height;

@@ -38,7 +38,8 @@ public:
     virtual INT GetDisplayModes(TArray<FDisplayMode>& out, INT max);
     virtual INT GetRefreshRates(INT width, INT height, INT colorBits, TArray<INT>& out, INT max);
     virtual FDisplayMode GetCurrentDisplayMode();
-    // Switches the viewport to a mode. On success the viewport takes the size.
+    // Switches the viewport to a mode. On success the viewport and the engine's screen size
+    // (GJovScreenX, GJovScreenY) take the size.
     virtual UBOOL SetRes(UViewport* viewport, INT width, INT height, INT bytesPerPixel, INT refreshRate,
                          UBOOL fullscreen, INT value6, UBOOL lastFlag);
     virtual UBOOL GetTrilinear();

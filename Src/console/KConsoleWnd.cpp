@@ -17,6 +17,8 @@ KConsoleWnd::KConsoleWnd() {}
 KConsoleWnd::~KConsoleWnd() {
     // Destroy (and with it Finalize) runs here when the engine did not destroy the console.
     ConditionalDestroy();
+    // Managers that a console made without starting (a test world) go with it.
+    ReleaseManagers();
     if (KModule().Console == this) KModule().Console = nullptr;
 }
 

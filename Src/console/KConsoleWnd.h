@@ -118,6 +118,11 @@ public:
     INT GetServerAgeLimit() const { return m_nServerAgeLimit; }
     void SetServerAgeLimit(INT limit) { m_nServerAgeLimit = limit; }
 
+    // The key-binding, option and constant managers (and the others once they are part of the
+    // module). Initialize makes them and Finalize releases them; a test world may make them on
+    // a console that it does not start.
+    void CreateManagers();
+    void ReleaseManagers();
     // The managers that Initialize makes (null before and after the interface runs).
     KtShortcutManager* GetShortcutManager() const { return m_pShortcutManager; }
     KtOptionManager* GetOptionManager() const { return m_pOptionManager; }
@@ -217,8 +222,6 @@ protected:
 private:
     // Start-up steps.
     void CreateNativeRootWnd();
-    void CreateManagers();
-    void ReleaseManagers();
     void ReleaseNativeRootWnd();
     // One fired timer collected for delivery; the owner is cleared when it is destroyed before
     // its delivery.

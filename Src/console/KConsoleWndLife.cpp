@@ -97,6 +97,7 @@ void KConsoleWnd::CreateNativeRootWnd() {
 
 void KConsoleWnd::CreateManagers() {
     guard(KConsoleWnd::CreateManagers);
+    if (m_pShortcutManager) return;
     // In this order: key bindings, options, the quick-slot manager, constants, the client game
     // data store, the inventory and tooltip managers (those not yet part of the module are
     // made here once they are).

@@ -98,7 +98,11 @@ TEST_F(XmlXdatTest, EveryTruncationFailsWholeAndLeavesNothing) {
         ASSERT_FALSE(Import(Good.substr(0, n))) << n;
         ASSERT_EQ(Data->GetWindowDataList().Num(), 0) << n;
     }
-    EXPECT_TRUE(Import(Good + "trailing bytes are not read"));
+    // After the default positions only a whole constant section may follow.
+    EXPECT_FALSE(Import(Good + "trailing bytes"));
+    EXPECT_EQ(Data->GetWindowDataList().Num(), 0);
+    EXPECT_TRUE(Import(Good + Int(1) + Int(0) + Int(0) + Int(0) + Int(0)));
+    EXPECT_EQ(Data->GetConstantDataList().Num(), 1);
 }
 
 TEST_F(XmlXdatTest, DamagedCountsAndTypesFailTheImport) {
