@@ -1,5 +1,6 @@
 // Feeds bytes to the reader of Interface.xdat: it must fail cleanly or read, never crash or
-// leak, and what it reads must write back to a file that reads again.
+// leak, and what it reads (windows, key-binding sets, default positions, constants) must write
+// back to a file that reads again with as many records of each.
 #include "FuzzSupport.h"
 
 #include "FArchiveMemoryReader.h"
@@ -24,5 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FArchiveMemoryReader reread(bytes);
     again.Serialize(reread);
     if (reread.IsError()) __builtin_trap();
+    // Every section comes back whole: windows, key-binding sets, default positions, constants.
+    if (again.GetWindowDataList().Num() != manager.GetWindowDataList().Num() ||
+        again.GetShortcutDataList().Num() != manager.GetShortcutDataList().Num() ||
+        again.GetDefaultPositionDataList().Num() != manager.GetDefaultPositionDataList().Num() ||
+        again.GetConstantDataList().Num() != manager.GetConstantDataList().Num())
+        __builtin_trap();
     return 0;
 }
