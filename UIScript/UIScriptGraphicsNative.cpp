@@ -20,7 +20,7 @@ namespace {
 const INT MaxListed = 100;
 
 KConsoleWnd* Console() { return KModule().Console; }
-UEngine* Engine() { return Console() ? Console()->m_Engine : nullptr; }
+UEngine* Engine() { return KConsoleWnd::ModuleEngine(); }
 URenderDevice* RenderDevice() { return Engine() ? Engine()->GRenDev : nullptr; }
 
 // Ranges of one clipping level, largest first: terrain, actor, static mesh, static-mesh level
@@ -38,7 +38,7 @@ const FClippingLevel* ClippingLevel(INT level) {
                                                                                               : nullptr;
 }
 
-KtOptionManager* OptionManager() { return Console() ? Console()->GetOptionManager() : nullptr; }
+KtOptionManager* OptionManager() { return KConsoleWnd::ModuleOptionManager(); }
 
 TArray<FDisplayMode> DisplayModes() {
     TArray<FDisplayMode> modes;

@@ -4,21 +4,13 @@
 #include "UUIScript.h"
 
 #include "KConsoleWnd.h"
-#include "KModuleState.h"
 #include "KtConstantManager.h"
 #include "KtOptionManager.h"
 #include "ScriptFrame.h"
 
 namespace {
-KtOptionManager* OptionManager() {
-    KConsoleWnd* console = KModule().Console;
-    return console ? console->GetOptionManager() : nullptr;
-}
-
-KtConstantManager* ConstantManager() {
-    KConsoleWnd* console = KModule().Console;
-    return console ? console->GetConstantManager() : nullptr;
-}
+KtOptionManager* OptionManager() { return KConsoleWnd::ModuleOptionManager(); }
+KtConstantManager* ConstantManager() { return KConsoleWnd::ModuleConstantManager(); }
 
 // The text buffer of GetOptionString: 1024 characters with the terminating zero.
 const INT OptionStringBuffer = 1024;

@@ -1,7 +1,6 @@
 #include "XMLConstantData.h"
 
 #include "KConsoleWnd.h"
-#include "KModuleState.h"
 #include "KtConstantManager.h"
 #include "XMLNode.h"
 #include "XMLRecordList.h"
@@ -10,11 +9,6 @@
 namespace {
 // Each item of a constant takes at least its id and a 4-byte value (or an empty string's count).
 const INT MinItemBytes = 8;
-
-KtConstantManager* ConstantManager() {
-    KConsoleWnd* console = KModule().Console;
-    return console ? console->GetConstantManager() : nullptr;
-}
 
 template <class Item>
 UBOOL ProcessItems(XMLNode* node, TArray<Item*>& list, const TCHAR* element, const TCHAR* kindName) {
@@ -62,7 +56,7 @@ UBOOL XMLConstantValueData<Kind>::Process(XMLNode* node) {
 
 template <class Kind>
 UBOOL XMLConstantValueData<Kind>::Create() {
-    KtConstantManager* manager = ConstantManager();
+    KtConstantManager* manager = KConsoleWnd::ModuleConstantManager();
     if (!manager) return 0;
     Kind::Store(*manager, m_ID, m_Value);
     return 1;

@@ -14,7 +14,6 @@
 #include "EngineGlobals.h"
 #include "FFileManager.h"
 #include "KConsoleWnd.h"
-#include "KModuleState.h"
 #include "KtConstantManager.h"
 #include "KtWnd.h"
 
@@ -126,42 +125,37 @@ XMLUIData* XMLDataManager::GetData(const FString& path, XMLUIData* owner) {
     unguard;
 }
 
-UBOOL XMLDataManager::CreateShortcuts() {
-    guard(XMLDataManager::CreateShortcuts);
-    XMLUIManager::PrintMsg(u"Starting to create Shortcuts...");
-    for (XMLShortcutData* record : m_ShortcutData) {
+namespace {
+// Runs one operation over every key-binding set, with the step's messages; stops at the first
+// null or failing set.
+UBOOL RunShortcutStep(const TArray<XMLShortcutData*>& sets, UBOOL (XMLShortcutData::*step)(), const TCHAR* start,
+                      const TCHAR* each, const TCHAR* failure, const TCHAR* finish) {
+    XMLUIManager::PrintMsg(u"%s", start);
+    for (XMLShortcutData* record : sets) {
         if (!record) {
             XMLUIManager::PrintErrorMsg(u"XMLDataManager:contains undefined Shortcut!!");
             return 0;
         }
-        XMLUIManager::PrintMsg(u"Creating %s...", *record->GetName());
-        if (!record->Create()) {
-            XMLUIManager::PrintErrorMsg(u"XMLDataManager:Shortcut(%s) creation failed!!", *record->GetName());
+        XMLUIManager::PrintMsg(each, *record->GetName());
+        if (!(record->*step)()) {
+            XMLUIManager::PrintErrorMsg(failure, *record->GetName());
             return 0;
         }
     }
-    XMLUIManager::PrintMsg(u"Finished creating Shortcuts with no error.");
+    XMLUIManager::PrintMsg(u"%s", finish);
     return 1;
-    unguard;
+}
+}  // namespace
+
+UBOOL XMLDataManager::CreateShortcuts() {
+    return RunShortcutStep(m_ShortcutData, &XMLShortcutData::Create, u"Starting to create Shortcuts...", u"Creating %s...",
+                           u"XMLDataManager:Shortcut(%s) creation failed!!", u"Finished creating Shortcuts with no error.");
 }
 
 UBOOL XMLDataManager::DestroyShortcuts() {
-    guard(XMLDataManager::DestroyShortcuts);
-    XMLUIManager::PrintMsg(u"Starting to destroy Shortcuts...");
-    for (XMLShortcutData* record : m_ShortcutData) {
-        if (!record) {
-            XMLUIManager::PrintErrorMsg(u"XMLDataManager:contains undefined Shortcut!!");
-            return 0;
-        }
-        XMLUIManager::PrintMsg(u"Destroying %s...", *record->GetName());
-        if (!record->Uncreate()) {
-            XMLUIManager::PrintErrorMsg(u"XMLDataManager:Shortcut(%s) destruction failed!!", *record->GetName());
-            return 0;
-        }
-    }
-    XMLUIManager::PrintMsg(u"Finished destroying Shortcuts with no error.");
-    return 1;
-    unguard;
+    return RunShortcutStep(m_ShortcutData, &XMLShortcutData::Uncreate, u"Starting to destroy Shortcuts...",
+                           u"Destroying %s...", u"XMLDataManager:Shortcut(%s) destruction failed!!",
+                           u"Finished destroying Shortcuts with no error.");
 }
 
 namespace {
@@ -197,8 +191,7 @@ UBOOL XMLDataManager::DestroyConstant() {
             return 0;
         }
     DeleteRecordList(m_ConstantData);
-    if (KConsoleWnd* console = KModule().Console)
-        if (KtConstantManager* constants = console->GetConstantManager()) constants->Clear();
+    if (KtConstantManager* constants = KConsoleWnd::ModuleConstantManager()) constants->Clear();
     XMLUIManager::PrintMsg(u"Finished destroying Constant with no error.");
     return 1;
     unguard;

@@ -1,18 +1,12 @@
 #include "XMLShortcutData.h"
 
 #include "KConsoleWnd.h"
-#include "KModuleState.h"
 #include "KtShortcutManager.h"
 #include "XMLNode.h"
 #include "XMLRecordList.h"
 #include "XMLUIManager.h"
 
 namespace {
-KtShortcutManager* ShortcutManager() {
-    KConsoleWnd* console = KModule().Console;
-    return console ? console->GetShortcutManager() : nullptr;
-}
-
 // An item takes three 4-byte codes and the command's 4-byte count at least.
 const INT MinItemBytes = 16;
 }  // namespace
@@ -70,7 +64,7 @@ UBOOL XMLShortcutData::Process(XMLNode* node) {
 
 UBOOL XMLShortcutData::Create() {
     guard(XMLShortcutData::Create);
-    if (KtShortcutManager* manager = ShortcutManager())
+    if (KtShortcutManager* manager = KConsoleWnd::ModuleShortcutManager())
         for (XMLShortcutItemData* item : m_Items)
             manager->SetCommand(m_State, item->GetKey(), item->GetSubkey1(), item->GetSubkey2(), item->GetCommand());
     return 1;
@@ -79,7 +73,7 @@ UBOOL XMLShortcutData::Create() {
 
 UBOOL XMLShortcutData::Uncreate() {
     guard(XMLShortcutData::Uncreate);
-    if (KtShortcutManager* manager = ShortcutManager())
+    if (KtShortcutManager* manager = KConsoleWnd::ModuleShortcutManager())
         for (XMLShortcutItemData* item : m_Items)
             manager->RemoveCommand(m_State, item->GetKey(), item->GetSubkey1(), item->GetSubkey2(), item->GetCommand());
     return 1;

@@ -17,3 +17,9 @@ INT FEngineCallLog::Count(const TCHAR* prefix) const
     for (const FString& l : Lines) n += appStrncmp(*l, prefix, len) == 0;
     return n;
 }
+
+FString FEngineCallLog::Joined() const {
+    FString text;
+    for (const FString& line : Lines) text += (text.IsEmpty() ? FString() : FString(u"; ")) + line;
+    return text;
+}

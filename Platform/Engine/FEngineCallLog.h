@@ -15,4 +15,6 @@ public:
     INT Count(const TCHAR* prefix) const;
     // The last line, empty when none.
     FString LastLine() const { return Lines.Num() ? Lines.Last() : FString(); }
+    // The lines joined by "; ", for test messages and comparisons.
+    FString Joined() const;
 };

@@ -123,6 +123,13 @@ public:
     // a console that it does not start.
     void CreateManagers();
     void ReleaseManagers();
+    // The same of the module's console (KModule().Console), null without one; the natives and
+    // the definition records reach them so.
+    static KtShortcutManager* ModuleShortcutManager();
+    static KtOptionManager* ModuleOptionManager();
+    static KtConstantManager* ModuleConstantManager();
+    // The engine object of the module's console, null without one.
+    static UEngine* ModuleEngine();
     // The managers that Initialize makes (null before and after the interface runs).
     KtShortcutManager* GetShortcutManager() const { return m_pShortcutManager; }
     KtOptionManager* GetOptionManager() const { return m_pOptionManager; }

@@ -110,6 +110,26 @@ void KConsoleWnd::CreateManagers() {
     unguard;
 }
 
+KtShortcutManager* KConsoleWnd::ModuleShortcutManager() {
+    KConsoleWnd* console = KModule().Console;
+    return console ? console->m_pShortcutManager : nullptr;
+}
+
+KtOptionManager* KConsoleWnd::ModuleOptionManager() {
+    KConsoleWnd* console = KModule().Console;
+    return console ? console->m_pOptionManager : nullptr;
+}
+
+KtConstantManager* KConsoleWnd::ModuleConstantManager() {
+    KConsoleWnd* console = KModule().Console;
+    return console ? console->m_pConstantManager : nullptr;
+}
+
+UEngine* KConsoleWnd::ModuleEngine() {
+    KConsoleWnd* console = KModule().Console;
+    return console ? console->m_Engine : nullptr;
+}
+
 void KConsoleWnd::ReleaseManagers() {
     // The counterpart of CreateManagers; the cool-time icon caches go last.
     delete m_pShortcutManager;

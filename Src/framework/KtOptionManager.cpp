@@ -104,7 +104,7 @@ const FOptionGlobal* FindOption(EOptionType type, const FString& section, const 
 }
 
 KConsoleWnd* Console() { return KModule().Console; }
-UEngine* Engine() { return Console() ? Console()->m_Engine : nullptr; }
+UEngine* Engine() { return KConsoleWnd::ModuleEngine(); }
 URenderDevice* RenderDevice() { return Engine() ? Engine()->GRenDev : nullptr; }
 UClient* Client() { return Engine() ? Engine()->Client : nullptr; }
 

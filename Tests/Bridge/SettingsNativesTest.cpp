@@ -40,11 +40,7 @@ protected:
         EXPECT_TRUE(GConfig->Flush(1, u"Option.ini"));
         return ReadGameFile("System/Option.ini");
     }
-    static std::string Lines(const FEngineCallLog& log) {
-        std::string s;
-        for (const FString& line : log.Lines) s += (s.empty() ? "" : "; ") + line.ToUtf8();
-        return s;
-    }
+    static std::string Lines(const FEngineCallLog& log) { return log.Joined().ToUtf8(); }
     // A constant native with an out value that starts as start: "<result> <out value>".
     template <class T>
     std::string Constant(const TCHAR* native, INT id, T start) {
@@ -172,7 +168,9 @@ TEST_F(SettingsNativesTest, GraphicsResolutionAndLanguageNatives) {
     for (const FGraphicsCase& c : cases) {
         World->RenDev->Log.Clear();
         EXPECT_EQ(Run(c.Native, c.Args, c.Result), c.Expected) << FString(c.Native).ToUtf8();
-        if (c.Check) EXPECT_EQ(c.Check(), c.State) << FString(c.Native).ToUtf8();
+        if (c.Check) {
+            EXPECT_EQ(c.Check(), c.State) << FString(c.Native).ToUtf8();
+        }
     }
     EXPECT_EQ(Log->Count(u"event id : 2900"), 1);
     const std::string file = OptionFile();

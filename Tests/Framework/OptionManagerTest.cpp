@@ -27,11 +27,7 @@ protected:
         EXPECT_TRUE(GConfig->Flush(1, u"Option.ini"));
         return ReadGameFile("System/Option.ini");
     }
-    static std::string Lines(const FEngineCallLog& log) {
-        std::string s;
-        for (const FString& line : log.Lines) s += (s.empty() ? "" : "; ") + line.ToUtf8();
-        return s;
-    }
+    static std::string Lines(const FEngineCallLog& log) { return log.Joined().ToUtf8(); }
     KtOptionManager Options;
 };
 
