@@ -258,3 +258,52 @@ TEST_F(XmlServiceRecordsTest, KeyBindingsDefaultPositionsAndConstantsSurviveInte
     EXPECT_TRUE(Bound(114, 17, 0, u"GamingState").Command.Equals(u"ShowWindow Beta"));
     EXPECT_TRUE(Bound(13, 0, 0, u"").Command.Equals(u"FocusChatWindow"));
 }
+
+// A file with every section: each truncation fails whole and leaves no record of any kind; a
+// damaged count in a later section does the same.
+TEST_F(XmlServiceRecordsTest, ADamagedServiceSectionFailsTheWholeImport) {
+    Log->ExpectLine(u"is damaged, nothing imported");
+    Log->ExpectLine(u"Archive");
+    Log->ExpectLine(u"archive");
+    ASSERT_TRUE(Process("<Window><DefaultProperty name=\"W\"><Size><AbsoluteSize width=\"10\" height=\"10\"/></Size>"
+                        "<Position/></DefaultProperty></Window>"
+                        "<Shortcut name=\"K\"><ShortcutItem key=\"F5\" command=\"C\"/></Shortcut>"
+                        "<DefaultPosition><DefaultPositionItem windowName=\"W\"><Position relativePoint=\"TopLeft\" anchored=\"true\"/>"
+                        "</DefaultPositionItem></DefaultPosition>"
+                        "<Constant><ConstantString id=\"1\" value=\"v\"/></Constant>"));
+    ASSERT_TRUE(Data->SaveXdat());
+    const std::string good = ReadGameFile("System/Interface.xdat");
+    Data->DestroyUIData();
+    auto nothing = [this] {
+        return Data->GetWindowDataList().Num() + Data->GetShortcutDataList().Num() +
+                   Data->GetDefaultPositionDataList().Num() + Data->GetConstantDataList().Num() ==
+               0;
+    };
+    // The constant section is the last 30 bytes: the record count, the integer list's count,
+    // the string list (count, id, the string "v" as count 2 and two bytes), and the boolean and
+    // float lists' counts. A file cut exactly before it reads as one without constants, as the
+    // files of earlier builds do.
+    const size_t constants = good.size() - 30;
+    for (size_t n = 1; n < good.size(); ++n) {
+        WriteGameFile("System/Interface.xdat", good.substr(0, n));
+        if (n == constants) {
+            EXPECT_TRUE(Data->LoadXdat());
+            EXPECT_EQ(Data->GetConstantDataList().Num(), 0);
+            Data->DestroyUIData();
+            continue;
+        }
+        ASSERT_FALSE(Data->LoadXdat()) << n;
+        ASSERT_TRUE(nothing()) << n;
+    }
+    // A huge string count in the constant section fails the import.
+    const INT huge = 0x7FFFFFF0;
+    const size_t stringCount = good.size() - 8 - 6;
+    std::string damaged = good.substr(0, stringCount) + std::string(reinterpret_cast<const char*>(&huge), 4) +
+                          good.substr(stringCount + 4);
+    WriteGameFile("System/Interface.xdat", damaged);
+    EXPECT_FALSE(Data->LoadXdat());
+    EXPECT_TRUE(nothing());
+    WriteGameFile("System/Interface.xdat", good);
+    EXPECT_TRUE(Data->LoadXdat());
+    EXPECT_EQ(Data->GetConstantDataList().Num(), 1);
+}
