@@ -27,7 +27,7 @@ TEST_F(KeyBindingTest, KeyStringsNameTheKeysAndBothModifiers) {
         {9, 0, 0, "TAB+NONE+NONE"},
         {46, 0, 0, "DELETE+NONE+NONE"},
         {186, 0, 0, "SEMICOLON+NONE+NONE"},
-        {222, 0, 0, "SINGLEQUOTE+NONE+NONE"},
+        {222, 0, 0, "QUOTE+NONE+NONE"},
         {200, 0, 0, ""},   // not a valid key
         {16, 0, 0, ""},    // Shift is a modifier, not a key
         {124, 0, 0, ""},   // F13
