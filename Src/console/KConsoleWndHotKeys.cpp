@@ -37,6 +37,15 @@ INT FocusChatWindow(KConsoleWnd&, const TCHAR*) {
     return 1;
 }
 
+// In game, Tab moves the focus along a focused window's Tab order; otherwise it opens the
+// inventory window once that window is part of the module.
+INT TabShowInventoryWindow(KConsoleWnd& console, const TCHAR*) {
+    if (console.GetState() != 5) return 1;
+    KtWnd* focused = KConsoleWnd::GetFocusedWindow();
+    if (focused && (focused->GetNextOrder() || focused->GetPreOrder())) return 0;
+    return 1;
+}
+
 INT ShowTestWindow(KConsoleWnd& console, const TCHAR*) {
     ToggleWindow(console.FindXMLControl(u"QuestTreeWnd"));
     return 1;
@@ -77,7 +86,7 @@ const FHotKey GHotKeys[] = {
     {u"UseShortcutItem", nullptr},
     {u"TargetCancel", nullptr},
     {u"FocusChatWindow", &FocusChatWindow},
-    {u"TabShowInventoryWindow", nullptr},
+    {u"TabShowInventoryWindow", &TabShowInventoryWindow},
     {u"ShowInventoryWindow", nullptr},
     {u"ShowMainWindow", nullptr},
     {u"ShowSystemMenuWindow", nullptr},

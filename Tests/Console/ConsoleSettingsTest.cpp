@@ -106,6 +106,18 @@ TEST_F(ConsoleHotKeyTest, CommandsOfAnotherStateTakeTheKeyAndUnknownTextsGoToThe
     delete script;
 }
 
+TEST_F(ConsoleHotKeyTest, TabLeavesTheFocusToATabOrderOnlyInGame) {
+    KtConsoleProbeWnd* first = MakeWnd("First", 0, 0, 50, 20, KWS_VISIBLE);
+    KtConsoleProbeWnd* second = MakeWnd("Second", 0, 30, 50, 20, KWS_VISIBLE);
+    first->SetTabOrder(second->GetHandle(), nullptr);
+    first->SetFocus();
+    EXPECT_EQ(Run(u"", u"TabShowInventoryWindow"), 1);  // not in game: taken
+    Console->SetState(5);
+    EXPECT_EQ(Run(u"", u"TabShowInventoryWindow"), 0);  // Tab moves the focus
+    second->SetFocus();
+    EXPECT_EQ(Run(u"", u"TabShowInventoryWindow"), 1);  // no Tab order: the inventory's
+}
+
 TEST_F(ConsoleHotKeyTest, TheFogFollowsTheTerrainRangeBands) {
     WriteGameFile("System/env.int", "[FOG]\r\nStartRange2=1.25\r\n");
     struct Case {
