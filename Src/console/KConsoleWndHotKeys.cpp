@@ -33,7 +33,7 @@ void ToggleWindow(KtWnd* window) {
 INT FocusChatWindow(KConsoleWnd&, const TCHAR*) {
     KtWnd* focused = KConsoleWnd::GetFocusedWindow();
     const UBOOL typing = focused && focused->IsShowWindow(0) && focused->IsTextInputWnd();
-    if (GIsEnterChatting && !typing) XMLUIManager::GetInstance()->ExecuteUIEvent(570, FString());
+    if (GIsEnterChatting && !typing) XMLUIManager::RaiseUIEvent(570, FString());
     return 1;
 }
 
@@ -65,7 +65,7 @@ INT SetGamingState(KConsoleWnd& console, const TCHAR*) {
 }
 
 INT ShowShortcutWnd(KConsoleWnd&, const TCHAR*) {
-    XMLUIManager::GetInstance()->ExecuteUIEvent(690, FString());
+    XMLUIManager::RaiseUIEvent(690, FString());
     return 1;
 }
 
@@ -76,7 +76,7 @@ INT ShowWindow(KConsoleWnd& console, const TCHAR* values) {
     for (const TCHAR* key : {u"FontType", u"MsgColor", u"ShadowType", u"BackgroundType", u"LifeTime", u"AnimationType"})
         param.AddParam(key, 1);
     param.AddParam(u"Msg", u"hahaha");
-    XMLUIManager::GetInstance()->ExecuteUIEvent(140, param.GetString());
+    XMLUIManager::RaiseUIEvent(140, param.GetString());
     FString name(values);
     ToggleWindow(console.FindXMLControl(name.Trim().TrimTrailing()));
     return 1;
@@ -130,7 +130,7 @@ INT KConsoleWnd::ExecuteShortcutCommand(const KtShortcutCommand& command) {
     param.AddParam(u"Command", command.Command);
     param.AddParam(u"Param1", param1);
     param.AddParam(u"Param2", param2);
-    XMLUIManager::GetInstance()->ExecuteUIEvent(90, param.GetString());
+    XMLUIManager::RaiseUIEvent(90, param.GetString());
     return 1;
     unguard;
 }

@@ -42,7 +42,7 @@ void KConsoleWnd::UpdateFog() {
 
 void KConsoleWnd::ResetConsoleLanguage() {
     guard(KConsoleWnd::ResetConsoleLanguage);
-    XMLUIManager::GetInstance()->ExecuteUIEvent(1900, FString());
+    XMLUIManager::RaiseUIEvent(1900, FString());
     if (m_pVirtualWndMain) m_pVirtualWndMain->DispatchWndMsg(KWM_LANGCHANGED, 0, 0);
     // The quick-slot and tooltip managers reload their item texts here once they are part of
     // the module.
@@ -54,6 +54,6 @@ void KConsoleWnd::NotifyResolutionChanged(INT Width, INT Height) {
     KtParam param;
     param.AddParam(u"NewWidth", Width);
     param.AddParam(u"NewHeight", Height);
-    XMLUIManager::GetInstance()->ExecuteUIEvent(2900, param.GetString());
+    XMLUIManager::RaiseUIEvent(2900, param.GetString());
     unguard;
 }

@@ -7,6 +7,7 @@
 #include "KtOptionManager.h"
 #include "URenderDevice.h"
 #include "UViewport.h"
+#include "XMLUIManager.h"
 
 namespace {
 class OptionManagerTest : public FrameworkTest {
@@ -20,6 +21,7 @@ protected:
     }
     void TearDown() override {
         GConfig->Reset();
+        TSingleton<XMLUIManager>::DestroyInstance();
         FrameworkTest::TearDown();
     }
     // Writes the cached Option.ini and reads it again from disk.
@@ -147,7 +149,8 @@ TEST_F(OptionManagerTest, SideEffectsOfTheKnownOptions) {
     Options.SetOptionInt(u"Video", u"Antialiasing", 2);
     EXPECT_EQ(World->RenDev->Log.LastLine().ToUtf8(), "SetRes 1024x768 bytes=4 rate=60 full=0 value=0 last=1");
 
-    // The joystick option tells the scripts.
+    // The joystick option tells the scripts (through the XML UI manager of a running interface).
+    XMLUIManager::GetInstance();
     Log->ExpectLine(u"script not found ,event id : 660");
     Options.SetOptionBool(u"Game", u"UseJoystick", 1);
     EXPECT_EQ(GQxUsingJoystick, 1);
@@ -155,6 +158,7 @@ TEST_F(OptionManagerTest, SideEffectsOfTheKnownOptions) {
 }
 
 TEST_F(OptionManagerTest, NativeTextsReloadTheGameDataAndTheLanguageOnlyWhenChanged) {
+    XMLUIManager::GetInstance();
     Log->ExpectLine(u"script not found ,event id : 1900");
     GIsNative = 1;
     Options.SetOptionBool(u"Game", u"IsNative", 1);
