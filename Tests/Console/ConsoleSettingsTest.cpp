@@ -44,14 +44,15 @@ TEST_F(ConsoleSettingsTest, TheSampleBindingConstantAndDefaultPositionSurviveThe
     ASSERT_NE(status->GetDefaultPositionInfo(), nullptr);
     EXPECT_EQ(status->GetDefaultPositionInfo()->GetRelativePoint(), 9);
 
-    // F2 is bound for the login state: typed there, it runs its command (the gaming state).
+    // The sample binds F2 in the game; a binding of the login state typed there runs its
+    // command (the gaming state), and is not found in the gaming state.
+    EXPECT_TRUE(Console->GetShortcutManager()->GetCommand(VK_F2, 0, 0, u"GamingState").Command.Equals(u"ShowWindow GameMenu"));
     EXPECT_TRUE(Console->GetUIState().Equals(u"LOGINSTATE"));
+    Console->Bind("LoginState", VK_F4, 0, 0, "SetGamingState");
     Console->RunCommands = 1;
-    Console->Journal.clear();
-    EXPECT_EQ(Console->DispatchWndMsg(WM_KEYDOWN, VK_F2, 0), 1);
+    EXPECT_EQ(Console->DispatchWndMsg(WM_KEYDOWN, VK_F4, 0), 1);
     EXPECT_TRUE(Console->GetUIState().Equals(u"GAMINGSTATE"));
-    // In the gaming state the binding of the login state is not found: nothing is consumed.
-    EXPECT_EQ(Console->DispatchWndMsg(WM_KEYDOWN, VK_F2, 0), 0);
+    EXPECT_EQ(Console->DispatchWndMsg(WM_KEYDOWN, VK_F4, 0), 0);
 
     // A command that names no keyword goes to the scripts as event 90.
     Log->ExpectLine(u"script not found ,event id : 90");

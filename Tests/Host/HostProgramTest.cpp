@@ -394,17 +394,11 @@ TEST_F(HostProgramTest, ALogFileThatCannotBeWrittenIsReportedOnceAndFailsTheRun)
 
 } // namespace
 
-// A key bound in the sample's definitions runs its command: F2 on the login screen switches to
-// the gaming state without a state step.
+// A key bound in the sample's definitions runs its command: F2 in the game toggles the game menu.
 TEST_F(HostProgramTest, AKeyBoundInTheSampleRunsItsCommand) {
     const std::string path = GameDir() + "/keys.scenario";
-    Write(path, "frames 1\nkey press F2\nframes 1\n");
+    Write(path, "frames 1\nstate GamingState\nframes 1\nexpect window GameMenu shown\nkey press F2\nframes 1\n"
+                "expect window GameMenu hidden\n");
     FRun r = Run({"--game", Game, "--scenario", path, "--out", Out, "--convert"});
-    ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
-    std::string lower = r.Output;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return (char)std::tolower(c); });
-    const size_t key = lower.find("key press f2");
-    const size_t gaming = lower.find("kwindow-host: ui state gamingstate");
-    ASSERT_NE(gaming, std::string::npos) << r.Output;
-    EXPECT_TRUE(key == std::string::npos || key < gaming) << r.Output;
+    EXPECT_EQ(r.Code, HOST_Ok) << r.Output;
 }
