@@ -39,7 +39,8 @@ struct FItemInfo;
 // The natives of the class that are built, in the order of the binding manifest.
 #define KW_UISCRIPT_NATIVES(X) \
     X(GetScript)               \
-    X(GetHandle)
+    X(GetHandle)               \
+    X(ReturnTooltipInfo)
 
 // The natives of files: ini values, replays, the inventory order and folder listings
 // (UIScriptFileNative.cpp).

@@ -5,6 +5,7 @@
 #include "KModuleState.h"
 #include "KtConsole.h"
 #include "KtParam.h"
+#include "KtTooltipManager.h"
 #include "KtVirtualWndMain.h"
 #include "UCanvas.h"
 #include "UEngine.h"
@@ -94,12 +95,16 @@ void KConsoleWnd::CreateNativeRootWnd() {
 
 void KConsoleWnd::CreateManagers() {
     // The key-binding, option, quick-slot and constant managers, the client game data store
-    // and the inventory and tooltip managers are created here, in that order, once their
-    // classes are part of the module.
+    // and the inventory manager are created here, in that order, once their classes are part
+    // of the module; the tooltip manager comes last.
+    delete m_pTooltipManager;
+    m_pTooltipManager = new KtTooltipManager;
 }
 
 void KConsoleWnd::ReleaseManagers() {
     // The counterpart of CreateManagers; the cool-time icon caches go last.
+    delete m_pTooltipManager;
+    m_pTooltipManager = nullptr;
 }
 
 void KConsoleWnd::ReleaseNativeRootWnd() {
