@@ -199,6 +199,24 @@ def input_piece(part, focused):
     return img
 
 
+def tooltip_piece(index):
+    """Piece index (0 to 8: top-left, top, top-right, left, centre, right, bottom-left, bottom,
+    bottom-right) of the 8 x 8 pieces of the tooltip frame: a dark fill with a light edge on the
+    piece's outer sides."""
+    img = Image(8, 8, (20, 24, 34, 230))
+    edge = (170, 180, 200, 255)
+    row, col = divmod(index, 3)
+    if row == 0:
+        img.rect(0, 0, 8, 1, edge)
+    if row == 2:
+        img.rect(0, 7, 8, 8, edge)
+    if col == 0:
+        img.rect(0, 0, 1, 8, edge)
+    if col == 2:
+        img.rect(7, 0, 8, 8, edge)
+    return img
+
+
 # Digits 0 to 9 on a 3 x 5 grid, one string per row.
 DIGIT_ROWS = ["111 010 111 111 101 111 111 111 111 111",
               "101 110 001 001 101 100 100 001 101 101",
@@ -251,7 +269,7 @@ TEXTURES = [
     ("SampleUI.Button.Down", lambda: button(96, 28, *BUTTON_DOWN)),
     ("SampleIcon.coin", coin),
     ("SampleIcon.sword", sword),
-]
+] + [("QxUI_Tz3.Tooltip.Tooltip%d" % (i + 1), (lambda i=i: tooltip_piece(i))) for i in range(9)]
 
 if __name__ == "__main__":
     for name, draw in TEXTURES:

@@ -1,6 +1,9 @@
 // The natives of UUIScript built so far: the two window look-ups.
 #include "UUIScript.h"
 
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "KtTooltipManager.h"
 #include "KtWnd.h"
 #include "ScriptBinding.h"
 #include "UIScriptLookup.h"
@@ -32,4 +35,12 @@ void UUIScript::execGetHandle(FFrame& Stack, RESULT_DECL) {
         return;
     }
     *(UWindowHandle**)Result = found->GetScriptHandle();
+}
+
+// The script's answer to the tooltip request under way (UI event 2920).
+void UUIScript::execReturnTooltipInfo(FFrame& Stack, RESULT_DECL) {
+    P_GET_STRUCT(FCustomTooltip, Tooltip);
+    P_FINISH;
+    KConsoleWnd* console = KModule().Console;
+    if (KtTooltipManager* manager = console ? console->GetTooltipManager() : nullptr) manager->ReturnTooltipInfo(Tooltip);
 }

@@ -1,7 +1,7 @@
 // The handle classes of the controls: each control's script-handle creation makes an object
 // of its class, and each class addresses its control through the target window. They add no
 // state of their own to UWindowHandle. The edit box keeps its handle class with its own code
-// (UEditBoxHandle.h).
+// (UEditBoxHandle.h), and so does the draw panel (UDrawPanelHandle.h).
 #pragma once
 
 #include "UWindowHandle.h"
@@ -24,7 +24,6 @@
     X(UListCtrlHandle, UWindowHandle)           \
     X(UItemWindowHandle, UWindowHandle)         \
     X(UHtmlHandle, UWindowHandle)               \
-    X(UDrawPanelHandle, UWindowHandle)          \
     X(UComboBoxHandle, UWindowHandle)           \
     X(UCheckBoxHandle, UWindowHandle)           \
     X(UButtonHandle, UWindowHandle)             \

@@ -79,7 +79,8 @@ struct FItemInfo;
     X(GetRefreshRateList)      \
     X(SetResolution)           \
     X(GetLanguage)             \
-    X(GetCurrentIMELang)
+    X(GetCurrentIMELang)       \
+    X(ReturnTooltipInfo)
 
 // The natives of files: ini values, replays, the inventory order and folder listings
 // (UIScriptFileNative.cpp).

@@ -14,7 +14,8 @@ class KtWnd;
     X(GetWindowSize) X(SetWindowSize) X(SetWindowSizeRel) X(SetWindowSizeRel43) X(SetFrameSize)             \
     X(SetResizeFrameSize) X(MoveTo) X(MoveEx) X(Move) X(MoveShake) X(SetAnchor) X(ClearAnchor)              \
     X(IsAnchored) X(IsDraggable) X(SetDraggable) X(SetSettledWnd) X(GetAlpha) X(SetAlpha) X(SetTimer)       \
-    X(KillTimer) X(SetTooltipText) X(GetTooltipText) X(SetTooltipType)
+    X(KillTimer) X(SetTooltipText) X(GetTooltipText) X(SetTooltipType) X(SetTooltipCustomType)           \
+    X(GetTooltipCustomType)
 
 class KWINDOW_API UWindowHandle : public UUIEventManager {
     DECLARE_CLASS(UWindowHandle, UUIEventManager, 0, KWindow)

@@ -2,6 +2,7 @@
 // window that still owns the handle; without one the natives answer as their no-target case.
 #include "UWindowHandle.h"
 
+#include "KtTooltip.h"
 #include "KtWnd.h"
 #include "ScriptBinding.h"
 #include "ScriptStructs.h"
@@ -180,3 +181,23 @@ void UWindowHandle::execSetAlpha(FFrame& Stack, RESULT_DECL) {
     if (Target) Target->SetAlpha((BYTE)Clamp(Alpha, 0, 255), Seconds, 1);
 }
 
+
+// The window's tooltip record from the script's tooltip; a window without a painter is left
+// alone.
+void UWindowHandle::execSetTooltipCustomType(FFrame& Stack, RESULT_DECL) {
+    P_GET_STRUCT(FCustomTooltip, Tooltip);
+    P_FINISH;
+    KW_TARGET;
+    if (KtTooltip* painter = Target ? Target->GetTooltip() : nullptr) painter->GetTooltipInfo().SetTooltipInfo(Tooltip);
+}
+
+// The structure's items become exactly the record's items; its other fields stay as they came.
+void UWindowHandle::execGetTooltipCustomType(FFrame& Stack, RESULT_DECL) {
+    P_GET_STRUCT_REF(FCustomTooltip, Tooltip);
+    P_FINISH;
+    KW_TARGET;
+    KtTooltip* painter = Target ? Target->GetTooltip() : nullptr;
+    if (!painter) return;
+    Tooltip.DrawList.Empty();
+    painter->GetTooltipInfo().GetCustomTooltipInfo(Tooltip);
+}

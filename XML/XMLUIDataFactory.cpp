@@ -1,4 +1,5 @@
 #include "XMLUIDataFactory.h"
+#include "XMLDrawPanelData.h"
 #include "XMLScrollAreaData.h"
 #include "XMLUIManager.h"
 #include "XMLWindowData.h"

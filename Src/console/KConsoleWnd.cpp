@@ -1,6 +1,7 @@
 #include "KConsoleWnd.h"
 
 #include "KModuleState.h"
+#include "KWndUtil.h"
 #include "KtObject.h"
 #include "KtVirtualWndMain.h"
 #include "KtWnd.h"
@@ -109,6 +110,20 @@ User* KConsoleWnd::GetPlayerInfo() const {
 UTexture* KConsoleWnd::GetCrestTexture(INT clanId) const {
     NetworkInterface* network = GetNetwork();
     return network ? network->GetCrestTexture(clanId) : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Game-data text look-ups
+
+void KConsoleWnd::GetNewLineString(const TCHAR* text, FString& out) { KWndUtil::GetNewLineString(FString(text), out); }
+
+INT KConsoleWnd::IsGradeString(const FString& text) {
+    static const TCHAR* const GradeWords[] = {u"graded", u"gradec", u"gradeb", u"gradea", u"grades"};
+    if (text.Len() != 8) return 0;
+    const FString word = text.Mid(1, 6);
+    for (const TCHAR* grade : GradeWords)
+        if (word.Equals(grade)) return 1;
+    return 0;
 }
 
 // ---------------------------------------------------------------------------------------------

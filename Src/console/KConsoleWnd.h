@@ -27,6 +27,7 @@ class KtShortcutManager;
 class KtVirtualWndMain;
 class KtWnd;
 class KtItem;
+class KtTooltipManager;
 class UCanvas;
 class UTexture;
 class UViewport;
@@ -192,6 +193,13 @@ public:
 #include "KConsoleWndPackets.def"
 #undef CONSOLE_PACKET
 
+    // ---- Game-data text look-ups ----
+    // The text with each two-character escape "\n" turned into CR LF (KWndUtil::GetNewLineString).
+    static void GetNewLineString(const TCHAR* text, FString& out);
+    // A grade mark: exactly 8 characters whose characters 1 to 6 are "graded", "gradec",
+    // "gradeb", "gradea" or "grades".
+    static INT IsGradeString(const FString& text);
+
     // ---- Engine parts ----
     // The engine's network interface, through the engine object at every call; null without
     // either.
@@ -218,6 +226,10 @@ public:
     KtWnd* GetRootWnd() const { return m_pRootWnd; }
     void SetRootWnd(KtWnd* window) { m_pRootWnd = window; }
     KtConsole* GetConsoleWnd() const { return m_pConsole; }
+    // The tooltip manager that Initialize makes (null before and after); a test world may give
+    // one of its own, which it keeps.
+    KtTooltipManager* GetTooltipManager() const { return m_pTooltipManager; }
+    void SetTooltipManager(KtTooltipManager* manager) { m_pTooltipManager = manager; }
     // The Thai line-breaking tool window (only in the Thai HTML mode), or null.
     KtWnd* GetWordWrapperWnd() const { return m_pWordWrapperWnd; }
 
@@ -264,4 +276,5 @@ private:
     KtOptionManager* m_pOptionManager = nullptr;
     KtConstantManager* m_pConstantManager = nullptr;
     INT m_nServerAgeLimit = 0;
+    KtTooltipManager* m_pTooltipManager = nullptr;
 };

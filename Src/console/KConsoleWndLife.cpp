@@ -8,6 +8,7 @@
 #include "KtOptionManager.h"
 #include "KtParam.h"
 #include "KtShortcutManager.h"
+#include "KtTooltipManager.h"
 #include "KtVirtualWndMain.h"
 #include "UCanvas.h"
 #include "UEngine.h"
@@ -107,6 +108,7 @@ void KConsoleWnd::CreateManagers() {
     check(m_pOptionManager);
     m_pConstantManager = new KtConstantManager();
     check(m_pConstantManager);
+    m_pTooltipManager = new KtTooltipManager;
     unguard;
 }
 
@@ -138,6 +140,8 @@ void KConsoleWnd::ReleaseManagers() {
     m_pOptionManager = nullptr;
     delete m_pConstantManager;
     m_pConstantManager = nullptr;
+    delete m_pTooltipManager;
+    m_pTooltipManager = nullptr;
 }
 
 void KConsoleWnd::ReleaseNativeRootWnd() {

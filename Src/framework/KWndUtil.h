@@ -7,6 +7,9 @@
 #include "TArray.h"
 
 class KtGDevice;
+struct FDrawItemInfo;
+struct KtDrawItem;
+struct KtRect;
 
 class KWINDOW_API KWndUtil {
 public:
@@ -69,6 +72,28 @@ public:
     // The short text of a macro icon: 1 to 4 characters, one per cell of a 2 x 2 grid inside the
     // 32-pixel icon at (x, y); any other text draws nothing.
     static void DrawMacroText(KtGDevice* device, INT x, INT y, DWORD colour, const TCHAR* text);
+
+    // ---- Draw-item lists (KWndUtilDrawItems.cpp) ----
+    // Fills an item from a script item: kind, offsets, the new-line bit and the parameter text
+    // always, then the fields of its kind (a script colour of 0 keeps the item's colour; a texel
+    // size below 1 takes the drawn size; a texture name loads the texture, black when missing).
+    static void DrawInfoToKtDrawItem(const FDrawItemInfo& info, KtDrawItem* out);
+    // The reverse; texel sizes below 1 are not written.
+    static void KtDrawItemToDrawInfo(const KtDrawItem* item, FDrawItemInfo& out);
+    // Deletes every item of the list and empties it.
+    static void DeleteDrawItems(TArray<KtDrawItem*>& items);
+    // Lays the list out without drawing: the whole list's size, and the size of the items
+    // before the lineCount-th line break. Texts wrap at the widest line seen so far, which
+    // starts at minimumWidth. Only widths and heights are written.
+    static void CalculateDrawItemListRect(const TArray<KtDrawItem*>& items, KtRect* fullSize, KtRect* shortSize,
+                                          INT minimumWidth, INT lineCount);
+    // Draws the list at (x, y) with the same layout; with lineCount above 0 drawing stops at
+    // the lineCount-th line break. Each text item's live condition is applied first.
+    static void DrawItemList(KtGDevice* device, const TArray<KtDrawItem*>& items, INT x, INT y, INT maximumWidth,
+                             INT lineCount);
+    // Applies the live condition that the item's parameter text names ("Type"): the text or
+    // colour follows the player's items; anything incomplete leaves the item as it is.
+    static void DrawItemApplyCondition(KtDrawItem* item);
 
     // ---- Keys ----
     // False for F1 to F12, Tab, Escape and Num Lock; true for every other key.

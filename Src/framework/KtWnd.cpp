@@ -5,6 +5,7 @@
 #include "KtAbstractMain.h"
 #include "KtPositionInfo.h"
 #include "KtRelativeSize.h"
+#include "KtTooltip.h"
 #include "UUIScript.h"
 #include "UWindowHandle.h"
 
@@ -30,6 +31,8 @@ KtWnd::~KtWnd() {
     ReleaseAnchorLinks();
     delete m_pRelativeSize;
     m_pRelativeSize = nullptr;
+    delete m_pTooltip;
+    m_pTooltip = nullptr;
     if (m_pDefaultPosition && UObject::IsValidObject(m_pDefaultPosition)) delete m_pDefaultPosition;
     m_pDefaultPosition = nullptr;
     // A window deleted without being destroyed lets go of its script handle the same way.
@@ -295,8 +298,10 @@ INT KtWnd::OnCreate() {
     m_pFrameCtrl = nullptr;
     m_pIcon = nullptr;
     m_bLButtonDown = 0;
-    // The frame control (style 0x80), the resize grip (0x8000000), the icon (0x2000), the
-    // tooltip painter are made here by their own classes once those exist.
+    // The frame control (style 0x80), the resize grip (0x8000000) and the icon (0x2000) are
+    // made here by their own classes once those exist.
+    delete m_pTooltip;
+    m_pTooltip = new KtTooltip;
     ApplyAnchor();
     CreateScriptHandle();
     return 1;
@@ -319,6 +324,8 @@ UClass* KtWnd::GetScriptHandleClass() { return UWindowHandle::StaticClass(); }
 
 INT KtWnd::OnDestroy() {
     guard(KtWnd::OnDestroy);
+    delete m_pTooltip;
+    m_pTooltip = nullptr;
     delete m_pRelativeSize;
     m_pRelativeSize = nullptr;
     ReleaseAnchorLinks();

@@ -12,6 +12,7 @@
 class KtGDevice;
 class KtPositionInfo;
 class KtRelativeSize;
+class KtTooltip;
 class UUIScript;
 class UWindowHandle;
 
@@ -172,6 +173,8 @@ public:
     void SetXMLWnd(INT xml) { m_bXMLWnd = xml; }
     INT IsXMLWnd() const { return m_bXMLWnd; }
     UWindowHandle* GetScriptHandle() const { return m_pScriptHandle; }
+    // The tooltip painter, made when the window is created; null before and after.
+    KtTooltip* GetTooltip() const { return m_pTooltip; }
 
     // Visibility, style and flags.
     INT IsMinimizedWindow();
@@ -303,7 +306,7 @@ protected:
     KtWnd* m_pResizeFrame = nullptr;
     INT m_nFrameCtrlID = 0;
     KtPoint m_ptLastDrag;
-    void* m_pTooltip = nullptr;
+    KtTooltip* m_pTooltip = nullptr;
     KtWndHandle* m_pNextTab = nullptr;
     KtWndHandle* m_pPrevTab = nullptr;
     FString m_strPrevTabName;

@@ -10,6 +10,10 @@
 #include "KtFrameWnd.h"
 #include "KtPositionInfo.h"
 #include "KtRelativeSize.h"
+#include "KtGDevice.h"
+#include "KtTooltip.h"
+#include "KtTooltipManager.h"
+#include "FQxGameData.h"
 
 namespace {
 // How a remembered-position code keeps one axis: the value stored from the coordinate (or the
@@ -532,17 +536,52 @@ void KtWnd::StickToWindow(KtPoint& delta) {
 // ---------------------------------------------------------------------------------------------
 // Tooltip settings
 
+// A window that is not created yet has no painter and no record to clear; the setting is
+// kept all the same.
 void KtWnd::SetTooltipType(const FString& type) {
+    if (m_pTooltip) m_pTooltip->GetTooltipInfo().Clear();
     m_strTooltipType = type;
     if (type.IsEmpty()) m_dwStyle &= ~KWS_TOOLTIP;
     else m_dwStyle |= KWS_TOOLTIP;
 }
 
-void KtWnd::SetTooltipText(INT id) { m_nTooltipTextID = id; }
-void KtWnd::SetTooltipText(const FString& text) { m_strTooltipText = text; }
-FString KtWnd::GetTooltipText() { return m_strTooltipText; }
+void KtWnd::SetTooltipText(INT id) {
+    if (m_pTooltip) m_pTooltip->GetTooltipInfo().Clear();
+    m_nTooltipTextID = id;
+}
 
-INT KtWnd::OnPostPaint(KtGDevice* device) { return 0; }
+void KtWnd::SetTooltipText(const FString& text) {
+    if (m_pTooltip) m_pTooltip->GetTooltipInfo().Clear();
+    m_strTooltipText = text;
+}
+
+FString KtWnd::GetTooltipText() {
+    if (m_nTooltipTextID > 0) {
+        const TCHAR* text = GQxGameData ? GQxGameData->GetSystemString(m_nTooltipTextID) : nullptr;
+        return text ? FString(text) : FString();
+    }
+    return m_strTooltipText;
+}
+
+// Sent to the window under the mouse that shows a tooltip: the tooltip manager builds the
+// record (from the text id, else from the text) and the painter draws it beside the window.
+INT KtWnd::OnPostPaint(KtGDevice* device) {
+    guard(KtWnd::OnPostPaint);
+    if (!device) return 0;
+    device->SetOrigin(m_rect.X(), m_rect.Y());
+    device->SetClip(m_rect.X(), m_rect.Y(), m_rect.width, m_rect.height);
+    KConsoleWnd* console = KModule().Console;
+    KtTooltipManager* manager = console ? console->GetTooltipManager() : nullptr;
+    if (manager && m_pTooltip) {
+        if (m_nTooltipTextID >= 0) manager->MakeTooltipInfo(m_nTooltipTextID, &m_pTooltip->GetTooltipInfo());
+        else if (!m_strTooltipText.IsEmpty()) manager->MakeTooltipInfo(m_strTooltipText, &m_pTooltip->GetTooltipInfo(), 0);
+    }
+    if (m_pTooltip) m_pTooltip->DrawTooltip(device, m_pTooltip->GetTooltipInfo(), 0, 0, m_rect);
+    device->EndPaint();
+    device->SetOrigin(0, 0);
+    return 0;
+    unguard;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Item drag and drop: the script events come with the item records.

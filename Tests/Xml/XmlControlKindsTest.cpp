@@ -3,12 +3,15 @@
 // classes of the binding manifest; the kinds not built are refused with their line.
 #include "XmlFixture.h"
 
+#include "KtDrawPanel.h"
 #include "KtFrameWnd.h"
 #include "NativeManifest.h"
+#include "UDrawPanelHandle.h"
 #include "UEditBoxHandle.h"
 #include "UScriptHandleClasses.h"
 #include "UUIAPIControlClasses.h"
 #include "XMLDataManager.h"
+#include "XMLDrawPanelData.h"
 #include "XMLScrollAreaData.h"
 #include "XMLUIDataFactory.h"
 #include "XMLWindowData.h"

@@ -1,0 +1,13 @@
+// The script handle of a draw panel: its natives fill, measure and clear the panel. They exist
+// only by handle.
+#pragma once
+
+#include "UWindowHandle.h"
+
+#define KW_DRAWPANELHANDLE_NATIVES(X) X(InsertDrawItem) X(Clear) X(PreCheckPanelSize)
+
+class KWINDOW_API UDrawPanelHandle : public UWindowHandle {
+    DECLARE_CLASS(UDrawPanelHandle, UWindowHandle, 0, KWindow)
+public:
+    KW_DRAWPANELHANDLE_NATIVES(KW_DECLARE_NATIVE)
+};
