@@ -7,6 +7,16 @@
 #include "KModuleState.h"
 #include "User.h"
 
+BOOL KWndUtil::IsValidDirectory(const WIN32_FIND_DATAW& entry) {
+    if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return 0;
+    const WCHAR* name = entry.cFileName;
+    return !(name[0] == u'.' && (name[1] == 0 || (name[1] == u'.' && name[2] == 0)));
+}
+
+BOOL KWndUtil::IsValidFile(const WIN32_FIND_DATAW& entry) {
+    return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? 0 : 1;
+}
+
 FString KWndUtil::GetSystemDir() { return GFileManager->GetCurrentDirectory(); }
 
 FString KWndUtil::GetInterfaceDir() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "FINT64.h"
+#include "FindData.h"
 #include "FString.h"
 #include "TArray.h"
 
@@ -103,6 +104,10 @@ public:
     static FString GetKeyStringFromInputKey(BYTE key);
 
     // ---- Files and folders ----
+    // A listed entry that is a folder of its own: a directory whose name is neither "." nor "..".
+    static BOOL IsValidDirectory(const WIN32_FIND_DATAW& entry);
+    // A listed entry that is no directory.
+    static BOOL IsValidFile(const WIN32_FIND_DATAW& entry);
     // The process's current directory.
     static FString GetSystemDir();
     // The interface folder beside the system folder: the working directory with "system" (in any

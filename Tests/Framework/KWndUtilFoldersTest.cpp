@@ -34,3 +34,29 @@ TEST_F(KWndUtilFoldersTest, OnlyTheWorkingFoldersOwnNameBecomesInterface) {
 }
 
 }  // namespace
+
+TEST_F(KWndUtilFoldersTest, ListedEntriesAreFoldersOfTheirOwnOrFiles) {
+    struct Case {
+        DWORD attributes;
+        const char16_t* name;
+        BOOL directory;
+        BOOL file;
+    } cases[] = {
+        {FILE_ATTRIBUTE_DIRECTORY, u"Classes", 1, 0},
+        {FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY, u"Old", 1, 0},
+        {FILE_ATTRIBUTE_DIRECTORY, u".", 0, 0},
+        {FILE_ATTRIBUTE_DIRECTORY, u"..", 0, 0},
+        {FILE_ATTRIBUTE_DIRECTORY, u"...", 1, 0},
+        {FILE_ATTRIBUTE_DIRECTORY, u".hidden", 1, 0},
+        {FILE_ATTRIBUTE_NORMAL, u"Window.xml", 0, 1},
+        {FILE_ATTRIBUTE_NORMAL, u"..", 0, 1},
+        {0, u"plain", 0, 1},
+    };
+    for (const Case& c : cases) {
+        WIN32_FIND_DATAW entry;
+        entry.dwFileAttributes = c.attributes;
+        for (INT i = 0; c.name[i]; ++i) entry.cFileName[i] = c.name[i];
+        EXPECT_EQ(KWndUtil::IsValidDirectory(entry), c.directory) << ::testing::PrintToString(FString(c.name));
+        EXPECT_EQ(KWndUtil::IsValidFile(entry), c.file) << ::testing::PrintToString(FString(c.name));
+    }
+}
