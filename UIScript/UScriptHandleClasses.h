@@ -1,9 +1,12 @@
 // The handle classes of the controls: each control's script-handle creation makes an object
 // of its class, and each class addresses its control through the target window. They add no
 // state of their own to UWindowHandle. The edit box keeps its handle class with its own code
-// (UEditBoxHandle.h), and so does the draw panel (UDrawPanelHandle.h).
+// (UEditBoxHandle.h), and so do the draw panel (UDrawPanelHandle.h), the texture handles
+// (UTextureHandle.h) and the bar's (UBarHandle.h).
 #pragma once
 
+#include "UBarHandle.h"
+#include "UTextureHandle.h"
 #include "UWindowHandle.h"
 
 #define KW_HANDLE_CLASS(TClass, TBase)                 \
@@ -13,8 +16,6 @@
 
 // Each class after its base.
 #define KW_HANDLE_CLASSES(X)                    \
-    X(UTextureHandle, UWindowHandle)            \
-    X(UAnimTextureHandle, UTextureHandle)       \
     X(UTextListBoxHandle, UWindowHandle)        \
     X(UChatWindowHandle, UTextListBoxHandle)    \
     X(UTextBoxHandle, UWindowHandle)            \
@@ -26,7 +27,6 @@
     X(UHtmlHandle, UWindowHandle)               \
     X(UComboBoxHandle, UWindowHandle)           \
     X(UCheckBoxHandle, UWindowHandle)           \
-    X(UButtonHandle, UWindowHandle)             \
-    X(UBarHandle, UWindowHandle)
+    X(UButtonHandle, UWindowHandle)
 
 KW_HANDLE_CLASSES(KW_HANDLE_CLASS)

@@ -2,6 +2,8 @@
 // only on a control of its class. They add no state of their own.
 #pragma once
 
+#include "UUIAPIGaugeClasses.h"
+#include "UUIAPI_TEXTURECTRL.h"
 #include "UUIAPI_WINDOW.h"
 #include "UUIScript.h"
 
@@ -11,7 +13,6 @@
     };
 
 #define KW_UIAPI_CONTROL_CLASSES(X)                     \
-    X(UUIAPI_BARCTRL, UUIAPI_WINDOW)                    \
     X(UUIAPI_BUTTON, UUIAPI_WINDOW)                     \
     X(UUIAPI_CHECKBOX, UUIAPI_WINDOW)                   \
     X(UUIAPI_COMBOBOX, UUIAPI_WINDOW)                   \
@@ -27,16 +28,13 @@
     X(UUIAPI_MULTISELLITEMINFO, UUIAPI_WINDOW)          \
     X(UUIAPI_MULTISELLNEEDEDITEM, UUIAPI_WINDOW)        \
     X(UUIAPI_NAMECTRL, UUIAPI_WINDOW)                   \
-    X(UUIAPI_PROGRESSCTRL, UUIAPI_WINDOW)               \
     X(UUIAPI_RADAR, UUIScript)                          \
     X(UUIAPI_SHORTCUTITEMWINDOW, UUIAPI_WINDOW)         \
     X(UUIAPI_SLIDERCTRL, UUIAPI_WINDOW)                 \
-    X(UUIAPI_STATUSBARCTRL, UUIAPI_WINDOW)              \
     X(UUIAPI_STATUSICONCTRL, UUIAPI_WINDOW)             \
     X(UUIAPI_TABCTRL, UUIAPI_WINDOW)                    \
     X(UUIAPI_TEXTBOX, UUIAPI_WINDOW)                    \
     X(UUIAPI_TEXTLISTBOX, UUIAPI_WINDOW)                \
-    X(UUIAPI_TEXTURECTRL, UUIAPI_WINDOW)                \
     X(UUIAPI_TREECTRL, UUIAPI_WINDOW)
 
 KW_UIAPI_CONTROL_CLASSES(KW_UIAPI_CLASS)

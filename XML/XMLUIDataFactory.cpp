@@ -1,6 +1,10 @@
 #include "XMLUIDataFactory.h"
+#include "XMLBarCtrlData.h"
 #include "XMLDrawPanelData.h"
+#include "XMLProgressData.h"
 #include "XMLScrollAreaData.h"
+#include "XMLStatusBarCtrlData.h"
+#include "XMLTextureCtrlData.h"
 #include "XMLUIManager.h"
 #include "XMLWindowData.h"
 

@@ -266,31 +266,12 @@ UBOOL UObject::IsIn(const UObject* outer) const {
 }
 
 UObject* UObject::StaticConstructObject(UClass* objectClass, UObject* outer, FName name, DWORD flags) {
-    FObjectSystem& s = FObjectSystem::Get();
-    if (!objectClass) {
-        GWarn->Log(NAME_Warning, u"StaticConstructObject: no class given");
-        return nullptr;
-    }
-    if ((objectClass->ClassFlags & CLASS_Abstract) || !objectClass->ClassConstructor) {
+    if (objectClass && !(objectClass->ClassFlags & CLASS_Abstract) && !objectClass->ClassConstructor) {
         GWarn->Logf(NAME_Warning, u"StaticConstructObject: class %s cannot be constructed", objectClass->GetName());
         return nullptr;
     }
-    if (!outer || outer == ANY_PACKAGE)
-        outer = objectClass->IsChildOf(s.PackageClass) ? nullptr : (UObject*)s.TransientPackage;
-    else if (!s.Live.count(outer)) {
-        GWarn->Logf(NAME_Warning, u"StaticConstructObject: the outer of a new %s is not a live object", objectClass->GetName());
-        return nullptr;
-    }
-    if (name.IsNone()) {
-        name = s.MakeUniqueName(objectClass, outer);
-    } else if (HasDot(*name)) {
-        GWarn->Logf(NAME_Warning, u"StaticConstructObject: object name %s contains '.'", *name);
-        return nullptr;
-    } else if (UObject* taken = s.FindIn(outer, name, nullptr, false, false)) {
-        GWarn->Logf(NAME_Warning, u"StaticConstructObject: %s is already in use", *taken->GetFullName());
-        return nullptr;
-    }
-    s.Pending = FObjectSystem::FPending{objectClass, outer, name, flags, true};
+    if (!PrepareConstruct(objectClass, outer, name, flags)) return nullptr;
+    FObjectSystem& s = FObjectSystem::Get();
     UObject* result = nullptr;
     try {
         result = objectClass->ClassConstructor();
@@ -304,6 +285,37 @@ UObject* UObject::StaticConstructObject(UClass* objectClass, UObject* outer, FNa
         return nullptr;
     }
     return result;
+}
+
+void UObject::CancelConstruct() { FObjectSystem::Get().Pending.Active = false; }
+
+UBOOL UObject::PrepareConstruct(UClass* objectClass, UObject* outer, FName name, DWORD flags) {
+    FObjectSystem& s = FObjectSystem::Get();
+    if (!objectClass) {
+        GWarn->Log(NAME_Warning, u"StaticConstructObject: no class given");
+        return 0;
+    }
+    if (objectClass->ClassFlags & CLASS_Abstract) {
+        GWarn->Logf(NAME_Warning, u"StaticConstructObject: class %s cannot be constructed", objectClass->GetName());
+        return 0;
+    }
+    if (!outer || outer == ANY_PACKAGE)
+        outer = objectClass->IsChildOf(s.PackageClass) ? nullptr : (UObject*)s.TransientPackage;
+    else if (!s.Live.count(outer)) {
+        GWarn->Logf(NAME_Warning, u"StaticConstructObject: the outer of a new %s is not a live object", objectClass->GetName());
+        return 0;
+    }
+    if (name.IsNone()) {
+        name = s.MakeUniqueName(objectClass, outer);
+    } else if (HasDot(*name)) {
+        GWarn->Logf(NAME_Warning, u"StaticConstructObject: object name %s contains '.'", *name);
+        return 0;
+    } else if (UObject* taken = s.FindIn(outer, name, nullptr, false, false)) {
+        GWarn->Logf(NAME_Warning, u"StaticConstructObject: %s is already in use", *taken->GetFullName());
+        return 0;
+    }
+    s.Pending = FObjectSystem::FPending{objectClass, outer, name, flags, true};
+    return 1;
 }
 
 UObject* UObject::StaticFindObject(UClass* objectClass, UObject* outer, const TCHAR* path, UBOOL exactClass) {

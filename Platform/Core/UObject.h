@@ -71,6 +71,12 @@ public:
     // abstract class and for a name that is already used in the outer.
     static UObject* StaticConstructObject(UClass* objectClass, UObject* outer = nullptr, FName name = NAME_None,
                                           DWORD flags = 0);
+    // The first half of making an object with a constructor of its own (ConstructObjectWith):
+    // checks the class, outer and name as StaticConstructObject does and makes the next object
+    // constructed that object; false (and the warning) when it would refuse. CancelConstruct
+    // forgets a prepared object whose constructor did not run.
+    static UBOOL PrepareConstruct(UClass* objectClass, UObject* outer = nullptr, FName name = NAME_None, DWORD flags = 0);
+    static void CancelConstruct();
     // Finds a live object by path "Package.Group.Name" relative to outer (null: from the top
     // level; ANY_PACKAGE: a plain name anywhere, a dotted path from the top level). objectClass
     // null matches every class; exactClass refuses subclasses.
@@ -140,6 +146,19 @@ template <class T>
 T* ConstructObject(UClass* objectClass = T::StaticClass(), UObject* outer = nullptr, FName name = NAME_None,
                    DWORD flags = 0) {
     return Cast<T>(UObject::StaticConstructObject(objectClass, outer, name, flags));
+}
+
+// An object of class T in the transient package made by one of T's own constructors, with the
+// arguments given; null (and a warning) when the object system refuses the class.
+template <class T, class... TArgs>
+T* ConstructObjectWith(TArgs&&... args) {
+    if (!UObject::PrepareConstruct(T::StaticClass())) return nullptr;
+    try {
+        return new T(static_cast<TArgs&&>(args)...);
+    } catch (...) {
+        UObject::CancelConstruct();
+        throw;
+    }
 }
 
 // Iterates over the live objects of class T (and its subclasses) in list order. An object

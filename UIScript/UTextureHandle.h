@@ -1,0 +1,23 @@
+// The script handles of a texture control and of an animated texture control: scripts choose
+// what the control draws through the first, and play, pause and stop its animation through the
+// second, which is a texture handle too.
+#pragma once
+
+#include "UWindowHandle.h"
+
+#define KW_TEXTUREHANDLE_NATIVES(X) \
+    X(SetTexture) X(SetTextureWithObject) X(SetUV) X(SetTextureSize) X(SetTextureCtrlType) X(SetTextureWithClanCrest) X(GetTextureName)
+
+#define KW_ANIMTEXTUREHANDLE_NATIVES(X) X(Play) X(Pause) X(Stop) X(SetLoopCount)
+
+class KWINDOW_API UTextureHandle : public UWindowHandle {
+    DECLARE_CLASS(UTextureHandle, UWindowHandle, 0, KWindow)
+public:
+    KW_TEXTUREHANDLE_NATIVES(KW_DECLARE_NATIVE)
+};
+
+class KWINDOW_API UAnimTextureHandle : public UTextureHandle {
+    DECLARE_CLASS(UAnimTextureHandle, UTextureHandle, 0, KWindow)
+public:
+    KW_ANIMTEXTUREHANDLE_NATIVES(KW_DECLARE_NATIVE)
+};

@@ -1,0 +1,36 @@
+#include "XMLProgressData.h"
+#include "XMLNode.h"
+
+#include "KtProgressCtrl.h"
+
+XMLProgressData::XMLProgressData() {}
+
+XMLProgressData::~XMLProgressData() {}
+
+INT XMLProgressData::Process(XMLNode* node, FString parentName) {
+    guard(XMLProgressData::Process);
+    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLProgressData(%s):default property processing failed!!");
+    m_BackTexture = node->GetAttributeString(u"backTexture");
+    if (m_BackTexture == u"undefined") m_BackTexture = FString();
+    m_BarTexture = node->GetAttributeString(u"barTexture");
+    if (m_BarTexture == u"undefined") m_BarTexture = FString();
+    m_Gap = node->GetAttributeInt(u"gap");
+    if (m_Gap == -9999) m_Gap = 2;
+    return 1;
+    unguard;
+}
+
+void XMLProgressData::Serialize(FArchive& ar) {
+    guard(XMLProgressData::Serialize);
+    XMLUIData::Serialize(ar);
+    ar << m_BackTexture << m_BarTexture << m_Gap;
+    unguard;
+}
+
+INT XMLProgressData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
+    guard(XMLProgressData::Create);
+    SetWnd(ConstructObjectWith<KtProgressCtrl>(*m_BackTexture, *m_BarTexture, m_Gap));
+    if (!XMLUIData::Create(nameMap, parentWnd)) return Fail(u"XMLProgressData(%s):failed to create default property!!");
+    return 1;
+    unguard;
+}
