@@ -81,6 +81,14 @@ def title_bar(w, h):
     return img
 
 
+def gauge(w, h, top, bottom):
+    """A gauge part: a vertical gradient with a darker bottom line."""
+    img = Image(w, h)
+    img.vgradient(top, bottom)
+    img.rect(0, h - 1, w, h, tuple(max(0, c - 40) if i < 3 else c for i, c in enumerate(bottom)))
+    return img
+
+
 def button(w, h, top, bottom, edge):
     img = Image(w, h)
     img.vgradient(top, bottom)
@@ -264,6 +272,10 @@ TEXTURES = [
     ("SampleUI.Game.Menu", lambda: panel(220, 140)),
     ("SampleUI.Game.MenuTitle", lambda: title_bar(212, 24)),
     ("SampleUI.Game.Status", lambda: panel(200, 56, (40, 30, 30, 220), (24, 18, 20, 220))),
+    ("SampleUI.Gauge.Back", lambda: gauge(120, 12, (16, 16, 20, 255), (8, 8, 10, 255))),
+    ("SampleUI.Gauge.HP", lambda: gauge(120, 12, (210, 60, 60, 255), (120, 20, 24, 255))),
+    ("SampleUI.Gauge.Regen", lambda: gauge(120, 12, (240, 150, 150, 255), (180, 90, 90, 255))),
+    ("SampleUI.Gauge.Warn", lambda: gauge(120, 12, (250, 180, 40, 160), (200, 110, 20, 160))),
     ("SampleUI.Button.Normal", lambda: button(96, 28, *BUTTON)),
     ("SampleUI.Button.Over", lambda: button(96, 28, *BUTTON_OVER)),
     ("SampleUI.Button.Down", lambda: button(96, 28, *BUTTON_DOWN)),
