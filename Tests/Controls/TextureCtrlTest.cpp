@@ -3,6 +3,7 @@
 #include "ControlsWorld.h"
 
 #include "KtTextureCtrl.h"
+#include "NetworkInterface.h"
 #include "UMaterial.h"
 
 #include <functional>
@@ -79,12 +80,21 @@ TEST_F(TextureCtrlTest, TheClipIsTheControlCutByItsParent) {
 }
 
 TEST_F(TextureCtrlTest, WithoutTextureTheCrestOfItsPledgeOrNothing) {
+    NetworkInterface network;
+    NetworkInterface* kept = World->Engine->Network;
+    World->Engine->Network = &network;
+    network.CrestsByClan.Set(7, UTexture::Declare(u"Crest.Clan.Seven", 16, 16));
     KtTextureCtrl* pic = MakeTexture(40, 20, u"");
     EXPECT_EQ(pic->GetTexture(), nullptr);
+    EXPECT_EQ(Paint(CANVAS_Tile), "");  // pledge 0
+    pic->SetTextureWithPledgeCrest(8);  // no crest known for the pledge: still nothing
     EXPECT_EQ(Paint(CANVAS_Tile), "");
-    pic->SetTextureWithPledgeCrest(7);  // no crest known for the pledge: still nothing
+    pic->SetTextureWithPledgeCrest(7);
     EXPECT_EQ(pic->GetPledgeID(), 7);
-    EXPECT_EQ(Paint(CANVAS_Tile), "");
+    EXPECT_EQ(Paint(CANVAS_Tile), "Tile 110,60 16x12 uv=0.00,4.00,16.00,12.00 tex=Crest.Clan.Seven alpha=255 flag=1");
+    pic->SetTexture(FString(u"Pics.Map.World"));  // a texture hides the crest
+    EXPECT_EQ(Paint(CANVAS_Tile), "Tile 110,60 40x20 uv=0.00,0.00,40.00,20.00 tex=Pics.Map.World alpha=255 flag=1");
+    World->Engine->Network = kept;
 }
 
 TEST_F(TextureCtrlTest, TextureByNameAlphaAndType) {
