@@ -91,6 +91,7 @@ INT XMLTextureCtrlData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     KtTextureCtrl* control = nullptr;
     if (GetIsAnimTex()) {
         KtAnimTextureCtrl* animated = ConstructObject<KtAnimTextureCtrl>();
+        if (!animated) return Fail(u"XMLTextureCtrlData(%s):creation failed!!");
         animated->SetTexture(m_TextureName);
         animated->SetTextureCtrlType(m_TextureType);
         animated->SetU(m_Coords.position.x);

@@ -35,7 +35,9 @@ TEST_F(ProgressCtrlTest, TenSecondsAtFiftyFramesASecondEndOnce) {
     for (INT frame = 1; frame <= 600; ++frame) {
         const std::string tiles = Frame(0.02f, CANVAS_Tile);
         if (endedAt < 0 && UTestScript::Calls().Num() > 0) endedAt = frame;
-        if (frame == 250) EXPECT_EQ(BarWidth(tiles), "50");  // half the inner 100 pixels left
+        if (frame == 250) {
+            EXPECT_EQ(BarWidth(tiles), "50");  // half the inner 100 pixels left
+        }
     }
     EXPECT_EQ(endedAt, 500);  // 500 x 20 ms reach 10000
     EXPECT_EQ(TakeEvents(), "OnProgressTimeUp(\"Timer\")");
