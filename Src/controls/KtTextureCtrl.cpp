@@ -91,18 +91,6 @@ INT KtTextureCtrl::OnPaint(KtGDevice* device) {
     unguard;
 }
 
-INT KtTextureCtrl::OnPostPaint(KtGDevice* device) {
-    guard(KtTextureCtrl::OnPostPaint);
-    if (!device) return 0;
-    device->SetOrigin(m_rect.position.x, m_rect.position.y);
-    device->SetClip(m_rect.position.x, m_rect.position.y, m_rect.width, m_rect.height);
-    KControl::OnPostPaint(device);
-    device->EndPaint();
-    device->SetOrigin(0, 0);
-    return 0;
-    unguard;
-}
-
 INT KtTextureCtrl::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
     m_nPressX = PointX(lParam);
     m_nPressY = PointY(lParam);

@@ -19,7 +19,6 @@ public:
     KtTextureCtrl(const FString& name, INT type, KtRect coords);
 
     INT OnPaint(KtGDevice* device) override;
-    INT OnPostPaint(KtGDevice* device) override;
     INT OnMouseMove(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonUp(WPARAM wParam, LPARAM lParam) override;
