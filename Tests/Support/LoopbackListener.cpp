@@ -90,6 +90,8 @@ void FLoopbackListener::ResetConnection()
     CloseConnection();
 }
 
+int FLoopbackListener::ListenOnLoopback(int& port) { return ListenOn(port, true); }
+
 void FLoopbackListener::ShrinkReceiveBuffer()
 {
     int size = 4096;

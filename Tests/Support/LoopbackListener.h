@@ -31,6 +31,8 @@ public:
 
     // A port of 127.0.0.1 on which nothing listens.
     static int UnusedPort();
+    // A socket descriptor listening on 127.0.0.1 on a port of its own (-1 on failure).
+    static int ListenOnLoopback(int& port);
 
 private:
     int m_listen = -1;
