@@ -4,7 +4,7 @@
 # fuzzing (clang-14 with its runtimes, llvm-14 for llvm-symbolizer's readable stacks).
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-      libxml2-dev libpng-dev libcurl4-openssl-dev nlohmann-json3-dev zlib1g-dev
+      libxml2-dev libpng-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev zlib1g-dev
       libfreetype-dev fonts-dejavu-core python3
       clang-14 libclang-rt-14-dev llvm-14)
 missing=()

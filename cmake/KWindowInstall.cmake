@@ -1,6 +1,6 @@
 # The CMake package: after `cmake --install`, find_package(KWindow) gives the imported targets
 # KWindow::KWindow (libKWindow.so), KWindow::Core, KWindow::Engine, KWindow::Win32,
-# KWindow::Win32Xml and the program KWindow::kwindow-host.
+# KWindow::Win32Xml, KWindow::Win32Net and the program KWindow::kwindow-host.
 include(CMakePackageConfigHelpers)
 
 install(EXPORT KWindowTargets NAMESPACE KWindow:: DESTINATION ${KWINDOW_INSTALL_CMAKEDIR}

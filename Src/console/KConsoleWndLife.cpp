@@ -13,6 +13,7 @@
 #include "UCanvas.h"
 #include "UEngine.h"
 #include "UViewport.h"
+#include "WinSock.h"
 #include "XMLUIManager.h"
 
 namespace {
@@ -211,6 +212,9 @@ void KConsoleWnd::Destroy() {
 void KConsoleWnd::Tick(FLOAT DeltaTime) {
     guard(KConsoleWnd::Tick);
     Super::Tick(DeltaTime);
+    // The messenger's sockets: what changed since the last frame is posted to the game window
+    // as their notices, as the system's asynchronous select would.
+    Win32PumpSocketNotices();
     m_fDeltaTime = DeltaTime;
     // A pending frame drag is applied by the frame control itself once it is part of the
     // module; the pointer is only kept until then.

@@ -20,7 +20,7 @@ set(compilers -G ${GENERATOR} -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPI
 if(STEP STREQUAL "install")
   set(prefix ${WORK_DIR}/prefix)
   run("cmake --install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-  foreach(file lib/libKWindow.so lib/libCore.so lib/libEngine.so lib/libWin32.so lib/libWin32Xml.so
+  foreach(file lib/libKWindow.so lib/libCore.so lib/libEngine.so lib/libWin32.so lib/libWin32Xml.so lib/libWin32Net.so
                bin/kwindow-host include/KWindow/KtWnd.h include/KWindow/Core.h
                include/KWindow/NativeManifest.def lib/cmake/KWindow/KWindowConfig.cmake)
     if(NOT EXISTS ${prefix}/${file})

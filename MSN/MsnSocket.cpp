@@ -1,0 +1,157 @@
+#include "MsnSocket.h"
+
+#include "CodePage.h"
+#include "KModuleState.h"
+#include "KtWndDefs.h"
+#include "OutputDevice.h"
+
+#include <cstring>
+
+namespace {
+
+FString FromUtf8Bytes(const std::string& bytes)
+{
+    return appFromMultiByte(CP_UTF8_PAGE, bytes.c_str(), (INT)bytes.size());
+}
+
+} // namespace
+
+Socket::Socket()
+{
+    std::memset(&m_Address, 0, sizeof(m_Address));
+}
+
+Socket::~Socket()
+{
+    Close();
+}
+
+INT Socket::Connect(const FString& host, INT port)
+{
+    guard(Socket::Connect);
+    Close();
+    if (port <= 0 || port > 0xFFFF) {
+        GWarn->Logf(u"Messenger: refused to connect to %s with port %d", *host, port);
+        return 0;
+    }
+    const std::string ansiHost = appToAnsi(host);
+    if (ansiHost.empty() || (INT)ansiHost.size() > MaxHostBytes || ansiHost.find('\0') != std::string::npos) {
+        GWarn->Logf(u"Messenger: refused to connect to a host name of %d bytes", (INT)ansiHost.size());
+        return 0;
+    }
+    const SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    if (s == INVALID_SOCKET) {
+        GWarn->Logf(u"Messenger: no socket (error %d)", WSAGetLastError());
+        return 0;
+    }
+    m_hSocket = s;
+    if (WSAAsyncSelect(s, KModule().GameWindow, KWM_SOCKET, FD_CONNECT) != 0) {
+        GWarn->Logf(u"Messenger: the connect notice could not be registered (error %d)", WSAGetLastError());
+        Close();
+        return 0;
+    }
+    std::memset(&m_Address, 0, sizeof(m_Address));
+    m_Address.sin_addr.s_addr = inet_addr(ansiHost.c_str());
+    if (m_Address.sin_addr.s_addr == INADDR_NONE) {
+        m_pHostEntry = gethostbyname(ansiHost.c_str());
+        if (!m_pHostEntry || !m_pHostEntry->h_addr_list || !m_pHostEntry->h_addr_list[0]) {
+            GWarn->Logf(u"Messenger: the host %s could not be found", *host);
+            m_pHostEntry = nullptr;
+            Close();
+            return 0;
+        }
+        const INT length = m_pHostEntry->h_length;
+        std::memcpy(&m_Address.sin_addr, m_pHostEntry->h_addr_list[0],
+                    (size_t)(length > 0 && length < (INT)sizeof(m_Address.sin_addr) ? length : sizeof(m_Address.sin_addr)));
+    }
+    m_Address.sin_family = AF_INET;
+    m_Address.sin_port = htons((USHORT)port);
+    const INT result = connect(s, reinterpret_cast<const SOCKADDR*>(&m_Address), (INT)sizeof(m_Address));
+    m_pHostEntry = nullptr;
+    if (result == SOCKET_ERROR && WSAGetLastError() != WSAEWOULDBLOCK) {
+        GWarn->Logf(u"Messenger: the connect to %s:%d failed (error %d)", *host, port, WSAGetLastError());
+        Close();
+        return 0;
+    }
+    return 1;
+    unguard;
+}
+
+INT Socket::ReadLine()
+{
+    guard(Socket::ReadLine);
+    if (!m_hSocket) return 0;
+    while ((INT)m_PartialLine.size() < MaxReceiveBytes) {
+        char byte = 0;
+        const INT n = recv(m_hSocket, &byte, 1, 0);
+        if (n == 0) {
+            // The peer closed the connection: an unfinished line is dropped.
+            m_PartialLine.clear();
+            return 0;
+        }
+        if (n < 0) {
+            // Nothing more waits: the line's end comes with a later notice.
+            if (WSAGetLastError() != WSAEWOULDBLOCK) m_PartialLine.clear();
+            return 0;
+        }
+        m_PartialLine += byte;
+        if (byte == '\n') break;
+    }
+    const std::string line = std::move(m_PartialLine);
+    m_PartialLine.clear();
+    m_ReceivedText = FromUtf8Bytes(line);
+    return (INT)line.size();
+    unguard;
+}
+
+INT Socket::ReadBlock(INT count)
+{
+    guard(Socket::ReadBlock);
+    if (count < 0) {
+        GWarn->Logf(u"Messenger: refused to read a payload of %d bytes", count);
+        m_ReceivedText = FString();
+        return 0;
+    }
+    if (count > MaxReceiveBytes) {
+        GWarn->Logf(u"Messenger: a payload of %d bytes is read as its first %d", count, (INT)MaxReceiveBytes);
+        count = MaxReceiveBytes;
+    }
+    m_ReceivedText = FString();
+    if (!m_hSocket || count == 0) return 0;
+    std::string block((size_t)count, '\0');
+    const INT n = recv(m_hSocket, block.data(), count, 0);
+    if (n <= 0) return 0;
+    block.resize((size_t)n);
+    m_ReceivedText = FromUtf8Bytes(block);
+    return n;
+    unguard;
+}
+
+bool Socket::SendBytes(const ANSICHAR* bytes, INT count)
+{
+    guard(Socket::SendBytes);
+    if (!m_hSocket) {
+        GWarn->Logf(u"Messenger: %d bytes not sent: no connection", count);
+        return false;
+    }
+    const INT sent = send(m_hSocket, bytes, count, 0);
+    if (sent == SOCKET_ERROR) {
+        GWarn->Logf(u"Messenger: %d bytes not sent (error %d)", count, WSAGetLastError());
+        return false;
+    }
+    if (sent < count) {
+        GWarn->Logf(u"Messenger: only %d of %d bytes sent", sent, count);
+        return false;
+    }
+    return true;
+    unguard;
+}
+
+void Socket::Close()
+{
+    m_PartialLine.clear();
+    if (m_hSocket) {
+        closesocket(m_hSocket);
+        m_hSocket = 0;
+    }
+}
