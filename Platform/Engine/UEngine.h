@@ -15,6 +15,7 @@ class UAudioSubsystem;
 class ULevel;
 class APawn;
 class FQxReplayManager;
+class FLandMark;
 class NetworkInterface;
 
 class ENGINE_API UEngine : public UObject {
@@ -28,6 +29,11 @@ public:
     // Not objects: whoever sets them keeps them (the test world, the host).
     FQxReplayManager* ReplayManager = nullptr;
     NetworkInterface* Network = nullptr;
+    // The land mark of a click on the ground, null while there is none (kept by its setter).
+    FLandMark* LandMark = nullptr;
+    // Set while the engine changes the target to the next one in range; the console starts no
+    // attack meanwhile. The engine clears it.
+    UBOOL TargetChangeFlag = 0;
     // What Exec answers; the commands are in Log as "Exec <command>".
     UBOOL ExecAnswer = 1;
 

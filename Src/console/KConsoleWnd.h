@@ -217,6 +217,8 @@ public:
     User* GetPlayerInfo() const;
     // The server number that the version check gave.
     INT GetServerNo() const { return m_nServerNo; }
+    // The client events the server still wants to hear about, one bit each (SetClientEventMask).
+    INT GetClientEventMask() const { return m_nClientEventMask; }
     void SetServerNo(INT serverNo) { m_nServerNo = serverNo; }
 
     // The window-manager root and the native root window. The root window is the KtConsole
@@ -277,4 +279,5 @@ private:
     KtConstantManager* m_pConstantManager = nullptr;
     INT m_nServerAgeLimit = 0;
     KtTooltipManager* m_pTooltipManager = nullptr;
+    INT m_nClientEventMask = 0;
 };

@@ -61,6 +61,9 @@ public:
     INT OnDragItemEnd(WPARAM wParam, LPARAM lParam) override;
     UClass* GetScriptHandleClass() override;
 
+    // The typed text is the box's form value (what an HTML page's bypass command reads).
+    const TCHAR* GetFormValue() override { return GetBuffer(); }
+
     // Edit box slots.
     virtual const TCHAR* GetBuffer();
     virtual FString GetForeString() { return m_strFore; }

@@ -35,6 +35,11 @@ public:
         KConsoleWnd::OnDestroyWnd(Window);
     }
 
+    // The PK state that the requests read, when a test fixes it (0 or 1); -1 leaves the answer to
+    // the console itself.
+    INT IsPKMode() override { return PKModeAnswer >= 0 ? PKModeAnswer : KConsoleWnd::IsPKMode(); }
+    INT PKModeAnswer = -1;
+
     // Binds command through the console's key-binding manager (made by the start-up or by
     // CreateManagers).
     void Bind(const char* state, INT key, INT subkey1, INT subkey2, const char* command) {
