@@ -4,6 +4,7 @@
 // (UEditBoxHandle.h), and so does the draw panel (UDrawPanelHandle.h).
 #pragma once
 
+#include "UButtonHandle.h"
 #include "UWindowHandle.h"
 
 #define KW_HANDLE_CLASS(TClass, TBase)                 \
@@ -26,7 +27,6 @@
     X(UHtmlHandle, UWindowHandle)               \
     X(UComboBoxHandle, UWindowHandle)           \
     X(UCheckBoxHandle, UWindowHandle)           \
-    X(UButtonHandle, UWindowHandle)             \
     X(UBarHandle, UWindowHandle)
 
 KW_HANDLE_CLASSES(KW_HANDLE_CLASS)

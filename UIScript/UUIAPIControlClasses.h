@@ -2,6 +2,7 @@
 // only on a control of its class. They add no state of their own.
 #pragma once
 
+#include "UUIAPI_BUTTON.h"
 #include "UUIAPI_WINDOW.h"
 #include "UUIScript.h"
 
@@ -12,7 +13,6 @@
 
 #define KW_UIAPI_CONTROL_CLASSES(X)                     \
     X(UUIAPI_BARCTRL, UUIAPI_WINDOW)                    \
-    X(UUIAPI_BUTTON, UUIAPI_WINDOW)                     \
     X(UUIAPI_CHECKBOX, UUIAPI_WINDOW)                   \
     X(UUIAPI_COMBOBOX, UUIAPI_WINDOW)                   \
     X(UUIAPI_EDITBOX, UUIAPI_WINDOW)                    \

@@ -1,5 +1,6 @@
 #include "XMLUIDataFactory.h"
 #include "XMLDrawPanelData.h"
+#include "XMLButtonData.h"
 #include "XMLScrollAreaData.h"
 #include "XMLUIManager.h"
 #include "XMLWindowData.h"

@@ -129,6 +129,8 @@ INT KConsoleWnd::IsGradeString(const FString& text) {
 // ---------------------------------------------------------------------------------------------
 // Window bookkeeping
 
+void KConsoleWnd::PlayInterfaceSound(INT index) { m_PlayedInterfaceSounds.AddItem(index); }
+
 void KConsoleWnd::OnDestroyWnd(KtWnd* Window) {
     guard(KConsoleWnd::OnDestroyWnd);
     m_UIGameStateManager.UnregisterUIState(Window);

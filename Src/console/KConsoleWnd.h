@@ -148,6 +148,11 @@ public:
     // Forgets a window that is being destroyed.
     void OnDestroyWnd(KtWnd* Window) override;
 
+    // Plays entry index (0-18) of the interface sound table. The sounds are not part of the
+    // module yet: the call is recorded and plays nothing.
+    void PlayInterfaceSound(INT index);
+    const TArray<INT>& GetPlayedInterfaceSounds() const { return m_PlayedInterfaceSounds; }
+
     // Cursor.
     void SetQxCursor(INT index, UTexture* itemTexture, UTexture* overlay);
     void LockQxCursor();
@@ -277,4 +282,5 @@ private:
     KtConstantManager* m_pConstantManager = nullptr;
     INT m_nServerAgeLimit = 0;
     KtTooltipManager* m_pTooltipManager = nullptr;
+    TArray<INT> m_PlayedInterfaceSounds;
 };

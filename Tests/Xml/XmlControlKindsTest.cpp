@@ -3,6 +3,7 @@
 // classes of the binding manifest; the kinds not built are refused with their line.
 #include "XmlFixture.h"
 
+#include "KtButton.h"
 #include "KtDrawPanel.h"
 #include "KtFrameWnd.h"
 #include "NativeManifest.h"
@@ -10,6 +11,7 @@
 #include "UEditBoxHandle.h"
 #include "UScriptHandleClasses.h"
 #include "UUIAPIControlClasses.h"
+#include "XMLButtonData.h"
 #include "XMLDataManager.h"
 #include "XMLDrawPanelData.h"
 #include "XMLScrollAreaData.h"
@@ -55,6 +57,16 @@ const FBuiltKind GBuilt[] = {
 #undef CONTROL_KIND
 };
 
+// The settings a kind's element cannot stand without, beside its DefaultProperty.
+const char* RequiredAttributes(const std::string& element) {
+    static const std::pair<const char*, const char*> required[] = {
+        {"Button", " normalTex=\"Sample.Button.Plain\" pushedTex=\"Sample.Button.Plain_down\""},
+    };
+    for (const auto& r : required)
+        if (element == r.first) return r.second;
+    return "";
+}
+
 bool IsManifestClass(const FString& name) {
     for (const FManifestClass& c : GManifestClasses)
         if (name.Equals(FString::FromUtf8(c.Name))) return true;
@@ -67,7 +79,7 @@ TEST_F(XmlTest, EveryBuiltKindParsesSurvivesTheXdatAndMakesItsControlWithItsHand
     // One element of each built kind inside a host window; only the common part is given.
     std::string controls;
     for (const FBuiltKind& kind : GBuilt)
-        controls += std::string("    <") + kind.Element + "><DefaultProperty name=\"Kind" + kind.Element +
+        controls += std::string("    <") + kind.Element + RequiredAttributes(kind.Element) + "><DefaultProperty name=\"Kind" + kind.Element +
                     "\"><Size><AbsoluteSize width=\"40\" height=\"20\"/></Size><Position/></DefaultProperty></" +
                     kind.Element + ">\n";
     InstallSchema();

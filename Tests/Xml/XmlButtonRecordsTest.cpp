@@ -1,0 +1,131 @@
+// The button, effect button, check box and radio button definition records: what Process reads,
+// what passes through Interface.xdat unchanged (unset values stay -1, -9999 and "undefined"),
+// the inherited settings, the failures, and the controls that Create makes.
+#include "XmlFixture.h"
+
+#include "GameDataBuilder.h"
+#include "KtButton.h"
+#include "UMaterial.h"
+#include "XMLButtonData.h"
+#include "XMLDataManager.h"
+#include "XMLDocument.h"
+#include "XMLNode.h"
+#include "XMLWindowData.h"
+
+namespace {
+class XmlButtonRecordsTest : public XmlTest {
+protected:
+    // The DefaultProperty of a control named name, 40 x 20 at the host's top left.
+    static std::string Common(const std::string& name, const std::string& extends = "") {
+        return "<DefaultProperty name=\"" + name + "\"" + (extends.empty() ? "" : " extends=\"" + extends + "\"") +
+               "><Size><AbsoluteSize width=\"40\" height=\"20\"/></Size><Position/></DefaultProperty>";
+    }
+    // Converts a host window holding the controls: parse, write Interface.xdat, read it back.
+    // Answers the host's child records as read from the file.
+    TArray<XMLUIData*>* Convert(const std::string& controls) {
+        InstallSchema();
+        WriteGameFile("Interface/Buttons.xml", Doc("  <Window>" + Common("Host") + controls + "</Window>\n"));
+        XMLWindowData::SetLiveWindowClass(nullptr);
+        XMLUIManager* m = XMLUIManager::GetInstance();
+        m->SetForceCreateNewData(1);
+        if (!m->LoadXML()) return nullptr;
+        XMLDataManager* data = m->GetDataManager();
+        return data->GetWindowDataList().Num() == 1 ? data->GetWindowDataList()(0)->GetChildList() : nullptr;
+    }
+    // Processes the first element of that name of a document without the schema.
+    template <class Record> INT ProcessOnly(const std::string& element, const char* tag, Record& record) {
+        WriteGameFile("Interface/R.xml", Doc(element));
+        XMLDocument* document = nullptr;
+        if (!XMLUIManager::GetInstance()->GetXMLManager()->LoadDocument(u"..\\Interface\\R.xml", &document)) return -1;
+        TArray<XMLNode*> nodes;
+        document->GetRootNode()->GetChildNodeList(FString::FromUtf8(tag), &nodes);
+        record.SetType(FString::FromUtf8(tag));
+        return record.Process(nodes(0), u"");
+    }
+    void SetUp() override {
+        XmlTest::SetUp();
+        for (const TCHAR* name : {u"T.B.n", u"T.B.p", u"T.B.h", u"T.B.d", u"T.B.base_p"}) UTexture::Declare(name, 8, 8);
+    }
+};
+
+XMLButtonData* AsButton(XMLUIData* r) { return dynamic_cast<XMLButtonData*>(r); }
+}  // namespace
+
+TEST_F(XmlButtonRecordsTest, ButtonValuesSurviveTheXdatWithUnsetOnesKept) {
+    TArray<XMLUIData*>* children = Convert(
+        "<Button normalTex=\"T.B.n\" pushedTex=\"T.B.p\">" + Common("Bare") + "</Button>"
+        "<Button normalTex=\"T.B.n\" pushedTex=\"T.B.p\" highlightTex=\"T.B.h\" dropTex=\"T.B.d\" buttonName=\"140\" "
+        "noHighlight=\"true\" defaultSoundOn=\"false\" DisableTime=\"3000\">" + Common("Full") + "</Button>");
+    ASSERT_NE(children, nullptr);
+    ASSERT_EQ(children->Num(), 2);
+    XMLButtonData* bare = AsButton((*children)(0));
+    XMLButtonData* full = AsButton((*children)(1));
+    ASSERT_TRUE(bare && full);
+    EXPECT_TRUE(bare->GetHighlightTex().Equals(u"undefined"));
+    EXPECT_TRUE(bare->GetDropTex().Equals(u"undefined"));
+    EXPECT_EQ(bare->GetButtonName(), -9999);
+    EXPECT_EQ(bare->GetNoHighlight(), 0);     // the stored flag is -1: unset
+    EXPECT_EQ(bare->GetDefaultSoundOn(), 1);  // unset means on
+    EXPECT_EQ(bare->GetDisableTime(), -9999);
+    EXPECT_TRUE(full->GetNormalTex().Equals(u"T.B.n"));
+    EXPECT_TRUE(full->GetPushedTex().Equals(u"T.B.p"));
+    EXPECT_TRUE(full->GetHighlightTex().Equals(u"T.B.h"));
+    EXPECT_TRUE(full->GetDropTex().Equals(u"T.B.d"));
+    EXPECT_EQ(full->GetButtonName(), 140);
+    EXPECT_EQ(full->GetNoHighlight(), 1);
+    EXPECT_EQ(full->GetDefaultSoundOn(), 0);
+    EXPECT_EQ(full->GetDisableTime(), 3000);
+
+    // The bytes of the bare button after the common part: four strings and four numbers.
+    TArray<BYTE> bytes;
+    FArchiveMemoryWriter writer(bytes);
+    bare->Serialize(writer);
+    const BYTE tail[] = {6, 0, 0, 0, 'T', '.', 'B', '.', 'n', 0,   6,   0,   0,   0,   'T', '.', 'B', '.', 'p', 0,
+                         10, 0, 0, 0, 'u', 'n', 'd', 'e', 'f', 'i', 'n', 'e', 'd', 0,   10,  0,   0,   0,   'u', 'n',
+                         'd', 'e', 'f', 'i', 'n', 'e', 'd', 0,   0xF1, 0xD8, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                         0xFF, 0xFF, 0xFF, 0xFF, 0xF1, 0xD8, 0xFF, 0xFF};
+    ASSERT_GE(bytes.Num(), (INT)sizeof(tail));
+    EXPECT_EQ(std::vector<BYTE>(&bytes(bytes.Num() - (INT)sizeof(tail)), &bytes(0) + bytes.Num()),
+              std::vector<BYTE>(tail, tail + sizeof(tail)));
+    ASSERT_TRUE(XMLUIManager::GetInstance()->UnloadXML());
+}
+
+TEST_F(XmlButtonRecordsTest, ButtonCreateChoosesItsTexturesFlagsSoundAndTimer) {
+    FGameDataBuilder(*GQxGameData).SystemString(140, u"Enter");
+    TArray<XMLUIData*>* children = Convert(
+        "<Button normalTex=\"T.B.n\" pushedTex=\"T.B.base_p\" noHighlight=\"true\">" + Common("Base") + "</Button>"
+        "<Button normalTex=\"T.B.n\">" + Common("Child", "Base") + "</Button>"
+        "<Button normalTex=\"T.B.n\" pushedTex=\"T.B.p\" dropTex=\"T.B.d\" buttonName=\"140\" defaultSoundOn=\"false\" "
+        "DisableTime=\"3000\">" + Common("Dropper") + "</Button>");
+    ASSERT_NE(children, nullptr);
+    XMLUIManager* m = XMLUIManager::GetInstance();
+    ASSERT_TRUE(m->CreateWindows());
+    KtButton* child = Cast<KtButton>(m->FindControl(u"Host.Child", nullptr));
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->GetPushedTexture(), UTexture::Declare(u"T.B.base_p", 8, 8));  // inherited
+    EXPECT_EQ(child->GetButtonFlags(), KtButton::BF_NoHighlight);                  // inherited too
+    EXPECT_EQ(child->GetSoundFlag(), 1);
+    EXPECT_FALSE(child->IsDisableTimerOn());
+    KtButton* dropper = Cast<KtButton>(m->FindControl(u"Host.Dropper", nullptr));
+    ASSERT_NE(dropper, nullptr);
+    EXPECT_EQ(dropper->GetDropTexture(), UTexture::Declare(u"T.B.d", 8, 8));
+    EXPECT_EQ(dropper->GetHighlightTexture(), nullptr);
+    EXPECT_EQ(dropper->GetButtonNameID(), 140);
+    EXPECT_EQ(dropper->GetSoundFlag(), 0);
+    EXPECT_TRUE(dropper->IsDisableTimerOn());
+    EXPECT_EQ(dropper->GetDisableTime(), 3000);
+    ASSERT_TRUE(m->UnloadXML());
+}
+
+TEST_F(XmlButtonRecordsTest, ButtonWithoutPushedTextureAfterInheritanceIsNotCreated) {
+    Log->ExpectLine(u"XMLButtonData(Lone):creation failed!!");
+    Log->ExpectLine(u"failed to create child window(Lone)!!");
+    Log->ExpectLine(u"Window(Host) creation failed!!");
+    Log->ExpectLine(u"mismatched window name : Lone");
+    TArray<XMLUIData*>* children = Convert("<Window>" + Common("Other") + "</Window><Button normalTex=\"T.B.n\">" +
+                                           Common("Lone", "Other") + "</Button>");
+    ASSERT_NE(children, nullptr);
+    XMLUIManager::GetInstance()->CreateWindows();
+    EXPECT_EQ(XMLUIManager::GetInstance()->FindControl(u"Host.Lone", nullptr), nullptr);
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLButtonData(Lone):creation failed!!"), 1);
+}

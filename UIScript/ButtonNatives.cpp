@@ -1,0 +1,46 @@
+// The button natives: by handle (UButtonHandle) and by window name (UUIAPI_BUTTON).
+#include "ControlTwinNatives.h"
+#include "ScriptBinding.h"
+#include "UButtonHandle.h"
+#include "UUIAPI_BUTTON.h"
+
+IMPLEMENT_CLASS(UButtonHandle)
+IMPLEMENT_AUTOCLASS(UButtonHandle)
+#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UButtonHandle, Name)
+KW_BUTTONHANDLE_NATIVES(KW_EXPORT_NATIVE)
+#undef KW_EXPORT_NATIVE
+
+IMPLEMENT_CLASS(UUIAPI_BUTTON)
+IMPLEMENT_AUTOCLASS(UUIAPI_BUTTON)
+#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_BUTTON, Name)
+KW_UIAPI_BUTTON_NATIVES(KW_EXPORT_NATIVE)
+#undef KW_EXPORT_NATIVE
+
+using ControlTwinNatives::ControlOf;
+
+void UButtonHandle::execSetButtonName(FFrame& Stack, RESULT_DECL) {
+    ControlTwinNatives::SetButtonName(Stack, Result, FHandleTarget{this});
+}
+
+void UUIAPI_BUTTON::execSetButtonName(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(Name);
+    ControlTwinNatives::SetButtonName(Stack, Result, FNameTarget{Name});
+}
+
+void UButtonHandle::execGetButtonName(FFrame& Stack, RESULT_DECL) {
+    P_FINISH;
+    if (KtButton* button = ControlOf<KtButton>(FHandleTarget{this})) *(FString*)Result = button->GetButtonName();
+}
+
+// Each non-empty name replaces its texture, in the order foreground, background, highlight.
+void UButtonHandle::execSetTexture(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(Foreground);
+    P_GET_STR(Background);
+    P_GET_STR(Highlight);
+    P_FINISH;
+    KtButton* button = ControlOf<KtButton>(FHandleTarget{this});
+    if (!button) return;
+    if (Foreground.Len()) button->SetForeground(Foreground);
+    if (Background.Len()) button->SetBackground(Background);
+    if (Highlight.Len()) button->SetHighlight(Highlight);
+}
