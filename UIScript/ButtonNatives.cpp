@@ -1,8 +1,11 @@
-// The button natives: by handle (UButtonHandle) and by window name (UUIAPI_BUTTON).
+// The button natives: by handle (UButtonHandle) and by window name (UUIAPI_BUTTON, and
+// UUIAPI_EFFECTBUTTON for the effect button).
 #include "ControlTwinNatives.h"
+#include "KtEffectButton.h"
 #include "ScriptBinding.h"
 #include "UButtonHandle.h"
 #include "UUIAPI_BUTTON.h"
+#include "UUIAPI_EFFECTBUTTON.h"
 
 IMPLEMENT_CLASS(UButtonHandle)
 IMPLEMENT_AUTOCLASS(UButtonHandle)
@@ -14,6 +17,12 @@ IMPLEMENT_CLASS(UUIAPI_BUTTON)
 IMPLEMENT_AUTOCLASS(UUIAPI_BUTTON)
 #define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_BUTTON, Name)
 KW_UIAPI_BUTTON_NATIVES(KW_EXPORT_NATIVE)
+#undef KW_EXPORT_NATIVE
+
+IMPLEMENT_CLASS(UUIAPI_EFFECTBUTTON)
+IMPLEMENT_AUTOCLASS(UUIAPI_EFFECTBUTTON)
+#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_EFFECTBUTTON, Name)
+KW_UIAPI_EFFECTBUTTON_NATIVES(KW_EXPORT_NATIVE)
 #undef KW_EXPORT_NATIVE
 
 using ControlTwinNatives::ControlOf;
@@ -43,4 +52,12 @@ void UButtonHandle::execSetTexture(FFrame& Stack, RESULT_DECL) {
     if (Foreground.Len()) button->SetForeground(Foreground);
     if (Background.Len()) button->SetBackground(Background);
     if (Highlight.Len()) button->SetHighlight(Highlight);
+}
+
+// Keeps the datum and starts the glow.
+void UUIAPI_EFFECTBUTTON::execBeginEffect(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(Name);
+    P_GET_INT(Data);
+    P_FINISH;
+    if (KtEffectButton* button = ControlOf<KtEffectButton>(FNameTarget{Name})) button->SetData(Data);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "UUIAPI_BUTTON.h"
+#include "UUIAPI_EFFECTBUTTON.h"
 #include "UUIAPI_WINDOW.h"
 #include "UUIScript.h"
 
@@ -16,7 +17,6 @@
     X(UUIAPI_CHECKBOX, UUIAPI_WINDOW)                   \
     X(UUIAPI_COMBOBOX, UUIAPI_WINDOW)                   \
     X(UUIAPI_EDITBOX, UUIAPI_WINDOW)                    \
-    X(UUIAPI_EFFECTBUTTON, UUIAPI_WINDOW)               \
     X(UUIAPI_HTMLCTRL, UUIAPI_WINDOW)                   \
     X(UUIAPI_INVENWEIGHT, UUIAPI_WINDOW)                \
     X(UUIAPI_ITEMWINDOW, UUIAPI_WINDOW)                 \

@@ -1,6 +1,7 @@
 #include "XMLUIDataFactory.h"
 #include "XMLDrawPanelData.h"
 #include "XMLButtonData.h"
+#include "XMLEffectButtonData.h"
 #include "XMLScrollAreaData.h"
 #include "XMLUIManager.h"
 #include "XMLWindowData.h"

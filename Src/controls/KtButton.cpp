@@ -130,6 +130,16 @@ void KtButton::PlayClickSound() {
 // ---------------------------------------------------------------------------------------------
 // Input
 
+void KtButton::SettleAt(INT x, INT y) {
+    if (IsTopWindowAt(x, y)) {
+        m_nState = BS_Highlight;
+        SetCapture();
+    } else {
+        m_nState = BS_Normal;
+        ReleaseCapture();
+    }
+}
+
 INT KtButton::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
     guard(KtButton::OnLButtonDown);
     KControl::OnLButtonDown(wParam, lParam);
@@ -149,13 +159,7 @@ INT KtButton::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
         OnClickButton();
     else
         OnDragButton(x, y);
-    if (IsTopWindowAt(x, y)) {
-        m_nState = BS_Highlight;
-        SetCapture();
-    } else {
-        m_nState = BS_Normal;
-        ReleaseCapture();
-    }
+    SettleAt(x, y);
     return 1;
     unguard;
 }

@@ -88,6 +88,9 @@ protected:
                     INT flags);
     // With the sound flag set: the click sound, or the refusal sound when disabled.
     void PlayClickSound();
+    // Highlighted with the capture while the button is the top window at the point, else normal
+    // with the capture released.
+    void SettleAt(INT x, INT y);
 
     INT m_nState = 0;
     INT m_bHover = 0;

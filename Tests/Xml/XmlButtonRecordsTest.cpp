@@ -5,12 +5,16 @@
 
 #include "GameDataBuilder.h"
 #include "KtButton.h"
+#include "KtEffectButton.h"
 #include "UMaterial.h"
 #include "XMLButtonData.h"
 #include "XMLDataManager.h"
 #include "XMLDocument.h"
+#include "XMLEffectButtonData.h"
 #include "XMLNode.h"
 #include "XMLWindowData.h"
+
+#include <cstdio>
 
 namespace {
 class XmlButtonRecordsTest : public XmlTest {
@@ -40,7 +44,9 @@ protected:
         TArray<XMLNode*> nodes;
         document->GetRootNode()->GetChildNodeList(FString::FromUtf8(tag), &nodes);
         record.SetType(FString::FromUtf8(tag));
-        return record.Process(nodes(0), u"");
+        const INT result = record.Process(nodes(0), u"");
+        std::remove((GameDir() + "/Interface/R.xml").c_str());  // not one of the definitions that Convert reads
+        return result;
     }
     void SetUp() override {
         XmlTest::SetUp();
@@ -128,4 +134,48 @@ TEST_F(XmlButtonRecordsTest, ButtonWithoutPushedTextureAfterInheritanceIsNotCrea
     XMLUIManager::GetInstance()->CreateWindows();
     EXPECT_EQ(XMLUIManager::GetInstance()->FindControl(u"Host.Lone", nullptr), nullptr);
     EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLButtonData(Lone):creation failed!!"), 1);
+}
+
+TEST_F(XmlButtonRecordsTest, EffectButtonNeedsEverySettingInItsOrderAndKeepsThemThroughTheXdat) {
+    const std::string all = " NormalTex=\"T.B.n\" PushedTex=\"T.B.p\" HighlightTex=\"T.B.h\" EffectTex1=\"T.B.d\" "
+                            "EffectTex2=\"T.B.base_p\"";
+    struct Case {
+        std::string Attributes;
+        const TCHAR* Message;
+    } cases[] = {
+        {" Type=\"Chest\"" + all, u"XMLEffectButtonData(E):Type is not defined!!"},
+        {all, u"XMLEffectButtonData(E):Type is not defined!!"},
+        {" Type=\"Mail\" PushedTex=\"T.B.p\"", u"XMLEffectButtonData(E):NormalTex is not defined!!"},
+        {" Type=\"Mail\" NormalTex=\"T.B.n\" HighlightTex=\"T.B.h\"", u"XMLEffectButtonData(E):PushedTex is not defined!!"},
+        {" Type=\"Mail\" NormalTex=\"T.B.n\" PushedTex=\"T.B.p\" HighlightTex=\"T.B.h\" EffectTex1=\"T.B.d\"",
+         u"XMLEffectButtonData(E):EffectTex2 is not defined!!"},
+    };
+    Log->ExpectLine(u"XMLEffectButtonData(E):");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Attributes);
+        Log->Clear();
+        XMLEffectButtonData record;
+        EXPECT_EQ(ProcessOnly("<EffectButton" + c.Attributes + ">" + Common("E") + "</EffectButton>", "EffectButton", record), 0);
+        EXPECT_EQ(Log->Count(FString(u"XMLUI ERROR - ") + c.Message), 1);
+    }
+
+    Log->Clear();
+    TArray<XMLUIData*>* children = Convert("<EffectButton Type=\"Quest\"" + all + ">" + Common("Glow") + "</EffectButton>");
+    ASSERT_NE(children, nullptr);
+    XMLEffectButtonData* glow = dynamic_cast<XMLEffectButtonData*>((*children)(0));
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->GetEffectKind(), EBT_Quest);
+    EXPECT_TRUE(glow->GetNormalTex().Equals(u"T.B.n"));
+    EXPECT_TRUE(glow->GetPushedTex().Equals(u"T.B.p"));
+    EXPECT_TRUE(glow->GetHighlightTex().Equals(u"T.B.h"));
+    EXPECT_TRUE(glow->GetEffectTex1().Equals(u"T.B.d"));
+    EXPECT_TRUE(glow->GetEffectTex2().Equals(u"T.B.base_p"));
+    XMLUIManager* m = XMLUIManager::GetInstance();
+    ASSERT_TRUE(m->CreateWindows());
+    KtEffectButton* button = Cast<KtEffectButton>(m->FindControl(u"Host.Glow", nullptr));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetEffectType(), EBT_Quest);
+    EXPECT_EQ(button->GetBlinkTime(), 500);
+    EXPECT_EQ(button->GetEffectTexture1(), UTexture::Declare(u"T.B.d", 8, 8));
+    ASSERT_TRUE(m->UnloadXML());
 }

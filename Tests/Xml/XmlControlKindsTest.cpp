@@ -5,6 +5,7 @@
 
 #include "KtButton.h"
 #include "KtDrawPanel.h"
+#include "KtEffectButton.h"
 #include "KtFrameWnd.h"
 #include "NativeManifest.h"
 #include "UDrawPanelHandle.h"
@@ -14,6 +15,7 @@
 #include "XMLButtonData.h"
 #include "XMLDataManager.h"
 #include "XMLDrawPanelData.h"
+#include "XMLEffectButtonData.h"
 #include "XMLScrollAreaData.h"
 #include "XMLUIDataFactory.h"
 #include "XMLWindowData.h"
@@ -61,6 +63,8 @@ const FBuiltKind GBuilt[] = {
 const char* RequiredAttributes(const std::string& element) {
     static const std::pair<const char*, const char*> required[] = {
         {"Button", " normalTex=\"Sample.Button.Plain\" pushedTex=\"Sample.Button.Plain_down\""},
+        {"EffectButton", " Type=\"Quest\" NormalTex=\"S.E.n\" PushedTex=\"S.E.p\" HighlightTex=\"S.E.h\" "
+                         "EffectTex1=\"S.E.g1\" EffectTex2=\"S.E.g2\""},
     };
     for (const auto& r : required)
         if (element == r.first) return r.second;
