@@ -5,6 +5,7 @@
 #pragma once
 
 #include "UButtonHandle.h"
+#include "UCheckBoxHandle.h"
 #include "UWindowHandle.h"
 
 #define KW_HANDLE_CLASS(TClass, TBase)                 \
@@ -26,7 +27,6 @@
     X(UItemWindowHandle, UWindowHandle)         \
     X(UHtmlHandle, UWindowHandle)               \
     X(UComboBoxHandle, UWindowHandle)           \
-    X(UCheckBoxHandle, UWindowHandle)           \
     X(UBarHandle, UWindowHandle)
 
 KW_HANDLE_CLASSES(KW_HANDLE_CLASS)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "UUIAPI_BUTTON.h"
+#include "UUIAPI_CHECKBOX.h"
 #include "UUIAPI_EFFECTBUTTON.h"
 #include "UUIAPI_WINDOW.h"
 #include "UUIScript.h"
@@ -14,7 +15,6 @@
 
 #define KW_UIAPI_CONTROL_CLASSES(X)                     \
     X(UUIAPI_BARCTRL, UUIAPI_WINDOW)                    \
-    X(UUIAPI_CHECKBOX, UUIAPI_WINDOW)                   \
     X(UUIAPI_COMBOBOX, UUIAPI_WINDOW)                   \
     X(UUIAPI_EDITBOX, UUIAPI_WINDOW)                    \
     X(UUIAPI_HTMLCTRL, UUIAPI_WINDOW)                   \

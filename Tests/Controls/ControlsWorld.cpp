@@ -47,6 +47,13 @@ std::string ControlsTest::ScriptCalls() {
     return s;
 }
 
+std::string ControlsTest::ScriptCalls(const char* event) {
+    std::string s;
+    for (const FScriptEventRecord& call : UTestScript::Calls())
+        if (call.Event.Equals(FString::FromUtf8(event))) s += (s.empty() ? "" : "; ") + call.ToString().ToUtf8();
+    return s;
+}
+
 void ControlsTest::ClearNotes() {
     KtProbeWnd::Journal().clear();
     UTestScript::Reset();

@@ -31,6 +31,8 @@ protected:
     // The probes' journal and the script calls, each joined by "; ".
     static std::string Notes() { return KtProbeWnd::JournalText(); }
     static std::string ScriptCalls();
+    // Only the script calls of that event.
+    static std::string ScriptCalls(const char* event);
     void ClearNotes();
     // The script events named also note "script <event>" in the probes' journal when they
     // arrive, so that their order among the notifications shows.

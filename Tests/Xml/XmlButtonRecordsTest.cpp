@@ -5,13 +5,17 @@
 
 #include "GameDataBuilder.h"
 #include "KtButton.h"
+#include "KtCheckBox.h"
 #include "KtEffectButton.h"
+#include "KtRadioButton.h"
 #include "UMaterial.h"
 #include "XMLButtonData.h"
 #include "XMLDataManager.h"
+#include "XMLCheckBoxData.h"
 #include "XMLDocument.h"
 #include "XMLEffectButtonData.h"
 #include "XMLNode.h"
+#include "XMLRadioButtonData.h"
 #include "XMLWindowData.h"
 
 #include <cstdio>
@@ -178,4 +182,100 @@ TEST_F(XmlButtonRecordsTest, EffectButtonNeedsEverySettingInItsOrderAndKeepsThem
     EXPECT_EQ(button->GetBlinkTime(), 500);
     EXPECT_EQ(button->GetEffectTexture1(), UTexture::Declare(u"T.B.d", 8, 8));
     ASSERT_TRUE(m->UnloadXML());
+}
+
+TEST_F(XmlButtonRecordsTest, CheckBoxAndRadioButtonValuesSurviveTheXdatAndInheritAsTheySay) {
+    TArray<XMLUIData*>* children = Convert(
+        "<CheckBox string=\"7\" checked=\"true\" leftAligned=\"true\" maxWidth=\"90\" CheckTexture=\"T.B.n\">" +
+        Common("Base") + "</CheckBox>"
+        "<CheckBox string=\"8\">" + Common("Heir", "Base") + "</CheckBox>"
+        "<CheckBox string=\"9\" checked=\"false\">" + Common("Rebel", "Base") + "</CheckBox>"
+        "<CheckBox string=\"10\">" + Common("Bare") + "</CheckBox>"
+        "<RadioButton sysstring=\"11\" isChecked=\"true\">" + Common("Free") + "</RadioButton>"
+        "<RadioButton sysstring=\"12\" isChecked=\"false\" radioGroupID=\"3\">" + Common("Third") + "</RadioButton>");
+    ASSERT_NE(children, nullptr);
+    ASSERT_EQ(children->Num(), 6);
+    XMLCheckBoxData* bare = dynamic_cast<XMLCheckBoxData*>((*children)(3));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->GetTitleIndex(), 10);
+    EXPECT_EQ(bare->GetChecked(), 0);
+    EXPECT_EQ(bare->GetMaxWidth(), 0);
+    EXPECT_TRUE(bare->GetCheckTexture().IsEmpty());
+    // The unset values themselves went through the file: -1, -9999 and "undefined".
+    TArray<BYTE> bytes;
+    FArchiveMemoryWriter writer(bytes);
+    bare->Serialize(writer);
+    const BYTE tail[] = {10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF1, 0xD8, 0xFF, 0xFF, 10, 0, 0, 0,
+                         'u', 'n', 'd', 'e', 'f', 'i', 'n', 'e', 'd', 0};
+    const INT at = bytes.Num() - 4 * 14 - (INT)sizeof(tail) + 14;  // four texture strings of 14 bytes each end it
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(std::vector<BYTE>(&bytes(at), &bytes(at) + sizeof(tail)), std::vector<BYTE>(tail, tail + sizeof(tail)));
+    XMLRadioButtonData* free = dynamic_cast<XMLRadioButtonData*>((*children)(4));
+    XMLRadioButtonData* third = dynamic_cast<XMLRadioButtonData*>((*children)(5));
+    ASSERT_TRUE(free && third);
+    EXPECT_EQ(free->GetRadioGroup(), -9999);
+    EXPECT_EQ(free->GetChecked(), 1);
+    EXPECT_EQ(third->GetSysString(), 12);
+    EXPECT_EQ(third->GetRadioGroup(), 3);
+    // The radio record writes the group before the checked flag.
+    bytes.Empty();
+    FArchiveMemoryWriter radioWriter(bytes);
+    third->Serialize(radioWriter);
+    const BYTE radioTail[] = {12, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(std::vector<BYTE>(&bytes(bytes.Num() - 12), &bytes(0) + bytes.Num()),
+              std::vector<BYTE>(radioTail, radioTail + sizeof(radioTail)));
+
+    XMLUIManager* m = XMLUIManager::GetInstance();
+    ASSERT_TRUE(m->CreateWindows());
+    KtCheckBox* heir = Cast<KtCheckBox>(m->FindControl(u"Host.Heir", nullptr));
+    KtCheckBox* rebel = Cast<KtCheckBox>(m->FindControl(u"Host.Rebel", nullptr));
+    ASSERT_TRUE(heir && rebel);
+    EXPECT_EQ(heir->GetTitleID(), 8);  // the caption is always its own
+    EXPECT_TRUE(heir->IsChecked());
+    EXPECT_TRUE(heir->IsLeftAligned());
+    EXPECT_EQ(heir->GetMaxWidth(), 90);
+    EXPECT_EQ(heir->GetCheckedTexture(), UTexture::Declare(u"T.B.n", 8, 8));
+    EXPECT_FALSE(rebel->IsChecked());
+    KtRadioButton* freeRadio = Cast<KtRadioButton>(m->FindControl(u"Host.Free", nullptr));
+    KtRadioButton* thirdRadio = Cast<KtRadioButton>(m->FindControl(u"Host.Third", nullptr));
+    ASSERT_TRUE(freeRadio && thirdRadio);
+    EXPECT_EQ(freeRadio->GetRadioGroupID(), -1);
+    EXPECT_TRUE(freeRadio->IsChecked());
+    EXPECT_EQ(thirdRadio->GetRadioGroupID(), 3);
+    ASSERT_TRUE(m->UnloadXML());
+}
+
+TEST_F(XmlButtonRecordsTest, CheckBoxAndRadioButtonRequiredSettings) {
+    struct Case {
+        std::string Element;
+        const char* Tag;
+        const TCHAR* Message;
+    } cases[] = {
+        {"<CheckBox checked=\"true\">" + Common("C") + "</CheckBox>", "CheckBox", u"XMLCheckBoxData(C):tileIndex should be present!!"},
+        {"<RadioButton isChecked=\"true\">" + Common("R") + "</RadioButton>", "RadioButton",
+         u"XMLRadioButtonData(R):sysstring is not defined!!"},
+        {"<RadioButton sysstring=\"3\" isChecked=\"yes\">" + Common("R") + "</RadioButton>", "RadioButton",
+         u"XMLRadioButtonData(R):isChecked is not defined!!"},
+    };
+    Log->ExpectLine(u"XMLCheckBoxData(C):");
+    Log->ExpectLine(u"XMLRadioButtonData(R):");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Element);
+        Log->Clear();
+        INT result;
+        if (std::string(c.Tag) == "CheckBox") {
+            XMLCheckBoxData record;
+            result = ProcessOnly(c.Element, c.Tag, record);
+        } else {
+            XMLRadioButtonData record;
+            result = ProcessOnly(c.Element, c.Tag, record);
+        }
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(Log->Count(FString(u"XMLUI ERROR - ") + c.Message), 1);
+    }
+    // A record without its caption (only a damaged file brings one to Create) is refused.
+    Log->ExpectLine(u"XMLCheckBoxData(undefined):Creation failed!");
+    XMLCheckBoxData damaged;
+    EXPECT_EQ(damaged.Create(nullptr, nullptr), 0);
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLCheckBoxData(undefined):Creation failed!"), 1);
 }

@@ -5,17 +5,21 @@
 
 #include "KtButton.h"
 #include "KtDrawPanel.h"
+#include "KtCheckBox.h"
 #include "KtEffectButton.h"
 #include "KtFrameWnd.h"
+#include "KtRadioButton.h"
 #include "NativeManifest.h"
 #include "UDrawPanelHandle.h"
 #include "UEditBoxHandle.h"
 #include "UScriptHandleClasses.h"
 #include "UUIAPIControlClasses.h"
 #include "XMLButtonData.h"
+#include "XMLCheckBoxData.h"
 #include "XMLDataManager.h"
 #include "XMLDrawPanelData.h"
 #include "XMLEffectButtonData.h"
+#include "XMLRadioButtonData.h"
 #include "XMLScrollAreaData.h"
 #include "XMLUIDataFactory.h"
 #include "XMLWindowData.h"
@@ -65,6 +69,8 @@ const char* RequiredAttributes(const std::string& element) {
         {"Button", " normalTex=\"Sample.Button.Plain\" pushedTex=\"Sample.Button.Plain_down\""},
         {"EffectButton", " Type=\"Quest\" NormalTex=\"S.E.n\" PushedTex=\"S.E.p\" HighlightTex=\"S.E.h\" "
                          "EffectTex1=\"S.E.g1\" EffectTex2=\"S.E.g2\""},
+        {"CheckBox", " string=\"12\""},
+        {"RadioButton", " sysstring=\"13\" isChecked=\"false\""},
     };
     for (const auto& r : required)
         if (element == r.first) return r.second;
