@@ -148,6 +148,10 @@ public:
     // Forgets a window that is being destroyed.
     void OnDestroyWnd(KtWnd* Window) override;
 
+    // Stores the text in the warning dialog box (and, with a non-zero flag, its exit flag) and
+    // opens it modally.
+    void ShowWarningMessage(const TCHAR* Text, INT ExitFlag) override;
+
     // Plays entry index (0-18) of the interface sound table. The sounds are not part of the
     // module yet: the call is recorded and plays nothing.
     void PlayInterfaceSound(INT index);
