@@ -56,7 +56,8 @@ void KtButton::Initialize(const FString& normal, const FString& pushed, const FS
     if (!(flags & BF_NoHighlight)) {
         m_pHighlightTex = LoadNamed(highlight);
         // The derived hover texture is used only when it exists: no black fallback.
-        if (normal.Len() && !m_pHighlightTex) m_pHighlightTex = KtObject::LoadTexture(FString::Printf(u"%s_over", *normal), 0);
+        if (normal.Len() && !m_pHighlightTex)
+            m_pHighlightTex = KtObject::LoadOptionalTexture(FString::Printf(u"%s_over", *normal));
     }
     m_pDropTex = LoadNamed(drop);
 }

@@ -8,7 +8,7 @@ KtPushButton* KtPushButton::Make(const FString& normal, const FString& pushed) {
     button->SetForeground(normal);
     button->SetBackground(pushed);
     if (!(button->m_dwButtonFlags & BF_NoHighlight) && normal.Len())
-        button->m_pHighlightTex = LoadTexture(FString::Printf(u"%s_over", *normal), 0);
+        button->m_pHighlightTex = LoadOptionalTexture(FString::Printf(u"%s_over", *normal));
     return button;
 }
 

@@ -21,6 +21,7 @@ TEST_F(ButtonTest, HoverTextureIsTheOverTextureOnlyWhenItExists) {
     EXPECT_EQ(lit->GetHighlightTexture(), over);
     KtButton* plain = KtButton::Make(u"Test.Btn.Plain", u"Test.Btn.Plain_down", 0);
     EXPECT_EQ(plain->GetHighlightTexture(), nullptr);  // no black stand-in for a missing hover texture
+    EXPECT_EQ(Log->Count(u"Test.Btn.Plain_over"), 0);  // and no log line for it
     EXPECT_NE(plain->GetNormalTexture(), nullptr);
     KtButton* suppressed = KtButton::Make(u"Test.Btn.Lit", u"Test.Btn.Plain_down", KtButton::BF_NoHighlight);
     EXPECT_EQ(suppressed->GetHighlightTexture(), nullptr);
