@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the sample game folder's textures (the login screen's background, logo, panel, fields
-and footer, the game screen's frames, buttons, two item icons, the edit box frame pieces, the
+and footer, the game screen's frames, buttons, check boxes, the warning dialog, two item icons, the edit box frame pieces, the
 drag icon and the three digit textures of the drawing device) and writes them as PNG files under
 Data/Sample/Textures/<Package>/<Group>/<Name>.png, so that the texture "Package.Group.Name" finds
 them. Each window texture is drawn at the size of the window that uses it in
@@ -96,6 +96,31 @@ def button(w, h, top, bottom, edge):
     img.rect(2, 2, w - 2, 3, (255, 255, 255, 60))
     for x, y in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
         img.set(x, y, (0, 0, 0, 0))
+    return img
+
+
+def check_box(checked, disabled):
+    """A 12 x 12 check box: a sunken square, with a tick when checked; greyed when disabled."""
+    img = Image(12, 12, (10, 14, 22, 235))
+    edge = (90, 96, 108, 255) if disabled else (150, 170, 210, 255)
+    img.border(1, edge)
+    if checked:
+        tick = (120, 124, 130, 255) if disabled else (230, 200, 110, 255)
+        for i in range(3):
+            img.rect(3 + i, 5 + i, 4 + i, 7 + i, tick)
+        for i in range(4):
+            img.rect(6 + i, 6 - i, 7 + i, 8 - i, tick)
+    return img
+
+
+def warning_icon():
+    """A 24 x 24 warning sign: an amber triangle with a dark bar and dot."""
+    img = Image(24, 24)
+    for y in range(2, 22):
+        half = (y - 2) * 11 // 19
+        img.rect(12 - half - 1, y, 12 + half + 1, y + 1, (230, 180, 60, 255))
+    img.rect(11, 8, 13, 15, (40, 30, 10, 255))
+    img.rect(11, 17, 13, 19, (40, 30, 10, 255))
     return img
 
 
@@ -279,6 +304,14 @@ TEXTURES = [
     ("SampleUI.Button.Normal", lambda: button(96, 28, *BUTTON)),
     ("SampleUI.Button.Over", lambda: button(96, 28, *BUTTON_OVER)),
     ("SampleUI.Button.Down", lambda: button(96, 28, *BUTTON_DOWN)),
+    ("QxUI_Tz3.Dialog.system_back", lambda: panel(256, 108)),
+    ("QxUI_Tz3.Dialog.warningicon", warning_icon),
+    ("QxUI_Tz3.Button.btn1_normal", lambda: button(76, 23, *BUTTON)),
+    ("QxUI_Tz3.Button.btn1_normalon", lambda: button(76, 23, *BUTTON_DOWN)),
+    ("SampleUI.Check.On", lambda: check_box(True, False)),
+    ("SampleUI.Check.Off", lambda: check_box(False, False)),
+    ("SampleUI.Check.OnDisabled", lambda: check_box(True, True)),
+    ("SampleUI.Check.OffDisabled", lambda: check_box(False, True)),
     ("SampleIcon.coin", coin),
     ("SampleIcon.sword", sword),
 ] + [("QxUI_Tz3.Tooltip.Tooltip%d" % (i + 1), (lambda i=i: tooltip_piece(i))) for i in range(9)]

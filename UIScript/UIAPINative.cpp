@@ -2,6 +2,8 @@
 // native's own rule.
 #include "UUIAPI_WINDOW.h"
 
+#include "KtFrameWnd.h"
+#include "KtRadioButton.h"
 #include "KtWnd.h"
 #include "ScriptBinding.h"
 #include "ScriptStructs.h"
@@ -131,4 +133,16 @@ void UUIAPI_WINDOW::execSetTabOrder(FFrame& Stack, RESULT_DECL) {
     KtWnd* previous = UIScriptLookup::FindControl(PreviousName);
     KtWnd* next = UIScriptLookup::FindControl(NextName);
     if (Found) Found->SetTabOrder(next ? next->GetHandle() : nullptr, previous ? previous->GetHandle() : nullptr);
+}
+
+// The name of the checked radio button of the group among a frame window's direct children;
+// empty for another kind of window or a group without one.
+void UUIAPI_WINDOW::execGetSelectedRadioButtonName(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(Name);
+    P_GET_INT(Group);
+    P_FINISH;
+    *(FString*)Result = FString();
+    KtFrameWnd* frame = Cast<KtFrameWnd>(UIScriptLookup::FindControl(Name));
+    KtRadioButton* selected = frame ? frame->GetSelectedRadioButton(Group) : nullptr;
+    if (selected) *(FString*)Result = selected->GetWindowName();
 }

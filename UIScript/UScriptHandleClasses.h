@@ -6,6 +6,8 @@
 #pragma once
 
 #include "UBarHandle.h"
+#include "UButtonHandle.h"
+#include "UCheckBoxHandle.h"
 #include "UTextureHandle.h"
 #include "UWindowHandle.h"
 
@@ -25,8 +27,6 @@
     X(UListCtrlHandle, UWindowHandle)           \
     X(UItemWindowHandle, UWindowHandle)         \
     X(UHtmlHandle, UWindowHandle)               \
-    X(UComboBoxHandle, UWindowHandle)           \
-    X(UCheckBoxHandle, UWindowHandle)           \
-    X(UButtonHandle, UWindowHandle)
+    X(UComboBoxHandle, UWindowHandle)
 
 KW_HANDLE_CLASSES(KW_HANDLE_CLASS)

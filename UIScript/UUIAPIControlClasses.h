@@ -3,6 +3,9 @@
 #pragma once
 
 #include "UUIAPIGaugeClasses.h"
+#include "UUIAPI_BUTTON.h"
+#include "UUIAPI_CHECKBOX.h"
+#include "UUIAPI_EFFECTBUTTON.h"
 #include "UUIAPI_TEXTURECTRL.h"
 #include "UUIAPI_WINDOW.h"
 #include "UUIScript.h"
@@ -13,11 +16,8 @@
     };
 
 #define KW_UIAPI_CONTROL_CLASSES(X)                     \
-    X(UUIAPI_BUTTON, UUIAPI_WINDOW)                     \
-    X(UUIAPI_CHECKBOX, UUIAPI_WINDOW)                   \
     X(UUIAPI_COMBOBOX, UUIAPI_WINDOW)                   \
     X(UUIAPI_EDITBOX, UUIAPI_WINDOW)                    \
-    X(UUIAPI_EFFECTBUTTON, UUIAPI_WINDOW)               \
     X(UUIAPI_HTMLCTRL, UUIAPI_WINDOW)                   \
     X(UUIAPI_INVENWEIGHT, UUIAPI_WINDOW)                \
     X(UUIAPI_ITEMWINDOW, UUIAPI_WINDOW)                 \

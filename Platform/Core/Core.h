@@ -19,6 +19,7 @@
 #include "Parse.h"
 #include "FParser.h"
 #include "AppTime.h"
+#include "AppExit.h"
 #include "Memory.h"
 #include "TSingleton.h"
 #include "FArchiveFileReader.h"

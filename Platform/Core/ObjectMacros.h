@@ -33,9 +33,11 @@ enum EClassFlags : DWORD {
     CLASS_Abstract = 0x00000001,  // StaticConstructObject refuses it
 };
 
-// Load flags are handed to the registered loaders unchanged; the object system itself reads none.
+// Load flags are handed to the registered loaders unchanged; the object system itself reads only
+// LOAD_Quiet: an object that no loader has is then answered null without the log line.
 enum ELoadFlags : DWORD {
     LOAD_None = 0x00000000,
+    LOAD_Quiet = 0x00002000,
 };
 
 // A native function of a script class: a member taking the script frame and the result address.

@@ -361,7 +361,8 @@ UObject* UObject::StaticLoadObject(UClass* objectClass, UObject* outer, const TC
         }
         return o;
     }
-    GLog->Logf(u"Failed to load '%s': no %s of that name", *fullPath, objectClass ? objectClass->GetName() : u"object");
+    if (!(loadFlags & LOAD_Quiet))
+        GLog->Logf(u"Failed to load '%s': no %s of that name", *fullPath, objectClass ? objectClass->GetName() : u"object");
     return nullptr;
 }
 

@@ -193,12 +193,12 @@ UTexture* UTexture::Declare(const TCHAR* pathName, INT width, INT height, DWORD 
     return t;
 }
 
-UTexture* UTexture::Load(const TCHAR* pathName)
+UTexture* UTexture::Load(const TCHAR* pathName, DWORD loadFlags)
 {
     if (!pathName || !*pathName) return nullptr;
     if (UTexture* t = Cast<UTexture>(StaticFindObject(UTexture::StaticClass(), ANY_PACKAGE, pathName)))
         return t;
-    return Cast<UTexture>(StaticLoadObject(UTexture::StaticClass(), nullptr, pathName));
+    return Cast<UTexture>(StaticLoadObject(UTexture::StaticClass(), nullptr, pathName, nullptr, loadFlags));
 }
 
 void UTexture::SetTextureFolder(const std::string& folder) { TextureFolder() = folder; }

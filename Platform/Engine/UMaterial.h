@@ -66,7 +66,8 @@ public:
 
     // Finds a loaded texture by path name, else loads it through the object system (the PNG
     // loader below, the "Default." textures). Null with a log line when nothing has that name.
-    static UTexture* Load(const TCHAR* pathName);
+    // loadFlags LOAD_Quiet: a texture that does not exist is answered null without a log line.
+    static UTexture* Load(const TCHAR* pathName, DWORD loadFlags = LOAD_None);
 
     // The folder of the texture files: <folder>/<Package>/<Group>/<Name>.png, each component
     // matched without regard to case. The default is "../Textures" (the host runs in

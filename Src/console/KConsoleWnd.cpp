@@ -2,7 +2,9 @@
 
 #include "KModuleState.h"
 #include "KWndUtil.h"
+#include "KtConsole.h"
 #include "KtObject.h"
+#include "KtWarningDialogBox.h"
 #include "KtVirtualWndMain.h"
 #include "KtWnd.h"
 #include "AActor.h"
@@ -128,6 +130,18 @@ INT KConsoleWnd::IsGradeString(const FString& text) {
 
 // ---------------------------------------------------------------------------------------------
 // Window bookkeeping
+
+void KConsoleWnd::ShowWarningMessage(const TCHAR* Text, INT ExitFlag) {
+    guard(KConsoleWnd::ShowWarningMessage);
+    KtWarningDialogBox* warning = m_pConsole ? Cast<KtWarningDialogBox>(m_pConsole->GetWarningDialogBox()) : nullptr;
+    if (!warning) return;
+    if (ExitFlag) warning->SetExitFlag(1);
+    if (Text) warning->SetWarningMessage(Text);
+    warning->DoModal();
+    unguard;
+}
+
+void KConsoleWnd::PlayInterfaceSound(INT index) { m_PlayedInterfaceSounds.AddItem(index); }
 
 void KConsoleWnd::OnDestroyWnd(KtWnd* Window) {
     guard(KConsoleWnd::OnDestroyWnd);

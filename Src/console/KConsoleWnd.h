@@ -148,6 +148,15 @@ public:
     // Forgets a window that is being destroyed.
     void OnDestroyWnd(KtWnd* Window) override;
 
+    // Stores the text in the warning dialog box (and, with a non-zero flag, its exit flag) and
+    // opens it modally.
+    void ShowWarningMessage(const TCHAR* Text, INT ExitFlag) override;
+
+    // Plays entry index (0-18) of the interface sound table. The sounds are not part of the
+    // module yet: the call is recorded and plays nothing.
+    void PlayInterfaceSound(INT index);
+    const TArray<INT>& GetPlayedInterfaceSounds() const { return m_PlayedInterfaceSounds; }
+
     // Cursor.
     void SetQxCursor(INT index, UTexture* itemTexture, UTexture* overlay);
     void LockQxCursor();
@@ -280,4 +289,5 @@ private:
     INT m_nServerAgeLimit = 0;
     KtTooltipManager* m_pTooltipManager = nullptr;
     INT m_nClientEventMask = 0;
+    TArray<INT> m_PlayedInterfaceSounds;
 };

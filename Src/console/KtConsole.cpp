@@ -5,6 +5,7 @@
 #include "KModuleState.h"
 #include "KtIMEManager.h"
 #include "KtParam.h"
+#include "KtWarningDialogBox.h"
 #include "XMLUIManager.h"
 
 IMPLEMENT_CLASS(KtConsole)
@@ -58,8 +59,14 @@ INT KtConsole::OnCreate() {
     // The native windows are made here, in their fixed order (debug console, logos, login
     // screens, message bar, lobby, character creation, credits, benchmark result, GM petition,
     // the NPC viewers, the dialog boxes, chat, messenger, seal window, XML debug window, test
-    // viewer, developer viewers), each as soon as its class is part of the module. None is
-    // yet, so every member stays null and the registrations below skip them.
+    // viewer, developer viewers), each as soon as its class is part of the module; the others
+    // stay null and the registrations below skip them.
+    if (KtWarningDialogBox* warning = ConstructObject<KtWarningDialogBox>()) {
+        warning->SetPosition(GJovScreenX / 2 - 128, GJovScreenY / 2 - 54, 0, 0, 0, 0, 0);
+        warning->SetWindowSize(256.f, 108.f);
+        warning->SetHandle(RegisterChildWindow(warning, 0));
+        m_pWarningDialogBox = warning;
+    }
 
     m_BalloonTimer = SetTimer(BalloonTimerID, BalloonTimerInterval);
 
@@ -131,8 +138,8 @@ void KtConsole::SetJoypadRadar(INT x1, INT y1, INT x2, INT y2) {
 // ---------------------------------------------------------------------------------------------
 // Show and toggle commands
 
-void KtConsole::PlayInterfaceSound(INT) {
-    // The interface sounds play through the console once they are part of the module.
+void KtConsole::PlayInterfaceSound(INT sound) {
+    if (KConsoleWnd* console = KModule().Console) console->PlayInterfaceSound(sound);
 }
 
 void KtConsole::ToggleWindow(KtWnd* window, INT hideSound, INT showSound) {

@@ -70,6 +70,8 @@ public:
     // The developer windows: the XML layer's debug output and the HTML test viewer.
     KtWnd* GetXMLDebugWnd() const { return m_pXMLDebugWnd; }
     KtWnd* GetTestHtmlViewer() const { return m_pTestHtmlViewer; }
+    // The warning dialog box (made hidden at the screen centre, 256 x 108), or null.
+    KtWnd* GetWarningDialogBox() const { return m_pWarningDialogBox; }
 
     UTexture* GetMoveAllItemTexture() const { return m_pMoveAllItemTex; }
     INT GetBalloonTimer() const { return m_BalloonTimer; }

@@ -8,6 +8,7 @@
 #include "KModuleState.h"
 #include "KtDrawerWindowInfo.h"
 #include "KtGDevice.h"
+#include "KtRadioButton.h"
 #include "UClass.h"
 #include "UIGameStateManager.h"
 #include "UMaterial.h"
@@ -320,4 +321,12 @@ void KtFrameWnd::RearrangePosition(FLOAT oldWidth, FLOAT oldHeight, FLOAT newWid
         w->MoveChildWindow(appTrunc(dx), appTrunc(dy), 0.0f);
     }
     unguard;
+}
+
+KtRadioButton* KtFrameWnd::GetSelectedRadioButton(INT groupId) {
+    for (ChildNode* node = m_pChildHead; node; node = node->next) {
+        KtRadioButton* radio = node->handle ? Cast<KtRadioButton>(node->handle->window) : nullptr;
+        if (radio && radio->GetRadioGroupID() == groupId && radio->IsChecked()) return radio;
+    }
+    return nullptr;
 }

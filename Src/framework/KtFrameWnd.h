@@ -7,6 +7,7 @@
 #include "KtWnd.h"
 
 class KtDrawerWindowInfo;
+class KtRadioButton;
 class UTexture;
 class UUIScript;
 
@@ -43,6 +44,9 @@ public:
     INT OnDestroy() override;
     INT OnTick() override;
     UUIScript* GetUIScript() override;
+    // The first direct child, from the head of the child list, that is a radio button of the
+    // group with its check flag set; null for none. Children's children are not searched.
+    KtRadioButton* GetSelectedRadioButton(INT groupId);
     void SetDefaultPosition() override;
     FString GetParentWndName() override;
     INT IsShowWindow(INT withAncestors) override;

@@ -35,6 +35,15 @@ UTexture* KtObject::LoadTexture(const TCHAR* name, INT useFallback) {
     unguard;
 }
 
+UTexture* KtObject::LoadOptionalTexture(const FString& name) {
+    guard(KtObject::LoadOptionalTexture);
+    if (name.IsEmpty()) return nullptr;
+    UTexture* texture = UTexture::Load(*name, LOAD_Quiet);
+    if (texture) texture->SetFlags(RF_NotForGC);
+    return texture;
+    unguard;
+}
+
 INT KtObject::SetTimer(INT timerId, INT intervalMs) {
     if (KConsoleWnd* console = KModule().Console) return console->KSetTimer(timerId, intervalMs, this);
     return timerId;

@@ -22,6 +22,9 @@ public:
     // garbage collection.
     static UTexture* LoadTexture(const TCHAR* name, INT useFallback = 1);
     static UTexture* LoadTexture(const FString& name, INT useFallback = 1) { return LoadTexture(*name, useFallback); }
+    // A texture that may not exist (a derived hover texture): found or loaded as above, else
+    // null, without the black texture and without a log line.
+    static UTexture* LoadOptionalTexture(const FString& name);
 
     // UI timers of the console for this object; the object later gets message 0x113 with the id.
     INT SetTimer(INT timerId, INT intervalMs);

@@ -1,5 +1,6 @@
 #include "ConsoleWorld.h"
 
+#include "KtWarningDialogBox.h"
 #include "TestScript.h"
 #include "UUIScript.h"
 #include "XMLUIManager.h"
@@ -34,7 +35,7 @@ TEST_F(KtConsoleTest, FrameClickPointIsTranslatedIntoTheAskingWindow) {
 }
 
 TEST_F(KtConsoleTest, NativeWindowsWhoseClassesAreNotPartOfTheModuleStayNull) {
-    // Start-up makes a native window only once its class is part of the module; none is yet.
+    // Start-up makes a native window only once its class is part of the module.
     EXPECT_EQ(Root->GetXMLDebugWnd(), nullptr);
     EXPECT_EQ(Root->GetTestHtmlViewer(), nullptr);
     EXPECT_EQ(Root->GetChatWnd(), nullptr);
@@ -100,5 +101,25 @@ TEST_F(KtConsoleTest, DestroyStopsTheOneSecondTimer) {
     Console->Finalize();
     EXPECT_EQ(Console->GetUITimers().Num(), 0);
     EXPECT_EQ(Console->GetConsoleWnd(), nullptr);
+}
+}  // namespace
+
+namespace {
+TEST_F(KtConsoleTest, WarningMessageOpensTheWarningDialogModallyAtTheScreenCentre) {
+    KtWarningDialogBox* warning = Cast<KtWarningDialogBox>(Root->GetWarningDialogBox());
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->GetRect(), KtRect(1024 / 2 - 128, 768 / 2 - 54, 256, 108));
+    EXPECT_FALSE(warning->IsShowWindow(0));
+    Console->ShowWarningMessage(u"The bridge is out.", 0);
+    EXPECT_TRUE(warning->IsShowWindow(0));
+    EXPECT_TRUE(warning->GetWindowStyle() & KWS_MODAL);
+    EXPECT_EQ(warning->GetWarningMessage().ToUtf8(), "The bridge is out.");
+    EXPECT_EQ(warning->GetExitFlag(), 0);
+    warning->OnOKBtnClick();
+    EXPECT_FALSE(warning->IsShowWindow(0));
+    Console->ShowWarningMessage(nullptr, 1);  // no text: the old one stays; the exit flag is set
+    EXPECT_EQ(warning->GetWarningMessage().ToUtf8(), "The bridge is out.");
+    warning->OnOKBtnClick();
+    EXPECT_EQ(appExitRequests().Num(), 1);
 }
 }  // namespace

@@ -278,8 +278,8 @@ TEST_F(HostProgramTest, TheSampleRunsIntoTheGamingStateWithScreenshots) {
 TEST_F(HostProgramTest, ReactionsRunNativesAndExpectStepsCheckTheRun) {
     const std::string reactions =
         "on LoginBack OnLoad: native UIEventManager.RegisterEvent 160\n"
-        "on LoginButton OnLButtonUp: native UIAPI_WINDOW.HideWindow LoginPanel\n"
-        "on LoginButton OnLButtonUp: native UIEventManager.GetUIState -> string\n";
+        "on LoginPanel OnClickButton: native UIAPI_WINDOW.HideWindow LoginPanel\n"
+        "on LoginPanel OnClickButton: native UIEventManager.GetUIState -> string\n";
     const std::string path = GameDir() + "/expect.scenario";
     Write(path, reactions +
                     "frames 2\n"
@@ -294,7 +294,7 @@ TEST_F(HostProgramTest, ReactionsRunNativesAndExpectStepsCheckTheRun) {
                              "kwindow-host: frame 0: reaction: on LoginBack OnLoad: native UIEventManager.RegisterEvent 160",
                              "kwindow-host: script LoginBack OnEvent(160, \"\")",
                              "kwindow-host: frame 2: mouse click left 456 512",
-                             "kwindow-host: script LoginButton OnLButtonUp(WindowHandle_",
+                             "kwindow-host: script LoginPanel OnClickButton(\"LoginButton\")",
                              "kwindow-host: script LoginPanel OnHide()",
                              "kwindow-host: native UIEventManager.GetUIState answered \"LOGINSTATE\"",
                              "kwindow-host: frame 2: expect window LoginPanel hidden"})
@@ -370,7 +370,7 @@ TEST_F(HostProgramTest, WithoutAScenarioTheSamplesOwnRuns) {
     // A clean run: its expect steps held, and nothing warned (no missing texture, no UI event
     // without a script).
     EXPECT_TRUE(Has(r.Output, "kwindow-host: expect held")) << r.Output;
-    EXPECT_FALSE(Has(r.Output, "Warning")) << r.Output;
+    EXPECT_FALSE(Has(r.Output, "Warning: ")) << r.Output;
     EXPECT_FALSE(Has(r.Output, "Failed to load")) << r.Output;
     EXPECT_TRUE(r.Errors.empty()) << r.Errors;
 }

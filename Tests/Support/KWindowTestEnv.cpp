@@ -53,6 +53,7 @@ static void ResetPlatform() {
     appUnwindReset();
     appResetObjects();
     appResetClocks();
+    appResetExitRequests();
     appResetFileSystem();
     appResetCodePages();
 #ifdef KW_HAVE_WIN32

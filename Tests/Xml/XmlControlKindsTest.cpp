@@ -4,9 +4,13 @@
 #include "XmlFixture.h"
 
 #include "KtBarCtrl.h"
+#include "KtButton.h"
+#include "KtCheckBox.h"
 #include "KtDrawPanel.h"
+#include "KtEffectButton.h"
 #include "KtFrameWnd.h"
 #include "KtProgressCtrl.h"
+#include "KtRadioButton.h"
 #include "KtStatusBarCtrl.h"
 #include "KtTextureCtrl.h"
 #include "NativeManifest.h"
@@ -15,9 +19,13 @@
 #include "UScriptHandleClasses.h"
 #include "UUIAPIControlClasses.h"
 #include "XMLBarCtrlData.h"
+#include "XMLButtonData.h"
+#include "XMLCheckBoxData.h"
 #include "XMLDataManager.h"
 #include "XMLDrawPanelData.h"
+#include "XMLEffectButtonData.h"
 #include "XMLProgressData.h"
+#include "XMLRadioButtonData.h"
 #include "XMLScrollAreaData.h"
 #include "XMLStatusBarCtrlData.h"
 #include "XMLTextureCtrlData.h"
@@ -63,6 +71,20 @@ const FBuiltKind GBuilt[] = {
 #undef CONTROL_KIND
 };
 
+// The settings a kind's element cannot stand without, beside its DefaultProperty.
+const char* RequiredAttributes(const std::string& element) {
+    static const std::pair<const char*, const char*> required[] = {
+        {"Button", " normalTex=\"Sample.Button.Plain\" pushedTex=\"Sample.Button.Plain_down\""},
+        {"EffectButton", " Type=\"Quest\" NormalTex=\"S.E.n\" PushedTex=\"S.E.p\" HighlightTex=\"S.E.h\" "
+                         "EffectTex1=\"S.E.g1\" EffectTex2=\"S.E.g2\""},
+        {"CheckBox", " string=\"12\""},
+        {"RadioButton", " sysstring=\"13\" isChecked=\"false\""},
+    };
+    for (const auto& r : required)
+        if (element == r.first) return r.second;
+    return "";
+}
+
 bool IsManifestClass(const FString& name) {
     for (const FManifestClass& c : GManifestClasses)
         if (name.Equals(FString::FromUtf8(c.Name))) return true;
@@ -75,7 +97,7 @@ TEST_F(XmlTest, EveryBuiltKindParsesSurvivesTheXdatAndMakesItsControlWithItsHand
     // One element of each built kind inside a host window; only the common part is given.
     std::string controls;
     for (const FBuiltKind& kind : GBuilt)
-        controls += std::string("    <") + kind.Element + "><DefaultProperty name=\"Kind" + kind.Element +
+        controls += std::string("    <") + kind.Element + RequiredAttributes(kind.Element) + "><DefaultProperty name=\"Kind" + kind.Element +
                     "\"><Size><AbsoluteSize width=\"40\" height=\"20\"/></Size><Position/></DefaultProperty></" +
                     kind.Element + ">\n";
     InstallSchema();

@@ -1,0 +1,75 @@
+#include "ButtonsWorld.h"
+
+#include "UMaterial.h"
+
+void ButtonsTest::SetUp() {
+    KWindowTest::SetUp();
+    KModule().Reset();
+    KtProbeWnd::Reset();
+    UTestScript::Reset();
+    World = new FEngineTestWorld(GameDir());
+    Console = ConstructObject<KTestConsole>();
+    Console->m_Engine = World->Engine;
+    AdoptConsole(Console);
+    BuildWindowRoot(Console);
+    Parent = KtProbeWnd::Make("Parent", 100, 100, 300, 200, KWS_VISIBLE, RootWnd);
+    Parent->Script = MakeScript();
+    KtProbeWnd::Watched() = {KWM_NOTIFY, KWM_BUTTONTIMER};
+    for (const TCHAR* name : {u"Test.Btn.Plain", u"Test.Btn.Plain_down"}) UTexture::Declare(name, 32, 32);
+}
+
+void ButtonsTest::TearDown() {
+    DestroyWindowRoot();
+    DropConsole(Console);
+    delete World;
+    ResetModule();
+    KWindowTest::TearDown();
+}
+
+KtButton* ButtonsTest::MakeButton(const char* name, INT controlId, const char* normal, const char* pushed) {
+    KtButton* button = KtButton::Make(FString::FromUtf8(normal), FString::FromUtf8(pushed), 0);
+    button->SetControlID(controlId);
+    return Place(button, name, 10, 10, 40, 20);
+}
+
+void ButtonsTest::Click(INT x, INT y) {
+    Dispatch(WM_LBUTTONDOWN, MK_LBUTTON, At(x, y));
+    Dispatch(WM_LBUTTONUP, 0, At(x, y));
+}
+
+void ButtonsTest::Frames(INT count, FLOAT dt) {
+    for (INT i = 0; i < count; ++i) Console->Tick(dt);
+}
+
+std::string ButtonsTest::ScriptCalls() {
+    std::string s;
+    for (const FString& call : UTestScript::CallTexts()) s += (s.empty() ? "" : "; ") + call.ToUtf8();
+    return s;
+}
+
+std::string ButtonsTest::ScriptCalls(const char* event) {
+    std::string s;
+    for (const FScriptEventRecord& call : UTestScript::Calls())
+        if (call.Event.Equals(FString::FromUtf8(event))) s += (s.empty() ? "" : "; ") + call.ToString().ToUtf8();
+    return s;
+}
+
+void ButtonsTest::ClearNotes() {
+    KtProbeWnd::Journal().clear();
+    UTestScript::Reset();
+}
+
+std::string ButtonsTest::Sounds() const {
+    std::string s;
+    for (INT i = 0; i < Console->GetPlayedInterfaceSounds().Num(); ++i)
+        s += (s.empty() ? "" : ",") + std::to_string(Console->GetPlayedInterfaceSounds()(i));
+    return s;
+}
+
+void ButtonsTest::NoteScriptEvents(std::initializer_list<const char*> events) {
+    for (const char* event : events) {
+        const std::string line = std::string("script ") + event;
+        UTestScript::SetHandler(FString::FromUtf8(event),
+                                [line](UObject*, const TArray<FScriptValue>&) { KtProbeWnd::Journal().push_back(line); });
+    }
+}

@@ -1,0 +1,13 @@
+// The script handle of a check box (radio buttons included): the check-box natives by handle.
+#pragma once
+
+#include "UWindowHandle.h"
+
+// The natives shared with UUIAPI_CHECKBOX, in the order of the binding manifest.
+#define KW_CHECKBOX_NATIVES(X) X(SetTitle) X(SetCheck) X(IsChecked) X(SetDisable) X(IsDisable) X(ToggleDisable)
+
+class KWINDOW_API UCheckBoxHandle : public UWindowHandle {
+    DECLARE_CLASS(UCheckBoxHandle, UWindowHandle, 0, KWindow)
+public:
+    KW_CHECKBOX_NATIVES(KW_DECLARE_NATIVE)
+};
