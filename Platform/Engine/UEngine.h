@@ -14,8 +14,8 @@ class URenderDevice;
 class UAudioSubsystem;
 class ULevel;
 class APawn;
-class FQxReplayManager;
 class FLandMark;
+class FQxReplayManager;
 class NetworkInterface;
 
 class ENGINE_API UEngine : public UObject {

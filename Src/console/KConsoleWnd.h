@@ -255,6 +255,8 @@ public:
     static const TCHAR* GetLootingMethodName(INT method);
     // An empty string for an unknown rank.
     static FString GetUserRankString(INT rank);
+    // The class group 0 to 15 of a class id (0 for an id of no listed group).
+    static INT GetClassGroup(INT classID);
     static const TCHAR* GetClassStr(INT classID);
     static const TCHAR* GetClassIconName(INT classID);
     static const TCHAR* GetItemGradeString(INT grade);

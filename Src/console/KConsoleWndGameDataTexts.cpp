@@ -178,6 +178,8 @@ FString KConsoleWnd::GetUserRankString(INT rank) {
     return text ? FString(text) : FString();
 }
 
+INT KConsoleWnd::GetClassGroup(INT classID) { return ClassGroup(classID); }
+
 const TCHAR* KConsoleWnd::GetClassStr(INT classID) {
     const INT group = ClassGroup(classID);
     if (group == 7) return SystemString(175);

@@ -39,7 +39,7 @@ private:
     FString m_text;
 };
 
-FString Number(SQWORD value) { return FString::Printf(u"%lld", (long long)value); }
+FString Number(SQWORD value) { return appI64toa(value); }
 
 const FQxSystemMsgData* FindMessage(INT number) {
     return GQxGameData && number >= 0 && number < KSystemMessageManager::MAX_MESSAGES
