@@ -131,8 +131,8 @@ void KtConsole::SetJoypadRadar(INT x1, INT y1, INT x2, INT y2) {
 // ---------------------------------------------------------------------------------------------
 // Show and toggle commands
 
-void KtConsole::PlayInterfaceSound(INT) {
-    // The interface sounds play through the console once they are part of the module.
+void KtConsole::PlayInterfaceSound(INT sound) {
+    if (KConsoleWnd* console = KModule().Console) console->PlayInterfaceSound(sound);
 }
 
 void KtConsole::ToggleWindow(KtWnd* window, INT hideSound, INT showSound) {
