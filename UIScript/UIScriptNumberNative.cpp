@@ -109,7 +109,7 @@ void UUIScript::execGetNumericColor(FFrame& Stack, RESULT_DECL) {
 void UUIScript::execInt64ToString(FFrame& Stack, RESULT_DECL) {
     P_GET_STRUCT_REF(FINT64, Value);
     P_FINISH;
-    *(FString*)Result = FString::Printf(u"%lld", (long long)KWndUtil::StructToInt64(Value));
+    *(FString*)Result = appI64toa(KWndUtil::StructToInt64(Value));
 }
 
 // native function INT64 Int64Add(out INT64 A, out INT64 B): wraps on overflow.

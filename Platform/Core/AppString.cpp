@@ -170,6 +170,12 @@ const TCHAR* appItoa(INT value) {
     return buf;
 }
 
+const TCHAR* appI64toa(SQWORD value) {
+    thread_local TCHAR buf[24];
+    appSnprintf(buf, 24, u"%lld", (long long)value);
+    return buf;
+}
+
 namespace {
 // Output sink that stops at the buffer's end.
 struct Sink {

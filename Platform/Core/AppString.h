@@ -33,6 +33,8 @@ CORE_API SQWORD appAtoi64(const TCHAR* s);
 CORE_API FLOAT appAtof(const TCHAR* s);
 CORE_API INT appStrtoi(const TCHAR* s, TCHAR** end, INT base);
 CORE_API const TCHAR* appItoa(INT value);  // a static buffer of the calling thread
+// A 64-bit value in decimal, "-" before a negative one; a static buffer of the calling thread.
+CORE_API const TCHAR* appI64toa(SQWORD value);
 
 // The UTF-16 formatter. Specifiers: %d %i %u %x %X %c %s %f %.Nf %0Nd %-Nd %Nd %I64d %lld %%.
 // %s takes const TCHAR*, %c a TCHAR; the output is cut to fit count characters including the

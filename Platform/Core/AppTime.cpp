@@ -121,3 +121,21 @@ void appResetClocks() {
     appRandInit(0);
     appSRandInit(0);
 }
+
+void appConvertIntToTime(INT seconds, INT& year, INT& month, INT& day, INT& hour, INT& minute) {
+    const SQWORD t = seconds < 0 ? 0 : seconds;
+    SQWORD days = t / 86400;
+    const INT rest = (INT)(t % 86400);
+    hour = rest / 3600;
+    minute = rest % 3600 / 60;
+    // Days since the epoch to a civil date (proleptic Gregorian calendar).
+    days += 719468;
+    const SQWORD era = days / 146097;
+    const SQWORD dayOfEra = days - era * 146097;
+    const SQWORD yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const SQWORD dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const SQWORD mp = (5 * dayOfYear + 2) / 153;
+    day = (INT)(dayOfYear - (153 * mp + 2) / 5 + 1);
+    month = (INT)(mp < 10 ? mp + 3 : mp - 9);
+    year = (INT)(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+}

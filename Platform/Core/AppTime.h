@@ -14,6 +14,10 @@ CORE_API DWORD appCycles();
 CORE_API void appSystemTime(INT& year, INT& month, INT& dayOfWeek, INT& day, INT& hour, INT& min, INT& sec,
                             INT& msec);
 
+// A time in seconds since 1970-01-01 00:00 UTC split into five numbers: year, month (1-12),
+// day (1-31), hour and minute, in the calendar of UTC. A negative time counts as 0.
+CORE_API void appConvertIntToTime(INT seconds, INT& year, INT& month, INT& day, INT& hour, INT& minute);
+
 enum { APP_RAND_MAX = 0x7fffffff };
 // 0 .. APP_RAND_MAX.
 CORE_API INT appRand();

@@ -196,7 +196,7 @@ const TFields<FQxMagicSkillData> GSkillFields = {
     {"SkillID", &FQxMagicSkillData::SkillID}, {"Level", &FQxMagicSkillData::Level},
     {"OperateType", &FQxMagicSkillData::OperateType}, {"MpConsume", &FQxMagicSkillData::MpConsume},
     {"HpConsume", &FQxMagicSkillData::HpConsume}, {"CastRange", &FQxMagicSkillData::CastRange},
-    {"Value1", &FQxMagicSkillData::Value1}, {"Value2", &FQxMagicSkillData::Value2},
+    {"SecondKind", &FQxMagicSkillData::SecondKind}, {"Value1", &FQxMagicSkillData::Value1}, {"Value2", &FQxMagicSkillData::Value2},
     {"Flag1", &FQxMagicSkillData::Flag1}, {"Value4", &FQxMagicSkillData::Value4},
     {"Name1", &FQxMagicSkillData::Name1}, {"Name2", &FQxMagicSkillData::Name2},
     {"IconName", &FQxMagicSkillData::IconName}, {"IsDebuff", &FQxMagicSkillData::IsDebuff},
@@ -219,7 +219,7 @@ const TFields<FQxQuestData> GQuestFields = {
     {"ShowItemNum", &FQxQuestData::ShowItemNum}, {"ItemIDs", &FQxQuestData::ItemIDs},
     {"ItemCounts", &FQxQuestData::ItemCounts}};
 const TFields<FQxNpcData> GNpcFields = {{"NpcID", &FQxNpcData::NpcID}, {"Name", &FQxNpcData::Name},
-                                        {"Properties", &FQxNpcData::Properties}};
+                                        {"Properties", &FQxNpcData::Properties}, {"ShowHP", &FQxNpcData::ShowHP}};
 const TFields<FQxHuntingZoneData> GHuntingZoneFields = {
     {"ID", &FQxHuntingZoneData::ID}, {"Type", &FQxHuntingZoneData::Type},
     {"MinLevel", &FQxHuntingZoneData::MinLevel}, {"MaxLevel", &FQxHuntingZoneData::MaxLevel},
@@ -397,6 +397,7 @@ TArray<FString> FQxGameData::GetTableNames() {
 }
 
 UBOOL FQxGameData::LoadTable(const FString& table, const std::string& jsonText, const FString& source, FString* error) {
+    ++Generation;
     FString why;
     UBOOL ok = 0;
     const FTableEntry* entry = nullptr;
@@ -456,7 +457,11 @@ UBOOL FQxGameData::Load(INT flags) {
     return LoadFromFolder(folder);
 }
 
-void FQxGameData::Empty() { *this = FQxGameData(); }
+void FQxGameData::Empty() {
+    const INT next = Generation + 1;
+    *this = FQxGameData();
+    Generation = next;
+}
 
 // Look-ups.
 

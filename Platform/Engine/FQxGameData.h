@@ -61,11 +61,22 @@ public:
     const FQxHennaData* GetHennaData(INT hennaID) const { return Hennas.Find(hennaID); }
 
     // Skills and quests, by id and level.
-    const FQxMagicSkillData* GetMSData(INT skillID, INT level) const { return Skills.Find(MakeKey(skillID, level)); }
+    // Each call is counted (MSDataLookups, QuestDataLookups) so that tests see what reaches the tables.
+    const FQxMagicSkillData* GetMSData(INT skillID, INT level) const {
+        ++MSDataLookups;
+        return Skills.Find(MakeKey(skillID, level));
+    }
     INT GetMSDataCount() const { return Skills.Num(); }
     // The skill a chat command names (compared without regard to case).
     const FQxMSCommandData* GetMSCommandData(const TCHAR* command) const;
-    const FQxQuestData* GetQuestData(INT questID, INT level) const { return Quests.Find(MakeKey(questID, level)); }
+    const FQxQuestData* GetQuestData(INT questID, INT level) const {
+        ++QuestDataLookups;
+        return Quests.Find(MakeKey(questID, level));
+    }
+    // Grows whenever the tables are emptied or a table is loaded: records found before may be gone.
+    INT Generation = 0;
+    mutable INT MSDataLookups = 0;
+    mutable INT QuestDataLookups = 0;
 
     // World.
     const TCHAR* GetNpcName(INT npcID) const;

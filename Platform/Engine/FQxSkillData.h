@@ -13,6 +13,7 @@ struct FQxMagicSkillData {
     INT MpConsume = 0;
     INT HpConsume = 0;
     INT CastRange = 0;
+    INT SecondKind = 0;  // the skill's kind beside its operate type (0 none)
     INT Value1 = 0;
     FLOAT Value2 = 0;
     INT Flag1 = 0;

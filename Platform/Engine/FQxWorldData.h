@@ -8,6 +8,7 @@ struct FQxNpcData {
     INT NpcID = 0;
     FString Name;
     TArray<INT> Properties;
+    INT ShowHP = 0;  // the NPC's HP may be shown to the player
 };
 
 // A zone: its name and the box it covers (a position belongs to the first zone that holds it).

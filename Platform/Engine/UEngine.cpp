@@ -20,6 +20,20 @@ UBOOL UEngine::Exec(const TCHAR* command, FOutputDevice& ar)
     return ExecAnswer;
 }
 
+INT UEngine::PlaySound(const TCHAR* name)
+{
+    Log.Note(u"PlaySound %s", name ? name : u"");
+    return SoundAnswer;
+}
+
+void UEngine::PlaySystemSound(const TCHAR* name) { Log.Note(u"PlaySystemSound %s", name ? name : u""); }
+
+INT UEngine::StopSound(const TCHAR* name)
+{
+    Log.Note(u"StopSound %s", name ? name : u"");
+    return SoundAnswer;
+}
+
 void UEngine::AddReferencedObjects(TArray<UObject*>& out)
 {
     for (UObject* o : {(UObject*)Client, (UObject*)GRenDev, (UObject*)Audio, (UObject*)Level})

@@ -14,8 +14,8 @@ class URenderDevice;
 class UAudioSubsystem;
 class ULevel;
 class APawn;
-class FQxReplayManager;
 class FLandMark;
+class FQxReplayManager;
 class NetworkInterface;
 
 class ENGINE_API UEngine : public UObject {
@@ -41,6 +41,13 @@ public:
     UViewport* GetFirstViewport() const;
     // Console-command execution of the engine object.
     virtual UBOOL Exec(const TCHAR* command, FOutputDevice& ar);
+    // Named sounds ("Package.Sound", passed unchanged): the interface sound player, the player of
+    // system-message sounds, and the stop of a named sound. Recorded as "PlaySound <name>",
+    // "PlaySystemSound <name>" and "StopSound <name>"; play and stop answer SoundAnswer.
+    virtual INT PlaySound(const TCHAR* name);
+    virtual void PlaySystemSound(const TCHAR* name);
+    virtual INT StopSound(const TCHAR* name);
+    INT SoundAnswer = 1;
     void AddReferencedObjects(TArray<UObject*>& out) override;
 };
 

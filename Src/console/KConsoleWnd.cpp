@@ -98,22 +98,6 @@ UBOOL KConsoleWnd::IsHoverSuspended() const {
 
 NetworkInterface* KConsoleWnd::GetNetwork() const { return m_Engine ? m_Engine->Network : nullptr; }
 
-APawn* KConsoleWnd::GetPlayerPawn() const {
-    UViewport* viewport = GetFirstViewport();
-    return viewport && viewport->Actor ? viewport->Actor->Pawn : nullptr;
-}
-
-User* KConsoleWnd::GetPlayerInfo() const {
-    APawn* pawn = GetPlayerPawn();
-    NetworkInterface* network = GetNetwork();
-    return pawn && network ? network->GetUserInfo(pawn->ObjectId) : nullptr;
-}
-
-UTexture* KConsoleWnd::GetCrestTexture(INT clanId) const {
-    NetworkInterface* network = GetNetwork();
-    return network ? network->GetCrestTexture(clanId) : nullptr;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Game-data text look-ups
 
@@ -140,8 +124,6 @@ void KConsoleWnd::ShowWarningMessage(const TCHAR* Text, INT ExitFlag) {
     warning->DoModal();
     unguard;
 }
-
-void KConsoleWnd::PlayInterfaceSound(INT index) { m_PlayedInterfaceSounds.AddItem(index); }
 
 void KConsoleWnd::OnDestroyWnd(KtWnd* Window) {
     guard(KConsoleWnd::OnDestroyWnd);

@@ -17,9 +17,16 @@
 #include "KtShortcutCommand.h"
 #include "UQxConsoleWnd.h"
 
+class AActor;
 class APawn;
+class AQxPickup;
+class ATalvarPlayerController;
 class KtConsole;
 class KtConstantManager;
+struct FClanRecord;
+struct FPetRecord;
+struct FPickupRecord;
+struct FServerObjectRecord;
 class NetworkInterface;
 class KtObject;
 class KtOptionManager;
@@ -154,8 +161,6 @@ public:
 
     // Plays entry index (0-18) of the interface sound table. The sounds are not part of the
     // module yet: the call is recorded and plays nothing.
-    void PlayInterfaceSound(INT index);
-    const TArray<INT>& GetPlayedInterfaceSounds() const { return m_PlayedInterfaceSounds; }
 
     // Cursor.
     void SetQxCursor(INT index, UTexture* itemTexture, UTexture* overlay);
@@ -208,6 +213,129 @@ public:
     // A grade mark: exactly 8 characters whose characters 1 to 6 are "graded", "gradec",
     // "gradeb", "gradea" or "grades".
     static INT IsGradeString(const FString& text);
+    // ---- Look-ups of known objects (KConsoleWndLookups.def) ----
+#define CONSOLE_LOOKUP(Ret, Name, Params, Args) Ret Name Params const;
+#include "KConsoleWndLookups.def"
+#undef CONSOLE_LOOKUP
+    // Lets the network interface fill the caller's pet record; answers the record.
+    FPetRecord* GetPetInfo(FPetRecord* pet) const;
+
+    // ---- Player, target and PK state (KConsoleWndPlayer.cpp) ----
+    // The pawn of the first viewport's player controller, and the player's own character record
+    // (GetUserInfo of that pawn's creature id); null before play begins.
+    APawn* GetPlayerPawn() const;
+    User* GetPlayerInfo() const;
+    // The first viewport's actor when it is the game's player controller, else null.
+    ATalvarPlayerController* GetPlayerController() const;
+    // Three floats: the pawn's location, the camera's (the controller's); zeros without either.
+    void GetPlayerPawnPosition(FLOAT* position) const;
+    void GetCameraPosition(FLOAT* position) const;
+    // The target of the pawn's controller, its character record and its creature id (null, null,
+    // 0 without an engine, pawn, controller or target).
+    AActor* GetSelectedActorPointer() const;
+    User* GetSelectedActor() const;
+    INT GetSelectedCreatureID() const;
+    // The pawn under the mouse; with check only a known character that is no NPC.
+    APawn* GetTargetedActor(INT check) const;
+    // The item lying on the ground under the mouse, or null.
+    AQxPickup* GetTargetedPickup() const;
+    // 1 when the player's class makes items.
+    INT AmIItemCreator() const;
+    // Forced attack: 1 while Ctrl is held or the PK flag is set, never in the young-user
+    // restriction of language type 0.
+    INT IsPKMode() override;
+    void SetPKModeOn() override;
+    void SetPKModeOff() override;
+
+    // ---- Game-data texts (KConsoleWndGameDataTexts.cpp) ----
+    // Words, icon names and shown values for ids the server sends; null (or the value named)
+    // for an id outside the listed ones.
+    static const TCHAR* GetWeaponTypeString(INT weaponType);
+    static const TCHAR* GetAttackSpeedString(INT speed);
+    static const TCHAR* GetCastleName(INT castleID);
+    static const TCHAR* GetCastleText2(INT castleID);
+    static const TCHAR* GetCastleText3(INT castleID);
+    static const TCHAR* GetClassType(INT classID);
+    // An empty text (not null) for an unknown manor.
+    static const TCHAR* GetManorName(INT manorID);
+    static const TCHAR* GetZoneNameWithZoneID(INT zoneID);
+    static const TCHAR* GetLootingMethodName(INT method);
+    // An empty string for an unknown rank.
+    static FString GetUserRankString(INT rank);
+    // The class group 0 to 15 of a class id (0 for an id of no listed group).
+    static INT GetClassGroup(INT classID);
+    static const TCHAR* GetClassStr(INT classID);
+    static const TCHAR* GetClassIconName(INT classID);
+    static const TCHAR* GetItemGradeString(INT grade);
+    static const TCHAR* GetActionIcon(INT actionID);
+    static const TCHAR* GetActionName(INT actionID);
+    static const TCHAR* GetIconName(INT classID);
+    static const TCHAR* GetItemName(INT classID);
+    static const TCHAR* GetMSIcon(INT id, INT level);
+    static const TCHAR* GetMSName(INT id, INT level);
+    static const TCHAR* GetMSItemDescription(INT id, INT level);
+    static UBOOL IsDeBuff(INT id, INT level);
+    static UBOOL IsToggleSkill(INT id, INT level);
+    static const TCHAR* GetMSOperateType(INT id, INT level);
+    static INT GetMSHpConsume(INT id, INT level);
+    static INT GetMSMpConsume(INT id, INT level);
+    static INT GetMSCastRange(INT id, INT level);
+    // An empty text for a quest step the table lacks.
+    static const TCHAR* GetQuestDescrition(INT questID, INT level);
+    static UBOOL IsShowableJournalQuest(INT questID, INT level);
+    static UBOOL IsShowableItemNumQuest(INT questID, INT level);
+    static const TCHAR* GetCurrentZoneName();
+    static INT GetCurrentZoneID();
+    static INT GetZoneID(FLOAT x, FLOAT y, FLOAT z);
+    static UBOOL IsHPShowableNPC(INT npcID);
+    // Writes the slot word of an item kind and body-slot mask; out keeps its value otherwise.
+    static void GetSlotTypeString(INT kind, INT slotMask, FString& out, INT armorType);
+    // 1 to 3, or -1 for a class without steps; without argument the player's (-1 without one).
+    static INT GetClassStep(INT classID);
+    INT GetClassStep() const;
+    // "name-additional name", or the name; nothing written for an item without a name.
+    static void MakeFullItemName(INT classID, FString& out);
+    static UBOOL HasItemAdditionalName(INT classID);
+    static const TCHAR* GetItemAdditionalName(INT classID);
+    static INT GetWeaponEnchantedNum(INT enchant);
+    static INT GetArmorEnchantedNum(INT enchant);
+    // The shown value: base + enchanted number x the grade's factor (0 outside grades 0 to 5).
+    static INT GetPhysicalDamage(INT weaponType, INT slotMask, INT grade, INT enchant, INT base);
+    static INT GetMagicalDamage(INT weaponType, INT slotMask, INT grade, INT enchant, INT base);
+    static INT GetArmorDefense(INT grade, INT enchant, INT base);
+
+    // ---- Sounds, music and voice (KConsoleWndSounds.cpp) ----
+    // Null, empty and "None" play nothing (0); any other name goes to the engine unchanged.
+    INT PlayConsoleSound(const TCHAR* name);
+    void PlaySystemMsgSound(const TCHAR* name);
+    INT StopConsoleSound(const TCHAR* name);
+    // Stops the music, then plays the named one; nothing without an audio subsystem.
+    void PlayConsoleMusic(const FString& name, FLOAT value, INT a, INT b);
+    void StopConsoleMusic();
+    void StopConsoleVoice();
+    // Plays entry index (0 to 18) of the interface sound table; another index is refused.
+    void PlayInterfaceSound(INT index);
+    // The name of an interface sound, or null outside the table.
+    static const TCHAR* GetInterfaceSoundName(INT index);
+
+    // ---- System messages (KConsoleWndSystemMessages.cpp) ----
+    // Shows message number without parameters as its record asks; nothing for an unknown one.
+    void AddSystemMessage(INT number, DWORD colour);
+    // The ordered substitution into a buffer of 1024 characters.
+    const TCHAR* MakeFullSystemMsg(TCHAR* out, const TCHAR* format, const TCHAR* p1, const TCHAR* p2,
+                                   const TCHAR* p3);
+    void SetSystemMessageParam(TCHAR* out, QxParamStack& stack);
+    void AddSystemMessageParam(const FString& Param) override;
+    void AddSystemMessageParam(QxParamStack& Stack) override;
+    void EndSystemMessageParam(QxParamStack& Stack, BYTE ReturnText, TCHAR* Out, UBOOL AsDialog) override;
+    void ConfirmDlg(QxParamStack& Stack) override;
+    void GetSystemMsgWithParamNumber(INT number, INT value, TCHAR* out);
+    // Where a composed system message is shown: a system chat line of the native root window, the
+    // system dialog box, and the hiding of the first system dialog box. The root window's
+    // message output and the dialog box take them over as they become part of the module.
+    void ShowSystemMessageText(const TCHAR* text, INT displayType, FColor colour);
+    void ShowSystemMessageDialog(INT dialogID, const TCHAR* text, INT number, INT timeLimit, INT requestValue);
+    void HideSystemDialogBox();
 
     // ---- Engine parts ----
     // The engine's network interface, through the engine object at every call; null without
@@ -218,12 +346,6 @@ public:
     // True while the first viewport's player controller suspends the hover handling (its flag
     // bit 0x2): the root then skips mouse moves and the tooltip pass.
     UBOOL IsHoverSuspended() const;
-    // The crest texture of a clan, from the engine's network interface; null without one.
-    UTexture* GetCrestTexture(INT clanId) const;
-    // The pawn of the first viewport's player, and the player's own character record (the
-    // network interface's record of that pawn's creature id); null before play begins.
-    APawn* GetPlayerPawn() const;
-    User* GetPlayerInfo() const;
     // The server number that the version check gave.
     INT GetServerNo() const { return m_nServerNo; }
     // The client events the server still wants to hear about, one bit each (SetClientEventMask).
@@ -289,5 +411,5 @@ private:
     INT m_nServerAgeLimit = 0;
     KtTooltipManager* m_pTooltipManager = nullptr;
     INT m_nClientEventMask = 0;
-    TArray<INT> m_PlayedInterfaceSounds;
+    INT m_bPKMode = 0;
 };

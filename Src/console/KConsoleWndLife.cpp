@@ -1,6 +1,8 @@
 // KConsoleWnd: start-up, the frame, shut-down and the XML UI hooks.
 #include "KConsoleWnd.h"
 
+#include "KSystemMessageManager.h"
+
 #include "EngineGlobals.h"
 #include "KModuleState.h"
 #include "KtConsole.h"
@@ -110,6 +112,7 @@ void KConsoleWnd::CreateManagers() {
     m_pConstantManager = new KtConstantManager();
     check(m_pConstantManager);
     m_pTooltipManager = new KtTooltipManager;
+    KSystemMessageManager::GetInstance();
     unguard;
 }
 
@@ -143,6 +146,7 @@ void KConsoleWnd::ReleaseManagers() {
     m_pConstantManager = nullptr;
     delete m_pTooltipManager;
     m_pTooltipManager = nullptr;
+    KSystemMessageManager::DestroyInstance();
 }
 
 void KConsoleWnd::ReleaseNativeRootWnd() {

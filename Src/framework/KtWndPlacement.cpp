@@ -68,9 +68,10 @@ UBOOL RestoreRemembered(INT axis, INT code, INT value, INT& out) {
 // The shake steps by phase: the new step; the back step is its opposite.
 const INT GShakeSteps[8][2] = {{1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {-1, 0}, {0, 1}, {0, -1}};
 
-// Interface sound 5 (restore) and 6 (minimise) belong to the console's sound table, which is
-// not part of the module yet; the call stays here for when it is.
-void PlayInterfaceSound(INT index) { (void)index; }
+// Interface sound 5 (restore) and 6 (minimise) of the console's sound table.
+void PlayInterfaceSound(INT index) {
+    if (KConsoleWnd* console = KModule().Console) console->PlayInterfaceSound(index);
+}
 
 KtWnd* NativeRootWnd() {
     KConsoleWnd* console = KModule().Console;

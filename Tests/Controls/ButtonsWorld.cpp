@@ -60,9 +60,18 @@ void ButtonsTest::ClearNotes() {
 }
 
 std::string ButtonsTest::Sounds() const {
+    // The interface sounds by their index in the console's table, from the named sounds the
+    // engine was asked to play.
     std::string s;
-    for (INT i = 0; i < Console->GetPlayedInterfaceSounds().Num(); ++i)
-        s += (s.empty() ? "" : ",") + std::to_string(Console->GetPlayedInterfaceSounds()(i));
+    for (const FString& line : World->Engine->Log.Lines) {
+        const std::string text = line.ToUtf8();
+        if (text.rfind("PlaySound ", 0) != 0) continue;
+        for (INT i = 0; const TCHAR* name = KConsoleWnd::GetInterfaceSoundName(i); ++i)
+            if (FString(name).ToUtf8() == text.substr(10)) {
+                s += (s.empty() ? "" : ",") + std::to_string(i);
+                break;
+            }
+    }
     return s;
 }
 

@@ -32,4 +32,12 @@ TEST(Format, NeverWritesPastTheBuffer) {
     EXPECT_EQ(longText.Len(), 900);
 }
 
+TEST(Format, SixtyFourBitValuesInDecimal) {
+    EXPECT_EQ(std::u16string(appI64toa(0)), u"0");
+    EXPECT_EQ(std::u16string(appI64toa(8589934597LL)), u"8589934597");
+    EXPECT_EQ(std::u16string(appI64toa(-1)), u"-1");
+    EXPECT_EQ(std::u16string(appI64toa(INT64_MIN)), u"-9223372036854775808");
+    EXPECT_EQ(std::u16string(appI64toa(INT64_MAX)), u"9223372036854775807");
+}
+
 }  // namespace

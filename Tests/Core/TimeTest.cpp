@@ -63,4 +63,26 @@ TEST_F(Clocks, RandSequenceThenSeededGenerator) {
     EXPECT_FLOAT_EQ(appSRand(), s1);
 }
 
+TEST(TimeSplit, SecondsSinceTheEpochBecomeTheCalendarDateAndTimeOfUTC) {
+    struct Case {
+        INT Seconds, Year, Month, Day, Hour, Minute;
+    } cases[] = {
+        {0, 1970, 1, 1, 0, 0},
+        {86399, 1970, 1, 1, 23, 59},
+        {951782400, 2000, 2, 29, 0, 0},     // a leap day
+        {1709251199, 2024, 2, 29, 23, 59},
+        {2147483647, 2038, 1, 19, 3, 14},   // the largest time
+        {-5, 1970, 1, 1, 0, 0},             // a negative time counts as 0
+    };
+    for (const Case& c : cases) {
+        INT year, month, day, hour, minute;
+        appConvertIntToTime(c.Seconds, year, month, day, hour, minute);
+        EXPECT_EQ(year, c.Year) << c.Seconds;
+        EXPECT_EQ(month, c.Month) << c.Seconds;
+        EXPECT_EQ(day, c.Day) << c.Seconds;
+        EXPECT_EQ(hour, c.Hour) << c.Seconds;
+        EXPECT_EQ(minute, c.Minute) << c.Seconds;
+    }
+}
+
 }  // namespace

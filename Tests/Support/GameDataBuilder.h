@@ -62,6 +62,41 @@ public:
         m_data.Commands.AddItem(command);
         return *this;
     }
+    FGameDataBuilder& Quest(INT questID, INT level, const TCHAR* description = TEXT("")) {
+        FQxQuestData quest;
+        quest.QuestID = questID;
+        quest.Level = level;
+        quest.Description = description;
+        m_data.Quests.Set(FQxGameData::MakeKey(questID, level), quest);
+        return *this;
+    }
+    FGameDataBuilder& Castle(INT castleID, const TCHAR* name, const TCHAR* text2 = TEXT(""), const TCHAR* text3 = TEXT(""),
+                             INT defined = 1) {
+        FQxCastleData castle;
+        castle.Defined = defined;
+        castle.CastleID = castleID;
+        castle.Text1 = name;
+        castle.Text2 = text2;
+        castle.Text3 = text3;
+        m_data.Castles.AddItem(castle);
+        return *this;
+    }
+    // A refinement option and the effect it gives; the name of a pair of effects.
+    FGameDataBuilder& Variation(INT optionID, INT effectID) {
+        FQxVariationData variation;
+        variation.OptionID = optionID;
+        variation.EffectID = effectID;
+        m_data.Variations.Set(optionID, variation);
+        return *this;
+    }
+    FGameDataBuilder& VariationEffect(INT effect1, INT effect2, const TCHAR* text) {
+        FQxVariationEffectData effect;
+        effect.Effect1 = effect1;
+        effect.Effect2 = effect2;
+        effect.Text = text;
+        m_data.VariationEffects.AddItem(effect);
+        return *this;
+    }
     FGameDataBuilder& Text(const TCHAR* name, const TCHAR* text) {
         m_data.Texts.Set(name, text);
         return *this;

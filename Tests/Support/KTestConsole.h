@@ -39,6 +39,9 @@ public:
     // the console itself.
     INT IsPKMode() override { return PKModeAnswer >= 0 ? PKModeAnswer : KConsoleWnd::IsPKMode(); }
     INT PKModeAnswer = -1;
+    // What the young-user restriction query answers.
+    INT YoungUsersAnswer = 0;
+    INT IsLimitContentForYoungUsers() override { return YoungUsersAnswer; }
 
     // Binds command through the console's key-binding manager (made by the start-up or by
     // CreateManagers).

@@ -1,0 +1,94 @@
+// The player, the selected target, the actor under the mouse and the PK (forced attack) state,
+// read from the engine's first viewport at every call.
+#include "KConsoleWnd.h"
+
+#include "AActor.h"
+#include "EngineGlobals.h"
+#include "NetworkInterface.h"
+#include "UViewport.h"
+#include "User.h"
+
+namespace {
+
+void WritePosition(FLOAT* out, const FVector* from) {
+    if (!out) return;
+    out[0] = from ? from->X : 0.f;
+    out[1] = from ? from->Y : 0.f;
+    out[2] = from ? from->Z : 0.f;
+}
+
+// The classes whose characters make items.
+const INT GItemCreatorClasses[] = {53, 54, 55, 56, 57, 117, 118};
+
+}  // namespace
+
+APawn* KConsoleWnd::GetPlayerPawn() const {
+    UViewport* viewport = GetFirstViewport();
+    return viewport && viewport->Actor ? viewport->Actor->Pawn : nullptr;
+}
+
+User* KConsoleWnd::GetPlayerInfo() const {
+    APawn* pawn = GetPlayerPawn();
+    return pawn ? GetUserInfo(pawn->ObjectId) : nullptr;
+}
+
+ATalvarPlayerController* KConsoleWnd::GetPlayerController() const {
+    UViewport* viewport = GetFirstViewport();
+    return viewport ? Cast<ATalvarPlayerController>(viewport->Actor) : nullptr;
+}
+
+void KConsoleWnd::GetPlayerPawnPosition(FLOAT* position) const {
+    APawn* pawn = GetPlayerPawn();
+    WritePosition(position, pawn ? &pawn->Location : nullptr);
+}
+
+void KConsoleWnd::GetCameraPosition(FLOAT* position) const {
+    ATalvarPlayerController* controller = GetPlayerController();
+    WritePosition(position, controller ? &controller->Location : nullptr);
+}
+
+AActor* KConsoleWnd::GetSelectedActorPointer() const {
+    APawn* pawn = GetPlayerPawn();
+    return pawn && pawn->Controller ? pawn->Controller->Target : nullptr;
+}
+
+User* KConsoleWnd::GetSelectedActor() const {
+    AActor* target = GetSelectedActorPointer();
+    return target ? GetUserInfo(target->ObjectId) : nullptr;
+}
+
+INT KConsoleWnd::GetSelectedCreatureID() const {
+    AActor* target = GetSelectedActorPointer();
+    return target ? target->ObjectId : 0;
+}
+
+APawn* KConsoleWnd::GetTargetedActor(INT check) const {
+    UViewport* viewport = GetFirstViewport();
+    APawn* pawn = viewport && viewport->Actor ? Cast<APawn>(viewport->Actor->GetTargetedActor()) : nullptr;
+    if (!pawn || !check) return pawn;
+    const User* user = GetUserInfo(pawn->ObjectId);
+    return user && !(user->IsNpc & 1) ? pawn : nullptr;
+}
+
+AQxPickup* KConsoleWnd::GetTargetedPickup() const {
+    UViewport* viewport = GetFirstViewport();
+    return viewport && viewport->Actor ? Cast<AQxPickup>(viewport->Actor->GetTargetedActor()) : nullptr;
+}
+
+INT KConsoleWnd::AmIItemCreator() const {
+    const User* player = GetPlayerInfo();
+    if (!player) return 0;
+    for (INT id : GItemCreatorClasses)
+        if (player->ClassId == id) return 1;
+    return 0;
+}
+
+INT KConsoleWnd::IsPKMode() {
+    if (GLanguageType == 0 && IsLimitContentForYoungUsers()) return 0;
+    UViewport* viewport = GetFirstViewport();
+    if (viewport && viewport->Input && viewport->Input->KeyDown(17)) return 1;
+    return m_bPKMode ? 1 : 0;
+}
+
+void KConsoleWnd::SetPKModeOn() { m_bPKMode = 1; }
+void KConsoleWnd::SetPKModeOff() { m_bPKMode = 0; }

@@ -1,0 +1,163 @@
+// The console's look-ups of known objects and its player, target and PK operations, read from
+// the engine at every call.
+#include "ConsoleWorld.h"
+
+#include "EngineGlobals.h"
+#include "NetworkInterface.h"
+#include "RecordingNetwork.h"
+#include "User.h"
+
+namespace {
+
+class ConsolePlayerTest : public ConsoleTest {
+protected:
+    void SetUp() override {
+        ConsoleTest::SetUp();
+        Network = new FRecordingNetwork(World->Engine);
+        Console->m_Engine = World->Engine;
+    }
+    void TearDown() override {
+        Console->m_Engine = nullptr;
+        Network->Net.ClearKnownObjects();
+        delete Network;
+        ConsoleTest::TearDown();
+    }
+    NetworkInterface& Net() { return Network->Net; }
+    // A known character with a pawn in the level.
+    APawn* SpawnCharacter(INT id, User& user, INT isNpc = 0) {
+        APawn* pawn = Cast<APawn>(World->Level->SpawnActor(APawn::StaticClass(), FVector(), FRotator()));
+        pawn->ObjectId = id;
+        user.ObjectId = id;
+        user.IsNpc = isNpc;
+        user.Pawn = pawn;
+        Net().AddUser(id, *FString::Printf(u"Char%d", id), &user);
+        return pawn;
+    }
+    FRecordingNetwork* Network = nullptr;
+};
+
+TEST_F(ConsolePlayerTest, LookUpsAnswerWhatTheNetworkInterfaceKnowsAndNullWithoutIt) {
+    User user;
+    Net().AddUser(41, u"Mirelle", &user);
+    FServerObjectRecord object;
+    Net().ServerObjects.Set(7, &object);
+    FPickupRecord pickup;
+    Net().Pickups.Set(8, &pickup);
+    FClanRecord clan;
+    Net().Clans.Set(9, &clan);
+    UTexture* texture = ConstructObject<UTexture>();
+    Net().Emblems.Set(1, texture);
+    Net().PledgeCrestsByID.Set(2, texture);
+    Net().AllianceCrestsByID.Set(3, texture);
+    Net().CrestsByClan.Set(4, texture);
+    Net().AllianceCrestsByClan.Set(5, texture);
+
+    EXPECT_EQ(Console->GetUserInfo(41), &user);
+    EXPECT_EQ(Console->GetUserInfoByName(u"Mirelle"), &user);
+    EXPECT_EQ(Console->GetServerObjectInfo(7), &object);
+    EXPECT_EQ(Console->GetPickupInfo(8), &pickup);
+    EXPECT_EQ(Console->GetClanInfo(9), &clan);
+    EXPECT_EQ(Console->GetEmblemTexture(1), texture);
+    EXPECT_EQ(Console->GetPledgeCrestTexFromPledgeCrestID(2), texture);
+    EXPECT_EQ(Console->GetAllianceCrestTexFromAllianceCrestID(3), texture);
+    EXPECT_EQ(Console->GetCrestTexture(4), texture);
+    EXPECT_EQ(Console->GetAllianceCrestTexture(5), texture);
+    EXPECT_EQ(Console->GetUserInfo(42), nullptr);
+    EXPECT_EQ(Console->GetCrestTexture(5), nullptr);
+
+    // The pet record is answered whether the engine knows a pet or not.
+    FPetRecord pet;
+    pet.ObjectId = -5;
+    EXPECT_EQ(Console->GetPetInfo(&pet), &pet);
+    EXPECT_EQ(pet.ObjectId, -5);
+    Net().PetFiller = [](FPetRecord& r) { r.ObjectId = 77; };
+    EXPECT_EQ(Console->GetPetInfo(&pet), &pet);
+    EXPECT_EQ(pet.ObjectId, 77);
+
+    Console->m_Engine = nullptr;
+    EXPECT_EQ(Console->GetUserInfo(41), nullptr);
+    EXPECT_EQ(Console->GetCrestTexture(4), nullptr);
+    EXPECT_EQ(Console->GetPetInfo(&pet), &pet);
+    delete texture;
+}
+
+TEST_F(ConsolePlayerTest, BeforePlayBeginsThereIsNoPlayerAndNoTarget) {
+    FLOAT position[3] = {9.f, 9.f, 9.f};
+    EXPECT_EQ(Console->GetPlayerPawn(), nullptr);
+    EXPECT_EQ(Console->GetPlayerInfo(), nullptr);
+    EXPECT_EQ(Console->GetSelectedActor(), nullptr);
+    EXPECT_EQ(Console->GetSelectedActorPointer(), nullptr);
+    EXPECT_EQ(Console->GetSelectedCreatureID(), 0);
+    EXPECT_EQ(Console->AmIItemCreator(), 0);
+    Console->GetPlayerPawnPosition(position);
+    EXPECT_EQ(position[0], 0.f);
+    EXPECT_EQ(position[1], 0.f);
+    EXPECT_EQ(position[2], 0.f);
+    Console->m_Engine = nullptr;
+    EXPECT_EQ(Console->GetPlayerController(), nullptr);
+    Console->GetCameraPosition(position);
+    EXPECT_EQ(position[2], 0.f);
+}
+
+TEST_F(ConsolePlayerTest, ThePlayerItsTargetAndTheActorUnderTheMouse) {
+    User player, foe, npc;
+    APawn* pawn = SpawnCharacter(1, player);
+    pawn->Controller = World->Controller;
+    World->Controller->Pawn = pawn;
+    pawn->Location = FVector(10.f, 20.f, 30.f);
+    World->Controller->Location = FVector(1.f, 2.f, 3.f);
+    player.ClassId = 117;
+    APawn* foePawn = SpawnCharacter(2, foe);
+    APawn* npcPawn = SpawnCharacter(3, npc, 1);
+
+    EXPECT_EQ(Console->GetPlayerPawn(), pawn);
+    EXPECT_EQ(Console->GetPlayerInfo(), &player);
+    EXPECT_EQ(Console->GetPlayerController(), World->Controller);
+    EXPECT_EQ(Console->AmIItemCreator(), 1);
+    player.ClassId = 52;
+    EXPECT_EQ(Console->AmIItemCreator(), 0);
+    FLOAT position[3];
+    Console->GetPlayerPawnPosition(position);
+    EXPECT_EQ(position[1], 20.f);
+    Console->GetCameraPosition(position);
+    EXPECT_EQ(position[2], 3.f);
+
+    EXPECT_EQ(Console->GetSelectedCreatureID(), 0);
+    World->Controller->Target = foePawn;
+    EXPECT_EQ(Console->GetSelectedActorPointer(), foePawn);
+    EXPECT_EQ(Console->GetSelectedActor(), &foe);
+    EXPECT_EQ(Console->GetSelectedCreatureID(), 2);
+
+    World->Controller->TargetedActor = npcPawn;
+    EXPECT_EQ(Console->GetTargetedActor(0), npcPawn);
+    EXPECT_EQ(Console->GetTargetedActor(1), nullptr);
+    World->Controller->TargetedActor = foePawn;
+    EXPECT_EQ(Console->GetTargetedActor(1), foePawn);
+    EXPECT_EQ(Console->GetTargetedPickup(), nullptr);
+    AQxPickup* item = Cast<AQxPickup>(World->Level->SpawnActor(AQxPickup::StaticClass(), FVector(), FRotator()));
+    World->Controller->TargetedActor = item;
+    EXPECT_EQ(Console->GetTargetedPickup(), item);
+    EXPECT_EQ(Console->GetTargetedActor(0), nullptr);
+    World->Controller->TargetedActor = nullptr;
+    World->Controller->Target = nullptr;
+}
+
+TEST_F(ConsolePlayerTest, PKModeFromCtrlOrTheFlagExceptForYoungUsersOfLanguageZero) {
+    struct Case {
+        INT Language, YoungUsers, Ctrl, Flag, PK;
+    } cases[] = {
+        {0, 0, 0, 0, 0}, {0, 0, 1, 0, 1}, {0, 0, 0, 1, 1}, {0, 1, 1, 1, 0}, {1, 1, 1, 0, 1}, {1, 1, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.Language << c.YoungUsers << c.Ctrl << c.Flag);
+        GLanguageType = c.Language;
+        Console->YoungUsersAnswer = c.YoungUsers;
+        World->Input->SetKeyDown(17, c.Ctrl);
+        c.Flag ? Console->SetPKModeOn() : Console->SetPKModeOff();
+        EXPECT_EQ(Console->IsPKMode(), c.PK);
+    }
+    GLanguageType = 0;
+    World->Input->SetKeyDown(17, 0);
+}
+
+}  // namespace
