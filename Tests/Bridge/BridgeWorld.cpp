@@ -5,16 +5,9 @@
 
 void BridgeTest::SetUp() {
     KWindowTest::SetUp();
-    KModule().Reset();
-    UTestScript::Reset();
-    KtProbeWnd::Reset();
     TSingleton<XMLUIManager>::DestroyInstance();
-    World = new FEngineTestWorld(GameDir());
-    Console = ConstructObject<KTestConsole>();
-    Console->m_Engine = World->Engine;
-    AdoptConsole(Console);
+    Console = StartConsoleWorld();
     GQxConsole = Console;
-    BuildWindowRoot(Console);
     XMLUIManager::GetInstance();
 }
 

@@ -4,14 +4,7 @@
 
 void ButtonsTest::SetUp() {
     KWindowTest::SetUp();
-    KModule().Reset();
-    KtProbeWnd::Reset();
-    UTestScript::Reset();
-    World = new FEngineTestWorld(GameDir());
-    Console = ConstructObject<KTestConsole>();
-    Console->m_Engine = World->Engine;
-    AdoptConsole(Console);
-    BuildWindowRoot(Console);
+    Console = StartConsoleWorld();
     Parent = KtProbeWnd::Make("Parent", 100, 100, 300, 200, KWS_VISIBLE, RootWnd);
     Parent->Script = MakeScript();
     KtProbeWnd::Watched() = {KWM_NOTIFY, KWM_BUTTONTIMER};

@@ -5,16 +5,9 @@
 
 void ControlsTest::SetUp() {
     KWindowTest::SetUp();
-    KModule().Reset();
-    KtProbeWnd::Reset();
-    UTestScript::Reset();
     TSingleton<XMLUIManager>::DestroyInstance();
-    World = new FEngineTestWorld(GameDir());
-    Console = ConstructObject<KTestConsole>();
-    Console->m_Engine = World->Engine;
-    AdoptConsole(Console);
+    Console = StartConsoleWorld();
     GQxConsole = Console;
-    BuildWindowRoot(Console);
     XMLUIManager::GetInstance();
     Script = MakeScript("ControlsScript");
     Script->AddToRoot();

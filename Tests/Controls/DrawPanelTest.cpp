@@ -16,14 +16,7 @@ class DrawPanelTest : public KWindowWorldTest {
 protected:
     void SetUp() override {
         KWindowTest::SetUp();
-        KModule().Reset();
-        KtProbeWnd::Reset();
-        UTestScript::Reset();
-        World = new FEngineTestWorld(GameDir());
-        Console = ConstructObject<KTestConsole>();
-        Console->m_Engine = World->Engine;
-        AdoptConsole(Console);
-        BuildWindowRoot(Console);
+        Console = StartConsoleWorld();
         KModule().Canvas = World->Canvas;
         Device = ConstructObject<KtGDevice>();
         Device->SetCanvas(World->Canvas);

@@ -41,6 +41,21 @@ protected:
         console->SetRootWnd(RootWnd);
     }
 
+    // The common start of a console world: the module, the probes and the script records from
+    // their start, a fresh engine world, and a test console on its engine adopted as the
+    // module's console with the window root built under it.
+    KTestConsole* StartConsoleWorld() {
+        KModule().Reset();
+        KtProbeWnd::Reset();
+        UTestScript::Reset();
+        World = new FEngineTestWorld(GameDir());
+        KTestConsole* console = ConstructObject<KTestConsole>();
+        console->m_Engine = World->Engine;
+        AdoptConsole(console);
+        BuildWindowRoot(console);
+        return console;
+    }
+
     // Unregisters and deletes the root window, then every top-level window a test left
     // registered, then the native window root.
     void DestroyWindowRoot() {
