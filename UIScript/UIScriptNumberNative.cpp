@@ -3,6 +3,8 @@
 #include "UUIScript.h"
 
 #include "AppTime.h"
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
 #include "FINT64.h"
 #include "KWndUtil.h"
 #include "KtGDevice.h"
@@ -96,6 +98,15 @@ void UUIScript::execConvertNumToTextNoAdena(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(Digits);
     P_FINISH;
     *(FString*)Result = AmountInWords(Digits, 1);
+}
+
+// native function string ConvertTimetoStr(int Time): the time as the text of system message 713.
+void UUIScript::execConvertTimetoStr(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(Time);
+    P_FINISH;
+    TCHAR text[KConsoleWnd::TIME_TEXT_SIZE] = {};
+    if (KConsoleWnd* console = KModule().Console) console->ConvertTimetoStr(Time, text);
+    *(FString*)Result = FString(text);
 }
 
 // native function Color GetNumericColor(string Amount)

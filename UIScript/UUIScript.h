@@ -113,6 +113,7 @@ struct FItemInfo;
     X(MakeCostStringInt64)            \
     X(ConvertNumToText)               \
     X(ConvertNumToTextNoAdena)        \
+    X(ConvertTimetoStr)               \
     X(GetNumericColor)                \
     X(Int64ToString)                  \
     X(Int64Add)                       \

@@ -330,6 +330,11 @@ public:
     void EndSystemMessageParam(QxParamStack& Stack, BYTE ReturnText, TCHAR* Out, UBOOL AsDialog) override;
     void ConfirmDlg(QxParamStack& Stack) override;
     void GetSystemMsgWithParamNumber(INT number, INT value, TCHAR* out);
+    // A time in seconds as the text of system message 713 (its first part a number, the other
+    // four two-wide texts) in out, a buffer of TIME_TEXT_SIZE characters; empty when message 713
+    // is not defined.
+    enum { TIME_TEXT_SIZE = 128 };
+    void ConvertTimetoStr(INT time, TCHAR* out);
     // Where a composed system message is shown: a system chat line of the native root window, the
     // system dialog box, and the hiding of the first system dialog box. The root window's
     // message output and the dialog box take them over as they become part of the module.

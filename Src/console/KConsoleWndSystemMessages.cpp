@@ -2,6 +2,7 @@
 // message without parameters that a caller shows by its number.
 #include "KConsoleWnd.h"
 
+#include "AppTime.h"
 #include "FQxGameData.h"
 #include "KSystemMessageManager.h"
 #include "KtParam.h"
@@ -33,6 +34,28 @@ const TCHAR* KConsoleWnd::MakeFullSystemMsg(TCHAR* out, const TCHAR* format, con
 
 void KConsoleWnd::SetSystemMessageParam(TCHAR* out, QxParamStack& stack) {
     KSystemMessageManager::GetInstance()->SetSystemMessageParam(stack, out);
+}
+
+void KConsoleWnd::ConvertTimetoStr(INT time, TCHAR* out) {
+    guard(KConsoleWnd::ConvertTimetoStr);
+    INT parts[5] = {};
+    appConvertIntToTime(time, parts[0], parts[1], parts[2], parts[3], parts[4]);
+    QxParamStack stack(11);
+    stack.PushBack(713);
+    stack.PushBack(5);
+    stack.PushBack(1);
+    stack.PushBack(parts[0]);
+    TCHAR texts[4][16];
+    for (INT i = 0; i < 4; ++i) {
+        appSnprintf(texts[i], 16, u"%2d", parts[i + 1]);
+        stack.PushBack(0);
+        stack.PushBack(texts[i]);
+    }
+    // The composition may run to a full message; the answer keeps what fits the time text.
+    TCHAR composed[KSystemMessageManager::MSG_BUFFER] = {};
+    SetSystemMessageParam(composed, stack);
+    appStrncpy(out, composed, TIME_TEXT_SIZE);
+    unguard;
 }
 
 void KConsoleWnd::AddSystemMessageParam(const FString& Param) {

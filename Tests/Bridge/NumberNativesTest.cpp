@@ -29,7 +29,8 @@ protected:
             .SystemString(1280, u"g1,g2,g3")
             .SystemString(469, u"crowns")
             .SystemString(1110, u"H")
-            .SystemString(1111, u"M");
+            .SystemString(1111, u"M")
+            .SystemMsg(713, u"$s1/$s2/$s3 $s4:$s5");
         appSetFakeSystemTime(2026, 12, 1, 28, 9, 5, 3, 0);
     }
     void TearDown() override {
@@ -95,6 +96,9 @@ TEST_F(NumberNativesTest, EachNativeGivesItsText) {
         {u"ConvertNumToText", {FScriptValue::String(FString(200, u'7'))}, ST_String,
          "77,777,777,777,777,777,777,777,777,777,777,777,777,777,777,777,777,777,777,777,777,777,777,777,777,777,"
          "777,777,777,777,777,777,"},
+        // 1800000000 is 2027-01-15 08:00 UTC: the year a number, the rest two wide.
+        {u"ConvertTimetoStr", {FScriptValue::Int(1800000000)}, ST_String, "2027/ 1/15  8: 0"},
+        {u"ConvertTimetoStr", {FScriptValue::Int(0)}, ST_String, "1970/ 1/ 1  0: 0"},
         {u"GetNumericColor", {FScriptValue::String(u"9,999")}, ST_Color, "220,220,220,255"},
         {u"GetNumericColor", {FScriptValue::String(u"10,000")}, ST_Color, "0,255,255,255"},
         {u"GetNumericColor", {FScriptValue::String(u"100,000")}, ST_Color, "255,128,255,255"},
@@ -145,6 +149,15 @@ TEST_F(NumberNativesTest, SixtyFourBitOperandsPassedByReferenceStayAsTheyWere) {
     EXPECT_EQ(a.high, 0);
     EXPECT_EQ(a.low, -1);
     EXPECT_EQ(b.low, 1);
+}
+
+TEST_F(NumberNativesTest, ATimeTextIsEmptyWithoutItsSystemMessage) {
+    GQxGameData->SystemMessages.Remove(713);
+    FScriptCall call;
+    call.Value(FScriptValue::Int(1800000000));
+    FScriptResult result(ST_String);
+    Invoke(MakeScript(), u"ConvertTimetoStr", call, &result);
+    EXPECT_EQ(Shown(result), "");
 }
 
 // Text sizes on the module's canvas: the plain measure in slot 0 (the canvas's fixed metrics
