@@ -34,7 +34,7 @@ public:
     INT GetEffectType() const { return m_nEffectType; }
     INT GetEffectData() const { return m_nEffectData; }
     INT GetBlinkTime() const { return m_nBlinkTime; }
-    INT GetAlpha() const { return m_nEffectAlpha; }
+    INT GetEffectAlpha() const { return m_nEffectAlpha; }
     INT GetEffectSize() const { return m_nEffectSize; }
     INT IsRising() const { return m_bRising; }
     INT IsRunning() const { return m_bRunning; }

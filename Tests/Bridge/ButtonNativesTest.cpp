@@ -77,5 +77,5 @@ TEST_F(ButtonNativesTest, BeginEffectStartsTheGlowWithItsDatum) {
     // A second start while the glow runs adds a second set of the three timers.
     Call(ByName(u"KWindow.UIAPI_EFFECTBUTTON"), u"BeginEffect", {FScriptValue::String(u"Hint"), FScriptValue::Int(32)});
     EXPECT_EQ(Console->GetUITimers().Num(), 6);
-    EXPECT_EQ(effect->GetAlpha(), 0);
+    EXPECT_EQ(effect->GetEffectAlpha(), 0);
 }

@@ -172,13 +172,13 @@ TEST_F(ButtonVariantsTest, GlowFadesInAndOutThenTheHighlightKeepsBlinking) {
     EXPECT_TRUE(effect->IsRunning());
     // One fade step a frame: 18 up (255 is reached at the 18th), 18 down.
     Frames(17, 0.02f);
-    EXPECT_EQ(effect->GetAlpha(), 255);
+    EXPECT_EQ(effect->GetEffectAlpha(), 255);
     EXPECT_TRUE(effect->IsRising());
     Frames(1, 0.02f);
     EXPECT_FALSE(effect->IsRising());
     Frames(18, 0.02f);
     EXPECT_FALSE(effect->IsRunning());
-    EXPECT_EQ(effect->GetAlpha(), 0);
+    EXPECT_EQ(effect->GetEffectAlpha(), 0);
     const INT size = effect->GetEffectSize();
     EXPECT_GT(size, 50);
     // The growth stopped with the glow; the blink goes on every 500 ms.
