@@ -320,7 +320,6 @@ TEST_F(ConsoleRequestsTest, SlotRequestsAreTheConsoleInterfacesOperations) {
 // ---- Requests with rules ----
 
 TEST_F(ConsoleRequestsTest, RequestsWithRulesSendWhatTheirRulesMake) {
-    ItemPacketData item;
     const std::vector<RequestCase> cases = {
         {REQUEST(RequestClanUnregisterCrest), {"UploadClanCrest(0, null)"}},
         {REQUEST(RequestClanUnregisterEmblem), {"UploadClanEmblem(0, null)"}},
