@@ -147,6 +147,13 @@ bool Socket::SendBytes(const ANSICHAR* bytes, INT count)
     unguard;
 }
 
+INT Socket::ReceiveBytes(ANSICHAR* buffer, INT count)
+{
+    if (!m_hSocket || count <= 0) return -1;
+    const INT n = recv(m_hSocket, buffer, count, 0);
+    return n < 0 ? -1 : n;
+}
+
 void Socket::Close()
 {
     m_PartialLine.clear();

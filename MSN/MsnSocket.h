@@ -37,6 +37,9 @@ public:
     // short or failed send.
     bool SendBytes(const ANSICHAR* bytes, INT count);
     void Close();
+    // Receives up to count raw bytes into buffer: answers the bytes received, 0 when the peer
+    // closed the connection, -1 when nothing waits (or no socket is open).
+    INT ReceiveBytes(ANSICHAR* buffer, INT count);
 
     SOCKET GetSocket() const { return m_hSocket; }
     const FString& GetReceivedText() const { return m_ReceivedText; }

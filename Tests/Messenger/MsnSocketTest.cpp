@@ -4,6 +4,7 @@
 #include "KWindowTestEnv.h"
 #include "KtWndDefs.h"
 #include "LoopbackListener.h"
+#include "MsnSessionTest.h"
 #include "MsnSocket.h"
 #include "NetSettings.h"
 #include "SocketNoticePump.h"
@@ -23,14 +24,10 @@ struct FNotice {
 
 // A socket as a session drives it: on the connect notice it registers for data and close,
 // and each read notice reads one line.
-class MsnSocketTest : public KWindowTest {
+class MsnSocketTest : public MsnNetworkTest {
 protected:
     void SetUp() override {
-        KWindowTest::SetUp();
-        Win32ResetState();
-        Win32NetResetState();
-        KModule().Reset();
-        KModule().GameWindow = Win32GetGameWindow();
+        MsnNetworkTest::SetUp();
         SetGameWindowProc(KModule().GameWindow, [this](HWND hwnd, UINT m, WPARAM w, LPARAM l) {
             if (m != KWM_SOCKET && m != KWM_SOCKETDATA) return (LRESULT)0;
             Notices.push_back({m, WSAGETSELECTEVENT(l), WSAGETSELECTERROR(l)});
@@ -48,10 +45,7 @@ protected:
     }
     void TearDown() override {
         Conn.Close();
-        Win32NetResetState();
-        KModule().Reset();
-        Win32ResetState();
-        KWindowTest::TearDown();
+        MsnNetworkTest::TearDown();
     }
 
     void ConnectTo(FLoopbackListener& peer) {

@@ -1,0 +1,22 @@
+#include "MsnFriend.h"
+
+#include "Util.h"
+
+FString MsnFriend::GetDecodedNickname()
+{
+    m_DecodedNickname = Util::DecodeUrl(m_Nickname);
+    return m_DecodedNickname;
+}
+
+void MsnFriend::SetStatus(const FString& status)
+{
+    m_PrevStatus = m_Status;
+    m_Status = status;
+}
+
+INT CompareFriend(MsnFriend& a, MsnFriend& b)
+{
+    const INT onlineA = a.IsOnline() ? 1 : 0;
+    const INT onlineB = b.IsOnline() ? 1 : 0;
+    return Util::MsnCompareFriend(a.GetDecodedNickname(), onlineA, b.GetDecodedNickname(), onlineB);
+}

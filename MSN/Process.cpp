@@ -1,0 +1,244 @@
+#include "Process.h"
+
+#include "CodePage.h"
+#include "KModuleState.h"
+#include "KtWndDefs.h"
+#include "OutputDevice.h"
+#include "ProcessOwner.h"
+
+#include <algorithm>
+
+// Counts the notice handlers running on a session, and deletes the session when the last one
+// returns after Process::Destroy asked for it.
+class ProcessHandlerScope {
+public:
+    explicit ProcessHandlerScope(Process& session) : m_Session(session) { ++m_Session.m_HandlerDepth; }
+    ~ProcessHandlerScope() {
+        if (--m_Session.m_HandlerDepth == 0 && m_Session.m_DestroyPending) delete &m_Session;
+    }
+    ProcessHandlerScope(const ProcessHandlerScope&) = delete;
+    ProcessHandlerScope& operator=(const ProcessHandlerScope&) = delete;
+
+private:
+    Process& m_Session;
+};
+
+Process::Process(ProcessOwner* owner, const MsnServerAddress& address, INT firstTransactionId)
+    : m_pOwner(owner), m_ServerAddress(address), m_NextTransactionId(firstTransactionId)
+{
+}
+
+Process::~Process()
+{
+    m_Requests.Empty();
+    m_pOwner = nullptr;
+    Close();
+}
+
+void Process::Destroy(Process* session)
+{
+    if (!session) return;
+    if (session->m_HandlerDepth > 0) {
+        session->m_DestroyPending = true;
+        session->m_pOwner = nullptr;
+        session->Close();
+        return;
+    }
+    delete session;
+}
+
+INT Process::ConnectToServer()
+{
+    return Connect(m_ServerAddress.Host, m_ServerAddress.Port);
+}
+
+INT Process::OnConnectNotice(SOCKET socket, LPARAM event)
+{
+    guard(Process::OnConnectNotice);
+    ProcessHandlerScope scope(*this);
+    const INT error = WSAGETSELECTERROR(event);
+    if (error != 0) {
+        GWarn->Logf(u"Messenger: the connection to %s:%d failed (error %d)", *m_ServerAddress.Host,
+                    m_ServerAddress.Port, error);
+        Close();
+        OnConnectFailed(error);
+        return error;
+    }
+    if (WSAAsyncSelect(socket, KModule().GameWindow, KWM_SOCKETDATA, FD_READ | FD_OOB | FD_CLOSE) != 0) {
+        const INT failure = WSAGetLastError();
+        GWarn->Logf(u"Messenger: the data notices could not be registered (error %d)", failure);
+        Close();
+        OnConnectFailed(failure);
+        return failure;
+    }
+    OnConnected();
+    return 0;
+    unguard;
+}
+
+void Process::OnConnectFailed(INT)
+{
+    if (m_pOwner) m_pOwner->NotifyError(u"930");
+}
+
+INT Process::OnReadNotice(SOCKET, LPARAM event)
+{
+    guard(Process::OnReadNotice);
+    ProcessHandlerScope scope(*this);
+    const WORD what = WSAGETSELECTEVENT(event);
+    if (what & FD_CLOSE) {
+        OnClosed();
+        return 0;
+    }
+    if (WSAGETSELECTERROR(event) != 0 || !(what & FD_READ)) return 0;
+    if (m_PayloadPending) {
+        ContinuePayload();
+        return 0;
+    }
+    ReadOneLine();
+    return 0;
+    unguard;
+}
+
+void Process::ReadOneLine()
+{
+    if (ReadLine() == 0) return;
+    MsnReceivedCommand record;
+    if (!record.Parse(GetReceivedText())) return;
+    if (record.IsError()) {
+        ProcessError(record);
+        return;
+    }
+    if (record.HasNoId()) {
+        ProcessNotifyMessage(record);
+        return;
+    }
+    const INT id = record.GetTransactionId();
+    if (const INT* state = m_Requests.Find(id)) {
+        const INT found = *state;
+        if (!KeepRequestState(found)) m_Requests.Remove(id);
+        ProcessReply(found, record);
+        return;
+    }
+    ProcessCommand(record);
+}
+
+void Process::ProcessCommand(MsnReceivedCommand record)
+{
+    DispatchServerCommand(record);
+}
+
+void Process::ProcessNotifyMessage(MsnReceivedCommand record)
+{
+    if (record.GetCommand() == u"MSG") {
+        ReadPayload(record, record.GetParamInt(2));
+        return;
+    }
+    DispatchServerCommand(record);
+}
+
+void Process::ProcessError(MsnReceivedCommand record)
+{
+    if (m_pOwner) m_pOwner->NotifyError(record.GetCommand());
+}
+
+void Process::ProcessReply(INT, MsnReceivedCommand) {}
+
+void Process::ProcessPayload(const MsnReceivedCommand&, const FString&) {}
+
+void Process::ReadPayload(const MsnReceivedCommand& record, INT count)
+{
+    if (count < 0) {
+        GWarn->Logf(u"Messenger: a %s line without its payload byte count is refused", *record.GetCommand());
+        return;
+    }
+    if (count > MaxReceiveBytes)
+        GWarn->Logf(u"Messenger: a payload of %d bytes keeps its first %d", count, (INT)MaxReceiveBytes);
+    m_PayloadPending = true;
+    m_PayloadMissing = count;
+    m_PayloadBytes.clear();
+    m_PayloadRecord = record;
+    ContinuePayload();
+}
+
+void Process::ContinuePayload()
+{
+    ANSICHAR buffer[MaxReceiveBytes];
+    while (m_PayloadMissing > 0) {
+        const INT n = ReceiveBytes(buffer, std::min<INT>(m_PayloadMissing, (INT)sizeof(buffer)));
+        if (n <= 0) return; // the rest comes with a later notice (or the close notice)
+        const size_t room = (size_t)MaxReceiveBytes - m_PayloadBytes.size();
+        m_PayloadBytes.append(buffer, std::min<size_t>((size_t)n, room));
+        m_PayloadMissing -= n;
+    }
+    m_PayloadPending = false;
+    const FString payload = appFromMultiByte(CP_UTF8_PAGE, m_PayloadBytes.data(), (INT)m_PayloadBytes.size());
+    const MsnReceivedCommand record = m_PayloadRecord;
+    m_PayloadBytes.clear();
+    m_PayloadRecord = MsnReceivedCommand();
+    m_ReceivedText = payload;
+    ProcessPayload(record, payload);
+}
+
+bool Process::SendBytesOf(const std::string& bytes, INT limit, const FString& what)
+{
+    if ((INT)bytes.size() > limit) {
+        GWarn->Logf(u"Messenger: a %s line of %d bytes is longer than the %d a line may have; not sent", *what,
+                    (INT)bytes.size(), limit);
+        return false;
+    }
+    return SendBytes(bytes.data(), (INT)bytes.size());
+}
+
+bool Process::SendCommand(const MsnCommand& command)
+{
+    guard(Process::SendCommand);
+    bool sent = false;
+    if (command.GetLength() != 0) {
+        const std::string line = appToMultiByte(CP_UTF8_PAGE, command.ToString() + u"\r\n");
+        sent = SendBytesOf(line, MaxCommandBytes, command.GetCommand());
+    }
+    ++m_NextTransactionId;
+    return sent;
+    unguard;
+}
+
+bool Process::SendRawCommand(const MsnCommand& command)
+{
+    guard(Process::SendRawCommand);
+    bool sent = false;
+    if (command.GetLength() != 0)
+        sent = SendBytesOf(appToAnsi(command.ToString()), MaxCommandBytes, command.GetCommand());
+    ++m_NextTransactionId;
+    return sent;
+    unguard;
+}
+
+bool Process::SendCommandWithPayload(const MsnCommand& command, const FString& payload)
+{
+    guard(Process::SendCommandWithPayload);
+    const std::string body = appToMultiByte(CP_UTF8_PAGE, payload);
+    MsnCommand line = command;
+    line.AddParamInt((INT)body.size());
+    const std::string bytes = appToMultiByte(CP_UTF8_PAGE, line.ToString() + u"\r\n") + body;
+    const bool sent = SendBytesOf(bytes, MaxCommandWithPayloadBytes, command.GetCommand());
+    ++m_NextTransactionId;
+    return sent;
+    unguard;
+}
+
+void Process::RecordRequest(INT state)
+{
+    m_Requests.Set(m_NextTransactionId, state);
+}
+
+void Process::ForgetRequest(INT id)
+{
+    m_Requests.Remove(id);
+}
+
+INT Process::FindRequest(INT id) const
+{
+    const INT* state = m_Requests.Find(id);
+    return state ? *state : REQ_NONE;
+}
