@@ -6,6 +6,7 @@
 #include "UUIAPI_BUTTON.h"
 #include "UUIAPI_CHECKBOX.h"
 #include "UUIAPI_EFFECTBUTTON.h"
+#include "UUIAPI_LISTCTRL.h"
 #include "UUIAPI_TEXTURECTRL.h"
 #include "UUIAPI_WINDOW.h"
 #include "UUIScript.h"
@@ -21,8 +22,6 @@
     X(UUIAPI_HTMLCTRL, UUIAPI_WINDOW)                   \
     X(UUIAPI_INVENWEIGHT, UUIAPI_WINDOW)                \
     X(UUIAPI_ITEMWINDOW, UUIAPI_WINDOW)                 \
-    X(UUIAPI_LISTBOX, UUIAPI_WINDOW)                    \
-    X(UUIAPI_LISTCTRL, UUIAPI_WINDOW)                   \
     X(UUIAPI_MINIMAPCTRL, UUIAPI_WINDOW)                \
     X(UUIAPI_MULTIEDITBOX, UUIAPI_WINDOW)               \
     X(UUIAPI_MULTISELLITEMINFO, UUIAPI_WINDOW)          \
@@ -34,7 +33,6 @@
     X(UUIAPI_STATUSICONCTRL, UUIAPI_WINDOW)             \
     X(UUIAPI_TABCTRL, UUIAPI_WINDOW)                    \
     X(UUIAPI_TEXTBOX, UUIAPI_WINDOW)                    \
-    X(UUIAPI_TEXTLISTBOX, UUIAPI_WINDOW)                \
     X(UUIAPI_TREECTRL, UUIAPI_WINDOW)
 
 KW_UIAPI_CONTROL_CLASSES(KW_UIAPI_CLASS)

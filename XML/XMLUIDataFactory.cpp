@@ -4,6 +4,8 @@
 #include "XMLCheckBoxData.h"
 #include "XMLDrawPanelData.h"
 #include "XMLEffectButtonData.h"
+#include "XMLListBoxData.h"
+#include "XMLListData.h"
 #include "XMLProgressData.h"
 #include "XMLRadioButtonData.h"
 #include "XMLScrollAreaData.h"

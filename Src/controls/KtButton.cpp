@@ -5,6 +5,8 @@
 #include "KModuleState.h"
 #include "KtGDevice.h"
 #include "KtSize.h"
+#include "KtTooltip.h"
+#include "KtTooltipManager.h"
 #include "UMaterial.h"
 #include "UScriptHandleClasses.h"
 #include "UUIScript.h"
@@ -100,9 +102,12 @@ INT KtButton::SetHighlight(const FString& name) {
     return 1;
 }
 
+void KtButton::ClearTooltipRecord() {
+    if (m_pTooltip) m_pTooltip->GetTooltipInfo().Clear();
+}
+
 void KtButton::SetToolTip(INT id, INT type) {
-    m_strButtonTooltip = FString();
-    m_nTooltipParam = 0;
+    ClearTooltipRecord();
     if (id >= 0 && SystemString(id)) {
         m_nTooltipTextID = id;
         m_nTooltipType = type;
@@ -110,8 +115,7 @@ void KtButton::SetToolTip(INT id, INT type) {
 }
 
 void KtButton::SetToolTip(const FString& text, INT type, INT parameter) {
-    m_strButtonTooltip = FString();
-    m_nTooltipParam = 0;
+    ClearTooltipRecord();
     if (text.IsEmpty()) return;
     m_strButtonTooltip = text;
     m_nTooltipType = type;
@@ -265,6 +269,29 @@ INT KtButton::OnPaint(KtGDevice* device) {
     device->SetOrigin(m_rect.position.x, m_rect.position.y);
     device->SetClip(m_rect.position.x, m_rect.position.y, m_rect.width, m_rect.height);
     DrawButton(device);
+    device->EndPaint();
+    device->SetOrigin(0, 0);
+    return 1;
+    unguard;
+}
+
+INT KtButton::OnPostPaint(KtGDevice* device) {
+    guard(KtButton::OnPostPaint);
+    device->SetOrigin(m_rect.X(), m_rect.Y());
+    device->SetClip(m_rect.X(), m_rect.Y(), m_rect.width, m_rect.height);
+    KConsoleWnd* console = KModule().Console;
+    KtTooltipManager* manager = console ? console->GetTooltipManager() : nullptr;
+    if (m_bHover && manager && m_pTooltip) {
+        if (m_nTooltipTextID >= 0) manager->MakeTooltipInfo(m_nTooltipTextID, &m_pTooltip->GetTooltipInfo());
+        else if (!m_strButtonTooltip.IsEmpty())
+            manager->MakeTooltipInfo(m_strButtonTooltip, &m_pTooltip->GetTooltipInfo(), m_nTooltipParam);
+    }
+    if (m_pTooltip) {
+        if (m_nTooltipParam == 0 && m_strTooltipType.IsEmpty())
+            m_pTooltip->DrawSimpleTooltip(device, m_pTooltip->GetTooltipInfo(), 0, 0, m_rect);
+        else
+            m_pTooltip->DrawTooltip(device, m_pTooltip->GetTooltipInfo(), 0, 0, m_rect);
+    }
     device->EndPaint();
     device->SetOrigin(0, 0);
     return 1;

@@ -31,6 +31,10 @@ public:
     INT OnTimer(INT timerId) override;
     INT OnDestroy() override;
     INT OnPaint(KtGDevice* device) override;
+    // While the mouse is over the button the tooltip is built from the tooltip id or text, then
+    // drawn by the window's painter: the one-text form for a plain text tooltip (parameter 0 and
+    // no tooltip type), else the full form.
+    INT OnPostPaint(KtGDevice* device) override;
     INT OnKeyDown(WPARAM wParam, LPARAM lParam) override;
     INT OnMouseMove(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
@@ -58,6 +62,8 @@ public:
     INT SetBackground(const FString& name);
     INT SetHighlight(const FString& name);
 
+    // Each clears the tooltip record, so the next post-paint builds it afresh; an id without its
+    // system string, or an empty text, keeps the old setting.
     void SetToolTip(INT id, INT type);
     void SetToolTip(const FString& text, INT type, INT parameter);
     void SetDisableTimer(INT milliseconds);
@@ -86,6 +92,7 @@ public:
 protected:
     void Initialize(const FString& normal, const FString& pushed, const FString& highlight, const FString& drop,
                     INT flags);
+    void ClearTooltipRecord();
     // With the sound flag set: the click sound, or the refusal sound when disabled.
     void PlayClickSound();
     // Highlighted with the capture while the button is the top window at the point, else normal

@@ -3,6 +3,7 @@
 #include "FQxGameData.h"
 #include "KtGDevice.h"
 #include "KtSize.h"
+#include "KtTooltip.h"
 #include "UMaterial.h"
 #include "UScriptHandleClasses.h"
 #include "UUIScript.h"
@@ -105,6 +106,17 @@ INT KtCheckBox::OnPaint(KtGDevice* device) {
     }
     device->DrawTexture(boxX, 0, m_nBoxWidth, m_nBoxHeight, 0, 0, m_nBoxWidth, m_nBoxHeight, box, 255, 1);
     device->DrawTextW(titleX, 0, colour, *title, m_nMaxWidth);
+    device->EndPaint();
+    device->SetOrigin(0, 0);
+    return 1;
+    unguard;
+}
+
+INT KtCheckBox::OnPostPaint(KtGDevice* device) {
+    guard(KtCheckBox::OnPostPaint);
+    device->SetOrigin(m_rect.X(), m_rect.Y());
+    device->SetClip(m_rect.X(), m_rect.Y(), m_rect.width, m_rect.height);
+    if (m_pTooltip) m_pTooltip->DrawSimpleTooltip(device, m_pTooltip->GetTooltipInfo(), 0, 0, m_rect);
     device->EndPaint();
     device->SetOrigin(0, 0);
     return 1;

@@ -22,6 +22,8 @@ public:
     INT OnCreate() override;
     void SetEnable(INT enable) override;
     INT OnPaint(KtGDevice* device) override;
+    // The window's tooltip record, drawn by its painter in the one-text form.
+    INT OnPostPaint(KtGDevice* device) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
     UClass* GetScriptHandleClass() override;
 

@@ -1,5 +1,6 @@
 #include "KtTooltipManager.h"
 
+#include "KtLVRecord.h"
 #include "KtParam.h"
 #include "XMLUIManager.h"
 
@@ -52,5 +53,29 @@ INT KtTooltipManager::MakeTooltipInfo(INT id, TooltipInfo* record) {
     param.AddParam(u"TooltipType", u"Text");
     param.AddParam(u"ID", id);
     return Request(param.GetString(), *record);
+    unguard;
+}
+
+INT KtTooltipManager::MakeTooltipInfo(KtLVRecord* row, const FString& tooltipType) {
+    guard(KtTooltipManager::MakeTooltipInfo);
+    if (!row) return 0;
+    if (IsCurrent(row->GetTooltipInfo())) return 1;
+    KtParam param;
+    param.AddParam(u"SourceType", 2);
+    param.AddParam(u"TooltipType", tooltipType);
+    param.AddParam(u"szReserved", row->GetReserved());
+    param.AddParam(u"nReserved1", row->GetReserved1());
+    param.AddParam(u"nReserved2", row->GetReserved2());
+    param.AddParam(u"nReserved3", row->GetReserved3());
+    param.AddParam(u"MaxColumn", row->GetMaxColumn());
+    for (INT i = 0; i < row->GetMaxColumn(); ++i) {
+        const KtLVData* cell = row->GetData(i);
+        param.AddParam(FString::Printf(u"szData_%d", i), cell->GetText());
+        param.AddParam(FString::Printf(u"szReserved_%d", i), cell->GetReserved());
+        param.AddParam(FString::Printf(u"nReserved1_%d", i), cell->GetReserved1());
+        param.AddParam(FString::Printf(u"nReserved2_%d", i), cell->GetReserved2());
+        param.AddParam(FString::Printf(u"nReserved3_%d", i), cell->GetReserved3());
+    }
+    return Request(param.GetString(), row->GetTooltipInfo());
     unguard;
 }

@@ -7,6 +7,8 @@
 #include "ScriptStructs.h"
 #include "TooltipInfo.h"
 
+class KtLVRecord;
+
 class KWINDOW_API KtTooltipManager {
 public:
     // The UI event that asks the scripts for a tooltip.
@@ -29,6 +31,9 @@ public:
     INT MakeTooltipInfo(const FString& text, TooltipInfo* record, INT description);
     // A text tooltip given by system-string number (1 or more).
     INT MakeTooltipInfo(INT id, TooltipInfo* record);
+    // A list-control row's tooltip, kept in the row's own record: the row's reserved values, its
+    // cell count and each cell's text, reserved text and reserved numbers.
+    INT MakeTooltipInfo(KtLVRecord* row, const FString& tooltipType);
 
 private:
     // Steps 2 and 3 of every request: a stale record is cleared; 1 when it holds a tooltip.

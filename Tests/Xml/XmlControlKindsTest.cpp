@@ -9,6 +9,8 @@
 #include "KtDrawPanel.h"
 #include "KtEffectButton.h"
 #include "KtFrameWnd.h"
+#include "KtListCtrl.h"
+#include "KtTextListBox.h"
 #include "KtProgressCtrl.h"
 #include "KtRadioButton.h"
 #include "KtStatusBarCtrl.h"
@@ -24,6 +26,8 @@
 #include "XMLDataManager.h"
 #include "XMLDrawPanelData.h"
 #include "XMLEffectButtonData.h"
+#include "XMLListBoxData.h"
+#include "XMLListData.h"
 #include "XMLProgressData.h"
 #include "XMLRadioButtonData.h"
 #include "XMLScrollAreaData.h"
@@ -79,6 +83,8 @@ const char* RequiredAttributes(const std::string& element) {
                          "EffectTex1=\"S.E.g1\" EffectTex2=\"S.E.g2\""},
         {"CheckBox", " string=\"12\""},
         {"RadioButton", " sysstring=\"13\" isChecked=\"false\""},
+        {"ListBox", " maxRow=\"20\""},
+        {"TextListBox", " maxRow=\"20\" showRow=\"5\" lineGap=\"14\" isShowScroll=\"true\""},
     };
     for (const auto& r : required)
         if (element == r.first) return r.second;

@@ -1,0 +1,111 @@
+// A single-column list of coloured text rows with a selection and a scroll bar of its own on its
+// right edge. It keeps at most its maximum number of rows and drops the oldest row when a new one
+// arrives at the limit, so it serves short pick lists and logs alike. A press on a row selects it
+// and reports its index to the parent (0x501).
+#pragma once
+
+#include "KControl.h"
+#include "KtListScrollBar.h"
+#include "KtTextBuffer.h"
+
+class KtGDevice;
+class TooltipInfo;
+class UTexture;
+
+// One row: its text (the buffer's two spare words hold the text colour and, in a text list box,
+// the indent of a continuation line), the number its adder attached, and its tooltip record,
+// made when the row is too wide to show whole.
+struct KWINDOW_API KtLBData {
+    KtLBData() = default;
+    ~KtLBData();
+    KtLBData(const KtLBData&) = delete;
+    KtLBData& operator=(const KtLBData&) = delete;
+
+    DWORD GetColor() const { return text.m_dwHolder1; }
+    INT GetIndent() const { return (INT)text.m_dwHolder2; }
+
+    KtTextBuffer text;
+    INT reserved = -1;
+    TooltipInfo* tooltip = nullptr;
+};
+
+class KWINDOW_API KtListBox : public KControl {
+    DECLARE_CLASS(KtListBox, KControl, 0, KWindow)
+public:
+    enum : INT { RowHeight = 12, SelectionColor = (INT)0xFF646464, SelectedTextColor = (INT)0xFFDCDCDC };
+
+    // At most 100 rows, 10 shown.
+    KtListBox();
+    // The definition's constructor.
+    KtListBox(INT maxRows, INT shownRows);
+    ~KtListBox() override;
+
+    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
+    INT OnCreate() override;
+    INT OnDestroy() override;
+    void ShowWindow() override;
+    void Clear() override;
+    INT OnPaint(KtGDevice* device) override;
+    INT OnPostPaint(KtGDevice* device) override;
+    INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
+    // Double clicks are consumed and do nothing.
+    INT OnLButtonDblClick(WPARAM wParam, LPARAM lParam) override { return 1; }
+    INT OnMouseWheel(WPARAM wParam, LPARAM lParam) override;
+
+    // The row under the screen point: selects a visible row and answers the selection, which is
+    // left as it was for a point inside the box below the rows; -1 outside the box.
+    virtual INT GetRowAt(INT x, INT y);
+    // Appends a row with a copy of the text (a null text adds nothing); at the limit the oldest
+    // row is dropped first, and the selection stays on the row it was on (none when that row is
+    // the one dropped).
+    virtual void AddString(const TCHAR* text, DWORD color, INT reserved);
+    virtual INT OnUpBtnClick();
+    virtual INT OnDownBtnClick();
+    virtual INT OnScrollMove(INT position);
+
+    INT GetItemReserved(INT index) const;
+    // The shown rows, or the height / 12 when they are -1.
+    INT GetShowRow() const;
+    void SetMaxRow(INT maxRows) { m_nMaxRow = maxRows; }
+    INT GetMaxRow() const { return m_nMaxRow; }
+    void UpdateScrollBar();
+
+    INT GetRowNum() const { return m_Rows.Num(); }
+    const KtLBData* GetRow(INT index) const { return index >= 0 && index < m_Rows.Num() ? m_Rows(index) : nullptr; }
+    INT GetRowCount() const { return m_nRowCount; }
+    INT GetFirstRow() const { return m_nFirstRow; }
+    INT GetSelectedRow() const { return m_nSelectedRow; }
+    void SetSelectedRow(INT row) { m_nSelectedRow = row; }
+    INT GetLineGap() const { return m_nLineGap; }
+    void SetLineGap(INT gap) { m_nLineGap = gap; }
+    INT GetShowLastLine() const { return m_bShowLastLine; }
+    void SetShowLastLine(INT on) { m_bShowLastLine = on; }
+    void SetTextOffset(INT x, INT y) { m_nTextX = x, m_nTextY = y; }
+    void SetBackgroundTexture(UTexture* texture) { m_pBackTex = texture; }
+    const KtListScrollBar& GetScrollBar() const { return m_ScrollBar; }
+
+protected:
+    // Counts a new row (moving the first shown row down when follow is set and the rows no
+    // longer fit) or, at the limit, drops the oldest; then appends the row and updates the bar.
+    void AppendRow(KtLBData* row, INT follow);
+    void FreeRows();
+    // Each arrow's and the wheel's new first row, with the slider following.
+    INT ScrollTo(INT first);
+    INT RowPitch() const { return m_nLineGap + RowHeight; }
+
+    UTexture* m_pBackTex = nullptr;
+    UTexture* m_pSelectTex = nullptr;
+    UTexture* m_pSelectTex2 = nullptr;
+    UTexture* m_pLineTex = nullptr;
+    TArray<KtLBData*> m_Rows;
+    KtListScrollBar m_ScrollBar;
+    INT m_nShowRow = 10;
+    INT m_nMaxRow = 100;
+    INT m_nFirstRow = 0;
+    INT m_nRowCount = 0;
+    INT m_nSelectedRow = -1;
+    INT m_nTextX = 0;
+    INT m_nTextY = 0;
+    INT m_nLineGap = 0;
+    INT m_bShowLastLine = 0;
+};
