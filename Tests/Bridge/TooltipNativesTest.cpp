@@ -3,7 +3,10 @@
 // and the draw panel's natives.
 #include "BridgeWorld.h"
 
+#include "KtButton.h"
+#include "KtCheckBox.h"
 #include "KtDrawPanel.h"
+#include "KtLVRecord.h"
 #include "KtTooltip.h"
 #include "KtTooltipManager.h"
 #include "ScriptStructs.h"
@@ -206,6 +209,95 @@ TEST_F(TooltipNativesTest, DrawPanelNativesFillMeasureAndClearThePanel) {
     EXPECT_EQ(width, 0);
     EXPECT_EQ(height, 0);
     KModule().Canvas = nullptr;
+}
+
+TEST_F(TooltipNativesTest, ListRowTooltipSendsTheRowAndEachCellInOrder) {
+    AnswerWith(u"row tip");
+    KtLVRecord row(2);
+    row.SetReserved(u"srv");
+    row.SetReserved(1, 2, 3);
+    const TCHAR* texts[] = {u"North", u"open"};
+    for (INT i = 0; i < 2; ++i) {
+        row.GetData(i)->SetText(texts[i]);
+        row.GetData(i)->SetReserved(i ? u"r1" : u"r0");
+        row.GetData(i)->SetReserved(10 + i, 20 + i, 30 + i);
+    }
+    EXPECT_EQ(Manager.MakeTooltipInfo(&row, FString(u"Server")), 1);
+    const std::string w = W.ToUtf8();
+    EXPECT_EQ(Requests(), "SourceType=2 TooltipType=" + w + "Server" + w + " szReserved=" + w + "srv" + w +
+                              " nReserved1=1 nReserved2=2 nReserved3=3 MaxColumn=2 szData_0=" + w + "North" + w +
+                              " szReserved_0=" + w + "r0" + w + " nReserved1_0=10 nReserved2_0=20 nReserved3_0=30 szData_1=" +
+                              w + "open" + w + " szReserved_1=" + w + "r1" + w +
+                              " nReserved1_1=11 nReserved2_1=21 nReserved3_1=31");
+    EXPECT_EQ(row.GetTooltipInfo().IsExistTooltipInfo(), 1);
+    UTestScript::Reset();
+    EXPECT_EQ(Manager.MakeTooltipInfo(&row, FString(u"Server")), 1);
+    EXPECT_EQ(Requests(), "");
+    EXPECT_EQ(Manager.MakeTooltipInfo((KtLVRecord*)nullptr, FString(u"Server")), 0);
+}
+
+// The button builds its tooltip only while the mouse is over it; each SetToolTip clears the
+// record, so the next post-paint asks with the new text.
+TEST_F(TooltipNativesTest, ButtonTooltipIsBuiltWhileHoveredAndSetToolTipClearsTheRecord) {
+    AnswerWith(u"ok");
+    KtButton* button = KtProbeWnd::PlaceTestWnd(KtButton::Make(FString(), FString(), 0), "Tip", 100, 300, 40, 20,
+                                                KWS_VISIBLE, RootWnd);
+    Windows.AddItem(button);
+    button->SetToolTip(FString(u"first"), 1, 0);
+    KtGDevice* device = ConstructObject<KtGDevice>();
+    device->SetCanvas(World->Canvas);
+    KModule().Canvas = World->Canvas;
+    const std::string w = W.ToUtf8();
+    struct Step {
+        const char* what;
+        const char* requests;
+        INT drawn;
+    } steps[] = {
+        {"away", "", 0},
+        {"over", "first", 1},
+        {"again", "", 1},
+        {"set", "second", 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        UTestScript::Reset();
+        AnswerWith(u"ok");
+        const std::string what = step.what;
+        if (what == "over") button->OnMouseMove(0, MAKELPARAM(110, 305));
+        if (what == "set") {
+            button->SetToolTip(FString(u"second"), 1, 0);
+            EXPECT_EQ(button->GetTooltip()->GetTooltipInfo().IsExistTooltipInfo(), 0);
+        }
+        World->Canvas->ClearCalls();
+        button->DispatchWndMsg(0x50A, (WPARAM)device, 0);
+        const std::string expected = *step.requests ? "SourceType=0 TooltipType=" + w + "Text" + w + " Text=" + w +
+                                                          step.requests + w
+                                                    : "";
+        EXPECT_EQ(Requests(), expected);
+        EXPECT_EQ(World->Canvas->Describe(CANVAS_Text).Num(), step.drawn);
+    }
+    KModule().Canvas = nullptr;
+    delete device;
+}
+
+TEST_F(TooltipNativesTest, CheckBoxDrawsTheRecordItHoldsInTheOneTextForm) {
+    KtCheckBox* box = KtProbeWnd::PlaceTestWnd(KtCheckBox::Make(u"Keep", 0, 0, 80), "Keep", 100, 300, 80, 14, KWS_VISIBLE,
+                                               RootWnd);
+    Windows.AddItem(box);
+    FCustomTooltip tip;
+    tip.DrawList.AddItem(TextItem(u"held"));
+    box->GetTooltip()->GetTooltipInfo().SetTooltipInfo(tip);
+    KtGDevice* device = ConstructObject<KtGDevice>();
+    device->SetCanvas(World->Canvas);
+    KModule().Canvas = World->Canvas;
+    World->Canvas->ClearCalls();
+    box->DispatchWndMsg(0x50A, (WPARAM)device, 0);
+    const TArray<FString> texts = World->Canvas->Describe(CANVAS_Text);
+    ASSERT_EQ(texts.Num(), 1);
+    EXPECT_NE(texts(0).ToUtf8().find("held"), std::string::npos);
+    EXPECT_EQ(device->GetOriginX(), 0);
+    KModule().Canvas = nullptr;
+    delete device;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "KtPushButton.h"
 #include "KtSliderBar.h"
 #include "KtTextListBox.h"
+#include "KtTooltipManager.h"
 #include "ScriptStructs.h"
 #include "UCanvas.h"
 #include "UListCtrlHandle.h"
@@ -404,6 +405,34 @@ TEST_F(ListCtrlTest, ListBoxNativesAddUnwrappedGreyRowsOrWrappedOnes) {
     EXPECT_EQ(box->GetSelectedRow(), -1);
     Call(box->GetScriptHandle(), u"Clear", {});
     EXPECT_EQ(box->GetFirstRow(), 0);
+}
+
+TEST_F(ListCtrlTest, HoveredSelectedRecordAsksForItsRowTooltipWithTheControlsTooltipType) {
+    KtTooltipManager manager;
+    Console->SetTooltipManager(&manager);
+    Call(Script, u"RegisterEvent", {FScriptValue::Int(KtTooltipManager::EventTooltip)});
+    KtListCtrl* list = List({60});
+    list->SetTooltipType(u"Server");
+    for (const TCHAR* n : {u"a", u"b"}) {
+        FLVDataRecord r = Row({n});
+        list->InsertRecord(r);
+    }
+    KtGDevice* device = ConstructObject<KtGDevice>();
+    device->SetCanvas(World->Canvas);
+    const LPARAM overSecond = MAKELPARAM(200, 60 + 19 + 17 + 3);
+    // Hovered but not selected: nothing asked.
+    list->OnMouseMove(0, overSecond);
+    ASSERT_EQ(list->GetHoverIndex(), 1);
+    TakeEvents();
+    list->OnPostPaint(device);
+    EXPECT_EQ(TakeEvents(), "");
+    list->SetSelectedIndex(1, 0);
+    list->OnPostPaint(device);
+    const std::string events = TakeEvents();
+    EXPECT_NE(events.find("SourceType=2 TooltipType=\x7FServer\x7F"), std::string::npos) << events;
+    EXPECT_NE(events.find("szData_0=\x7F" "b\x7F"), std::string::npos) << events;
+    delete device;
+    Console->SetTooltipManager(nullptr);
 }
 
 }  // namespace
