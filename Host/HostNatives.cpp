@@ -1,5 +1,7 @@
 #include "HostNatives.h"
 
+#include "ScriptStructs.h"
+
 namespace {
 
 FString Wide(const std::string& s) { return FString::FromUtf8(s.c_str()); }
@@ -20,6 +22,18 @@ EScriptType ResultType(const std::string& type)
     if (type == "string") return ST_String;
     if (type == "object") return ST_Object;
     return ST_Int;  // no answer expected: a slot that any plain answer fits
+}
+
+// A list-control record as a script builds one: one cell per text, the rest of the record empty.
+FLVDataRecord Record(const FScenarioValue& v)
+{
+    FLVDataRecord record;
+    for (const std::string& text : v.Cells) {
+        FLVData cell;
+        cell.szData = Wide(text);
+        record.LVDataList.AddItem(cell);
+    }
+    return record;
 }
 
 } // namespace
@@ -74,7 +88,8 @@ bool FHostNatives::Call(UObject* self, const std::string& name, const std::vecto
     SplitName(name, cppClass, native);
     FScriptCall call;
     for (const FScenarioValue& v : values) {
-        if (v.Kind == FScenarioValue::Text) call.Value(FString::FromUtf8(v.TextValue.c_str()));
+        if (v.Kind == FScenarioValue::Record) call.Value(FScriptValue::Struct(Record(v)));
+        else if (v.Kind == FScenarioValue::Text) call.Value(FString::FromUtf8(v.TextValue.c_str()));
         else if (v.Kind == FScenarioValue::Float) call.Value((FLOAT)v.FloatValue);
         else call.Value((INT)(DWORD)v.IntValue);
     }

@@ -261,7 +261,19 @@ private:
         for (size_t i = first; i < end; ++i) {
             FScenarioValue v;
             const FWord& w = m_words[i];
-            if (w.Quoted) {
+            long long cells = 0;
+            if (bareTexts && !w.Quoted && w.Text == "record") {
+                // record N "TEXT"...: a list-control record of N cells (1 to 16).
+                if (i + 1 >= end || m_words[i + 1].Quoted || !ParseInt(m_words[i + 1].Text, 1, 16, cells) ||
+                    i + 1 + (size_t)cells >= end)
+                    return Fail("a record is written record N followed by N quoted cell texts (N from 1 to 16)");
+                v.Kind = FScenarioValue::Record;
+                for (size_t c = i + 2; c < i + 2 + (size_t)cells; ++c) {
+                    if (!m_words[c].Quoted) return Fail("a record's cell texts are quoted, not \"" + m_words[c].Text + "\"");
+                    v.Cells.push_back(m_words[c].Text);
+                }
+                i += 1 + (size_t)cells;
+            } else if (w.Quoted) {
                 v.Kind = FScenarioValue::Text;
                 v.TextValue = w.Text;
             } else if (ParseInt(w.Text, -2147483648LL, 4294967295LL, v.IntValue)) {

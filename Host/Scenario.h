@@ -40,12 +40,15 @@ enum class EScenarioStep { Frames, FrameTime, Key, Char, Mouse, Packet, Command,
 
 // One value of a packet step.
 struct FScenarioValue {
-    enum EKind { Int, Float, Text } Kind = Int;
+    // Record: a list-control record (a script's FLVDataRecord) whose cells hold the texts.
+    enum EKind { Int, Float, Text, Record } Kind = Int;
     long long IntValue = 0;
     double FloatValue = 0;
     std::string TextValue;  // UTF-8
+    std::vector<std::string> Cells;  // UTF-8, a record's cell texts
     bool operator==(const FScenarioValue& o) const {
-        return Kind == o.Kind && IntValue == o.IntValue && FloatValue == o.FloatValue && TextValue == o.TextValue;
+        return Kind == o.Kind && IntValue == o.IntValue && FloatValue == o.FloatValue && TextValue == o.TextValue &&
+               Cells == o.Cells;
     }
 };
 

@@ -251,6 +251,27 @@ def tooltip_piece(index):
 
 
 # Digits 0 to 9 on a 3 x 5 grid, one string per row.
+def list_tab(part, pressed):
+    """An 8 x 19 piece of a list header: 0 left edge, 1 middle, 2 right edge; darker when pressed."""
+    img = Image(8, 19)
+    if pressed:
+        img.vgradient((30, 38, 58, 255), (50, 64, 96, 255))
+    else:
+        img.vgradient((60, 76, 110, 255), (36, 46, 70, 255))
+    img.rect(0, 0, 8, 1, (150, 170, 210, 255))
+    img.rect(0, 18, 8, 19, (20, 26, 38, 255))
+    if part == 0:
+        img.rect(0, 0, 1, 19, (150, 170, 210, 255))
+    if part == 2:
+        img.rect(7, 0, 8, 19, (20, 26, 38, 255))
+    return img
+
+
+def list_band(w, h, rgba):
+    """A plain band of the list rows: the selection (16 x 13 and its 32 x 13 end) and the stripe."""
+    return Image(w, h, rgba)
+
+
 DIGIT_ROWS = ["111 010 111 111 101 111 111 111 111 111",
               "101 110 001 001 101 100 100 001 101 101",
               "101 010 111 111 111 111 111 010 111 111",
@@ -306,6 +327,12 @@ TEXTURES = [
     ("SampleUI.Button.Down", lambda: button(96, 28, *BUTTON_DOWN)),
     ("QxUI_Tz3.Dialog.system_back", lambda: panel(256, 108)),
     ("QxUI_Tz3.Dialog.warningicon", warning_icon),
+    ("SampleUI.Lists.ServerPanel", lambda: panel(320, 120)),
+] + [("QxUI_Tz3.ListCtrl.tab%d%s" % (k + 1, "_down" if down else ""), (lambda k=k, down=down: list_tab(k, down)))
+     for k in range(3) for down in (False, True)] + [
+    ("QxUI_Tz3.ListCtrl.TextSelect", lambda: list_band(16, 13, (90, 110, 160, 200))),
+    ("QxUI_Tz3.ListCtrl.TextSelect2", lambda: list_band(32, 13, (70, 90, 140, 200))),
+    ("QxUI_Tz3.Etc.textbackline", lambda: list_band(8, 15, (255, 255, 255, 24))),
     ("QxUI_Tz3.Button.btn1_normal", lambda: button(76, 23, *BUTTON)),
     ("QxUI_Tz3.Button.btn1_normalon", lambda: button(76, 23, *BUTTON_DOWN)),
     ("SampleUI.Check.On", lambda: check_box(True, False)),

@@ -186,6 +186,9 @@ TEST_F(HostProgramTest, InterfaceXdatIsConvertedWhenMissingOrStale) {
 
     // A definition document changed after the conversion: the file is rebuilt, with the change.
     const std::string screens = Game + "/Interface/SampleScreens.xml";
+    // Every other document (and the schema) older than the file, so that the changed one is named.
+    for (const fs::directory_entry& e : fs::directory_iterator(Game + "/Interface"))
+        fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::seconds(120));
     fs::last_write_time(xdat, fs::file_time_type::clock::now() - std::chrono::seconds(60));
     std::string text = ReadText(screens);
     const std::string panel = "name=\"LoginPanel\"";

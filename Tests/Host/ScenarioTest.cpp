@@ -215,6 +215,19 @@ TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
     EXPECT_EQ(st[3].Values, (std::vector<FScenarioValue>{Text("someone"), Int(3)}));
     EXPECT_TRUE(s.Reactions[1].Step.Shown);
 
+    // A list record: its cell texts, then the values after it.
+    FScenario listed;
+    ASSERT_TRUE(FScenario::Parse("native UIAPI_LISTCTRL.InsertRecord L.List record 2 \"North\" \"1\" 7\n", "r.scenario",
+                                 listed, error))
+        << error;
+    ASSERT_EQ(listed.Steps.size(), 1u);
+    const std::vector<FScenarioValue>& values = listed.Steps[0].Values;
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0], Text("L.List"));
+    EXPECT_EQ(values[1].Kind, FScenarioValue::Record);
+    EXPECT_EQ(values[1].Cells, (std::vector<std::string>{"North", "1"}));
+    EXPECT_EQ(values[2], Int(7));
+
     struct Case {
         const char* Line;
         const char* Error;
@@ -222,6 +235,10 @@ TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
         {"native HideWindow", "t.scenario:1: a native is named CLASS.NAME, not \"HideWindow\""},
         {"native A.B x-y", "t.scenario:1: value 1 \"x-y\" is neither a 32-bit number nor a name nor a quoted text"},
         {"native A.B 1 -> text", "t.scenario:1: the answer of a native is int, bool, float, string or object, not \"text\""},
+        {"native A.B record 3 \"a\" \"b\"", "t.scenario:1: a record is written record N followed by N quoted cell texts (N from 1 to 16)"},
+        {"native A.B record 0", "t.scenario:1: a record is written record N followed by N quoted cell texts (N from 1 to 16)"},
+        {"native A.B record 17 \"a\"", "t.scenario:1: a record is written record N followed by N quoted cell texts (N from 1 to 16)"},
+        {"native A.B record 1 bare", "t.scenario:1: a record's cell texts are quoted, not \"bare\""},
         {"expect window W visible", "t.scenario:1: expected: expect window NAME shown|hidden"},
         {"expect window .W shown", "t.scenario:1: a window name is made of letters, digits, '_' and '.'"},
         {"expect log text", "t.scenario:1: expected: expect log \"TEXT\""},
