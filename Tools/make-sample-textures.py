@@ -292,6 +292,64 @@ def digits(cell_w, cell_h):
     return img
 
 
+def frame_piece(w, h, part):
+    """A piece of a title bar or a small bar: the bar's gradient, with a rounded end on the left
+    (part 0) or right (part 2) piece."""
+    img = Image(w, h)
+    img.vgradient((70, 92, 130, 255), (40, 54, 80, 255))
+    img.rect(0, h - 1, w, h, (120, 140, 170, 255))
+    if part == 0:
+        img.rect(0, 0, 1, h, (120, 140, 170, 255))
+    if part == 2:
+        img.rect(w - 1, 0, w, h, (120, 140, 170, 255))
+    return img
+
+
+def small_vbar(part):
+    """A piece of the small bar down a window's left side, 12 wide."""
+    img = Image(12, 8)
+    img.vgradient((60, 80, 116, 255), (60, 80, 116, 255))
+    img.rect(11, 0, 12, 8, (120, 140, 170, 255))
+    if part == 0:
+        img.rect(0, 0, 12, 1, (120, 140, 170, 255))
+    if part == 2:
+        img.rect(0, 7, 12, 8, (120, 140, 170, 255))
+    return img
+
+
+def frame_button(mark, pressed):
+    """A 15 x 15 frame button with a minus (mark "min") or a cross (mark "close")."""
+    img = button(15, 15, *(BUTTON_DOWN if pressed else BUTTON))
+    ink = (235, 225, 200, 255)
+    if mark == "min":
+        img.rect(4, 9, 11, 11, ink)
+    else:
+        for i in range(4, 11):
+            img.rect(i, i, i + 1, i + 1, ink)
+            img.rect(14 - i, i, 15 - i, i + 1, ink)
+    return img
+
+
+def expand_button(down):
+    """The 11 x 13 expand button: a triangle pointing down, or up once expanded."""
+    img = button(11, 13, *(BUTTON_DOWN if down else BUTTON))
+    for row in range(4):
+        y = (4 + row) if not down else (8 - row)
+        img.rect(2 + row, y, 9 - row, y + 1, (235, 225, 200, 255))
+    return img
+
+
+def grip(w, h):
+    """A resize grip: three light ridges."""
+    img = Image(w, h)
+    for i in range(3):
+        if w < h:
+            img.rect(2 + 2 * i, 2, 3 + 2 * i, h - 2, (170, 190, 220, 255))
+        else:
+            img.rect(4, 2 + 2 * i, w - 4, 3 + 2 * i, (170, 190, 220, 255))
+    return img
+
+
 BUTTON = ((80, 100, 140, 255), (50, 64, 96, 255), (150, 170, 210, 255))
 BUTTON_OVER = ((100, 126, 176, 255), (64, 82, 122, 255), (190, 210, 240, 255))
 BUTTON_DOWN = ((40, 52, 80, 255), (70, 90, 130, 255), (150, 170, 210, 255))
@@ -341,6 +399,24 @@ TEXTURES = [
     ("SampleUI.Check.OffDisabled", lambda: check_box(False, True)),
     ("SampleIcon.coin", coin),
     ("SampleIcon.sword", sword),
+    ("QxUI_Tz3.FrameCtrl.FrameBackLeft", lambda: frame_piece(16, 20, 0)),
+    ("QxUI_Tz3.FrameCtrl.FrameBackMid", lambda: frame_piece(32, 20, 1)),
+    ("QxUI_Tz3.FrameCtrl.FrameBackRight", lambda: frame_piece(16, 20, 2)),
+    ("QxUI_Tz3.FrameCtrl.smallbar_h1", lambda: frame_piece(8, 12, 0)),
+    ("QxUI_Tz3.FrameCtrl.smallbar_h2", lambda: frame_piece(8, 12, 1)),
+    ("QxUI_Tz3.FrameCtrl.smallbar_h3", lambda: frame_piece(8, 12, 2)),
+    ("QxUI_Tz3.FrameCtrl.smallbar1", lambda: small_vbar(0)),
+    ("QxUI_Tz3.FrameCtrl.smallbar2", lambda: small_vbar(1)),
+    ("QxUI_Tz3.FrameCtrl.smallbar3", lambda: small_vbar(2)),
+    ("QxUI_Tz3.FrameCtrl.FrameMiniBtn", lambda: frame_button("min", False)),
+    ("QxUI_Tz3.FrameCtrl.FrameMiniOnBtn", lambda: frame_button("min", True)),
+    ("QxUI_Tz3.FrameCtrl.FrameCloseBtn", lambda: frame_button("close", False)),
+    ("QxUI_Tz3.FrameCtrl.FrameCloseOnBtn", lambda: frame_button("close", True)),
+    ("QxUI_Tz3.TargetWnd.Target_InfoButton", lambda: expand_button(False)),
+    ("QxUI_Tz3.TargetWnd.Target_InfoButton_Down", lambda: expand_button(True)),
+    ("QxUI_Tz3.PlayerStatusWnd.ps_sizecontrol2", lambda: grip(9, 13)),
+    ("QxUI_Tz3.ChatWnd.Chatting_sizeControl", lambda: grip(24, 10)),
+    ("Default.ChatBack", lambda: panel(64, 16, (10, 12, 18, 220), (10, 12, 18, 220))),
 ] + [("QxUI_Tz3.Tooltip.Tooltip%d" % (i + 1), (lambda i=i: tooltip_piece(i))) for i in range(9)]
 
 if __name__ == "__main__":

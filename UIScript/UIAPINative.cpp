@@ -3,6 +3,7 @@
 #include "UUIAPI_WINDOW.h"
 
 #include "KtFrameWnd.h"
+#include "KtIcon.h"
 #include "KtRadioButton.h"
 #include "KtWnd.h"
 #include "ScriptBinding.h"
@@ -121,6 +122,17 @@ void UUIAPI_WINDOW::execSetAlwaysOnTop(FFrame& Stack, RESULT_DECL) {
     if (!Found) return;
     if (OnTop) Found->AddWindowStyle(KWS_ALWAYSONTOP);
     else Found->RemoveWindowStyle(KWS_ALWAYSONTOP);
+}
+
+// The window's icon takes the texture and, for a number of 0 or more, that system string as its
+// title; its flag is cleared. A window without an icon is left alone.
+void UUIAPI_WINDOW::execIconize(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(Name);
+    P_GET_STR(Texture);
+    P_GET_INT(Number);
+    P_FINISH;
+    KW_FOUND;
+    if (KtIcon* icon = Found ? Cast<KtIcon>(Found->GetIcon()) : nullptr) icon->SetIconEnable(*Texture, Number, 0);
 }
 
 // The three windows are looked up in order; a neighbour that is not found keeps its place.

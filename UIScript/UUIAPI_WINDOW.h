@@ -12,7 +12,7 @@
     X(SetWindowSizeRel43) X(SetFrameSize) X(SetResizeFrameSize) X(MoveTo) X(MoveEx) X(MoveShake) X(SetAnchor) \
     X(ClearAnchor) X(IsShowWindow) X(IsFocused) X(IsMinimizedWindow) X(NotifyAlarm) X(SetAlpha) X(Move)       \
     X(SetUITimer) X(KillUITimer) X(SetWindowTitle) X(SetWindowTitleByText) X(Clear) X(SetAlwaysOnTop)         \
-    X(SetTabOrder) X(GetSelectedRadioButtonName)
+    X(Iconize) X(SetTabOrder) X(GetSelectedRadioButtonName)
 
 class KWINDOW_API UUIAPI_WINDOW : public UUIEventManager {
     DECLARE_CLASS(UUIAPI_WINDOW, UUIEventManager, 0, KWindow)

@@ -1,6 +1,8 @@
 #include "XMLWindowData.h"
 
 #include "KtFrameWnd.h"
+#include "KtIcon.h"
+#include "XMLUISize.h"
 #include "XMLChildRecords.h"
 #include "XMLNode.h"
 #include "XMLDataManager.h"
@@ -265,6 +267,15 @@ INT XMLWindowData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     if (frame && GetHideAnim()) frame->SetHideAnimType(GetHideAnim(), GetHideAnimInfo());
     wnd->SetSaveWnd(GetSavePosition(), GetSaveSize());
     if (!XMLUIData::Create(nameMap, parentWnd)) return Fail(u"XMLWindowData(%s):failed to create default property!!");
+    if (!GetIconName().IsEmpty())
+        if (KtIcon* icon = Cast<KtIcon>(wnd->GetIcon())) icon->SetIconEnable(*GetIconName(), GetTooltip(), 0);
+    if (GetFrame() && GetFrameDirection() && GetExpandBtn()) {
+        XMLUISize* size = GetSize();
+        const INT fallback = size ? size->GetHeight() : 0;
+        const INT collapsed = GetExpandOrgHeight() < 1 ? fallback : GetExpandOrgHeight();
+        const INT expanded = GetExpandExpHeight() < 1 ? fallback : GetExpandExpHeight();
+        wnd->CreateExpandBtn(collapsed, expanded);
+    }
     if (GetHidden()) {
         wnd->HideWindow();
         wnd->SetWindowStyle(wnd->GetWindowStyle() & ~0x4000000u);

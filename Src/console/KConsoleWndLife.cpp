@@ -1,12 +1,15 @@
 // KConsoleWnd: start-up, the frame, shut-down and the XML UI hooks.
 #include "KConsoleWnd.h"
 
+#include "KtFrameCtrl.h"
+
 #include "KSystemMessageManager.h"
 
 #include "EngineGlobals.h"
 #include "KModuleState.h"
 #include "KtConsole.h"
 #include "KtConstantManager.h"
+#include "KtFrameCtrl.h"
 #include "KtOptionManager.h"
 #include "KtParam.h"
 #include "KtShortcutManager.h"
@@ -220,8 +223,9 @@ void KConsoleWnd::Tick(FLOAT DeltaTime) {
     // as their notices, as the system's asynchronous select would.
     Win32PumpSocketNotices();
     m_fDeltaTime = DeltaTime;
-    // A pending frame drag is applied by the frame control itself once it is part of the
-    // module; the pointer is only kept until then.
+    // The frame control being dragged lets its grab point catch up with the mouse.
+    if (UObject::IsValidObject(m_pDraggingFrame))
+        if (KtFrameCtrl* frame = Cast<KtFrameCtrl>(m_pDraggingFrame)) frame->ProcessDragMove();
     TickUITimers(DeltaTime);
     // The quick slots, the credit window, the fishing viewport and the running macros tick
     // here once they are part of the module.

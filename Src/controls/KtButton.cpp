@@ -1,5 +1,8 @@
 #include "KtButton.h"
 
+#include "KtFrameCtrl.h"
+#include "KtFrameWnd.h"
+
 #include "FQxGameData.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
@@ -267,7 +270,18 @@ void KtButton::DrawButton(KtGDevice* device) {
 INT KtButton::OnPaint(KtGDevice* device) {
     guard(KtButton::OnPaint);
     device->SetOrigin(m_rect.position.x, m_rect.position.y);
-    device->SetClip(m_rect.position.x, m_rect.position.y, m_rect.width, m_rect.height);
+    // A button on the title bar of a drawer window is cut by the drawer's clip rectangle.
+    KtFrameCtrl* bar = Cast<KtFrameCtrl>(GetParentWnd());
+    KtFrameWnd* drawer = bar ? Cast<KtFrameWnd>(bar->GetParentWnd()) : nullptr;
+    if (drawer && drawer->IsDrawerClipped()) {
+        const KtRect& clip = drawer->GetDrawerClipRect();
+        const INT left = Max(m_rect.position.x, clip.position.x), top = Max(m_rect.position.y, clip.position.y);
+        const FLOAT right = Min((FLOAT)m_rect.position.x + m_rect.width, (FLOAT)clip.position.x + clip.width);
+        const FLOAT bottom = Min((FLOAT)m_rect.position.y + m_rect.height, (FLOAT)clip.position.y + clip.height);
+        device->SetClip(left, top, right - (FLOAT)m_rect.position.x, bottom - (FLOAT)m_rect.position.y);
+    } else {
+        device->SetClip(m_rect.position.x, m_rect.position.y, m_rect.width, m_rect.height);
+    }
     DrawButton(device);
     device->EndPaint();
     device->SetOrigin(0, 0);

@@ -29,6 +29,7 @@ KtWnd::KtWnd() {}
 KtWnd::~KtWnd() {
     ConditionalDestroy();
     ReleaseAnchorLinks();
+    LeaveStuckPartners();
     delete m_pRelativeSize;
     m_pRelativeSize = nullptr;
     delete m_pTooltip;
@@ -137,11 +138,23 @@ INT KtWnd::AddChild(KtWndHandle* child) {
 void KtWnd::DeleteChild(KtWndHandle* child) {
     guard(KtWnd::DeleteChild);
     if (!child) return;
-    if (child->window && !child->window->GetWindowName().IsEmpty())
-        while (m_mapChildren.Remove(child->window->GetWindowName())) {}
+    KtWnd* const gone = child->window;
     if (ChildNode* node = FindNode(child)) {
         Unlink(node);
         delete node;
+    }
+    // The name leaves the map only with the child it stands for; another child of the same
+    // name (the topmost one) is found by it from then on.
+    const FString name = gone ? gone->GetWindowName() : FString();
+    if (!name.IsEmpty() && m_mapChildren.FindRef(name) == gone) {
+        while (m_mapChildren.Remove(name)) {}
+        for (ChildNode* n = m_pChildHead; n; n = n->next) {
+            KtWnd* w = n->handle ? n->handle->window : nullptr;
+            if (w && w != gone && w->GetWindowName() == name) {
+                m_mapChildren.Set(name, w);
+                break;
+            }
+        }
     }
     unguard;
 }
@@ -298,8 +311,7 @@ INT KtWnd::OnCreate() {
     m_pFrameCtrl = nullptr;
     m_pIcon = nullptr;
     m_bLButtonDown = 0;
-    // The frame control (style 0x80), the resize grip (0x8000000) and the icon (0x2000) are
-    // made here by their own classes once those exist.
+    CreateStyleChildren();
     delete m_pTooltip;
     m_pTooltip = new KtTooltip;
     ApplyAnchor();
@@ -331,7 +343,7 @@ INT KtWnd::OnDestroy() {
     ReleaseAnchorLinks();
     DetachScriptHandle(this, m_pScriptHandle);
     if (KConsoleWnd* console = KModule().Console) console->OnDestroyWnd(this);
-    InitStuckState();
+    LeaveStuckPartners();
     // Whatever still refers to this window by handle lets go of it.
     KModuleState& state = KModule();
     if (m_pHandle && state.FocusedHandle == m_pHandle) state.FocusedHandle = nullptr;
@@ -415,27 +427,9 @@ void KtWnd::SetEnable(INT enable) {
         if (UObject::IsValidObject(c)) c->SetEnable(enable);
 }
 
-void KtWnd::SetWindowTitle(INT id) {}
-void KtWnd::SetWindowTitle(const TCHAR* text) {}
 
 void KtWnd::NotifyAlarm() {
     if (m_pIcon && m_pIcon->IsShowWindow(0)) m_pIcon->NotifyAlarm();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Stuck lists: sticking itself arrives with the placement helpers; the lists and the root's
-// stuckable list are kept here.
-
-void KtWnd::InitStuckState() {
-    for (TArray<KtWndHandle*>& list : m_StuckList) list.Empty();
-}
-
-void KtWnd::AddStuckableWindow() {
-    if (m_pHandle && m_pHandle->root && (m_dwStyle & KWS_STUCKABLE)) m_pHandle->root->AddStuckableWindow(m_pHandle);
-}
-
-void KtWnd::DeleteStuckableWindow() {
-    if (m_pHandle && m_pHandle->root) m_pHandle->root->DeleteStuckableWindow(m_pHandle);
 }
 
 // ---------------------------------------------------------------------------------------------

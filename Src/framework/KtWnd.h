@@ -16,6 +16,10 @@ class KtTooltip;
 class UUIScript;
 class UWindowHandle;
 
+// The two questions of KtWnd::IsStuck that are not a stuck-list entry.
+inline KtWndHandle* const KWND_STUCK_ANY = reinterpret_cast<KtWndHandle*>(static_cast<PTRINT>(-1));
+inline KtWndHandle* const KWND_STUCK_WINDOW = reinterpret_cast<KtWndHandle*>(static_cast<PTRINT>(-2));
+
 class KWINDOW_API KtWnd : public KtCmdTarget {
     DECLARE_CLASS(KtWnd, KtCmdTarget, 0, KWindow)
 public:
@@ -264,14 +268,28 @@ public:
     void InitStuckState();
     void AddStuckableWindow();
     void DeleteStuckableWindow();
-    // The stuck list of one side (0-3).
-    TArray<KtWndHandle*>& GetStuckList(INT side) { return m_StuckList[side & 3]; }
+    // The stuck list of one side (0-3); a null entry stands for the screen edge.
+    const TArray<KtWndHandle*>& GetStuckList(INT side) const { return m_StuckList[side & 3]; }
+    INT IsStuckable() const { return (m_dwStyle & KWS_STUCKABLE) != 0; }
+    // 0<->3, 1<->2; another direction fails the check.
+    static INT GetOppStickDirection(INT direction);
+    // Direction -1 asks all four. The handle KWND_STUCK_ANY asks whether the list holds anything,
+    // KWND_STUCK_WINDOW whether it holds a window; any other value (null: the screen edge) whether
+    // it holds that entry.
+    INT IsStuck(INT direction, KtWndHandle* handle) const;
+    // Records the stick on both windows (the partner on the opposite side); a window sticks to
+    // one partner on one side only.
+    void StickWnd(INT direction, KtWndHandle* partner);
+    void UnstickWnd(INT direction, KtWndHandle* partner);
     // The connected group of windows stuck to each other, this one first, each once.
     void GetStuckWndList(TArray<KtWnd*>* out);
     // Grows rect to the whole stuck group; the out windows are those that extend it.
     void GetPositioningRect(KtRect* rect, KtWnd** left, KtWnd** right, KtWnd** top, KtWnd** bottom);
-    // Corrects a move delta by the sticking rules; unchanged while sticking is not built in.
+    // Corrects a move delta by the sticking rules: snaps to the screen edges and to the other
+    // shown stuckable windows within 10 pixels, and lets go when pulled 10 pixels away.
     void StickToWindow(KtPoint& delta);
+    // The frame control's title and expand button (a window with style 0x80).
+    void CreateExpandBtn(INT collapsedHeight, INT expandedHeight);
 
     // Called by the root when it frees this window's handle.
     void DetachHandle() { m_pHandle = nullptr; }
@@ -337,6 +355,16 @@ protected:
     INT m_bOutOfState = 0;
 
 private:
+    // OnCreate's children that the style asks for: the frame control (0x80), the resize grip
+    // (0x8000000) and the icon (0x2000).
+    void CreateStyleChildren();
+    // The window leaves every stuck list it is in, its partners' included, and empties its own.
+    void LeaveStuckPartners();
+    // Adds or removes one entry of a stuck list, keeping the partner's record of who lists it.
+    void AddStuckEntry(INT direction, KtWndHandle* entry);
+    void RemoveStuckEntry(INT direction, KtWndHandle* entry);
+    // The windows whose stuck lists hold this window's handle, once per entry.
+    TArray<KtWnd*> m_StuckListedBy;
     // Clips the rectangle to the parent's (style 0x100000), or hides a window wholly outside it.
     void ClipToParent();
     // SetWindowSize and SetWindowSize43 (fourThree 1).

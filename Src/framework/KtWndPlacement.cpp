@@ -528,12 +528,6 @@ void KtWnd::GetPositioningRect(KtRect* rect, KtWnd** left, KtWnd** right, KtWnd*
     }
 }
 
-void KtWnd::StickToWindow(KtPoint& delta) {
-    // Snapping to edges and to other windows is added with the sticking rules; the move keeps
-    // the delta it was asked for.
-    (void)delta;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Tooltip settings
 

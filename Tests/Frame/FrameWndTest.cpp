@@ -284,8 +284,7 @@ class FrameGroupTest : public FrameWndTest {};
 TEST_F(FrameGroupTest, StuckGroupIsRearrangedAsOne) {
     KtFrameTestFrameWnd* a = MakeFrame("A", 300, 100, 100, 100, nullptr, KWS_VISIBLE | KWS_FRAME);
     KtFrameTestFrameWnd* b = MakeFrame("B", 400, 100, 100, 100, nullptr, KWS_VISIBLE | KWS_FRAME);
-    a->GetStuckList(1).AddItem(b->GetHandle());
-    b->GetStuckList(0).AddItem(a->GetHandle());
+    a->StickWnd(2, b->GetHandle());
     TArray<KtWnd*> group;
     b->GetStuckWndList(&group);
     ASSERT_EQ(group.Num(), 2);
@@ -306,7 +305,7 @@ TEST_F(FrameGroupTest, StuckGroupIsRearrangedAsOne) {
     // window then keeps its own share (A: 372 of 924 free pixels, so 533 of 1324).
     RootWnd->SetWindowSize(1424.f, 768.f);
     EXPECT_EQ(a->GetRect().position.x, 533);
-    EXPECT_EQ(b->GetStuckList(0).Num(), 0);
+    EXPECT_FALSE(b->IsStuck(-1, KWND_STUCK_ANY));
 }
 
 TEST_F(FrameGroupTest, DrawerByWindowAttachesAtOnceAndInstantShowCompletes) {

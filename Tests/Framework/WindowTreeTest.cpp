@@ -72,10 +72,19 @@ TEST_F(WindowTreeTest, ChildNameMapAndLookups) {
     EXPECT_EQ(parent->FindChildWnd(TEXT("Deep"), 1), deep);
     EXPECT_EQ(parent->GetChildWindowWithClassName(TEXT("ProbeWnd"), 0), a);
     EXPECT_EQ(deep->GetParentWnd(), a);
+    // Unlinking one of two children of the same name keeps the other findable by it.
     parent->DeleteChild(a->GetHandle());
-    EXPECT_EQ(parent->FindChildWnd(TEXT("Same"), 0), nullptr);
+    EXPECT_EQ(parent->FindChildWnd(TEXT("Same"), 0), b);
     EXPECT_EQ(ChildOrder(parent), "Same");
-    parent->AddChild(a->GetHandle());  // back under its parent so that teardown finds it
+    parent->AddChild(a->GetHandle());
+    EXPECT_EQ(parent->FindChildWnd(TEXT("Same"), 0), a);
+    parent->DeleteChild(a->GetHandle());
+    EXPECT_EQ(parent->FindChildWnd(TEXT("Same"), 0), b);
+    parent->DeleteChild(b->GetHandle());
+    EXPECT_EQ(parent->FindChildWnd(TEXT("Same"), 0), nullptr);
+    // Back under their parent so that teardown finds them.
+    parent->AddChild(a->GetHandle());
+    parent->AddChild(b->GetHandle());
 }
 
 TEST_F(WindowTreeTest, VisibilityWithAncestorsAndChildHead) {

@@ -268,7 +268,8 @@ TEST_F(HostProgramTest, TheSampleRunsIntoTheGamingStateWithScreenshots) {
         ASSERT_TRUE(image.LoadPng(Out + "/" + shot.Name + ".png", error)) << error;
         EXPECT_EQ(image.Width(), 1024);
         EXPECT_EQ(image.Height(), 768);
-        EXPECT_EQ(image.Get(20, 20) != 0xFF000000u, shot.LoginBackShown);
+        // Below the framed window of the game screen, whose title bar starts at (10, 20).
+        EXPECT_EQ(image.Get(20, 400) != 0xFF000000u, shot.LoginBackShown);
         if (!shot.LoginBackShown) {
             EXPECT_EQ(image.Get(1000, 740) != 0xFF000000u, shot.GameMenuShown);
         }
