@@ -1,7 +1,10 @@
 // The window natives, by handle and by name: one table runs each operation both ways and holds
 // the answers of the two classes side by side.
 #include "BridgeWorld.h"
+#include "GameDataBuilder.h"
+#include "KtIcon.h"
 #include "ScriptStructs.h"
+#include "UMaterial.h"
 #include "XMLUIManager.h"
 
 #include <functional>
@@ -408,3 +411,40 @@ TEST_F(WindowNativesTest, TimerOfANativeReachesTheWindowsScript) {
 }
 
 } // namespace
+
+namespace {
+
+// Iconize gives the window's icon its picture and, for a number of 0 or more, the title of that
+// system string, and clears the icon's flag; a window without an icon is left alone.
+TEST_F(WindowNativesTest, IconizeDressesTheIconOfTheWindow) {
+    FGameDataBuilder(*GQxGameData).SystemString(195, u"Rucksack");
+    UTexture* picture = UTexture::Declare(u"Test.Icon.Bag", 32, 32);
+    KtProbeWnd* bag = KtProbeWnd::Make("Bag", 10, 10, 120, 80, KWS_VISIBLE | KWS_ICONABLE, RootWnd);
+    Windows.AddItem(bag);
+    KtProbeWnd* plain = MakeWnd("Plain");
+    KtIcon* icon = Cast<KtIcon>(bag->GetIcon());
+    ASSERT_NE(icon, nullptr);
+    icon->SetIconEnable(nullptr, u"Before", 1);
+    UObject* byName = UObject::StaticConstructObject(UObject::StaticLoadClass(UObject::StaticClass(), nullptr, u"KWindow.UIAPI_WINDOW"));
+    Scripts.AddItem(byName);
+    struct Case {
+        const TCHAR* Texture;
+        INT Number;
+        UTexture* Picture;
+        const char* Title;
+    } cases[] = {
+        {u"Test.Icon.Bag", -1, picture, "Before"},  // a negative number keeps the title
+        {u"", 195, picture, "Rucksack"},             // no texture name keeps the picture
+    };
+    for (const Case& c : cases) {
+        icon->SetIconEnable(nullptr, (const TCHAR*)nullptr, 1);
+        Call(byName, u"Iconize", {FScriptValue::String(u"Bag"), FScriptValue::String(c.Texture), FScriptValue::Int(c.Number)});
+        EXPECT_EQ(icon->GetIconTexture(), c.Picture);
+        EXPECT_EQ(icon->GetTitle().ToUtf8(), c.Title);
+        EXPECT_EQ(icon->IsTitleAbove(), 0);
+    }
+    Call(byName, u"Iconize", {FScriptValue::String(u"Plain"), FScriptValue::String(u"Test.Icon.Bag"), FScriptValue::Int(195)});
+    EXPECT_EQ(plain->GetIcon(), nullptr);
+}
+
+}  // namespace
