@@ -138,7 +138,10 @@ TEST_F(WindowChromeTest, MinimiseShowsTheIconAndAClickWithoutMovingRestores) {
     EXPECT_EQ(At(icon), KtPoint(101, 100));
     EXPECT_EQ(At(w), KtPoint(100, 100));
 
-    Click(112, 112);
+    Down(112, 112);
+    EXPECT_TRUE(KtObject::IsQxCursorLocked());
+    Up(112, 112);
+    EXPECT_FALSE(KtObject::IsQxCursorLocked());  // the restoring click lets the cursor go
     EXPECT_TRUE(w->IsShowWindow(0));
     EXPECT_FALSE(w->IsMinimizedWindow());
     EXPECT_EQ(At(w), KtPoint(101, 100));  // where the icon stood

@@ -1,6 +1,7 @@
 #include "FrameWorld.h"
 
 #include "EngineGlobals.h"
+#include "KtButton.h"
 #include "KtDrawerWindowInfo.h"
 #include "KtGDevice.h"
 #include "UCanvas.h"
@@ -325,5 +326,45 @@ TEST_F(FrameGroupTest, DrawerByWindowAttachesAtOnceAndInstantShowCompletes) {
     drawer->UnsetDrawerWnd();
     EXPECT_EQ(drawer->GetDrawerInfo(), nullptr);
     EXPECT_EQ(drawer->GetFrameWndStyle() & KFWS_DRAWER, 0u);
+}
+}  // namespace
+
+namespace {
+class DrawerTitleBarTest : public FrameWndTest {};
+
+// A button on the title bar of a drawer that is sliding out is clipped to the part of the
+// drawer already out; once out, to its own rectangle.
+TEST_F(DrawerTitleBarTest, AButtonOnTheDrawersTitleBarIsCutByTheDrawerClip) {
+    MakeFrame("Owner", 724, 100, 200, 300, nullptr);
+    KtFrameTestFrameWnd* drawer = MakeFrame("Drawer", 0, 0, 150, 100, nullptr, KWS_SHOWINSTATE | KWS_FRAME);
+    drawer->SetDrawerWnd(FString(u"Owner"), 1, 10, 1);
+    drawer->DispatchWndMsg(KWM_XMLLOADED, 0, 0);
+    drawer->SetWindowSize(150.f, 100.f);
+    KtWnd* bar = drawer->GetFrameCtrl();
+    ASSERT_NE(bar, nullptr);
+    UTexture::Declare(u"Test.Btn.Plain", 16, 16);
+    KtButton* button = KtButton::Make(u"Test.Btn.Plain", u"Test.Btn.Plain", 0);
+    KtProbeWnd::PlaceTestWnd(button, "BarButton", 1, 2, 10.f, 10.f, KWS_VISIBLE, bar);
+    drawer->ShowWindow();
+    Tick(drawer, 0.003f);
+    Tick(drawer, 0.003f);
+    ASSERT_TRUE(drawer->IsDrawerClipped());
+    ASSERT_EQ(drawer->GetDrawerClipRect(), KtRect(721, 110, 3, 100));
+    ASSERT_EQ(button->GetRect(), KtRect(722, 112, 10, 10));
+    KtGDevice* device = Root->GetGDevice();
+    device->SetCanvas(World->Canvas);
+    auto clipOfPaint = [&] {
+        World->Canvas->ClearCalls();
+        button->OnPaint(device);
+        for (const FCanvasCall& call : World->Canvas->Calls)
+            if (call.Op == CANVAS_Clip) return call.Describe().ToUtf8();
+        return std::string("none");
+    };
+    EXPECT_EQ(clipOfPaint(), "Clip 722,112 2x10");
+    FramesUntil(drawer, 0.1f, 10, [&] { return !drawer->IsSlidingOut(); });
+    ASSERT_FALSE(drawer->IsDrawerClipped());
+    const KtPoint at = button->GetRect().position;
+    EXPECT_EQ(clipOfPaint(), "Clip " + std::to_string(at.x) + "," + std::to_string(at.y) + " 10x10");
+    device->ReleaseCanvas();
 }
 }  // namespace
