@@ -517,7 +517,8 @@ private:
     {
         m_world->Viewport->MouseX = (FLOAT)x;
         m_world->Viewport->MouseY = (FLOAT)y;
-        m_console->DispatchWndMsg(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+        // The buttons held go with the move, as the system's mouse-move message carries them.
+        m_console->DispatchWndMsg(WM_MOUSEMOVE, m_mouseButtons, MAKELPARAM(x, y));
     }
 
     void Key(int vk, bool down)
@@ -548,7 +549,20 @@ private:
             if (!m_natives->Invoke(nullptr, u"UUIAPI_WINDOW", u"IsShowWindow", call, shown, error))
                 return Fail(HOST_StepFailed, Where(s) + error);
             if (!shown.WroteResult()) found = "there is no window " + s.Name;
-            else {
+            else if (s.At) {
+                // The rectangle of the window, as the native hands it to scripts: x, y, width, height.
+                struct FPlace {
+                    INT X, Y, Width, Height;
+                };
+                FScriptCall rectCall;
+                rectCall.Value(FString::FromUtf8(s.Name.c_str())).End();
+                FScriptResult rect(ST_Struct, sizeof(FPlace));
+                if (!m_natives->Invoke(nullptr, u"UUIAPI_WINDOW", u"GetRect", rectCall, rect, error))
+                    return Fail(HOST_StepFailed, Where(s) + error);
+                const FPlace& at = rect.As<FPlace>();
+                held = at.X == s.X && at.Y == s.Y;
+                found = "the window " + s.Name + " is at " + std::to_string(at.X) + " " + std::to_string(at.Y);
+            } else {
                 held = (shown.As<UBOOL>() != 0) == s.Shown;
                 found = "the window " + s.Name + " is " + (shown.As<UBOOL>() ? "shown" : "hidden");
             }
@@ -610,8 +624,15 @@ private:
                 return HOST_Ok;
             }
             const INT button = s.Button == "left" ? 1 : 2;
-            if (s.Action != "up") m_console->MasterConsoleEventProcess(button, 1, 0.f);
-            if (s.Action != "down") m_console->MasterConsoleEventProcess(button, 3, 0.f);
+            const WPARAM held = s.Button == "left" ? MK_LBUTTON : MK_RBUTTON;
+            if (s.Action != "up") {
+                m_console->MasterConsoleEventProcess(button, 1, 0.f);
+                m_mouseButtons |= held;
+            }
+            if (s.Action != "down") {
+                m_console->MasterConsoleEventProcess(button, 3, 0.f);
+                m_mouseButtons &= ~held;
+            }
             return HOST_Ok;
         }
         case EScenarioStep::Packet: {
@@ -674,6 +695,7 @@ private:
     FCanvasRasterizer m_raster;
     double m_frameTime = DefaultFrameTime;
     int m_frames = 0;
+    WPARAM m_mouseButtons = 0;  // MK_LBUTTON and MK_RBUTTON while held
     int m_shots = 0;
     INT m_requests = 0;
     int m_windows = 0;

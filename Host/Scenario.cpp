@@ -317,14 +317,22 @@ private:
     bool Expect()
     {
         m_step.Kind = EScenarioStep::Expect;
-        const char* usage = "expect window NAME shown|hidden, expect log \"TEXT\" or expect request OPERATION VALUE...";
+        const char* usage = "expect window NAME shown|hidden, expect window NAME at X Y, expect log \"TEXT\" or expect request OPERATION VALUE...";
         if (m_words.size() < 3 || m_words[1].Quoted) return Fail(std::string("expected: ") + usage);
         const std::string& what = m_words[1].Text;
         m_step.Action = what;
         if (what == "window") {
+            // expect window NAME at X Y: the window's top-left corner on the screen.
+            if (m_words.size() == 6 && !m_words[3].Quoted && m_words[3].Text == "at") {
+                if (m_words[2].Quoted || !IsWindowPath(m_words[2].Text))
+                    return Fail("a window name is made of letters, digits, '_' and '.'");
+                m_step.Name = m_words[2].Text;
+                m_step.At = true;
+                return Int(4, -32768, 32767, m_step.X, "x") && Int(5, -32768, 32767, m_step.Y, "y");
+            }
             if (m_words.size() != 4 || m_words[2].Quoted || m_words[3].Quoted ||
                 (m_words[3].Text != "shown" && m_words[3].Text != "hidden"))
-                return Fail("expected: expect window NAME shown|hidden");
+                return Fail("expected: expect window NAME shown|hidden or expect window NAME at X Y");
             if (!IsWindowPath(m_words[2].Text)) return Fail("a window name is made of letters, digits, '_' and '.'");
             m_step.Name = m_words[2].Text;
             m_step.Shown = m_words[3].Text == "shown";

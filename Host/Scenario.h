@@ -67,6 +67,7 @@ struct FScenarioStep {
                             // expected window or request operation
     std::string Text;       // char, command and expected log text (UTF-8)
     bool Shown = false;     // expect window: shown (else hidden)
+    bool At = false;        // expect window NAME at X Y: the place (X, Y) is expected instead
     std::vector<FScenarioValue> Values;  // packet, native and expected request values
     std::string Source;     // the line as written, without its blanks at the ends
 };

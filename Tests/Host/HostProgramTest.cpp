@@ -190,6 +190,9 @@ TEST_F(HostProgramTest, InterfaceXdatIsConvertedWhenMissingOrStale) {
     for (const fs::directory_entry& e : fs::directory_iterator(Game + "/Interface"))
         fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::seconds(120));
     fs::last_write_time(xdat, fs::file_time_type::clock::now() - std::chrono::seconds(60));
+    // Every other document is older than the file, so that the changed one is the one named.
+    for (const fs::directory_entry& e : fs::directory_iterator(Game + "/Interface"))
+        if (e.is_regular_file()) fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::seconds(120));
     std::string text = ReadText(screens);
     const std::string panel = "name=\"LoginPanel\"";
     ASSERT_NE(text.find(panel), std::string::npos);
@@ -315,6 +318,8 @@ TEST_F(HostProgramTest, ReactionsRunNativesAndExpectStepsCheckTheRun) {
          ":5: expect window LoginPanel hidden failed: the window LoginPanel is shown"},
         {"frames 1\nexpect window Nowhere shown\n", HOST_ExpectFailed,
          ":5: expect window Nowhere shown failed: there is no window Nowhere"},
+        {"frames 1\nexpect window LoginPanel at 1 2\n", HOST_ExpectFailed,
+         ":5: expect window LoginPanel at 1 2 failed: the window LoginPanel is at 352 344"},
         {"frames 1\n\nexpect log \"never written\"\n", HOST_ExpectFailed,
          ":6: expect log \"never written\" failed: no log line holds \"never written\""},
         {"expect request RequestAuthLogin \"someone\"\n", HOST_ExpectFailed,

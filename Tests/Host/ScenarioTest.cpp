@@ -183,12 +183,13 @@ TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
         "  expect window Login.Panel hidden  \n"
         "expect log \"Started \\\"x\\\"\"\n"
         "expect request RequestAuthLogin \"someone\" 3\n"
-        "on loginok OnClickButton: expect window LoginWnd shown\n";
+        "on loginok OnClickButton: expect window LoginWnd shown\n"
+        "expect window Login.Panel at 12 -3\n";
     FScenario s;
     std::string error;
     ASSERT_TRUE(FScenario::Parse(text, "t.scenario", s, error)) << error;
     EXPECT_EQ(s.Source, "t.scenario");
-    ASSERT_EQ(s.Steps.size(), 4u);
+    ASSERT_EQ(s.Steps.size(), 5u);
     ASSERT_EQ(s.Reactions.size(), 2u);
     const FScenarioReaction& r = s.Reactions[0];
     EXPECT_EQ(r.Window, "LoginWnd");
@@ -213,6 +214,11 @@ TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
     EXPECT_EQ(st[3].Action, "request");
     EXPECT_EQ(st[3].Name, "RequestAuthLogin");
     EXPECT_EQ(st[3].Values, (std::vector<FScenarioValue>{Text("someone"), Int(3)}));
+    EXPECT_EQ(st[4].Action, "window");
+    EXPECT_TRUE(st[4].At);
+    EXPECT_EQ(st[4].Name, "Login.Panel");
+    EXPECT_EQ(st[4].X, 12);
+    EXPECT_EQ(st[4].Y, -3);
     EXPECT_TRUE(s.Reactions[1].Step.Shown);
 
     // A list record: its cell texts, then the values after it.
@@ -239,13 +245,16 @@ TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
         {"native A.B record 0", "t.scenario:1: a record is written record N followed by N quoted cell texts (N from 1 to 16)"},
         {"native A.B record 17 \"a\"", "t.scenario:1: a record is written record N followed by N quoted cell texts (N from 1 to 16)"},
         {"native A.B record 1 bare", "t.scenario:1: a record's cell texts are quoted, not \"bare\""},
-        {"expect window W visible", "t.scenario:1: expected: expect window NAME shown|hidden"},
+        {"expect window W visible", "t.scenario:1: expected: expect window NAME shown|hidden or expect window NAME at X Y"},
+        {"expect window W at 1", "t.scenario:1: expected: expect window NAME shown|hidden or expect window NAME at X Y"},
+        {"expect window W at 1 y", "t.scenario:1: y must be a whole number from -32768 to 32767, not \"y\""},
         {"expect window .W shown", "t.scenario:1: a window name is made of letters, digits, '_' and '.'"},
         {"expect log text", "t.scenario:1: expected: expect log \"TEXT\""},
         {"expect log \"\"", "t.scenario:1: expected: expect log \"TEXT\""},
         {"expect request Op name", "t.scenario:1: value 1 \"name\" is neither a 32-bit number nor a quoted text"},
         {"expect nothing at all",
-         "t.scenario:1: expected: expect window NAME shown|hidden, expect log \"TEXT\" or expect request OPERATION VALUE..."},
+         "t.scenario:1: expected: expect window NAME shown|hidden, expect window NAME at X Y, expect log \"TEXT\" or "
+         "expect request OPERATION VALUE..."},
         {"on W OnLoad: state GamingState", "t.scenario:1: a reaction runs a native or an expect step"},
         {"on W OnLoad native A.B", "t.scenario:1: expected: on WINDOW EVENT: STEP"},
         {"on W On-Load: native A.B", "t.scenario:1: expected: on WINDOW EVENT: STEP, with a window name and an event name"},
