@@ -4,13 +4,19 @@
 #include "ConsoleWorld.h"
 
 #include "EngineGlobals.h"
+#include "FQxGameData.h"
+#include "GameDataBuilder.h"
+#include "KtGDevice.h"
 #include "KtButton.h"
 #include "KtFrameCtrl.h"
 #include "KtIcon.h"
 #include "KtResizeFrame.h"
 #include "TestScript.h"
+#include "UCanvas.h"
+#include "UMaterial.h"
 #include "UUIScript.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -146,6 +152,49 @@ TEST_F(WindowChromeTest, MinimiseShowsTheIconAndAClickWithoutMovingRestores) {
     EXPECT_FALSE(w->IsMinimizedWindow());
     EXPECT_EQ(At(w), KtPoint(101, 100));  // where the icon stood
     EXPECT_EQ(w->GetRect().width, 200.f);
+}
+
+// The title bar draws its three pieces across its width and the title 20 pixels in; a title by
+// system string is looked up at every paint, its place measured once.
+TEST_F(WindowChromeTest, TitleBarPaintsItsPiecesAndTheTitle) {
+    for (const TCHAR* name : {u"QxUI_Tz3.FrameCtrl.FrameBackLeft", u"QxUI_Tz3.FrameCtrl.FrameBackMid",
+                              u"QxUI_Tz3.FrameCtrl.FrameBackRight"})
+        UTexture::Declare(name, 32, 20);
+    FGameDataBuilder(*GQxGameData).SystemString(100, u"Coins");
+    KtProbeWnd* w = Framed("Purse", 100, 100, 200.f, 150.f);
+    KtFrameCtrl* frame = FrameOf(w);
+    w->SetWindowTitle(u"");  // an empty text changes nothing
+    EXPECT_EQ(frame->GetTitleID(), -1);
+    w->SetWindowTitle(u"Pack");
+    KtGDevice* device = Main->GetGDevice();
+    device->SetCanvas(World->Canvas);
+    auto paint = [&] {
+        World->Canvas->ClearCalls();
+        frame->OnPaint(device);
+        std::string out;
+        for (const FCanvasCall& c : World->Canvas->Calls) {
+            char line[128];
+            if (c.Op == CANVAS_Tile)
+                std::snprintf(line, sizeof(line), "tile %d,%d %dx%d of %gx%g", c.X, c.Y, c.W, c.H, c.UL, c.VL);
+            else if (c.Op == CANVAS_Text)
+                std::snprintf(line, sizeof(line), "text %d \"%s\" %08X", c.X, c.Text.ToUtf8().c_str(), (unsigned)c.Color);
+            else
+                continue;
+            out += (out.empty() ? "" : "; ") + std::string(line);
+        }
+        return out;
+    };
+    EXPECT_EQ(paint(), "tile 100,100 16x20 of 16x20; tile 284,100 16x20 of 16x20; tile 116,100 168x20 of 32x20; "
+                       "text 120 \"Pack\" FFC8D2DC");
+    const KtPoint place = frame->GetTitlePosition();
+    EXPECT_EQ(place.x, 20);
+    w->SetWindowTitle(100);
+    EXPECT_TRUE(frame->GetTitle().IsEmpty());
+    EXPECT_NE(paint().find("text 120 \"Coins\""), std::string::npos);
+    FGameDataBuilder(*GQxGameData).SystemString(100, u"Crowns");
+    EXPECT_NE(paint().find("text 120 \"Crowns\""), std::string::npos);
+    EXPECT_EQ(frame->GetTitlePosition(), place);
+    device->ReleaseCanvas();
 }
 
 // A shown icon blinks on its timer after NotifyAlarm; a hidden one ignores it; the restoring
