@@ -11,6 +11,7 @@
 #include "KtFrameCtrl.h"
 #include "KtIcon.h"
 #include "KtResizeFrame.h"
+#include "KtSize.h"
 #include "TestScript.h"
 #include "UCanvas.h"
 #include "UMaterial.h"
@@ -219,6 +220,39 @@ TEST_F(WindowChromeTest, AlarmBlinksTheShownIconUntilItRestores) {
     icon->SetIconEnable(nullptr, u"Mail", 1);
     icon->HideWindow();
     EXPECT_EQ(icon->IsTitleAbove(), 0);
+}
+
+// While the mouse rests on the icon its title shows below it (above with the flag); near the
+// right edge of the screen the box ends at the edge.
+TEST_F(WindowChromeTest, IconTitleStandsBelowOrAboveAndEndsAtTheScreenEdge) {
+    UTexture::Declare(u"Default.ChatBack", 16, 16);
+    KtProbeWnd* w = Framed("Far", 1000, 100, 200.f, 150.f, KWS_ICONABLE);
+    KtIcon* icon = IconOf(w);
+    w->MinimizeWindow();
+    ASSERT_EQ(At(icon), KtPoint(1000, 100));
+    KtSize size;
+    KtGDevice::GetTextSize(size, u"Letters");
+    ASSERT_GT(size.width, 24);  // wider than the 24 pixels left of the screen
+    KtGDevice* device = Main->GetGDevice();
+    device->SetCanvas(World->Canvas);
+    auto boxClip = [&] {
+        World->Canvas->ClearCalls();
+        icon->OnPostPaint(device);
+        std::string clip = "none";
+        for (const FCanvasCall& c : World->Canvas->Calls)
+            if (c.Op == CANVAS_Clip) clip = c.Describe().ToUtf8();  // the last one is the box's
+        return clip;
+    };
+    icon->SetIconEnable(nullptr, u"Letters", 0);
+    EXPECT_EQ(boxClip(), "Clip 1000,100 32x32");  // not hovered: no box
+    Main->DispatchWndMsg(WM_MOUSEMOVE, 0, MAKELPARAM(1010, 110));
+    ASSERT_TRUE(icon->IsHover());
+    const std::string left = std::to_string(1024 - size.width), wide = std::to_string(size.width) + "x" +
+                                                                        std::to_string(size.height);
+    EXPECT_EQ(boxClip(), "Clip " + left + ",132 " + wide);
+    icon->SetIconEnable(nullptr, (const TCHAR*)nullptr, 1);
+    EXPECT_EQ(boxClip(), "Clip " + left + "," + std::to_string(100 - size.height) + " " + wide);
+    device->ReleaseCanvas();
 }
 
 // The first expand click grows the window to the expanded height and reports 0xFFFF; the
