@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the sample game folder's textures (the login screen's background, logo, panel, fields
-and footer, the game screen's frames, buttons, check boxes, the warning dialog, two item icons, the edit box frame pieces, the
+and footer, the game screen's frames, buttons, check boxes, the warning dialog, two item icons, the edit box frame pieces, the scroll bars' arrows and thumb, the
 drag icon and the three digit textures of the drawing device) and writes them as PNG files under
 Data/Sample/Textures/<Package>/<Group>/<Name>.png, so that the texture "Package.Group.Name" finds
 them. Each window texture is drawn at the size of the window that uses it in
@@ -350,6 +350,32 @@ def grip(w, h):
     return img
 
 
+def scroll_arrow(up, pushed):
+    """A 15 x 15 arrow button of the scroll bars: a framed square with a triangle pointing up or down."""
+    img = Image(15, 15)
+    img.rect(0, 0, 15, 15, (70, 90, 130, 255) if pushed else (50, 64, 96, 255))
+    img.border(1, (150, 170, 210, 255))
+    for r in range(4):
+        y = 5 + r if up else 9 - r
+        img.rect(7 - r, y, 8 + r, y + 1, (230, 236, 250, 255))
+    return img
+
+
+def slider_piece(part):
+    """A 15 x 8 piece of the scroll thumb: 0 top (rounded), 1 centre, 2 bottom (rounded)."""
+    img = Image(15, 8)
+    img.rect(2, 0, 13, 8, (120, 140, 180, 255))
+    if part == 0:
+        img.rect(3, 0, 12, 1, (190, 210, 240, 255))
+        img.rect(2, 0, 3, 1, (0, 0, 0, 0))
+        img.rect(12, 0, 13, 1, (0, 0, 0, 0))
+    if part == 2:
+        img.rect(3, 7, 12, 8, (60, 76, 110, 255))
+        img.rect(2, 7, 3, 8, (0, 0, 0, 0))
+        img.rect(12, 7, 13, 8, (0, 0, 0, 0))
+    return img
+
+
 BUTTON = ((80, 100, 140, 255), (50, 64, 96, 255), (150, 170, 210, 255))
 BUTTON_OVER = ((100, 126, 176, 255), (64, 82, 122, 255), (190, 210, 240, 255))
 BUTTON_DOWN = ((40, 52, 80, 255), (70, 90, 130, 255), (150, 170, 210, 255))
@@ -397,6 +423,13 @@ TEXTURES = [
     ("SampleUI.Check.Off", lambda: check_box(False, False)),
     ("SampleUI.Check.OnDisabled", lambda: check_box(True, True)),
     ("SampleUI.Check.OffDisabled", lambda: check_box(False, True)),
+    ("QxUI_Tz3.ScrollBar.ScrollBarUpBtn", lambda: scroll_arrow(True, False)),
+    ("QxUI_Tz3.ScrollBar.ScrollBarUpOnBtn", lambda: scroll_arrow(True, True)),
+    ("QxUI_Tz3.ScrollBar.ScrollBarDownBtn", lambda: scroll_arrow(False, False)),
+    ("QxUI_Tz3.ScrollBar.ScrollBarDownOnBtn", lambda: scroll_arrow(False, True)),
+    ("QxUI_Tz3.ScrollBar.SliderBarTop", lambda: slider_piece(0)),
+    ("QxUI_Tz3.ScrollBar.SliderBarCenter", lambda: slider_piece(1)),
+    ("QxUI_Tz3.ScrollBar.SliderBarBottom", lambda: slider_piece(2)),
     ("SampleIcon.coin", coin),
     ("SampleIcon.sword", sword),
     ("QxUI_Tz3.FrameCtrl.FrameBackLeft", lambda: frame_piece(16, 20, 0)),

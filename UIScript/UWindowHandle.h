@@ -13,7 +13,8 @@ class KtWnd;
     X(GetParentWindowHandle) X(IsChildOf) X(GetScript) X(SetWindowTitle) X(NotifyAlarm) X(GetRect)          \
     X(GetWindowSize) X(SetWindowSize) X(SetWindowSizeRel) X(SetWindowSizeRel43) X(SetFrameSize)             \
     X(SetResizeFrameSize) X(MoveTo) X(MoveEx) X(Move) X(MoveShake) X(SetAnchor) X(ClearAnchor)              \
-    X(IsAnchored) X(IsDraggable) X(SetDraggable) X(SetSettledWnd) X(GetAlpha) X(SetAlpha) X(SetTimer)       \
+    X(IsAnchored) X(IsDraggable) X(SetDraggable) X(SetSettledWnd) X(SetScrollPosition) X(GetAlpha)         \
+    X(SetAlpha) X(SetTimer)                                                                                 \
     X(KillTimer) X(SetTooltipText) X(GetTooltipText) X(SetTooltipType) X(SetTooltipCustomType)           \
     X(GetTooltipCustomType)
 

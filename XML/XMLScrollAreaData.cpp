@@ -3,7 +3,7 @@
 #include "XMLNode.h"
 #include "XMLUIManager.h"
 
-#include "KtWnd.h"
+#include "KtScrollWnd.h"
 
 namespace {
 const TCHAR* const GScrollAreaSettingElements[] = {u"DefaultProperty", u"#comment"};
@@ -70,12 +70,12 @@ void XMLScrollAreaData::Serialize(FArchive& ar) {
 
 INT XMLScrollAreaData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     guard(XMLScrollAreaData::Create);
-    // The scroll window of the basic controls takes this place when it is built; until then the
-    // area is a plain window that holds its children.
-    KtWnd* wnd = ConstructObject<KtWnd>();
+    KtScrollWnd* wnd = ConstructObject<KtScrollWnd>();
     if (!wnd) return Fail(u"XMLScrollAreaData(%s):creation failed!!");
     SetWnd(wnd);
     if (!XMLUIData::Create(nameMap, parentWnd)) return Fail(u"XMLScrollAreaData(%s):failed to create default property!!");
+    if (GetAreaHeight() > 0) wnd->SetMaxHeight(GetAreaHeight());
+    wnd->SetBaseClip(1);
     if (!XMLChildRecords::EnterCreate(this)) return 0;
     INT created = XMLChildRecords::Create(this, GetChildList(), wnd, u"XMLScrollAreaData");
     XMLChildRecords::LeaveCreate();

@@ -23,6 +23,8 @@ struct KWINDOW_API KModuleState {
     INT NextSaveID = 1;
     // Next control id of a frame control.
     INT NextFrameCtrlID = 0x10100;
+    // Next control id of a scroll window's bar part (up button, down button, slider).
+    INT NextScrollCtrlID = 0x1200;
     // How many explicit Tab-order handles were ever stored; while 0 no window refers to
     // another by Tab handle and unregistration has nothing to clear.
     INT TabLinkCount = 0;

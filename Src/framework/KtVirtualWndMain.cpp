@@ -56,6 +56,7 @@ KtWndHandle* KtVirtualWndMain::RegisterKWindow(KtWnd* window, DWORD style, KtWnd
     ++m_nWindowCount;
     if (window->GetWindowStyle() & KWS_STUCKABLE) AddStuckableWindow(h);
     if (!parent) m_TopWnds.AddItem(h);
+    else MarkScrollWndHolder(window, parent);
     return h;
     unguard;
 }

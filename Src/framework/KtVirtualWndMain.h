@@ -89,6 +89,8 @@ public:
     UBOOL IsRegistered(const KtWndHandle* handle) const;
 
 private:
+    // A registered scroll window marks its nearest frame-window ancestor (style 0x20000).
+    static void MarkScrollWndHolder(KtWnd* window, KtWndHandle* parent);
     INT PaintAll(WPARAM wParam, LPARAM lParam);
     INT MouseMove(UINT msg, WPARAM wParam, LPARAM lParam);
     INT ButtonDown(UINT msg, WPARAM wParam, LPARAM position, INT x, INT y);

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "KControl.h"
+#include "KtScrollWnd.h"
 
-class KWINDOW_API KtHtmlViewer : public KtWnd {
-    DECLARE_CLASS(KtHtmlViewer, KtWnd, 0, KWindow)
+class KWINDOW_API KtHtmlViewer : public KtScrollWnd {
+    DECLARE_CLASS(KtHtmlViewer, KtScrollWnd, 0, KWindow)
 public:
     KtHtmlViewer() = default;
 

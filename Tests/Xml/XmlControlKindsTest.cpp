@@ -13,6 +13,7 @@
 #include "KtTextListBox.h"
 #include "KtProgressCtrl.h"
 #include "KtRadioButton.h"
+#include "KtScrollWnd.h"
 #include "KtStatusBarCtrl.h"
 #include "KtTextureCtrl.h"
 #include "NativeManifest.h"
