@@ -2,14 +2,15 @@
 // of its class, and each class addresses its control through the target window. They add no
 // state of their own to UWindowHandle. The edit box keeps its handle class with its own code
 // (UEditBoxHandle.h), and so do the draw panel (UDrawPanelHandle.h), the texture handles
-// (UTextureHandle.h), the bar's (UBarHandle.h) and the lists' (UListCtrlHandle.h,
-// UTextListBoxHandle.h).
+// (UTextureHandle.h), the bar's (UBarHandle.h), the lists' (UListCtrlHandle.h,
+// UTextListBoxHandle.h) and the text box's (UTextBoxHandle.h).
 #pragma once
 
 #include "UBarHandle.h"
 #include "UButtonHandle.h"
 #include "UCheckBoxHandle.h"
 #include "UListCtrlHandle.h"
+#include "UTextBoxHandle.h"
 #include "UTextListBoxHandle.h"
 #include "UTextureHandle.h"
 #include "UWindowHandle.h"
@@ -22,7 +23,6 @@
 // Each class after its base.
 #define KW_HANDLE_CLASSES(X)                    \
     X(UChatWindowHandle, UTextListBoxHandle)    \
-    X(UTextBoxHandle, UWindowHandle)            \
     X(UTabHandle, UWindowHandle)                \
     X(UStatusIconHandle, UWindowHandle)         \
     X(UNameCtrlHandle, UWindowHandle)           \

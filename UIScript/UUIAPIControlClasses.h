@@ -7,6 +7,7 @@
 #include "UUIAPI_CHECKBOX.h"
 #include "UUIAPI_EFFECTBUTTON.h"
 #include "UUIAPI_LISTCTRL.h"
+#include "UUIAPI_TEXTBOX.h"
 #include "UUIAPI_TEXTURECTRL.h"
 #include "UUIAPI_WINDOW.h"
 #include "UUIScript.h"
@@ -32,7 +33,6 @@
     X(UUIAPI_SLIDERCTRL, UUIAPI_WINDOW)                 \
     X(UUIAPI_STATUSICONCTRL, UUIAPI_WINDOW)             \
     X(UUIAPI_TABCTRL, UUIAPI_WINDOW)                    \
-    X(UUIAPI_TEXTBOX, UUIAPI_WINDOW)                    \
     X(UUIAPI_TREECTRL, UUIAPI_WINDOW)
 
 KW_UIAPI_CONTROL_CLASSES(KW_UIAPI_CLASS)

@@ -126,6 +126,11 @@ UBOOL XMLNode::GetAttributeText(const FString& name, FString& text) {
     return 1;
 }
 
+UBOOL XMLNode::HasAttribute(const FString& name) {
+    FString text;
+    return GetAttributeText(name, text);
+}
+
 FString XMLNode::GetAttributeString(const FString& name) {
     FString text;
     return GetAttributeText(name, text) ? text : FString(u"undefined");

@@ -30,6 +30,8 @@ public:
     // The one child named name: false when there is none (silently) or more than one.
     UBOOL GetUniqueChildNode(const FString& name, XMLNode** out);
 
+    // True when the element has the attribute, whatever its value.
+    UBOOL HasAttribute(const FString& name);
     FString GetAttributeString(const FString& name);       // "undefined" when missing
     INT GetAttributeInt(const FString& name);              // -9999 when missing
     INT GetAttributeBool(const FString& name);             // 1 "true", 0 "false", else -1

@@ -10,6 +10,7 @@
 #include "XMLRadioButtonData.h"
 #include "XMLScrollAreaData.h"
 #include "XMLStatusBarCtrlData.h"
+#include "XMLTextBoxData.h"
 #include "XMLTextureCtrlData.h"
 #include "XMLUIManager.h"
 #include "XMLWindowData.h"

@@ -1,0 +1,16 @@
+// The script handle of a text box: the text box natives by handle.
+#pragma once
+
+#include "UWindowHandle.h"
+
+// The natives both classes have, in the order of the binding manifest.
+#define KW_TEXTBOX_TWIN_NATIVES(X) X(SetText) X(SetInt) X(GetText) X(SetTextColor) X(SetAlign) X(SetTooltipString)
+// The natives of the handle class, in the order of the binding manifest.
+#define KW_TEXTBOXHANDLE_NATIVES(X) \
+    X(SetText) X(SetInt) X(GetText) X(SetTextColor) X(GetTextColor) X(SetAlign) X(SetTooltipString)
+
+class KWINDOW_API UTextBoxHandle : public UWindowHandle {
+    DECLARE_CLASS(UTextBoxHandle, UWindowHandle, 0, KWindow)
+public:
+    KW_TEXTBOXHANDLE_NATIVES(KW_DECLARE_NATIVE)
+};
