@@ -39,20 +39,21 @@ INT KtScrollWnd::OnCreate() {
     GetClientRect(client);
     const INT w = appTrunc(client.width), h = appTrunc(client.height);
     m_pUpBtn = KtPushButton::Make(u"QxUI_Tz3.ScrollBar.ScrollBarUpBtn", u"QxUI_Tz3.ScrollBar.ScrollBarUpOnBtn");
+    const INT b = m_nBarSize;
     if (m_pUpBtn) {
-        PlaceBarPart(m_pUpBtn, w - BarWidth, 0, BarWidth, BarWidth);
+        PlaceBarPart(m_pUpBtn, w - b, 0, (FLOAT)b, (FLOAT)b);
         m_nUpBtnID = m_pUpBtn->GetControlID();
     }
     m_pDownBtn = KtPushButton::Make(u"QxUI_Tz3.ScrollBar.ScrollBarDownBtn", u"QxUI_Tz3.ScrollBar.ScrollBarDownOnBtn");
     if (m_pDownBtn) {
-        PlaceBarPart(m_pDownBtn, w - BarWidth, h - BarWidth, BarWidth, BarWidth);
+        PlaceBarPart(m_pDownBtn, w - b, h - b, (FLOAT)b, (FLOAT)b);
         m_nDownBtnID = m_pDownBtn->GetControlID();
     }
     m_pSlider = ConstructObjectWith<KtSliderBar>(FString(u"QxUI_Tz3.ScrollBar.SliderBarTop"),
                                                  FString(u"QxUI_Tz3.ScrollBar.SliderBarCenter"),
                                                  FString(u"QxUI_Tz3.ScrollBar.SliderBarBottom"));
     if (m_pSlider) {
-        PlaceBarPart(m_pSlider, w - BarWidth, BarWidth, BarWidth, (FLOAT)(h - 2 * BarWidth));
+        PlaceBarPart(m_pSlider, w - b, b, (FLOAT)b, (FLOAT)(h - 2 * b));
         m_nSliderID = m_pSlider->GetControlID();
     }
     return 1;
@@ -70,14 +71,18 @@ INT KtScrollWnd::OnDestroy() {
 void KtScrollWnd::SetWindowSize(FLOAT width, FLOAT height) {
     guard(KtScrollWnd::SetWindowSize);
     KtWnd::SetWindowSize(width, height);
-    const INT w = appTrunc(m_rect.width), h = appTrunc(m_rect.height);
-    if (m_pUpBtn) m_pUpBtn->MoveWindowClient(w - BarWidth, 0);
-    if (m_pDownBtn) m_pDownBtn->MoveWindowClient(w - BarWidth, h - BarWidth);
-    if (m_pSlider) {
-        m_pSlider->MoveWindowClient(w - BarWidth, BarWidth);
-        m_pSlider->SetWindowSize(BarWidth, (FLOAT)(h - 2 * BarWidth));
-    }
+    PlaceBar(appTrunc(m_rect.width), appTrunc(m_rect.height));
     unguard;
+}
+
+void KtScrollWnd::PlaceBar(INT w, INT h) {
+    const INT b = m_nBarSize;
+    if (m_pUpBtn) m_pUpBtn->MoveWindowClient(w - b, 0);
+    if (m_pDownBtn) m_pDownBtn->MoveWindowClient(w - b, h - b);
+    if (m_pSlider) {
+        m_pSlider->MoveWindowClient(w - b, b);
+        m_pSlider->SetWindowSize((FLOAT)b, (FLOAT)(h - 2 * b));
+    }
 }
 
 INT KtScrollWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {

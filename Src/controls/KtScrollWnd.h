@@ -14,7 +14,7 @@ class KtSliderBar;
 class KWINDOW_API KtScrollWnd : public KtWnd {
     DECLARE_CLASS(KtScrollWnd, KtWnd, 0, KWindow)
 public:
-    enum : INT { BarWidth = 15 };
+    enum : INT { DefaultBarSize = 15 };
 
     KtScrollWnd();
 
@@ -55,6 +55,13 @@ public:
     // The line step stays at least 1 (the thumb rounds to whole steps).
     void SetLineStep(INT step) { m_nLineStep = step < 1 ? 1 : step; }
     void SetPageStep(INT step) { m_nPageStep = step; }
+    // The width of the bar and the height of its arrow buttons (15 unless an owner sets another
+    // before the window is created); the slider fills the height between the buttons.
+    void SetScrollBarSize(INT size) { m_nBarSize = size < 1 ? 1 : size; }
+    INT GetScrollBarSize() const { return m_nBarSize; }
+    // The horizontal scroll offset: owners that scroll sideways keep it; this window never does.
+    INT GetScrollOffsetX() const { return m_nScrollOffsetX; }
+    void SetScrollOffsetX(INT offset) { m_nScrollOffsetX = offset; }
     INT IsScrollArea() const { return m_bScrollArea; }
     INT IsScrollBarShown() const { return m_bShowScrollBar; }
     KtPushButton* GetUpButton() const { return m_pUpBtn; }
@@ -74,6 +81,8 @@ protected:
     INT SafeLineStep() const { return m_nLineStep < 1 ? 1 : m_nLineStep; }
     // Makes one bar part at (x, y) of the window, with the next control id, and registers it.
     void PlaceBarPart(KtWnd* part, INT x, INT y, FLOAT w, FLOAT h);
+    // Moves the three parts to the right edge of a window of that size.
+    void PlaceBar(INT w, INT h);
 
     INT m_nScrollOffset = 0;
     INT m_nLastChange = 0;
@@ -89,4 +98,6 @@ protected:
     INT m_bScrollArea = 0;
     INT m_nArrangedPos = 0;
     INT m_bArranged = 0;
+    INT m_nBarSize = DefaultBarSize;
+    INT m_nScrollOffsetX = 0;
 };

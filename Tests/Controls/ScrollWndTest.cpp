@@ -56,6 +56,13 @@ TEST_F(ScrollWndTest, TheBarStandsOnTheRightEdgeAndFollowsTheSize) {
     EXPECT_EQ(At(Scroll->GetUpButton(), Scroll), "45,0 15x15");
     EXPECT_EQ(At(Scroll->GetDownButton(), Scroll), "45,105 15x15");
     EXPECT_EQ(At(Scroll->GetSlider(), Scroll), "45,15 15x90");
+    // An owner's wider bar (set before the window is created).
+    KtScrollWnd* wide = ConstructObject<KtScrollWnd>();
+    wide->SetScrollBarSize(16);
+    Place(wide, "Wide", 200, 10, 100, 200);
+    EXPECT_EQ(At(wide->GetUpButton(), wide), "84,0 16x16");
+    EXPECT_EQ(At(wide->GetDownButton(), wide), "84,184 16x16");
+    EXPECT_EQ(At(wide->GetSlider(), wide), "84,16 16x168");
     // The repeat time of both arrows.
     Scroll->SetScrollButtonTime(40);
     EXPECT_EQ(Scroll->GetUpButton()->GetAutoHitTime(), 40);
