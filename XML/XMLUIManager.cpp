@@ -10,7 +10,9 @@
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
 #include "KWndUtil.h"
+#include "KtConsole.h"
 #include "KtWnd.h"
+#include "KtXMLDebugWnd.h"
 #include "ScriptEvents.h"
 #include "UParamStack.h"
 #include "UUIScript.h"
@@ -33,6 +35,14 @@ FString FormatMessage(const TCHAR* format, va_list args) {
 UBOOL IsFinalRelease() {
     KConsoleWnd* console = KModule().Console;
     return console ? console->IsFinalRelease() : 1;
+}
+
+// The XML debug window of the console's native root window, when the console, that window and
+// the debug window all exist.
+KtXMLDebugWnd* DebugWindow() {
+    KConsoleWnd* console = KModule().Console;
+    KtConsole* root = console ? console->GetConsoleWnd() : nullptr;
+    return root ? Cast<KtXMLDebugWnd>(root->GetXMLDebugWnd()) : nullptr;
 }
 }  // namespace
 
@@ -80,6 +90,8 @@ void XMLUIManager::PrintErrorMsg(const TCHAR* format, ...) {
     FString text = FormatMessage(format, args);
     va_end(args);
     GWarn->Logf(NAME_Warning, u"XMLUI ERROR - %s", *text);
+    if (GIsOnlyXMLUI) return;
+    if (KtXMLDebugWnd* debug = DebugWindow()) debug->AddErrorMsg(FString::Printf(u"ERROR - %s", *text));
 }
 
 void XMLUIManager::PrintMsg(const TCHAR* format, ...) {
@@ -92,7 +104,7 @@ void XMLUIManager::PrintMsg(const TCHAR* format, ...) {
 }
 
 void XMLUIManager::PrintMsg(const FString& text) {
-    // The XML debug window shows these lines once the console has made it.
+    if (KtXMLDebugWnd* debug = DebugWindow()) debug->AddMsg(text);
 }
 
 UBOOL XMLUIManager::CheckDependencyUC() {

@@ -67,6 +67,7 @@ INT KtConsole::OnCreate() {
         warning->SetHandle(RegisterChildWindow(warning, 0));
         m_pWarningDialogBox = warning;
     }
+    CreateXMLDebugWnd();
 
     m_BalloonTimer = SetTimer(BalloonTimerID, BalloonTimerInterval);
 

@@ -90,6 +90,8 @@ private:
     // directions are given.
     static void ToggleWindow(KtWnd* window, INT hideSound, INT showSound);
     static void PlayInterfaceSound(INT sound);
+    // The XML debug window: 1000 x 300, centred, in no UI state (KtConsoleXMLDebug.cpp).
+    void CreateXMLDebugWnd();
 
     KtWnd* m_pDebugConsole = nullptr;
     KtWnd* m_pLoginServerWnd = nullptr;

@@ -9,6 +9,7 @@
 #include "Win32Types.h"
 
 struct KtWndHandle;
+class FOutputDevice;
 class KConsoleWnd;
 class UCanvas;
 class UFinalBlend;
@@ -25,6 +26,9 @@ struct KWINDOW_API KModuleState {
     INT NextFrameCtrlID = 0x10100;
     // Next control id of a scroll window's bar part (up button, down button, slider).
     INT NextScrollCtrlID = 0x1200;
+    // The device that the engine's secondary log hook hands its lines to (the XML debug window
+    // while it exists), or null.
+    FOutputDevice* LogHookDevice = nullptr;
     // How many explicit Tab-order handles were ever stored; while 0 no window refers to
     // another by Tab handle and unregistration has nothing to clear.
     INT TabLinkCount = 0;
