@@ -45,6 +45,12 @@ TEST_F(XMLDebugWndTest, ItIsMadeHiddenCentredAndInNoUIState) {
     EXPECT_EQ(List->GetMaxRow(), 1000);
     EXPECT_TRUE(List->GetShowLastLine());
     EXPECT_EQ(List->GetParentWnd(), Debug);
+    // The list: nine tenths of the window's width (the single-precision rate truncates to 899),
+    // its top centre 30 pixels below the window's.
+    EXPECT_NEAR(List->GetRect().width, 900.f, 1.f);
+    EXPECT_NEAR(List->GetRect().position.x - Debug->GetRect().position.x, 50, 1);
+    EXPECT_EQ(List->GetRect().position.y - Debug->GetRect().position.y, 30);
+    EXPECT_EQ(Debug->GetRect().position.x, (1024 - 1000) / 2);
     // The start without definitions already reported its errors here, with the time of day.
     ASSERT_GT(List->GetRowNum(), 0);
     EXPECT_EQ(FString(List->GetRow(0)->text.GetText()).ToUtf8().rfind("(09:05:07) ", 0), 0u);
