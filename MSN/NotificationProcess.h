@@ -29,6 +29,7 @@ public:
     static bool ComputeChallengeAnswer(const FString& challenge, const FString& key, FString& digits);
 
 protected:
+    bool TimesOutReplies() const override { return true; }
     void OnConnected() override;
     void OnClosed() override;
     void ProcessReply(INT state, MsnReceivedCommand record) override;
