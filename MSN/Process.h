@@ -6,7 +6,8 @@
 // Received lines go, by kind:
 //   numeric error code             -> ProcessError
 //   no transaction id (MSG, NLN..) -> ProcessNotifyMessage (MSG: its payload is read whole,
-//                                     then ProcessPayload; every command: the command table)
+//                                     then ProcessPayload and ProcessMessage; any other
+//                                     command: the command table)
 //   id of a recorded request       -> ProcessReply(state, record); the record is forgotten
 //                                     unless KeepRequestState(state) answers true
 //   any other id                   -> ProcessCommand (the command table)
@@ -26,6 +27,7 @@
 
 #include <string>
 
+class MsnMessage;
 class ProcessOwner;
 
 // What a request waits for, recorded under the transaction id of its line.
@@ -70,6 +72,14 @@ public:
     // Starts the connection to the server address: 1 started, 0 failed.
     virtual INT ConnectToServer();
 
+    // The sign-in's waits: a session whose replies time out (TimesOutReplies) waits at most
+    // the setting "SignInTimeout" of section "Messenger" (60 seconds) for its connection and
+    // for the reply to each sign-in request (VER to SYN). CheckTimeouts, called by the console
+    // every frame with the time, ends every wait that has passed (OnReplyTimeout).
+    static void CheckTimeouts(DOUBLE now);
+    // The time the current wait ends; 0 while the session waits for nothing.
+    DOUBLE GetReplyDeadline() const { return m_ReplyDeadline; }
+
     // Message 0x50B: a connect notice with an error answers the error (see OnConnectFailed);
     // else the socket is registered for data and close notices and OnConnected runs.
     virtual INT OnConnectNotice(SOCKET socket, LPARAM event);
@@ -85,6 +95,8 @@ public:
     // The line with the payload's UTF-8 byte count as its last parameter, CR LF, then the
     // payload, in one send.
     bool SendCommandWithPayload(const MsnCommand& command, const FString& payload);
+    // The same with the payload MsnMessage::Build composes.
+    bool SendCommandWithMessage(const MsnCommand& command, const MsnMessage& message);
 
     // Records a request state under the next transaction id (the id of the line about to be
     // sent); a second record under one id replaces the first.
@@ -110,9 +122,17 @@ protected:
     virtual void ProcessNotifyMessage(MsnReceivedCommand record);
     virtual void ProcessError(MsnReceivedCommand record);
     virtual void ProcessReply(INT state, MsnReceivedCommand record);
-    // A MSG payload read whole (bytes beyond the receive limit dropped, see ReadPayload).
+    // A MSG payload read whole (bytes beyond the receive limit dropped, see ReadPayload): the
+    // base parses it into an MsnMessage for ProcessMessage.
     virtual void ProcessPayload(const MsnReceivedCommand& record, const FString& payload);
+    virtual void ProcessMessage(const MsnMessage& /*message*/) {}
     virtual bool KeepRequestState(INT /*state*/) { return false; }
+    // Whether the session's sign-in waits time out (the dispatch and notification sessions).
+    virtual bool TimesOutReplies() const { return false; }
+    // A wait that passed: the base closes the connection and reports "930".
+    virtual void OnReplyTimeout();
+    void ArmReplyTimeout();
+    void DisarmReplyTimeout() { m_ReplyDeadline = 0; }
 
     // Hands a received line to the row of the command table for its command and this
     // session's class; false when there is none.
@@ -141,6 +161,7 @@ private:
     std::string m_PayloadBytes;
     MsnReceivedCommand m_PayloadRecord;
 
+    DOUBLE m_ReplyDeadline = 0;
     INT m_HandlerDepth = 0;
     bool m_DestroyPending = false;
     friend class ProcessHandlerScope;
