@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "KModuleState.h"
 #include "KtWndDefs.h"
+#include "MsnMessage.h"
 #include "OutputDevice.h"
 #include "ProcessOwner.h"
 
@@ -144,7 +145,17 @@ void Process::ProcessError(MsnReceivedCommand record)
 
 void Process::ProcessReply(INT, MsnReceivedCommand) {}
 
-void Process::ProcessPayload(const MsnReceivedCommand&, const FString&) {}
+void Process::ProcessPayload(const MsnReceivedCommand&, const FString& payload)
+{
+    MsnMessage message;
+    message.Parse(MsnMessage::SplitLines(payload));
+    ProcessMessage(message);
+}
+
+bool Process::SendCommandWithMessage(const MsnCommand& command, const MsnMessage& message)
+{
+    return SendCommandWithPayload(command, message.Build());
+}
 
 void Process::ReadPayload(const MsnReceivedCommand& record, INT count)
 {

@@ -6,7 +6,8 @@
 // Received lines go, by kind:
 //   numeric error code             -> ProcessError
 //   no transaction id (MSG, NLN..) -> ProcessNotifyMessage (MSG: its payload is read whole,
-//                                     then ProcessPayload; every command: the command table)
+//                                     then ProcessPayload and ProcessMessage; any other
+//                                     command: the command table)
 //   id of a recorded request       -> ProcessReply(state, record); the record is forgotten
 //                                     unless KeepRequestState(state) answers true
 //   any other id                   -> ProcessCommand (the command table)
@@ -26,6 +27,7 @@
 
 #include <string>
 
+class MsnMessage;
 class ProcessOwner;
 
 // What a request waits for, recorded under the transaction id of its line.
@@ -85,6 +87,8 @@ public:
     // The line with the payload's UTF-8 byte count as its last parameter, CR LF, then the
     // payload, in one send.
     bool SendCommandWithPayload(const MsnCommand& command, const FString& payload);
+    // The same with the payload MsnMessage::Build composes.
+    bool SendCommandWithMessage(const MsnCommand& command, const MsnMessage& message);
 
     // Records a request state under the next transaction id (the id of the line about to be
     // sent); a second record under one id replaces the first.
@@ -110,8 +114,10 @@ protected:
     virtual void ProcessNotifyMessage(MsnReceivedCommand record);
     virtual void ProcessError(MsnReceivedCommand record);
     virtual void ProcessReply(INT state, MsnReceivedCommand record);
-    // A MSG payload read whole (bytes beyond the receive limit dropped, see ReadPayload).
+    // A MSG payload read whole (bytes beyond the receive limit dropped, see ReadPayload): the
+    // base parses it into an MsnMessage for ProcessMessage.
     virtual void ProcessPayload(const MsnReceivedCommand& record, const FString& payload);
+    virtual void ProcessMessage(const MsnMessage& /*message*/) {}
     virtual bool KeepRequestState(INT /*state*/) { return false; }
 
     // Hands a received line to the row of the command table for its command and this

@@ -1,4 +1,5 @@
 // The one table of server commands (ProcessCommands.def) and its look-up.
+#include "NotificationProcess.h"
 #include "Process.h"
 
 namespace {

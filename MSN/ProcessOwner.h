@@ -6,6 +6,10 @@
 
 #include "FString.h"
 #include "KWindowApi.h"
+#include "MsnServerAddress.h"
+
+class FriendLists;
+class MsnFriend;
 
 class KWINDOW_API ProcessOwner {
 public:
@@ -14,4 +18,21 @@ public:
     // A numeric error line of a server (its three-digit code) or a failure of the client's
     // own ("930" for a connect that could not start, "911" for a refused sign-in).
     virtual void NotifyError(const FString& code) = 0;
+
+    // The sign-in: the account and password given to the client's login, the status the
+    // notification session sets once its lists are current, and the contact store.
+    virtual FString GetAccount() const = 0;
+    virtual FString GetPassword() const = 0;
+    virtual FString GetInitialStatus() const = 0;
+    virtual FriendLists* GetFriendLists() = 0;
+    // The dispatch session's XFR NS: the client makes and connects the notification session.
+    virtual void ConnectNotificationServer(const MsnServerAddress& address) = 0;
+    // The signed-in user's own record (account and nickname of the USR OK line).
+    virtual void NotifyLogin(const MsnFriend& own) = 0;
+    // The reply to CHG.
+    virtual void NotifyStatusChanged() = 0;
+    // The dispatch server closed its connection: the client frees the dispatch session.
+    virtual void NotifyDispatchProcessEnd() = 0;
+    // The notification server closed its connection (empty reason) or sent OUT (its reason).
+    virtual void NotifyNotificationProcessEnd(const FString& reason) = 0;
 };

@@ -5,9 +5,12 @@
 
 #include "KModuleState.h"
 #include "KWindowTestEnv.h"
+#include "FriendLists.h"
 #include "KtWndDefs.h"
+#include "MsnFriend.h"
 #include "MsnScriptedPeer.h"
 #include "NetSettings.h"
+#include "NotificationProcess.h"
 #include "Process.h"
 #include "ProcessOwner.h"
 #include "SocketNoticePump.h"
@@ -18,14 +21,56 @@
 #include <string>
 #include <vector>
 
-// Every report of the sessions as a short text ("error 930").
+// Plays the client's part for the sessions: keeps the account, makes the notification
+// session of an XFR NS, frees ended sessions, and records every report as a short text
+// ("error 930", "login bo@x.test Bo").
 class FRecordingProcessOwner : public ProcessOwner {
 public:
     void NotifyError(const FString& code) override {
         Events.push_back("error " + code.ToUtf8());
         if (OnError) OnError(code);
     }
+    FString GetAccount() const override { return Account; }
+    FString GetPassword() const override { return Password; }
+    FString GetInitialStatus() const override { return InitialStatus; }
+    FriendLists* GetFriendLists() override { return &Lists; }
+    void ConnectNotificationServer(const MsnServerAddress& address) override {
+        Events.push_back("connect " + address.Host.ToUtf8() + ":" + std::to_string(address.Port));
+        Notification = new NotificationProcess(this, address, 1);
+        Sessions->push_back(Notification);
+        if (!Notification->ConnectToServer()) NotifyError(u"930");
+    }
+    void NotifyLogin(const MsnFriend& own) override {
+        Events.push_back("login " + own.GetAccount().ToUtf8() + " " + own.GetNickname().ToUtf8());
+    }
+    void NotifyStatusChanged() override { Events.push_back("status changed"); }
+    void NotifyDispatchProcessEnd() override {
+        Events.push_back("dispatch end");
+        Forget(Dispatch);
+    }
+    void NotifyNotificationProcessEnd(const FString& reason) override {
+        Events.push_back("notification end " + reason.ToUtf8());
+        Forget(Notification);
+    }
 
+    void Forget(Process*& session) {
+        if (!session) return;
+        Sessions->erase(std::remove(Sessions->begin(), Sessions->end(), session), Sessions->end());
+        Process::Destroy(session);
+        session = nullptr;
+    }
+    void DestroyAll() {
+        Forget(Dispatch);
+        Forget(Notification);
+    }
+
+    FString Account = u"bo@mail.peer.test";
+    FString Password = u"pass word%";
+    FString InitialStatus = u"NLN";
+    FriendLists Lists;
+    std::vector<Process*>* Sessions = nullptr;
+    Process* Dispatch = nullptr;
+    Process* Notification = nullptr;
     std::vector<std::string> Events;
     std::function<void(const FString&)> OnError;
 };
@@ -52,6 +97,7 @@ class MsnSessionTest : public MsnNetworkTest {
 protected:
     void SetUp() override {
         MsnNetworkTest::SetUp();
+        Owner.Sessions = &Sessions;
         SetGameWindowProc(KModule().GameWindow, [this](HWND, UINT m, WPARAM w, LPARAM l) {
             if (m != KWM_SOCKET && m != KWM_SOCKETDATA) return (LRESULT)0;
             auto it = std::find_if(Sessions.begin(), Sessions.end(),
@@ -63,6 +109,7 @@ protected:
         });
     }
     void TearDown() override {
+        Owner.DestroyAll();
         Sessions.clear();
         MsnNetworkTest::TearDown();
     }
