@@ -54,12 +54,9 @@ TEST_F(MsnSwitchboardTest, AnInvitationIsAnsweredAndItsMessagesReachTheWindow) {
         .Line()
         .Bytes((int)CancelPayload.size())
         .Write("JOI park@mail.example Park\r\nJOI park@mail.example Park%20S\r\nBYE lee@mail.example\r\n")
-        .Write("BYE nobody@mail.example\r\n")
-        .Pause(100)
-        .Close();
+        .Write("BYE nobody@mail.example\r\n");
     SwitchboardSession* session = Open(peer, u"77", 1, u"");
     ASSERT_TRUE(PumpUntilEvent("leave 77 "));
-    PumpUntilDone(peer);
 
     const std::vector<std::string> received = peer.Received();
     ASSERT_EQ(received.size(), 3u);
@@ -79,6 +76,7 @@ TEST_F(MsnSwitchboardTest, AnInvitationIsAnsweredAndItsMessagesReachTheWindow) {
                                  "leave 77 lee@mail.example",
                                  "leave 77 ",
                              }));
+    EXPECT_EQ(Client->GetSwitchboardSessionCount(), 1);
     // A contact that joins twice is one participant; the title lists them in joining order.
     EXPECT_TRUE(session->GetSessionTitle().Equals(u"Kim,Park S")) << session->GetSessionTitle().ToUtf8();
     EXPECT_EQ(session->GetParticipantCount(), 2);
@@ -86,7 +84,11 @@ TEST_F(MsnSwitchboardTest, AnInvitationIsAnsweredAndItsMessagesReachTheWindow) {
     // Contacts not on the forward list are taken as online.
     EXPECT_TRUE(session->GetLastFriend().GetStatus().Equals(u"NLN"));
 
+    // The server closes the connection: the window is told, then the session is freed.
+    PumpUntilDone(peer);
+    peer.Close();
     ASSERT_TRUE(PumpUntilEvent("end 77"));
+    EXPECT_EQ(Window.Events.back(), "end 77");
     EXPECT_EQ(Client->GetSwitchboardSessionCount(), 0);
 }
 
