@@ -382,6 +382,7 @@ private:
             return Fail(HOST_NoXMLUI, "the XML UI did not start: " + XMLUIReason());
         if (m_reactionFailure != HOST_Ok) return m_reactionFailure;
         Say("kwindow-host: console started");
+        DeliverSocketNotices();
         ReportWindows();
         ReportChanges();
         return HOST_Ok;
@@ -491,10 +492,26 @@ private:
         for (; m_requests < calls.Num(); ++m_requests) Say("kwindow-host: request " + Utf8(calls(m_requests).ToString()));
     }
 
+    // The game window hands the messenger's socket notices (posted by the console's tick) to
+    // the console, as the game's window procedure does; every other message goes to the
+    // system's default handling.
+    void DeliverSocketNotices()
+    {
+        UQxConsoleWnd* console = m_console;
+        SetGameWindowProc(Win32GetGameWindow(), [console](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+            // The messenger's sockets post 0x50B (connect) and 0x50C (data, close).
+            if (message == 0x50B || message == 0x50C)
+                return (LRESULT)console->DispatchSocketMsg(hwnd, message, wParam, lParam);
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+        });
+    }
+
     void Frame()
     {
         m_world->Canvas->ClearCalls();
         m_console->Tick((FLOAT)m_frameTime);
+        // What the tick posted (the sockets' notices among them) is delivered in the frame.
+        Win32PumpMessages();
         m_world->Viewport->CurrentTime += m_frameTime;
         m_console->ConsolePostRender(m_world->Canvas);
         ++m_frames;

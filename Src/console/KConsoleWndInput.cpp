@@ -13,6 +13,7 @@
 #include "KtShortcutManager.h"
 #include "KtVirtualWndMain.h"
 #include "KtWnd.h"
+#include "MsnSocketNoticeTarget.h"
 #include "UViewport.h"
 #include "XMLUIManager.h"
 
@@ -217,10 +218,16 @@ INT KConsoleWnd::IsInterfaceFocused(INT X, INT Y) {
     return m_pVirtualWndMain ? (m_pVirtualWndMain->IsInterfaceFocused(X, Y) ? 1 : 0) : 0;
 }
 
-INT KConsoleWnd::DispatchSocketMsg(HWND, UINT, WPARAM, LPARAM) {
-    // The messenger's socket notifications (0x50B connection results, 0x50C data and closing)
-    // go to its client once the messenger is part of the module.
+INT KConsoleWnd::DispatchSocketMsg(HWND, UINT Message, WPARAM WParam, LPARAM LParam) {
+    guard(KConsoleWnd::DispatchSocketMsg);
+    // The messenger's socket notices go to the client that registered itself: 0x50B the
+    // connect's outcome, 0x50C data and closing. Any other message, or no client, is ignored.
+    MsnSocketNoticeTarget* client = KModule().Messenger;
+    if (!client) return 0;
+    if (Message == KWM_SOCKET) return client->OnSocketConnect((SOCKET)WParam, LParam);
+    if (Message == KWM_SOCKETDATA) return client->OnSocketEvent((SOCKET)WParam, LParam);
     return 0;
+    unguard;
 }
 
 void KConsoleWnd::UseJoyPadShortcut(INT) {

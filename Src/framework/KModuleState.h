@@ -10,6 +10,7 @@
 
 struct KtWndHandle;
 class KConsoleWnd;
+class MsnSocketNoticeTarget;
 class UCanvas;
 class UFinalBlend;
 class UWindowHandle;
@@ -37,6 +38,9 @@ struct KWINDOW_API KModuleState {
     UCanvas* Canvas = nullptr;
     // The game window, recorded when the console initialises.
     HWND GameWindow = nullptr;
+    // The messenger client while it lives (it registers itself): the console hands it the
+    // game window's socket notices.
+    MsnSocketNoticeTarget* Messenger = nullptr;
 
     // The cache of KWndUtil::ConvertNumToText: ten slots, each an input text and its words
     // (without the money word), kept until the module is reset.
