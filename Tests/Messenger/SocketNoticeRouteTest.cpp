@@ -6,6 +6,7 @@
 #include "MsnScriptedPeer.h"
 #include "MsnSessionTest.h"
 #include "MsnSocketNoticeTarget.h"
+#include "XMLUIManager.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ protected:
     void TearDown() override {
         delete Session;
         KModule().Messenger = nullptr;
+        TSingleton<XMLUIManager>::DestroyInstance();
         Win32NetResetState();
         DestroyWindowRoot();
         DropConsole(Console);
@@ -76,6 +78,32 @@ TEST_F(SocketNoticeRouteTest, WithoutAClientOrForOtherMessagesNothingHappens) {
     EXPECT_EQ(Console->DispatchSocketMsg(KModule().GameWindow, 0x50A, 5, FD_CONNECT), 0);
     EXPECT_EQ(Console->DispatchSocketMsg(KModule().GameWindow, KWM_SOCKETDATA, 5, FD_READ), 0);
     EXPECT_EQ(client.Seen, std::vector<std::string>{"event 1"});
+}
+
+// Each status change sends CHG with the next id and tells the scripts the status's name.
+TEST_F(SocketNoticeRouteTest, AStatusChangeSendsChgAndRaisesEvent571WithItsName) {
+    UUIScript* script = MakeScript("MessengerStatusScript");
+    ASSERT_NE(script, nullptr);
+    script->AddToRoot();
+    XMLUIManager::GetInstance()->RegisterUIEvent(571, script);
+    FRoutingClient client;
+    KModule().Messenger = &client;
+    FMsnScriptedPeer server;
+    server.Accept().Line().Line().Line().Line();
+    Session = new NotificationProcess(&Owner, MsnServerAddress(u"127.0.0.1", server.Port()), 1);
+    client.Session = Session;
+    ASSERT_EQ(Session->ConnectToServer(), 1);
+    ASSERT_TRUE(PumpSocketsUntil([&] { return !client.Seen.empty(); }));
+    UTestScript::Reset();
+    for (const TCHAR* status : {u"HDN", u"BSY", u"ZZZ"}) Session->ChangeStatus(status);
+    EXPECT_TRUE(PumpSocketsUntil([&] { return server.Done(); }));
+    EXPECT_EQ(server.Received(), (std::vector<std::string>{"VER 1 MSNP8 CVR0\r\n", "CHG 2 HDN\r\n", "CHG 3 BSY\r\n",
+                                                           "CHG 4 ZZZ\r\n"}));
+    EXPECT_EQ(UTestScript::CallTexts(), (TArray<FString>{u"OnEvent(571, \"status=\x7Finvisible\x7F\")",
+                                                         u"OnEvent(571, \"status=\x7F" u"busy\x7F\")",
+                                                         u"OnEvent(571, \"status=\x7Fnone\x7F\")"}));
+    EXPECT_EQ(Session->GetStatus(), FString(u"ZZZ"));
+    EXPECT_EQ(Session->FindRequest(4), REQ_CHG);
 }
 
 } // namespace
