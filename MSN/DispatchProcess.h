@@ -19,6 +19,7 @@ public:
     static MsnCommand BuildClientVersion(INT transactionId, const FString& account);
 
 protected:
+    bool TimesOutReplies() const override { return true; }
     void OnConnected() override;
     void OnClosed() override;
     void ProcessReply(INT state, MsnReceivedCommand record) override;

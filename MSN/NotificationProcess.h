@@ -61,6 +61,7 @@ public:
     void ProcessOUT(const MsnReceivedCommand& record);
 
 protected:
+    bool TimesOutReplies() const override { return true; }
     void OnConnected() override;
     void OnClosed() override;
     void ProcessReply(INT state, MsnReceivedCommand record) override;

@@ -1,6 +1,8 @@
 #include "Process.h"
 
+#include "AppTime.h"
 #include "CodePage.h"
+#include "FConfigCache.h"
 #include "KModuleState.h"
 #include "KtWndDefs.h"
 #include "MsnMessage.h"
@@ -8,6 +10,24 @@
 #include "ProcessOwner.h"
 
 #include <algorithm>
+#include <vector>
+
+namespace {
+
+// Every session alive, so that the frame's time-out check reaches them.
+std::vector<Process*>& LiveSessions()
+{
+    static std::vector<Process*> sessions;
+    return sessions;
+}
+
+bool IsLive(Process* session)
+{
+    const std::vector<Process*>& live = LiveSessions();
+    return std::find(live.begin(), live.end(), session) != live.end();
+}
+
+} // namespace
 
 // Counts the notice handlers running on a session, and deletes the session when the last one
 // returns after Process::Destroy asked for it.
@@ -27,10 +47,13 @@ private:
 Process::Process(ProcessOwner* owner, const MsnServerAddress& address, INT firstTransactionId)
     : m_pOwner(owner), m_ServerAddress(address), m_NextTransactionId(firstTransactionId)
 {
+    LiveSessions().push_back(this);
 }
 
 Process::~Process()
 {
+    std::vector<Process*>& live = LiveSessions();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
     m_Requests.Empty();
     m_pOwner = nullptr;
     Close();
@@ -50,7 +73,42 @@ void Process::Destroy(Process* session)
 
 INT Process::ConnectToServer()
 {
-    return Connect(m_ServerAddress.Host, m_ServerAddress.Port);
+    const INT started = Connect(m_ServerAddress.Host, m_ServerAddress.Port);
+    if (started) ArmReplyTimeout();
+    else DisarmReplyTimeout();
+    return started;
+}
+
+void Process::ArmReplyTimeout()
+{
+    if (!TimesOutReplies()) return;
+    INT seconds = 60;
+    if (GConfig) GConfig->GetInt(u"Messenger", u"SignInTimeout", seconds);
+    m_ReplyDeadline = appSeconds() + (seconds > 0 ? seconds : 1);
+}
+
+void Process::CheckTimeouts(DOUBLE now)
+{
+    // A session that times out may be freed by its owner, others with it: collect first,
+    // then end each wait of a session that is still alive.
+    std::vector<Process*> due;
+    for (Process* session : LiveSessions())
+        if (session->m_ReplyDeadline > 0 && now >= session->m_ReplyDeadline && !session->m_DestroyPending)
+            due.push_back(session);
+    for (Process* session : due) {
+        if (!IsLive(session)) continue;
+        ProcessHandlerScope scope(*session);
+        session->m_ReplyDeadline = 0;
+        session->OnReplyTimeout();
+    }
+}
+
+void Process::OnReplyTimeout()
+{
+    GWarn->Logf(u"Messenger: no answer from %s:%d in time; the sign-in ends", *m_ServerAddress.Host,
+                m_ServerAddress.Port);
+    Close();
+    if (m_pOwner) m_pOwner->NotifyError(u"930");
 }
 
 INT Process::OnConnectNotice(SOCKET socket, LPARAM event)
@@ -61,6 +119,7 @@ INT Process::OnConnectNotice(SOCKET socket, LPARAM event)
     if (error != 0) {
         GWarn->Logf(u"Messenger: the connection to %s:%d failed (error %d)", *m_ServerAddress.Host,
                     m_ServerAddress.Port, error);
+        DisarmReplyTimeout();
         Close();
         OnConnectFailed(error);
         return error;
@@ -68,6 +127,7 @@ INT Process::OnConnectNotice(SOCKET socket, LPARAM event)
     if (WSAAsyncSelect(socket, KModule().GameWindow, KWM_SOCKETDATA, FD_READ | FD_OOB | FD_CLOSE) != 0) {
         const INT failure = WSAGetLastError();
         GWarn->Logf(u"Messenger: the data notices could not be registered (error %d)", failure);
+        DisarmReplyTimeout();
         Close();
         OnConnectFailed(failure);
         return failure;
@@ -117,6 +177,8 @@ void Process::ReadOneLine()
     const INT id = record.GetTransactionId();
     if (const INT* state = m_Requests.Find(id)) {
         const INT found = *state;
+        // The reply came; a following sign-in request starts the next wait.
+        DisarmReplyTimeout();
         if (!KeepRequestState(found)) m_Requests.Remove(id);
         ProcessReply(found, record);
         return;
@@ -140,6 +202,7 @@ void Process::ProcessNotifyMessage(MsnReceivedCommand record)
 
 void Process::ProcessError(MsnReceivedCommand record)
 {
+    DisarmReplyTimeout();
     if (m_pOwner) m_pOwner->NotifyError(record.GetCommand());
 }
 
@@ -241,11 +304,14 @@ bool Process::SendCommandWithPayload(const MsnCommand& command, const FString& p
 void Process::RecordRequest(INT state)
 {
     m_Requests.Set(m_NextTransactionId, state);
+    if (state >= REQ_VER && state <= REQ_SYN) ArmReplyTimeout();
 }
 
 void Process::ForgetRequest(INT id)
 {
+    const INT state = FindRequest(id);
     m_Requests.Remove(id);
+    if (state >= REQ_VER && state <= REQ_SYN) DisarmReplyTimeout();
 }
 
 INT Process::FindRequest(INT id) const

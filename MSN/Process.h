@@ -72,6 +72,14 @@ public:
     // Starts the connection to the server address: 1 started, 0 failed.
     virtual INT ConnectToServer();
 
+    // The sign-in's waits: a session whose replies time out (TimesOutReplies) waits at most
+    // the setting "SignInTimeout" of section "Messenger" (60 seconds) for its connection and
+    // for the reply to each sign-in request (VER to SYN). CheckTimeouts, called by the console
+    // every frame with the time, ends every wait that has passed (OnReplyTimeout).
+    static void CheckTimeouts(DOUBLE now);
+    // The time the current wait ends; 0 while the session waits for nothing.
+    DOUBLE GetReplyDeadline() const { return m_ReplyDeadline; }
+
     // Message 0x50B: a connect notice with an error answers the error (see OnConnectFailed);
     // else the socket is registered for data and close notices and OnConnected runs.
     virtual INT OnConnectNotice(SOCKET socket, LPARAM event);
@@ -119,6 +127,12 @@ protected:
     virtual void ProcessPayload(const MsnReceivedCommand& record, const FString& payload);
     virtual void ProcessMessage(const MsnMessage& /*message*/) {}
     virtual bool KeepRequestState(INT /*state*/) { return false; }
+    // Whether the session's sign-in waits time out (the dispatch and notification sessions).
+    virtual bool TimesOutReplies() const { return false; }
+    // A wait that passed: the base closes the connection and reports "930".
+    virtual void OnReplyTimeout();
+    void ArmReplyTimeout();
+    void DisarmReplyTimeout() { m_ReplyDeadline = 0; }
 
     // Hands a received line to the row of the command table for its command and this
     // session's class; false when there is none.
@@ -147,6 +161,7 @@ private:
     std::string m_PayloadBytes;
     MsnReceivedCommand m_PayloadRecord;
 
+    DOUBLE m_ReplyDeadline = 0;
     INT m_HandlerDepth = 0;
     bool m_DestroyPending = false;
     friend class ProcessHandlerScope;

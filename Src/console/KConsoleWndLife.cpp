@@ -15,6 +15,7 @@
 #include "KtShortcutManager.h"
 #include "KtTooltipManager.h"
 #include "KtVirtualWndMain.h"
+#include "Process.h"
 #include "UCanvas.h"
 #include "UEngine.h"
 #include "UViewport.h"
@@ -222,6 +223,8 @@ void KConsoleWnd::Tick(FLOAT DeltaTime) {
     // The messenger's sockets: what changed since the last frame is posted to the game window
     // as their notices, as the system's asynchronous select would.
     Win32PumpSocketNotices();
+    // A sign-in whose server stopped answering ends with an error instead of waiting on.
+    Process::CheckTimeouts(appSeconds());
     m_fDeltaTime = DeltaTime;
     // The frame control being dragged lets its grab point catch up with the mouse.
     if (UObject::IsValidObject(m_pDraggingFrame))

@@ -2,6 +2,7 @@
 // USR lines byte for byte, the passport login against a local web server, SYN and CHG, a
 // redirect to another notification server, the challenge answers and the failures.
 #include "DispatchProcess.h"
+#include "AppTime.h"
 #include "FConfigCache.h"
 #include "LocalHttpsPeer.h"
 #include "MsnSessionTest.h"
@@ -144,6 +145,45 @@ TEST_F(SignInTest, AFailedStepEndsWithAnErrorAndSendsNothingMore) {
         EXPECT_EQ(notification.ReceivedBytes().find("SYN"), std::string::npos);
         Owner.DestroyAll();
     }
+}
+
+// A server that stops answering ends the sign-in with an error once the setting's time has
+// passed; each reply starts the wait afresh, and a finished sign-in waits for nothing.
+TEST_F(SignInTest, AServerThatStopsAnsweringEndsTheSignInAfterTheTimeOut) {
+    GConfig->SetInt(u"Messenger", u"SignInTimeout", 30);
+    appSetFakeSeconds(1000.0);
+    FMsnScriptedPeer dispatch;
+    dispatch.Accept().Line("VER 1 MSNP8 CVR0\r\n").Line();  // CVR gets no answer
+    Owner.Dispatch = new DispatchProcess(&Owner, MsnServerAddress(u"127.0.0.1", dispatch.Port()), 1);
+    Sessions.push_back(Owner.Dispatch);
+    ASSERT_EQ(Owner.Dispatch->ConnectToServer(), 1);
+    EXPECT_DOUBLE_EQ(Owner.Dispatch->GetReplyDeadline(), 1030.0);
+    appSetFakeSeconds(1020.0);
+    PumpUntilDone(dispatch);
+    EXPECT_DOUBLE_EQ(Owner.Dispatch->GetReplyDeadline(), 1050.0);  // armed again by CVR
+    Process::CheckTimeouts(1049.0);
+    EXPECT_EQ(Owner.Events, std::vector<std::string>{});
+    Log->ExpectLine(u"in time; the sign-in ends");
+    Process::CheckTimeouts(1050.0);
+    EXPECT_EQ(Owner.Events, std::vector<std::string>{"error 930"});
+    EXPECT_EQ(Owner.Dispatch->GetSocket(), (SOCKET)0);
+    Process::CheckTimeouts(2000.0);  // once only
+    EXPECT_EQ(Owner.Events.size(), 1u);
+    appClearFakeSeconds();
+}
+
+TEST_F(SignInTest, ASignedInSessionWaitsForNothing) {
+    FMsnScriptedPeer dispatch, notification;
+    AnswerPassport();
+    ScriptUntilChallenge(notification, 1);
+    notification.Line("USR 4 OK bo@mail.peer.test Bo 1 0\r\n").Line("SYN 5 0 0 0\r\n").Line("CHG 6 NLN 0\r\n");
+    StartDispatch(dispatch, notification);
+    PumpUntilDone(notification);
+    EXPECT_TRUE(PumpSocketsUntil([&] { return !Owner.Events.empty() && Owner.Events.back() == "status changed"; }));
+    ASSERT_NE(Owner.Notification, nullptr);
+    EXPECT_EQ(Owner.Notification->GetReplyDeadline(), 0.0);
+    Process::CheckTimeouts(1e12);
+    EXPECT_EQ(Owner.Events.back(), "status changed");
 }
 
 TEST_F(SignInTest, AnAccountThatWouldBreakALineIsNeverSent) {
