@@ -52,7 +52,7 @@ TEST_F(PassportCredentialsTest, ANexusAndARedirectedLoginEndWithTheTicket) {
                "from-PP='t=5Kx*ab&p=9z!',ru=http://peer.test/\r\n\r\n");
     FString address, ticket;
     ASSERT_TRUE(Credentials.GetLoginAddress(PassportCredentials::GetNexusAddress(), address));
-    EXPECT_EQ(address, FString(u"https://login.peer.test/login2.srf"));
+    EXPECT_EQ(address.ToUtf8(), "https://login.peer.test/login2.srf");
     ASSERT_TRUE(Credentials.Login(address, u"lc=1033,id=507,tw=40", ticket));
     EXPECT_TRUE(ticket.Equals(u"t=5Kx*ab&p=9z!"));
 
@@ -69,6 +69,26 @@ TEST_F(PassportCredentialsTest, ANexusAndARedirectedLoginEndWithTheTicket) {
                                "sign-in=bo%40mail.peer.test,pwd=pass%20word%25,lc=1033,id=507,tw=40";
     EXPECT_EQ(Authorization(requests[2]), header);
     EXPECT_EQ(Authorization(requests[3]), header);  // the same challenge after the redirect
+}
+
+// Only the account's first at sign is escaped; the password's unsafe characters and "%" are.
+TEST_F(PassportCredentialsTest, TheAuthorizationEscapesTheFirstAtSignAndThePassword) {
+    struct FCase {
+        const TCHAR* Account;
+        const TCHAR* Password;
+        const char* Expected;
+    };
+    const FCase cases[] = {
+        {u"plain", u"pw", "sign-in=plain,pwd=pw,ch=1"},
+        {u"a@b@peer.test", u"100%", "sign-in=a%40b@peer.test,pwd=100%25,ch=1"},
+        {u"bo@peer.test", u"a b#c", "sign-in=bo%40peer.test,pwd=a%20b%23c,ch=1"},
+    };
+    for (const FCase& c : cases) {
+        FString header;
+        ASSERT_TRUE(PassportCredentials(c.Account, c.Password).BuildAuthorization(u"ch=1", header));
+        EXPECT_EQ(header.ToUtf8(), std::string("Authorization: Passport1.4 OrgVerb=GET,OrgURL=http%3A%2F%2Fmessenger%2Eexample,") +
+                                       c.Expected);
+    }
 }
 
 TEST_F(PassportCredentialsTest, ARefusedPasswordGivesNoTicket) {

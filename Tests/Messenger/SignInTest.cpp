@@ -73,7 +73,7 @@ TEST_F(SignInTest, WithoutRedirectTheLinesAreExactAndTheUserGoesOnline) {
                                                       "status changed"}));
     ASSERT_NE(Owner.Notification, nullptr);
     auto* session = static_cast<NotificationProcess*>(Owner.Notification);
-    EXPECT_EQ(session->GetStatus(), FString(u"NLN"));
+    EXPECT_EQ(session->GetStatus().ToUtf8(), "NLN");
     EXPECT_EQ(session->GetListVersion(), 7);
     EXPECT_EQ(Owner.Lists.GetFL()->Num(), 0);  // a new list version empties the lists
     EXPECT_EQ(Win32NetOpenSockets(), 1);       // the dispatch session went with its connection
@@ -207,7 +207,7 @@ TEST_F(SignInTest, TheStatusNamesAreThoseTheScriptsKnow) {
         {u"LUN", u"lunch"},  {u"BSY", u"busy"},        {u"PHN", u"onthephone"}, {u"FLN", u"offline"},
         {u"HDN", u"invisible"}, {u"XYZ", u"none"}, {u"", u"none"},
     };
-    for (const auto& [code, name] : cases) EXPECT_EQ(NotificationProcess::GetStatusName(code), FString(name)) << FString(code).ToUtf8();
+    for (const auto& [code, name] : cases) EXPECT_EQ(NotificationProcess::GetStatusName(code).ToUtf8(), FString(name).ToUtf8()) << FString(code).ToUtf8();
 }
 
 // Every CHL is answered once, each with the next id, with the MD5 of the challenge and the key.

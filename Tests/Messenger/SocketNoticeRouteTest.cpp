@@ -99,10 +99,12 @@ TEST_F(SocketNoticeRouteTest, AStatusChangeSendsChgAndRaisesEvent571WithItsName)
     EXPECT_TRUE(PumpSocketsUntil([&] { return server.Done(); }));
     EXPECT_EQ(server.Received(), (std::vector<std::string>{"VER 1 MSNP8 CVR0\r\n", "CHG 2 HDN\r\n", "CHG 3 BSY\r\n",
                                                            "CHG 4 ZZZ\r\n"}));
-    EXPECT_EQ(UTestScript::CallTexts(), (TArray<FString>{u"OnEvent(571, \"status=\x7Finvisible\x7F\")",
-                                                         u"OnEvent(571, \"status=\x7F" u"busy\x7F\")",
-                                                         u"OnEvent(571, \"status=\x7Fnone\x7F\")"}));
-    EXPECT_EQ(Session->GetStatus(), FString(u"ZZZ"));
+    std::vector<std::string> calls;
+    for (const FString& call : UTestScript::CallTexts()) calls.push_back(call.ToUtf8());
+    EXPECT_EQ(calls, (std::vector<std::string>{"OnEvent(571, \"status=\x7Finvisible\x7F\")",
+                                               "OnEvent(571, \"status=\x7F" "busy\x7F\")",
+                                               "OnEvent(571, \"status=\x7Fnone\x7F\")"}));
+    EXPECT_EQ(Session->GetStatus().ToUtf8(), "ZZZ");
     EXPECT_EQ(Session->FindRequest(4), REQ_CHG);
 }
 
