@@ -10,6 +10,7 @@
 #include "NotificationProcess.h"
 #include "SwitchboardSession.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         size_t end = bytes.find('\n', at);
         if (end == std::string::npos) end = bytes.size();
         const std::string raw = bytes.substr(at, end - at + 1);
-        at = end + 1;
+        at = std::min(end + 1, bytes.size());
         MsnReceivedCommand record;
         if (!record.Parse(appFromMultiByte(CP_UTF8_PAGE, raw.data(), (INT)raw.size()))) continue;
         if (record.IsError()) {

@@ -18,10 +18,12 @@ const TCHAR* const AlarmSounds[] = {u"MessengerSound.online", u"MessengerSound.t
 Msn::Msn(MsnWndEvents* window)
     : m_pWindow(window), m_InitialStatus(u"NLN"), m_pFriendLists(new FriendLists), m_pMyFriend(new MsnFriend)
 {
+    KModule().Messenger = this;
 }
 
 Msn::~Msn()
 {
+    if (KModule().Messenger == this) KModule().Messenger = nullptr;
     // The sessions go without a word to the servers: the sockets close.
     TArray<SwitchboardSession*> sessions;
     m_Switchboards.GenerateValueArray(sessions);

@@ -15,6 +15,7 @@
 #include "MsnGroup.h"
 #include "MsnMessage.h"
 #include "MsnServerAddress.h"
+#include "MsnSocketNoticeTarget.h"
 #include "ProcessOwner.h"
 #include "TMap.h"
 #include "WinSock.h"
@@ -26,7 +27,7 @@ class MsnWndEvents;
 class NotificationProcess;
 class SwitchboardSession;
 
-class KWINDOW_API Msn : public ProcessOwner {
+class KWINDOW_API Msn : public ProcessOwner, public MsnSocketNoticeTarget {
 public:
     explicit Msn(MsnWndEvents* window);
     ~Msn() override;
@@ -34,9 +35,10 @@ public:
     Msn& operator=(const Msn&) = delete;
 
     // Message 0x50B and 0x50C of the game window, handed to the session that owns the socket;
-    // 0 when none does.
-    virtual INT OnSocketConnect(SOCKET socket, LPARAM event);
-    virtual INT OnSocketEvent(SOCKET socket, LPARAM event);
+    // 0 when none does. The client registers itself for them in the module state while it
+    // lives (KModuleState::Messenger).
+    INT OnSocketConnect(SOCKET socket, LPARAM event) override;
+    INT OnSocketEvent(SOCKET socket, LPARAM event) override;
 
     // Requests of the windows. All but Login, Logout, GetStatus and CloseSwitchboardSession
     // do nothing while there is no notification session.

@@ -65,16 +65,19 @@ protected:
     void SetUp() override {
         MsnNetworkTest::SetUp();
         Client = new Msn(&Window);
-        SetGameWindowProc(KModule().GameWindow, [this](HWND, UINT m, WPARAM w, LPARAM l) {
-            if (!Client) return (LRESULT)0;
-            if (m == KWM_SOCKET) return (LRESULT)Client->OnSocketConnect((SOCKET)w, l);
-            if (m == KWM_SOCKETDATA) return (LRESULT)Client->OnSocketEvent((SOCKET)w, l);
+        // The notices reach the client registered in the module state, as the console hands them.
+        SetGameWindowProc(KModule().GameWindow, [](HWND, UINT m, WPARAM w, LPARAM l) {
+            MsnSocketNoticeTarget* client = KModule().Messenger;
+            if (!client) return (LRESULT)0;
+            if (m == KWM_SOCKET) return (LRESULT)client->OnSocketConnect((SOCKET)w, l);
+            if (m == KWM_SOCKETDATA) return (LRESULT)client->OnSocketEvent((SOCKET)w, l);
             return (LRESULT)0;
         });
     }
     void TearDown() override {
         delete Client;
         Client = nullptr;
+        EXPECT_EQ(KModule().Messenger, nullptr);
         MsnNetworkTest::TearDown();
     }
 
