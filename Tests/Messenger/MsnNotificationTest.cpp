@@ -165,6 +165,23 @@ TEST_F(MsnNotificationTest, ContactAndGroupRequestsAndTheirReplies) {
     EXPECT_EQ(lists->GetGroups()->GetGroup(0)->GetId(), 5);
     EXPECT_TRUE(lists->GetGroups()->GetGroup(0)->GetName().Equals(u"Old Mates"));
 
+    // The own nickname, escaped on the way out; a contact moved to another group.
+    Window.Events.clear();
+    peer.Line("REA 15 21 me@home.example New%20Me\r\n")
+        .Line("ADD 16 FL 22 park@mail.example park@mail.example 5\r\n")
+        .Line("REM 17 FL 23 park@mail.example 0\r\n");
+    Client->ChangeNickname(u"New Me");
+    Client->MoveGroup(*Client->FindFriend(u"park@mail.example"), 0, 5);
+    PumpUntilDone(peer);
+    ASSERT_TRUE(PumpSocketsUntil([&] { return Client->GetNotificationProcess()->GetListVersion() == 23; }));
+    EXPECT_EQ(Sent(peer, 14), (std::vector<std::string>{"REA 15 me@home.example New%20Me\r\n",
+                                                        "ADD 16 FL park@mail.example park@mail.example 5\r\n",
+                                                        "REM 17 FL park@mail.example 0\r\n"}));
+    EXPECT_EQ(Window.Events, (std::vector<std::string>{"nickname New%20Me", "remove park@mail.example",
+                                                      "add park@mail.example"}));
+    EXPECT_TRUE(Client->GetMyFriend().GetNickname().Equals(u"New%20Me"));
+    EXPECT_EQ(Client->FindFriend(u"park@mail.example")->GetGroupId(), 5);
+
     // Blocking needs the account on the forward list; requests that would break a line are
     // not sent; OUT takes an id without carrying one.
     Log->ExpectLine(u"ADD refused for an account that is empty or holds a blank");
@@ -176,7 +193,7 @@ TEST_F(MsnNotificationTest, ContactAndGroupRequestsAndTheirReplies) {
     Client->Logout();
     Client->RemoveGroup(9);
     PumpUntilDone(peer);
-    EXPECT_EQ(Sent(peer, 14), (std::vector<std::string>{"OUT\r\n", "RMG 16 9\r\n"}));
+    EXPECT_EQ(Sent(peer, 17), (std::vector<std::string>{"OUT\r\n", "RMG 19 9\r\n"}));
     EXPECT_EQ(Client->IsSignedIn(), 0);
 }
 
@@ -231,6 +248,7 @@ TEST_F(MsnNotificationTest, ServerNoticesOfOtherUsersAndMail) {
                "ADD 0 RL 21 blocked@mail.example B\r\n"
                "ADD 0 RL 22\r\n"
                "ILN 6 NLN\r\n"
+               "ILN 6 BRB new2@mail.example New%202\r\n"
                "LST\r\n"
                "REM 0 RL 23 kim@mail.example\r\n"
                "MSG Hotmail Hotmail " + std::to_string(summary.size()) + "\r\n" + summary +
@@ -238,8 +256,11 @@ TEST_F(MsnNotificationTest, ServerNoticesOfOtherUsersAndMail) {
                "MSG Hotmail Hotmail " + std::to_string(mail.size()) + "\r\n" + mail +
                "FLN kim@mail.example\r\n");
     ASSERT_TRUE(PumpUntilEvent("offline kim@mail.example FLN"));
-    EXPECT_EQ(Window.Events, (std::vector<std::string>{"added-by fan@mail.example", "mail sender@mail.example",
-                                                      "offline kim@mail.example FLN"}));
+    EXPECT_EQ(Window.Events, (std::vector<std::string>{"added-by fan@mail.example", "initial new2@mail.example BRB",
+                                                      "mail sender@mail.example", "offline kim@mail.example FLN"}));
+    // An ILN for an account that the forward list does not hold adds it there.
+    ASSERT_NE(Client->FindFriend(u"new2@mail.example"), nullptr);
+    EXPECT_TRUE(Client->FindFriend(u"new2@mail.example")->GetStatus().Equals(u"BRB"));
     EXPECT_EQ(Client->GetNotificationProcess()->GetListVersion(), 23);
     EXPECT_FALSE(Client->GetFriendLists()->IsInAnyList(u"fan@mail.example"));
 
