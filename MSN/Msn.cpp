@@ -218,6 +218,19 @@ void Msn::NotifySessionClosed(SOCKET socket)
     unguard;
 }
 
+void Msn::NotifySessionFailed(SwitchboardSession* session)
+{
+    guard(Msn::NotifySessionFailed);
+    NotifyError(u"930");
+    for (auto it = TMap<SOCKET, SwitchboardSession*>::TIterator(m_Switchboards); it; ++it)
+        if (it.Value() == session) {
+            it.RemoveCurrent();
+            EndSwitchboardSession(session);
+            return;
+        }
+    unguard;
+}
+
 void Msn::NotifySwitchboardSessionEnd()
 {
     guard(Msn::NotifySwitchboardSessionEnd);

@@ -84,6 +84,8 @@ public:
     SwitchboardSession* CreateSwitchboardSession(const MsnServerAddress& address, const FString& sessionId) override;
     void RegisterSwitchboardSession(SwitchboardSession* session) override;
     void NotifySessionClosed(SOCKET socket);
+    // A conversation whose connection failed: error "930", then it ends as a closed one.
+    void NotifySessionFailed(SwitchboardSession* session);
     void NotifySwitchboardSessionEnd();
 
     // Reports of the sessions.

@@ -63,6 +63,11 @@ void SwitchboardSession::OnClosed()
     if (Msn* client = Client()) client->NotifySessionClosed(GetSocket());
 }
 
+void SwitchboardSession::OnConnectFailed(INT /*error*/)
+{
+    if (Msn* client = Client()) client->NotifySessionFailed(this);
+}
+
 void SwitchboardSession::ProcessReply(INT state, MsnReceivedCommand record)
 {
     guard(SwitchboardSession::ProcessReply);

@@ -64,6 +64,8 @@ public:
 protected:
     void OnConnected() override;
     void OnClosed() override;
+    // The conversation server could not be reached: the client reports it and ends the session.
+    void OnConnectFailed(INT error) override;
     void ProcessReply(INT state, MsnReceivedCommand record) override;
     void ProcessPayload(const MsnReceivedCommand& record, const FString& payload) override;
     bool KeepRequestState(INT state) override { return state == REQ_ANS; }

@@ -3,6 +3,7 @@
 // declined with their own cookie, participants joining and leaving, damaged lines, and the
 // session's end.
 #include "FriendLists.h"
+#include "LoopbackListener.h"
 #include "MsnClientTest.h"
 
 namespace {
@@ -217,6 +218,18 @@ TEST_F(MsnSwitchboardTest, AWindowThatEndsTheSessionFromItsEventIsServedSafely) 
     ASSERT_TRUE(PumpUntilEvent("end 9"));
     EXPECT_EQ(Window.Events,
               (std::vector<std::string>{"ready 9", "invitation 9 kim@mail.example 4711", "end 9"}));
+    EXPECT_EQ(Client->GetSwitchboardSessionCount(), 0);
+}
+
+TEST_F(MsnSwitchboardTest, AConversationServerThatCannotBeReachedEndsItsSession) {
+    Log->ExpectLine(u"Messenger: the connection to 127.0.0.1:");
+    SwitchboardSession* s = Client->CreateSwitchboardSession(
+        MsnServerAddress(u"127.0.0.1", FLoopbackListener::UnusedPort()), u"404");
+    s->SetInvited(1);
+    Client->RegisterSwitchboardSession(s);
+    ASSERT_EQ(Client->GetSwitchboardSessionCount(), 1);
+    ASSERT_TRUE(PumpUntilEvent("end 404"));
+    EXPECT_EQ(Window.Events, (std::vector<std::string>{"error 930", "end 404"}));
     EXPECT_EQ(Client->GetSwitchboardSessionCount(), 0);
 }
 
