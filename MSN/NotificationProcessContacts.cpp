@@ -263,10 +263,9 @@ bool NotificationProcess::ProcessContactReply(INT state, const MsnReceivedComman
         if (!moved) break;
         moved->SetGroupId(record.GetParamInt(4));
         const MsnFriend copy = *moved;
-        if (m_pOwner) {
-            m_pOwner->NotifyRemoveFriend(copy.GetAccount());
-            m_pOwner->NotifyAddFriend(copy);
-        }
+        // The owner is read again for the second event: the first one may have let it go.
+        if (m_pOwner) m_pOwner->NotifyRemoveFriend(copy.GetAccount());
+        if (m_pOwner) m_pOwner->NotifyAddFriend(copy);
         break;
     }
     case REQ_MOVE_REM:

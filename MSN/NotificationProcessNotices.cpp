@@ -49,7 +49,9 @@ void NotificationProcess::ProcessILN(const MsnReceivedCommand& record)
         fl->AddFriend(added);
         contact = fl->FindFriend(record.GetParam(1));
     }
-    if (contact && m_pOwner) m_pOwner->NotifyInitialStatus(*contact);
+    if (!contact) return;
+    const MsnFriend copy = *contact;
+    if (m_pOwner) m_pOwner->NotifyInitialStatus(copy);
     unguard;
 }
 
