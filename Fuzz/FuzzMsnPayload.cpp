@@ -1,6 +1,8 @@
 // Sends arbitrary bytes from a loopback server to a messenger session, as a notification
 // server would, and lets the session read them: lines, MSG payloads with any byte count
 // (split over two writes), challenges. Every payload handed on holds at most the receive limit.
+// The session connects only to the fuzzer's server and the passport nexus has no address, so
+// no input reaches another host.
 #include "FuzzSupport.h"
 #include "KModuleState.h"
 #include "KtWndDefs.h"
@@ -13,12 +15,12 @@
 #include "Win32Window.h"
 #include "WinSock.h"
 
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 
@@ -44,21 +46,34 @@ class FFuzzSession : public NotificationProcess {
 public:
     using NotificationProcess::NotificationProcess;
 
+    // Connects once, to the fuzzer's server: a redirect that the input names goes nowhere.
+    INT ConnectToServer() override {
+        if (m_Connected) return 0;
+        m_Connected = true;
+        return NotificationProcess::ConnectToServer();
+    }
+
 protected:
     void ProcessPayload(const MsnReceivedCommand& record, const FString& payload) override {
         if (payload.Len() > MaxReceiveBytes) __builtin_trap();
         NotificationProcess::ProcessPayload(record, payload);
     }
+
+private:
+    bool m_Connected = false;
 };
 
+// The server's end. The network stand-in takes the C library's socket names, so the server
+// reaches the system's sockets through their system calls (the stand-in's IPv4 address is the
+// system's layout).
 int Listen(int& port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
+    const int fd = (int)::syscall(SYS_socket, AF_INET, SOCK_STREAM, 0);
+    SOCKADDR_IN a{};
     a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof(a);
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) != 0 || ::listen(fd, 4) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+    a.sin_addr.s_addr = htonl(0x7F000001);
+    unsigned int len = sizeof(a);
+    if (fd < 0 || ::syscall(SYS_bind, fd, &a, sizeof(a)) != 0 || ::syscall(SYS_listen, fd, 4) != 0 ||
+        ::syscall(SYS_getsockname, fd, &a, &len) != 0)
         return -1;
     port = ntohs(a.sin_port);
     return fd;
@@ -68,6 +83,8 @@ int Listen(int& port) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSilenceLogs();
+    static const bool quiet = [] { return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
+    (void)quiet;
     static int port = 0;
     static const int listener = Listen(port);
     if (listener < 0) return 0;
@@ -86,15 +103,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!session.ConnectToServer()) return 0;
     pollfd p{listener, POLLIN, 0};
     if (::poll(&p, 1, 1000) <= 0) return 0;
-    const int conn = ::accept(listener, nullptr, nullptr);
+    const int conn = (int)::syscall(SYS_accept, listener, nullptr, nullptr);
     if (conn < 0) return 0;
     const size_t half = size / 2;
-    (void)!::send(conn, data, half, MSG_NOSIGNAL);
+    (void)!::write(conn, data, half);
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     for (int round = 0; !owner.Closed && std::chrono::steady_clock::now() < end; ++round) {
         if (round == 3) {
-            (void)!::send(conn, data + half, size - half, MSG_NOSIGNAL);
-            ::shutdown(conn, SHUT_WR);
+            (void)!::write(conn, data + half, size - half);
+            ::syscall(SYS_shutdown, conn, 1);  // no more to write
         }
         Win32PumpSocketNotices();
         Win32PumpMessages();
