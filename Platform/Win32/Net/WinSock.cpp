@@ -88,9 +88,9 @@ INT PumpSocket(SOCKET s, FSocketRecord& r)
     if ((r.Events & FD_CLOSE) == 0) return 0;
     const PosixNet::FPollState state = PosixNet::Poll(r.Fd);
     if (!state.PeerClosed && !state.Error && !state.Readable) return 0;
-    // Readable without a hang-up: data may have arrived after the count above; it is read
-    // with the next turn's notice, and only a socket that still has nothing waiting is closed.
-    if (!state.PeerClosed && !state.Error && PosixNet::PendingBytes(r.Fd) > 0) return 0;
+    // Bytes that arrived since they were counted above are data, not the close: the next pump
+    // posts their read notice, and the close comes after them.
+    if (PosixNet::PendingBytes(r.Fd) > 0) return 0;
     // Nothing waits, yet the socket reads as ready: the peer has closed (or reset) it.
     const INT error = PosixNet::TakeSocketError(r.Fd);
     r.ClosePosted = true;
