@@ -39,19 +39,9 @@ void SplitAddress(const FString& address, FString& host, FString& path)
     }
 }
 
-FString Lower(const FString& text)
-{
-    FString out;
-    for (INT i = 0; i < text.Len(); ++i) {
-        const TCHAR c = text[i];
-        out += (c >= u'A' && c <= u'Z') ? (TCHAR)(c - u'A' + u'a') : c;
-    }
-    return out;
-}
-
 bool StartsWith(const FString& text, const TCHAR* prefix)
 {
-    return Lower(text.Left(FString(prefix).Len())).Equals(prefix);
+    return text.Left(FString(prefix).Len()).Locs().Equals(prefix);
 }
 
 // The service's address with ":", "/" and "." written %3A, %2F and %2E.
@@ -101,14 +91,14 @@ bool PassportCredentials::IsAllowedAddress(const FString& address)
     if (!StartsWith(address, u"https://")) return false;
     FString host, path;
     SplitAddress(address, host, path);
-    host = Lower(host);
+    host = host.Locs();
     if (host.Len() == 0 || host.InStr(u":") >= 0 || host.InStr(u"@") >= 0) return false;
     const FString domains = Setting(u"PassportHosts", u"messenger.example");
     INT start = 0;
     while (start <= domains.Len()) {
         INT end = start;
         while (end < domains.Len() && domains[end] != u',') ++end;
-        FString domain = Lower(domains.Mid(start, end - start));
+        FString domain = domains.Mid(start, end - start).Locs();
         while (domain.Len() > 0 && domain[0] == u' ') domain = domain.Mid(1);
         while (domain.Len() > 0 && domain[domain.Len() - 1] == u' ') domain = domain.Left(domain.Len() - 1);
         if (domain.Len() > 0) {

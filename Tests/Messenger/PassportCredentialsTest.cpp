@@ -112,6 +112,7 @@ TEST_F(PassportCredentialsTest, ARedirectIsFollowedOnlyOverHttpsToAnAllowedHost)
         {"plain http", "http://login2.peer.test/x", 1},
         {"a port in the host", "https://login2.peer.test:8443/x", 1},
         {"an allowed host", "https://login2.peer.test/x", 2},
+        {"an allowed host in capitals", "HTTPS://Login2.PEER.test/x", 2},
     };
     for (const FCase& c : cases) {
         SCOPED_TRACE(c.Name);
