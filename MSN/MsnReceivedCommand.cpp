@@ -50,6 +50,7 @@ bool MsnReceivedCommand::Parse(const FString& line)
     m_Params.Empty();
     m_NoId = 0;
     m_Error = 0;
+    m_ErrorTransactionId = -1;
     if (line.Len() == 0) {
         m_NoId = 1;
         return false;
@@ -66,6 +67,8 @@ bool MsnReceivedCommand::Parse(const FString& line)
         m_NoId = 1;
     } else if (IsErrorCode(m_Command)) {
         m_Error = 1;
+        const FString digits = rest.Left(rest.InStr(u" ") >= 0 ? rest.InStr(u" ") : rest.Len());
+        if (digits.Len() > 0 && digits[0] >= u'0' && digits[0] <= u'9') m_ErrorTransactionId = appAtoi(*digits);
     } else {
         const INT blank = rest.InStr(u" ");
         if (blank < 0) {

@@ -21,8 +21,12 @@ public:
 
     INT HasNoId() const { return m_NoId; }
     INT IsError() const { return m_Error; }
+    // The transaction id an error line names after its code (the decimal value of the text
+    // up to the next blank), -1 when it names none; the record's own id stays -1.
+    INT GetErrorTransactionId() const { return m_ErrorTransactionId; }
 
 private:
     INT m_NoId = 0;
     INT m_Error = 0;
+    INT m_ErrorTransactionId = -1;
 };

@@ -58,7 +58,7 @@ void NotificationProcess::ProcessReply(INT state, MsnReceivedCommand record)
     case REQ_CHG:
         if (record.GetCommand() == u"CHG") m_pOwner->NotifyStatusChanged();
         break;
-    default: break;
+    default: ProcessContactReply(state, record); break;
     }
 }
 

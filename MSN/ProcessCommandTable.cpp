@@ -1,6 +1,7 @@
 // The one table of server commands (ProcessCommands.def) and its look-up.
 #include "NotificationProcess.h"
 #include "Process.h"
+#include "SwitchboardSession.h"
 
 namespace {
 

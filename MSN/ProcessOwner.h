@@ -6,10 +6,12 @@
 
 #include "FString.h"
 #include "KWindowApi.h"
+#include "MsnFriend.h"
+#include "MsnGroup.h"
 #include "MsnServerAddress.h"
 
 class FriendLists;
-class MsnFriend;
+class SwitchboardSession;
 
 class KWINDOW_API ProcessOwner {
 public:
@@ -35,4 +37,28 @@ public:
     virtual void NotifyDispatchProcessEnd() = 0;
     // The notification server closed its connection (empty reason) or sent OUT (its reason).
     virtual void NotifyNotificationProcessEnd(const FString& reason) = 0;
+    // The user's own record as the client keeps it (an empty record for an owner without one).
+    virtual MsnFriend GetMyFriendRecord() const { return MsnFriend(); }
+    // Replies to the contact, group and nickname requests.
+    virtual void NotifyChangeNickname(const MsnFriend& /*own*/) {}
+    virtual void NotifyChangeNicknameFailed(const FString& /*command*/) {}
+    virtual void NotifyAddFriend(const MsnFriend& /*contact*/) {}
+    virtual void NotifyRemoveFriend(const FString& /*account*/) {}
+    virtual void NotifyAddGroup(const MsnGroup& /*group*/) {}
+    virtual void NotifyRefresh() {}
+    // Notices of the notification server.
+    virtual void NotifyInitialStatus(const MsnFriend& /*contact*/) {}
+    virtual void NotifyOnline(const MsnFriend& /*contact*/) {}
+    virtual void NotifyOffline(const MsnFriend& /*contact*/) {}
+    virtual void NotifyAddedByUser(const MsnFriend& /*contact*/) {}
+    virtual void NotifyRemovedByUser(const FString& /*account*/) {}
+    virtual void NotifyNewMail(const FString& /*sender*/) {}
+    // Conversations: a session made for a server address and session id (null for an owner
+    // that keeps none), then connected and mapped by the owner, which owns it from then on.
+    virtual SwitchboardSession* CreateSwitchboardSession(const MsnServerAddress& /*address*/,
+                                                         const FString& /*sessionId*/)
+    {
+        return nullptr;
+    }
+    virtual void RegisterSwitchboardSession(SwitchboardSession* /*session*/) {}
 };

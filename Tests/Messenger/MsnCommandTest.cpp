@@ -147,3 +147,18 @@ TEST_F(MsnCommandTest, SplitParamsAppends) {
 }
 
 } // namespace
+
+TEST(MsnErrorLineTest, AnErrorLineNamesItsTransactionIdApart) {
+    const std::pair<const TCHAR*, INT> cases[] = {
+        {u"911 5\r\n", 5}, {u"217 12 extra\r\n", 12}, {u"911\r\n", -1}, {u"911 x\r\n", -1}, {u"911", -1},
+        {u"XFR 7 SB\r\n", -1},
+    };
+    for (const auto& [line, id] : cases) {
+        MsnReceivedCommand r;
+        r.Parse(line);
+        EXPECT_EQ(r.GetErrorTransactionId(), id) << FString(line).ToUtf8();
+        if (r.IsError()) {
+            EXPECT_EQ(r.GetTransactionId(), -1);
+        }
+    }
+}

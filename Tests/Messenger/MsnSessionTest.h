@@ -3,7 +3,9 @@
 // records what the sessions report.
 #pragma once
 
+#include "FConfigCache.h"
 #include "KModuleState.h"
+#include "LocalHttpsPeer.h"
 #include "KWindowTestEnv.h"
 #include "FriendLists.h"
 #include "KtWndDefs.h"
@@ -74,6 +76,20 @@ public:
     std::vector<std::string> Events;
     std::function<void(const FString&)> OnError;
 };
+
+// The passport login's nexus and login servers ("nexus.peer.test", "login.peer.test") served by
+// the local web server.
+inline void ServePassportAt(FLocalHttpsPeer& web)
+{
+    ASSERT_NE(GConfig, nullptr);
+    GConfig->SetString(u"Messenger", u"PassportNexus", u"nexus.peer.test");
+    GConfig->SetString(u"Messenger", u"PassportHosts", u"peer.test");
+    Win32NetSetCaFile(FLocalHttpsPeer::CaFile().c_str());
+    for (const char* host : {"nexus.peer.test", "login.peer.test"}) {
+        Win32NetSetHostAddress(host, "127.0.0.1");
+        Win32NetSetWebPort(host, 443, web.Port());
+    }
+}
 
 // A clean network stand-in and module with the game window recorded.
 class MsnNetworkTest : public KWindowTest {

@@ -15,14 +15,7 @@ class SignInTest : public MsnSessionTest {
 protected:
     void SetUp() override {
         MsnSessionTest::SetUp();
-        ASSERT_NE(GConfig, nullptr);
-        GConfig->SetString(u"Messenger", u"PassportNexus", u"nexus.peer.test");
-        GConfig->SetString(u"Messenger", u"PassportHosts", u"peer.test");
-        Win32NetSetCaFile(FLocalHttpsPeer::CaFile().c_str());
-        for (const char* host : {"nexus.peer.test", "login.peer.test"}) {
-            Win32NetSetHostAddress(host, "127.0.0.1");
-            Win32NetSetWebPort(host, 443, Web.Port());
-        }
+        ServePassportAt(Web);
     }
 
     void StartDispatch(FMsnScriptedPeer& dispatch, FMsnScriptedPeer& notification) {
