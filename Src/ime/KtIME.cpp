@@ -135,7 +135,7 @@ void Guarded(const char* owner, const char* item, F&& fetch) {
 }
 }
 
-void KtIME::ReadComposition(HIMC context, LPARAM lParam, INT sendEnd) {
+void KtIME::ReadComposition(HIMC context, LPARAM lParam, INT sendEnd, FString* previous) {
     const DWORD flags = (DWORD)lParam;
     // Classes are registered without their first letter ("tKoreanIME").
     const std::string owner = "K" + (GetClass() ? appToUtf8(GetClass()->GetName()) : std::string("tIME"));
@@ -160,12 +160,14 @@ void KtIME::ReadComposition(HIMC context, LPARAM lParam, INT sendEnd) {
     }
 
     // Composition string: always reported, with its last character.
+    if (previous && (flags & GCS_COMPSTR)) *previous = m_szCompStr;
     if (flags & GCS_COMPSTR) Guarded(o, "GCS_COMPSTR", [&] { m_nCompLen = FetchString(context, GCS_COMPSTR, m_szCompStr); });
     else {
         memset(m_szCompStr, 0, sizeof(m_szCompStr));
         m_nCompLen = 0;
     }
     SendMessageToParent(KIME_COMPSTR, m_nCompLen > 0 ? (WPARAM)m_szCompStr[m_nCompLen - 1] : 0, 0);
+    if (previous && !(flags & GCS_COMPSTR)) *previous = m_szCompStr;
 
     // Attributes: plain input (first attribute 0) reports (0, 0); anything else sets the mark.
     INT attributeMark = 0;
@@ -179,7 +181,8 @@ void KtIME::ReadComposition(HIMC context, LPARAM lParam, INT sendEnd) {
     }
 
     // Clauses.
-    if (flags & GCS_COMPCLAUSE)
+    if (previous) {
+    } else if (flags & GCS_COMPCLAUSE)
         Guarded(o, "GCS_COMPCLAUSE", [&] {
             m_nCompClauseLen = FetchBytes(context, GCS_COMPCLAUSE, m_CompClause, sizeof(m_CompClause)) / (INT)sizeof(DWORD);
         });
@@ -201,7 +204,8 @@ void KtIME::ReadComposition(HIMC context, LPARAM lParam, INT sendEnd) {
         memset(m_szCompReadStr, 0, sizeof(m_szCompReadStr));
         m_nCompReadLen = 0;
     }
-    if (flags & GCS_COMPREADCLAUSE)
+    if (previous) {
+    } else if (flags & GCS_COMPREADCLAUSE)
         Guarded(o, "GCS_COMPREADCLAUSE", [&] { m_nCompReadClauseLen = FetchBytes(context, GCS_COMPREADCLAUSE, m_CompReadClause, StrSize); });
     else {
         memset(m_CompReadClause, 0, sizeof(m_CompReadClause));

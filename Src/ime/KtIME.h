@@ -57,7 +57,9 @@ protected:
     // The shared reading of one WM_IME_COMPOSITION (Korean, Japanese and the Chinese IMEs):
     // fetches every announced item into its buffer, then reports it; an item that the message
     // does not announce is cleared. sendEnd adds the closing 0xF0000012 of the attribute rule.
-    void ReadComposition(HIMC context, LPARAM flags, INT sendEnd);
+    // previous (the simplified-Chinese IME in mode 10) receives the composition before the new
+    // one is fetched, and the clauses and reading clauses are then left as they were.
+    void ReadComposition(HIMC context, LPARAM flags, INT sendEnd, FString* previous = nullptr);
     // ImmGetCompositionStringW of a string item into a buffer of StrSize units (cut at 1023);
     // answers the length in characters (0 when the item is empty or the call failed).
     static INT FetchString(HIMC context, DWORD item, TCHAR* buffer);

@@ -9,4 +9,5 @@ class KWINDOW_API KtJapaneseIME : public KtKeptContextIME {
 public:
     using KtKeptContextIME::KtKeptContextIME;
     INT OnImeComposition(WPARAM wParam, LPARAM lParam) override;
+    INT OnImeNotify(WPARAM wParam, LPARAM lParam) override;
 };

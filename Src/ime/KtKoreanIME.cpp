@@ -6,11 +6,9 @@ IMPLEMENT_CLASS(KtKoreanIME)
 
 INT KtKoreanIME::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     guard(KtKoreanIME::DispatchWndMsg);
-    if (KtIME::DispatchWndMsg(message, wParam, lParam)) return 1;
-    // Offered once more: a notification the base left unhandled runs its handler again.
-    if (message == WM_IME_NOTIFY) return OnImeNotify(wParam, lParam) ? 1 : 0;
-    if (message == WM_IME_COMPOSITION) return OnImeComposition(wParam, lParam) ? 1 : 0;
-    return 0;
+    // The base hands every input-method message to its (virtual) handler once; a notification
+    // that it leaves unanswered is not offered again (which raised UI event 1500 twice).
+    return KtIME::DispatchWndMsg(message, wParam, lParam);
     unguard;
 }
 

@@ -1,17 +1,26 @@
-// The traditional-Chinese input method, read through the kept input context.
-// Candidate and composition boxes come with their own windows; until then the IME answers the
-// candidate-position question without a box.
+// The traditional-Chinese input method, read through the kept input context, with its
+// candidate box placed by the active input method's mode and its reading strings.
 #pragma once
 
-#include "KtIME.h"
+#include "KtKeptContextIME.h"
 
-class KWINDOW_API KtTaiwanIME : public KtIME {
-    DECLARE_CLASS(KtTaiwanIME, KtIME, 0, KWindow)
+class KWINDOW_API KtTaiwanIME : public KtKeptContextIME {
+    DECLARE_CLASS(KtTaiwanIME, KtKeptContextIME, 0, KWindow)
 public:
-    using KtIME::KtIME;
-    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
+    using KtKeptContextIME::KtKeptContextIME;
+    INT OnCreate() override;
     INT OnImeComposition(WPARAM wParam, LPARAM lParam) override;
-    void CancelComposition() override;
-    // The edit control's answer (0xF0000016) to the candidate-position question.
-    virtual INT OnCandidatePos(INT x, INT y);
+    INT OnImeNotify(WPARAM wParam, LPARAM lParam) override;
+    // The traditional IME reports no end of composition: the flag only.
+    INT OnImeEndComposition(WPARAM wParam, LPARAM lParam) override { return KtIME::OnImeEndComposition(wParam, lParam); }
+    INT OnInputLangChange(WPARAM wParam, LPARAM lParam) override;
+    INT OnCandidatePos(INT x, INT y) override;
+
+    static void LoadReadingStringAPI();
+    static DWORD GetIMEVersion();
+    void UpdateReadingString();
+    INT IsValidIME() const { return 1; }
+
+protected:
+    void OnEmptyCandidateList() override;
 };

@@ -97,14 +97,17 @@ TEST_F(ImeManagerTest, LeavingTheBoxCancelsAndDetachesOnlyInEnterChattingMode) {
     }
 }
 
-TEST_F(ImeManagerTest, NotificationsRaiseTheEventOnceForThaiAndTwiceForKorean) {
-    for (const auto& c : {std::pair<INT, INT>{0, 2}, std::pair<INT, INT>{5, 1}}) {
+// A notification that only the base handles raises its event once under every language IME
+// (the language IMEs once offered it a second time).
+TEST_F(ImeManagerTest, NotificationsRaiseTheEventOnceUnderEveryLanguage) {
+    for (const auto& c : {std::pair<INT, INT>{0, 1}, std::pair<INT, INT>{2, 1}, std::pair<INT, INT>{3, 1},
+                          std::pair<INT, INT>{4, 1}, std::pair<INT, INT>{5, 1}}) {
         GLanguageType = c.first;
         KtEditBox* box = MakeBox(EBT_DEFAULT);
         box->SetFocus();
         const INT before = ImeEventCount();
         Send(WM_IME_NOTIFY, IMN_SETCONVERSIONMODE, 0);
-        Send(WM_IME_NOTIFY, IMN_OPENCANDIDATE, 0);
+        Send(WM_IME_NOTIFY, IMN_GUIDELINE, 0);
         EXPECT_EQ(ImeEventCount() - before, c.second) << "language " << c.first;
         // An inactive IME raises nothing.
         box->ReleaseFocus();
