@@ -49,6 +49,8 @@ BOOL NotifyCandidates(HIMC himc, FInputContext& ctx, DWORD action, DWORD index, 
 {
     if (index >= (DWORD)FInputContext::MaxCandidateLists || !ctx.CandidateLists[index]) return FALSE;
     FImeCandidateList& list = *ctx.CandidateLists[index];
+    // A record handed out as it stands cannot be changed; only closing it works.
+    if (list.Raw.Num() > 0 && action != NI_CLOSECANDIDATE) return FALSE;
     switch (action) {
     case NI_CLOSECANDIDATE:
         ctx.CandidateLists[index].reset();

@@ -69,6 +69,7 @@ TArray<BYTE> FInputContext::CandidateListBytes(DWORD index) const
     TArray<BYTE> out;
     if (index >= (DWORD)MaxCandidateLists || !CandidateLists[index]) return out;
     const FImeCandidateList& list = *CandidateLists[index];
+    if (list.Raw.Num() > 0) return list.Raw;
     const DWORD count = (DWORD)list.Candidates.Num();
     out.Add((INT)(CANDIDATELIST_HEADER_SIZE + count * sizeof(DWORD)));
     for (DWORD i = 0; i < count; ++i) {

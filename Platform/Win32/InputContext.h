@@ -16,6 +16,9 @@ struct WIN32_API FImeCandidateList {
     DWORD Selection = 0;
     DWORD PageStart = 0;
     DWORD PageSize = 9;
+    // When not empty, the record that ImmGetCandidateListW hands out as it stands (an input
+    // method's damaged record: counts and offsets that do not fit its size).
+    TArray<BYTE> Raw;
 };
 
 class WIN32_API FInputContext {

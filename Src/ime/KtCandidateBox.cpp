@@ -2,7 +2,7 @@
 
 #include "KEditText.h"
 #include "KtGDevice.h"
-#include "KtIMEManager.h"
+#include "KtKeptContextIME.h"
 #include "Win32.h"
 
 #include <cstring>
@@ -141,8 +141,9 @@ INT KtCandidateBox::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
         row.height = (FLOAT)m_nRowHeight;
         if (!IsPointInRect(px, py, row)) continue;
         m_nSelection = i;
-        // The row clicked is the candidate chosen: the input method takes it as its selection.
-        ImmNotifyIME(KtIMEManager::GetKeptContext(), NI_SELECTCANDIDATESTR, 0, (DWORD)(i - m_nPageTop));
+        // The row clicked is the candidate chosen: the owning IME makes it the input method's
+        // selection.
+        if (KtKeptContextIME* ime = Cast<KtKeptContextIME>(GetParentWnd())) ime->SelectCandidate(i);
         break;
     }
     return 1;

@@ -9,6 +9,7 @@
 #include "KThaiChar.h"
 #include "KtGDevice.h"
 #include "KtIMEManager.h"
+#include "KtIME.h"
 #include "ScriptEvents.h"
 #include "UEditBoxHandle.h"
 #include "UUIScript.h"
@@ -218,7 +219,12 @@ INT KtEditBox::OnLButtonDblClick(WPARAM wParam, LPARAM lParam) {
 void KtEditBox::SetFocus() {
     guard(KtEditBox::SetFocus);
     KtWnd::SetFocus();
-    if (HasLanguageIME()) m_pIMEManager->ActivateIME();
+    if (HasLanguageIME()) {
+        // A password box keeps the input method off whatever the language: nothing of a
+        // password is composed, listed or shown in clear.
+        m_pIMEManager->GetIME()->SetEnglishOnly(m_nEditType == EBT_PASSWORD ? 1 : m_bEnglishOnly);
+        m_pIMEManager->ActivateIME();
+    }
     unguard;
 }
 

@@ -117,10 +117,11 @@ INT KtEditBox::OnKIMEBopomofoStr(WPARAM wParam, LPARAM lParam) {
 
 INT KtEditBox::OnKIMECandCursorPos(WPARAM wParam, LPARAM lParam) {
     KtWndHandle* handle = reinterpret_cast<KtWndHandle*>(wParam);
-    if (!handle) return 1;
-    // The candidate box's own width joins here once the boxes exist as windows.
-    const INT candidateWidth = 0;
-    INT overflow = m_nCandX + candidateWidth - WindowWidth();
+    // A password box lists no candidates: the box is never placed, so it never shows.
+    if (!handle || m_nEditType == EBT_PASSWORD) return 1;
+    KtRect candidate;
+    if (KtWnd* box = HasLanguageIME() ? (KtWnd*)m_pIMEManager->GetCandidateBox() : nullptr) box->GetWindowRect(candidate);
+    INT overflow = appTrunc((FLOAT)m_nCandX + candidate.width - (FLOAT)WindowWidth());
     if (overflow < 0) overflow = 0;
     return SendMessageTo(handle, KIME_CANDPOS, (WPARAM)(m_nCandX - overflow), (LPARAM)m_nCandY);
 }
@@ -143,6 +144,12 @@ INT KtEditBox::OnKIMEStartComposition(WPARAM wParam, LPARAM lParam) {
 INT KtEditBox::StartIMEReport(INT readingShown, WPARAM code) {
     m_bReadingShown = readingShown;
     m_strReading.Empty();
+    // A password box takes no composition or reading, which would show in clear.
+    if (m_nEditType == EBT_PASSWORD) {
+        m_bReadingShown = 0;
+        m_strComp.Empty();
+        return 0;
+    }
     return m_nEditType != EBT_NUMBER || IsDigitCode(code);
 }
 

@@ -149,6 +149,12 @@ FString KtKeptContextIME::GetCandidate(INT index) const {
     return text;
 }
 
+void KtKeptContextIME::SelectCandidate(INT boxIndex) {
+    const INT index = GetCandidatePageStart() + boxIndex;
+    if (!HasCandidateList() || boxIndex < 0 || index >= GetCandidateCount()) return;
+    ImmNotifyIME(KtIMEManager::GetKeptContext(), NI_SELECTCANDIDATESTR, 0, (DWORD)index);
+}
+
 void KtKeptContextIME::SetCandidatePageStart(INT s) {
     if ((INT)HeaderWord(4) != s) ImmNotifyIME(KtIMEManager::GetKeptContext(), NI_SETCANDIDATE_PAGESTART, 0, (DWORD)s);
 }

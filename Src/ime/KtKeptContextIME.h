@@ -28,6 +28,9 @@ public:
     void OpenCandidateList();
     void FillCandidateBox();
     void ReleaseCandidateList();
+    // Makes candidate i of the box's page (from the list's page start) the input method's
+    // selection; the input method answers with a change notification.
+    void SelectCandidate(INT boxIndex);
     INT HasCandidateList() const { return !m_CandList.empty(); }
     // The list's header values, each bounded by what the list holds: the count by the offsets
     // that fit in the record, the selection and page start by the count, the page size by the

@@ -2,6 +2,7 @@
 #include "ImeWorld.h"
 
 #include "EngineGlobals.h"
+#include "KtCandidateBox.h"
 
 class EditBoxImeTest : public ImeTest {};
 
@@ -90,26 +91,28 @@ TEST_F(EditBoxImeTest, StartOfCompositionDeletesTheSelection) {
     EXPECT_EQ(box->GetCompString().ToUtf8(), "ㅎ");
 }
 
+// The answer keeps the candidate box inside the edit box: x is pulled back by what the box
+// would reach past the right edge (an edit box 200 wide; the Japanese and traditional boxes
+// are made 80 wide, the Korean IME has none).
 TEST_F(EditBoxImeTest, CandidatePositionAnswer) {
     const struct {
-        INT language, above, y;
-    } cases[] = {{2, 1, -137}, {3, 0, -17}, {0, 1, 137}, {0, 0, 17}};
+        INT language, above, y, x150, x50, x230;
+    } cases[] = {{2, 1, -137, 120, 50, 120}, {3, 0, -17, 120, 50, 120}, {0, 1, 137, 150, 50, 200}, {0, 0, 17, 150, 50, 200}};
     for (const auto& c : cases) {
         GLanguageType = c.language;
         KtEditBox* box = KtEditBox::Make(EBT_DEFAULT, nullptr, c.above, 0, 0, 0);
         box->SetWindowSize(200.f, 17.f);
         box->SetHandle(Parent->RegisterChildWindow(box, KWS_VISIBLE));
         EXPECT_EQ(box->GetCandidateYOffset(), c.y) << "language " << c.language << " above " << c.above;
-        ImeJournal().clear();
-        box->SetCandidateX(150);
-        box->DispatchWndMsg(KIME_CANDCURSORPOS, (WPARAM)Parent->GetHandle(), 0);
-        ASSERT_EQ(ImeJournal().size(), 1u);
-        EXPECT_EQ(ImeJournal()[0], "parent F0000016 150 " + std::to_string(c.y));
-        // Past the box's right edge the answer is pulled back by the overflow.
-        ImeJournal().clear();
-        box->SetCandidateX(230);
-        box->DispatchWndMsg(KIME_CANDCURSORPOS, (WPARAM)Parent->GetHandle(), 0);
-        EXPECT_EQ(ImeJournal()[0], "parent F0000016 200 " + std::to_string(c.y));
+        if (KtCandidateBox* candidates = box->GetIMEManager()->GetCandidateBox()) candidates->SetBoxSize(80, 135);
+        for (const auto& [candX, answer] : {std::pair<INT, INT>{150, c.x150}, {50, c.x50}, {230, c.x230}}) {
+            ImeJournal().clear();
+            box->SetCandidateX(candX);
+            box->DispatchWndMsg(KIME_CANDCURSORPOS, (WPARAM)Parent->GetHandle(), 0);
+            ASSERT_EQ(ImeJournal().size(), 1u);
+            EXPECT_EQ(ImeJournal()[0], "parent F0000016 " + std::to_string(answer) + " " + std::to_string(c.y))
+                << "language " << c.language << " x " << candX;
+        }
         // Without a handle nothing is sent.
         ImeJournal().clear();
         box->DispatchWndMsg(KIME_CANDCURSORPOS, 0, 0);

@@ -230,8 +230,12 @@ TEST_F(EditBoxKeysTest, PasswordClickWalksByTheMaskAndNeverShowsTheText) {
     // 6 pixels into the box: one '*' from the start, where the real characters are 12 wide.
     box->DispatchWndMsg(WM_LBUTTONDOWN, 0, MAKELPARAM(box->GetRect().position.x + 6, 65));
     EXPECT_EQ(box->GetForeString().ToUtf8(), "한");
-    // A composition in a password box is never drawn in the clear.
-    ASSERT_TRUE(ime.Compose(u"가"));
+    // The input method is off in a password box, so nothing is composed in the clear; a
+    // composition report that still arrives is not taken.
+    EXPECT_FALSE(ime.IsAttached());
+    EXPECT_FALSE(ime.Compose(u"가"));
+    box->DispatchWndMsg(KIME_COMPSTR, u'가', 0);
+    EXPECT_EQ(box->GetCompString().ToUtf8(), "");
     World->Canvas->ClearCalls();
     Paint();
     for (const FString& line : World->Canvas->Describe()) EXPECT_EQ(line.InStr(u"가"), -1) << line.ToUtf8();
