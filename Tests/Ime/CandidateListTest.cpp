@@ -349,7 +349,9 @@ TEST_F(CandidateListTest, ReadingStringThroughTheExport) {
         for (const std::string& line : ImeJournal())
             if (line.rfind("F000001A", 0) == 0) reports.push_back(line.substr(0, line.find(" comp=")));
         EXPECT_EQ(reports, c.wanted.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.wanted}) << c.file;
-        if (!c.wanted.empty()) EXPECT_EQ(FString(box->GetIMEManager()->GetReadingStr()), FString((const TCHAR*)c.reading));
+        if (!c.wanted.empty()) {
+            EXPECT_EQ(FString(box->GetIMEManager()->GetReadingStr()), FString((const TCHAR*)c.reading));
+        }
         box->ReleaseFocus();
         Parent->UnRegisterChildWindow(box->GetHandle());
         delete box;

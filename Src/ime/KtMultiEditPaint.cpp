@@ -1,0 +1,327 @@
+// KtMultiEdit: painting. The rows in view come from one layout walk per paint, so a paint costs
+// one pass over the text whatever the number of rows shown. The composition is drawn inline at
+// the caret in the style of the language; the drawers record where the candidate window goes.
+#include "KtMultiEdit.h"
+
+#include "EngineGlobals.h"
+#include "KEditText.h"
+#include "KImeMode.h"
+#include "KtCandidateBox.h"
+#include "KtChineseIME.h"
+#include "KtCompositeBox.h"
+#include "KtGDevice.h"
+#include "KtIME.h"
+#include "KtIMEManager.h"
+
+namespace {
+constexpr DWORD GGrey = 0xFFDCDCDC, GBlack = 0xFF000000, GRed = 0xFFFF0000, GBlue = 0xFF0000FF;
+
+// The dotted underline of unconverted input: "." every 3 pixels below width.
+void DrawDots(KtGDevice* device, INT x, INT y, INT width) {
+    for (INT d = 0; d < width; d += 3) device->DrawTextW(x + d, y + 3, GGrey, TEXT("."));
+}
+
+// The index of the clause boundary after the clause that holds start.
+INT NextClauseIndex(const KtIME* ime, INT start) {
+    const INT count = ime->GetCompClauseLen();
+    const DWORD* clauses = ime->GetCompClause();
+    INT clause = 0;
+    for (INT i = 0; i < count; ++i)
+        if ((INT)clauses[i] > start) {
+            clause = i > 0 ? i - 1 : 0;
+            return clause + 1;
+        }
+    return 1;
+}
+
+BYTE AttributeAt(const KtIME* ime, INT p) { return p >= 0 && p < ime->GetCompAttrLen() ? ime->GetCompAttr()[p] : 0; }
+}
+
+INT KtMultiEdit::OnPaint(KtGDevice* device) {
+    guard(KtMultiEdit::OnPaint);
+    if (!device) return 0;
+    device->SetOrigin(m_rect.position.x, m_rect.position.y);
+    device->SetClip(m_rect.position.x, m_rect.position.y, appTrunc(m_rect.width), appTrunc(m_rect.height));
+    std::vector<FRow> rows;
+    BuildRows(rows);
+    const INT lang = GLanguageType;
+    const UBOOL focused = KtWnd::IsFocused();
+    const UBOOL composing = IsComposing();
+    const INT mode = GetIMEMode();
+    INT placed = 0;
+    INT y = 2;
+    auto drawAt = [&](INT w, const FString& text) { return text.IsEmpty() ? 0 : device->DrawTextW(2 + w, y, GGrey, *text); };
+    // The composition part of one row, drawn by language; answers the width it takes.
+    auto drawPart = [&](const FString& part, INT start, INT w, INT k, UBOOL korean) -> INT {
+        INT c = 0;
+        switch (lang) {
+        case 2: c = drawAt(w, part); DrawJapaneseComposition(part, start, w, y, k, device, placed); break;
+        case 3: c = drawAt(w, part); DrawTaiwanComposition(part, start, w, y, k, device, placed); break;
+        case 4:
+            if (mode == 8 && start == 0) c = drawAt(w, part);
+            DrawChineseComposition(part, start, w, y, k, device, placed);
+            break;
+        case 0:
+            if (korean) {
+                c = drawAt(w, part);
+                DrawKoreanComposition(part, w, y, device);
+            } else {
+                c = drawAt(w, part);
+            }
+            break;
+        default: c = drawAt(w, part); break;
+        }
+        return c;
+    };
+
+    const INT last = Min<INT>(Min<INT>(m_nFirstRow + m_nVisibleRows, m_nTotalRows), (INT)rows.size());
+    for (INT row = m_nFirstRow; row < last; ++row) {
+        const FRow& r = rows[(size_t)row];
+        const FRow* next = row + 1 < (INT)rows.size() ? &rows[(size_t)row + 1] : nullptr;
+        const INT k = row - m_nFirstRow + 1;
+        // The composition characters that this row holds when it ends inside the composition.
+        const INT compEnd = next && r.EndInComposition && next->Line == r.Line ? next->Start : m_strComp.Len();
+        if (r.StartInComposition) {
+            const FString part = m_strComp.Mid(r.Start, compEnd - r.Start);
+            const INT w = drawPart(part, r.Start, 0, k, 1);
+            if (!r.EndInComposition || (next && next->Line != r.Line)) drawAt(lang == 4 ? 0 : w, LinePart(r.Line, m_nCaretColumn, r.End));
+            if (row == m_nCaretRow && m_bBlink && lang == 2) device->DrawTextW(m_nCaretOffset + 2 - 3, y, GGrey, TEXT("|"));
+        } else if (row == m_nCaretRow) {
+            INT w = 0;
+            if (m_nCaretOffset != 0) w = drawAt(0, LinePart(r.Line, r.Start, m_nCaretColumn));
+            if (composing) {
+                if (r.EndInComposition && next && next->Line == r.Line) {
+                    drawPart(m_strComp.Left(compEnd), 0, w, k, 0);
+                } else {
+                    w += drawPart(m_strComp, 0, w, k, 1);
+                    drawAt(w, LinePart(r.Line, m_nCaretColumn, r.End));
+                }
+                if (focused && m_bBlink && lang == 2) device->DrawTextW(2 + m_nCaretOffset, y, GGrey, TEXT("|"));
+            } else {
+                if (mode >= 8 && mode <= 12 && m_pIMEManager && m_pIMEManager->HasIME())
+                    if (KtCompositeBox* box = m_pIMEManager->GetIME()->GetCompositeBox()) box->HideWindow();
+                if (focused && m_bBlink) device->DrawTextW(2 + w - 3, y, GGrey, TEXT("|"));
+                drawAt(w, LinePart(r.Line, m_nCaretColumn, row + 1 >= m_nTotalRows ? 0 : r.End));
+            }
+        } else if (row + 1 < m_nTotalRows) {
+            if (r.EndInComposition && next && next->Line == r.Line) {
+                const INT w = drawAt(0, LinePart(r.Line, r.Start, m_nCaretColumn));
+                const FString part = m_strComp.Left(compEnd);
+                if (lang == 2) {
+                    drawAt(w, part);
+                    DrawJapaneseComposition(part, 0, w, y, k, device, placed);
+                } else if (lang == 3) {
+                    drawAt(w, part);
+                    DrawTaiwanComposition(part, 0, w, y, k, device, placed);
+                } else {
+                    drawAt(w, part);
+                }
+            } else {
+                drawAt(0, LinePart(r.Line, r.Start, r.End));
+            }
+        } else {
+            drawAt(0, LinePart(r.Line, r.Start, 0));
+        }
+        y += m_nLineHeight + 2;
+    }
+    device->EndPaint();
+    device->SetOrigin(0, 0);
+    return 1;
+    unguard;
+}
+
+void KtMultiEdit::DrawKoreanComposition(const FString& text, INT x, INT y, KtGDevice* device) {
+    const INT width = KEditText::TextWidth(text);
+    if (m_bBlink) {
+        if (m_pWhiteTex) device->DrawTextureRect(x + 2, y, width, 12, (UMaterial*)m_pWhiteTex, 1, 255);
+        device->DrawTextW(x + 2, y, GBlack, *text);
+    } else {
+        device->DrawTextW(x + 2, y, GGrey, *text);
+    }
+}
+
+void KtMultiEdit::DrawJapaneseComposition(const FString& text, INT start, INT x, INT y, INT k, KtGDevice* device,
+                                          INT& placed) {
+    guard(KtMultiEdit::DrawJapaneseComposition);
+    if (!m_pIMEManager || !m_pIMEManager->HasIME()) return;
+    const KtIME* ime = m_pIMEManager->GetIME();
+    INT boundaryIndex = NextClauseIndex(ime, start);
+    const UBOOL focused = KtWnd::IsFocused();
+    INT r = 0, u = 0, o = 0;
+    UBOOL recorded = 0;
+    for (INT i = 0; i < text.Len(); ++i) {
+        const INT p = start + i;
+        const BYTE a = AttributeAt(ime, p);
+        if ((a & 1) && !recorded) {
+            recorded = 1;
+            if (!placed) {
+                m_nCandX = 2 + r + x;
+                m_nCandY = 15 * k + 2;
+                placed = 1;
+            }
+        }
+        const INT cx = 2 + r + x;
+        const TCHAR one[2] = {p < m_strComp.Len() ? m_strComp[p] : text[i], 0};
+        const INT wc = device->DrawTextW(cx, y, GGrey, one);
+        r += wc;
+        INT ex = 2 + r + x;
+        if (boundaryIndex < ime->GetCompClauseLen() && p + 1 == (INT)ime->GetCompClause()[boundaryIndex]) {
+            --ex;
+            ++boundaryIndex;
+        }
+        if (focused) {
+            if ((a & 1) && wc > 0) {
+                device->DrawLine(cx, y + 13, ex, y + 14, GGrey, 0);
+                device->DrawLine(cx, y + 13, ex, y + 13, GGrey, 0);
+            }
+            if ((a & 3) && wc > 0) device->DrawLine(cx, y + 13, ex, y + 13, GGrey, 0);
+            if (a & 2) device->DrawLine(cx, y + 13, ex, y + 13, GGrey, 0);
+            if (a & 4) device->DrawLine(cx, y + 13, ex, y + 13, GRed, 0);
+        }
+        if (a == 0) {
+            if (i == 0 || AttributeAt(ime, p - 1) != 0) o = KEditText::TextWidth(m_strComp, start, i);
+            u += wc;
+        }
+    }
+    if (u > 0) DrawDots(device, 2 + x + o, y, u);
+    unguard;
+}
+
+void KtMultiEdit::DrawTaiwanComposition(const FString& text, INT start, INT x, INT y, INT k, KtGDevice* device,
+                                        INT& placed) {
+    guard(KtMultiEdit::DrawTaiwanComposition);
+    const INT mode = GetIMEMode();
+    INT rw = KEditText::TextWidth(m_strReading);
+    if (rw > 0 && mode == 6) rw = 12;
+    if (!m_pIMEManager || !m_pIMEManager->HasIME()) return;
+    const KtIME* ime = m_pIMEManager->GetIME();
+    INT boundaryIndex = NextClauseIndex(ime, start);
+    const UBOOL focused = KtWnd::IsFocused();
+    UMaterial* grey = (UMaterial*)LoadTexture(TEXT("Default.GrayTexture"), 1);
+    INT r = 0, readingAt = 0;
+    UBOOL recorded = 0, readingKnown = 0;
+    for (INT i = 0; i < text.Len(); ++i) {
+        const INT p = start + i;
+        const BYTE a = AttributeAt(ime, p);
+        const INT cx = 2 + r + x;
+        const TCHAR one[2] = {text[i], 0};
+        const INT wc = device->DrawTextW(cx, y, GGrey, one);
+        if ((a & 1) && !recorded) {
+            recorded = 1;
+            if (!placed) {
+                m_nCandX = 2 + r + x;
+                m_nCandY = -(15 * k + 2);
+                placed = 1;
+            }
+            if (wc == 0) {
+                readingAt = r;
+                readingKnown = 1;
+            }
+        }
+        r += wc;
+        INT ex = 2 + r + x;
+        if (boundaryIndex < ime->GetCompClauseLen() && p + 1 == (INT)ime->GetCompClause()[boundaryIndex]) {
+            --ex;
+            ++boundaryIndex;
+        }
+        if (focused) {
+            UBOOL applied = 0;
+            if ((a & 1) && wc > 0) {
+                if (grey) device->DrawTextureRect(cx, y, ex - cx, 12, grey, 1, 255);
+                device->DrawTextW(cx, y, GBlack, one);
+                applied = 1;
+            }
+            if (a & 4) {
+                device->DrawLine(cx, y + 13, ex, y + 13, GRed, 0);
+                applied = 1;
+            }
+            if (!applied && (mode == 5 || mode == 7)) device->DrawTextW(cx, y, GRed, one);
+        }
+    }
+    if (!text.IsEmpty() && mode != 5 && mode != 7) DrawDots(device, x, y, KEditText::TextWidth(text));
+    if (m_bReading && readingKnown) {
+        const INT px = 2 + readingAt + x;
+        if (mode == 6) {
+            device->SetClip(m_rect.position.x, m_rect.position.y, appTrunc(m_rect.width), appTrunc(m_rect.height) + 100);
+            if (m_pWhiteTex) device->DrawTextureRect(px, y + 6, 12, 48, (UMaterial*)m_pWhiteTex, 1, 255);
+            for (INT i = 0; i < m_strReading.Len(); ++i) {
+                const TCHAR one[2] = {m_strReading[i], 0};
+                const INT cy = y + 6 + 12 * i;
+                if (i >= m_nReadingError) {
+                    if (grey) device->DrawTextureRect(px, cy, 12, 12, grey, 1, 255);
+                    device->DrawTextW(px, cy, GRed, one);
+                } else {
+                    device->DrawTextW(px, cy, GBlue, one);
+                }
+            }
+            device->EndPaint();
+        } else if (mode == 4) {
+            if (grey) device->DrawTextureRect(px, y, rw, 12, grey, 1, 255);
+            device->DrawTextW(px, y, GBlack, *m_strReading);
+        }
+    }
+    unguard;
+}
+
+void KtMultiEdit::DrawChineseComposition(const FString& text, INT start, INT x, INT y, INT k, KtGDevice* device,
+                                         INT& placed) {
+    guard(KtMultiEdit::DrawChineseComposition);
+    KtCompositeBox* box = m_pIMEManager ? m_pIMEManager->GetCompositeBox() : nullptr;
+    if (!IsComposing()) {
+        if (box) box->HideWindow();
+        return;
+    }
+    KtCandidateBox* candidates = m_pIMEManager->GetCandidateBox();
+    const INT mode = GetIMEMode();
+    // Positions here are relative to the control; the boxes are placed on the screen.
+    auto place = [&](KtWnd* wnd, INT px, INT py, INT w, INT h) {
+        if (!wnd) return;
+        wnd->MoveWindowAbs(m_rect.position.x + px, m_rect.position.y + py, 0.f);
+        if (w > 0) wnd->SetWindowSize((FLOAT)w, (FLOAT)h);
+    };
+    const UBOOL focused = KtWnd::IsFocused();
+    if (mode >= 9 && mode <= 12) {
+        m_nCandX = 2 + x + 105;
+        m_nCandY = y + 15;
+        if (box) {
+            if (mode <= 10) box->SetString(*m_strComp);
+            place(box, 2 + x, y + 15, 100, 15);
+            box->ShowWindow();
+        }
+        place(candidates, m_nCandX, m_nCandY, 0, 0);
+        if (focused && m_bBlink) device->DrawTextW(x, y, GGrey, TEXT("|"));
+    } else if (mode == 8) {
+        check(m_pIMEManager);
+        KtChineseIME* chinese = Cast<KtChineseIME>(m_pIMEManager->GetIME());
+        check(chinese);
+        device->DrawTextW(2 + x, y, GGrey, *text);
+        DrawDots(device, x, y, KEditText::TextWidth(text));
+        INT r = 0, i = 0;
+        for (; i < text.Len(); ++i) {
+            if (AttributeAt(chinese, start + i) == 1 || AttributeAt(chinese, i) == 0) break;
+            r += KEditText::CharWidth(text[i]);
+        }
+        m_nCandX = 2 + r + x + 5;
+        m_nCandY = y + 15;
+        UBOOL allConverted = 1;
+        for (INT j = 0; j < m_strComp.Len(); ++j) allConverted &= AttributeAt(chinese, j) > 1;
+        if (focused && m_bBlink && i == m_strComp.Len() - start && allConverted)
+            device->DrawTextW(x + KEditText::TextWidth(text), y, GGrey, TEXT("|"));
+        if (i < text.Len()) {
+            const TCHAR one[2] = {text[i], 0};
+            if (m_pWhiteTex) device->DrawTextureRect(2 + r + x, y, KEditText::CharWidth(text[i]), 12, (UMaterial*)m_pWhiteTex, 1, 255);
+            device->DrawTextW(2 + r + x, y, GBlack, one);
+        }
+        if (box) {
+            box->SetString(*m_strReading);
+            place(box, m_nCandX, m_nCandY, 50, 15);
+            if (m_strReading.IsEmpty()) box->HideWindow();
+            else box->ShowWindow();
+        }
+        place(candidates, m_nCandX, m_nCandY, 0, 0);
+    }
+    if (box) box->SetShowCursor(mode == 10 ? 1 : 0);
+    (void)k;
+    (void)placed;
+    unguard;
+}
