@@ -91,6 +91,7 @@ public:
     void SetHighLight(INT on) { m_bHighLight = on; }
     INT GetHighLight() const { return m_bHighLight; }
     void SetShowCursor(INT on) { m_bShowCursor = on; }
+    INT GetShowCursor() const { return m_bShowCursor; }
 
     // Text operations.
     void AddString(const TCHAR* text, INT append);
