@@ -5,8 +5,10 @@
 #include "UUIAPIGaugeClasses.h"
 #include "UUIAPI_BUTTON.h"
 #include "UUIAPI_CHECKBOX.h"
+#include "UUIAPI_EDITBOX.h"
 #include "UUIAPI_EFFECTBUTTON.h"
 #include "UUIAPI_LISTCTRL.h"
+#include "UUIAPI_MULTIEDITBOX.h"
 #include "UUIAPI_TEXTBOX.h"
 #include "UUIAPI_TEXTURECTRL.h"
 #include "UUIAPI_WINDOW.h"
@@ -19,12 +21,10 @@
 
 #define KW_UIAPI_CONTROL_CLASSES(X)                     \
     X(UUIAPI_COMBOBOX, UUIAPI_WINDOW)                   \
-    X(UUIAPI_EDITBOX, UUIAPI_WINDOW)                    \
     X(UUIAPI_HTMLCTRL, UUIAPI_WINDOW)                   \
     X(UUIAPI_INVENWEIGHT, UUIAPI_WINDOW)                \
     X(UUIAPI_ITEMWINDOW, UUIAPI_WINDOW)                 \
     X(UUIAPI_MINIMAPCTRL, UUIAPI_WINDOW)                \
-    X(UUIAPI_MULTIEDITBOX, UUIAPI_WINDOW)               \
     X(UUIAPI_MULTISELLITEMINFO, UUIAPI_WINDOW)          \
     X(UUIAPI_MULTISELLNEEDEDITEM, UUIAPI_WINDOW)        \
     X(UUIAPI_NAMECTRL, UUIAPI_WINDOW)                   \

@@ -1,3 +1,0 @@
-#include "UEditBoxHandle.h"
-
-IMPLEMENT_CLASS(UEditBoxHandle)
