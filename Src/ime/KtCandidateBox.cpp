@@ -62,6 +62,12 @@ INT KtCandidateBox::IsPointInRect(INT x, INT y, const KtRect& rect) {
            (FLOAT)y <= (FLOAT)rect.position.y + rect.height;
 }
 
+INT KtCandidateBox::FitInside(const KtCandidateBox* box, FLOAT x, FLOAT ownerWidth) {
+    INT overflow = appTrunc(x + (box ? box->m_rect.width : 0.f) - ownerWidth);
+    if (overflow < 0) overflow = 0;
+    return appTrunc(x) - overflow;
+}
+
 INT KtCandidateBox::AddCandidate(const TCHAR* text) {
     FCandidate& record = m_Candidates(m_Candidates.AddZeroed());
     if (text) {

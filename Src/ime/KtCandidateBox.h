@@ -38,6 +38,11 @@ public:
     virtual INT OnNextCandidate() { SelectNext(); return 1; }
     virtual INT Reserved() { return 1; }
 
+    // The x at which the box, placed at x of an owner of that width, stays inside the owner:
+    // x pulled back by what the box would reach past the owner's right edge (a missing box is
+    // 0 wide).
+    static INT FitInside(const KtCandidateBox* box, FLOAT x, FLOAT ownerWidth);
+
     INT AddCandidate(const TCHAR* text);
     void ClearCandidates();
     void SetBoxType(INT type);

@@ -2,6 +2,7 @@
 #include "KtEditBox.h"
 
 #include "KEditText.h"
+#include "KtCandidateBox.h"
 #include "KtIMEManager.h"
 
 namespace {
@@ -119,11 +120,8 @@ INT KtEditBox::OnKIMECandCursorPos(WPARAM wParam, LPARAM lParam) {
     KtWndHandle* handle = reinterpret_cast<KtWndHandle*>(wParam);
     // A password box lists no candidates: the box is never placed, so it never shows.
     if (!handle || m_nEditType == EBT_PASSWORD) return 1;
-    KtRect candidate;
-    if (KtWnd* box = HasLanguageIME() ? (KtWnd*)m_pIMEManager->GetCandidateBox() : nullptr) box->GetWindowRect(candidate);
-    INT overflow = appTrunc((FLOAT)m_nCandX + candidate.width - (FLOAT)WindowWidth());
-    if (overflow < 0) overflow = 0;
-    return SendMessageTo(handle, KIME_CANDPOS, (WPARAM)(m_nCandX - overflow), (LPARAM)m_nCandY);
+    KtCandidateBox* box = HasLanguageIME() ? m_pIMEManager->GetCandidateBox() : nullptr;
+    return SendMessageTo(handle, KIME_CANDPOS, (WPARAM)KtCandidateBox::FitInside(box, (FLOAT)m_nCandX, (FLOAT)WindowWidth()), (LPARAM)m_nCandY);
 }
 
 INT KtEditBox::OnKIMEEndComposition(WPARAM wParam, LPARAM lParam) {

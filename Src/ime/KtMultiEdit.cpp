@@ -196,7 +196,11 @@ void KtMultiEdit::InsertInLine(TCHAR c) {
     const INT rows = CalculateLineNum(m_nCaretLine, 1);
     if (FString* text = LineText(m_nCaretLine)) *text = text->Left(m_nCaretColumn) + FString::Chr(c) + text->Mid(m_nCaretColumn);
     ++m_nCaretColumn;
-    const INT w = Width(c);
+    AdvanceCaret(Width(c));
+    AddVisibleLineNum(m_nCaretLine, rows, 0);
+}
+
+void KtMultiEdit::AdvanceCaret(INT w) {
     // A character that does not fit begins the next row; one wider than a row still takes a
     // row of its own.
     if (m_nCaretOffset > 0 && m_nCaretOffset + w > RowWidth()) {
@@ -205,7 +209,6 @@ void KtMultiEdit::InsertInLine(TCHAR c) {
     } else {
         m_nCaretOffset += w;
     }
-    AddVisibleLineNum(m_nCaretLine, rows, 0);
 }
 
 void KtMultiEdit::InsertLineFeed() {

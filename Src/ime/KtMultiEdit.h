@@ -130,6 +130,8 @@ protected:
     FString* LineText(INT line);
     void InsertLineFeed();
     void InsertInLine(TCHAR c);
+    // The caret passes a character of width w (to the next row when it does not fit).
+    void AdvanceCaret(INT w);
     // The editing keys.
     void KeyLeft();
     void KeyRight();

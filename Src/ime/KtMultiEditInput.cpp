@@ -120,13 +120,7 @@ void KtMultiEdit::KeyRight() {
         within = 1;
     }
     if (within) {
-        const INT w = KEditText::TextWidth(*text, m_nCaretColumn, step);
-        if (m_nCaretOffset > 0 && m_nCaretOffset + w > RowWidth()) {
-            ++m_nCaretRow;
-            m_nCaretOffset = w;
-        } else {
-            m_nCaretOffset += w;
-        }
+        AdvanceCaret(KEditText::TextWidth(*text, m_nCaretColumn, step));
         m_nCaretColumn += step;
     }
     EnsureCaretVisible();
@@ -300,11 +294,9 @@ INT KtMultiEdit::OnKIMEResultStr(WPARAM wParam, LPARAM lParam) {
 INT KtMultiEdit::OnKIMECandCursorPos(WPARAM wParam, LPARAM lParam) {
     KtWndHandle* handle = reinterpret_cast<KtWndHandle*>(wParam);
     if (!handle) return 1;
-    KtRect box;
-    if (KtCandidateBox* candidates = m_pIMEManager ? m_pIMEManager->GetCandidateBox() : nullptr) candidates->GetWindowRect(box);
-    INT overflow = appTrunc((FLOAT)(DWORD)m_nCandX + box.width - m_rect.width);
-    if (overflow < 0) overflow = 0;
-    SendMessageTo(handle, KIME_CANDPOS, (WPARAM)(m_nCandX - overflow), (LPARAM)m_nCandY);
+    // The x is taken as unsigned, as the input method's coordinates are.
+    const KtCandidateBox* box = m_pIMEManager ? m_pIMEManager->GetCandidateBox() : nullptr;
+    SendMessageTo(handle, KIME_CANDPOS, (WPARAM)KtCandidateBox::FitInside(box, (FLOAT)(DWORD)m_nCandX, m_rect.width), (LPARAM)m_nCandY);
     return 1;
 }
 
@@ -344,15 +336,7 @@ INT KtMultiEdit::UpdateCompositionString(const FString& text, INT isResult) {
                 FString* line = LineText(m_nCaretLine);
                 *line = line->Left(m_nCaretColumn) + part + line->Mid(m_nCaretColumn);
                 m_nCaretColumn += part.Len();
-                for (INT k = 0; k < part.Len(); ++k) {
-                    const INT w = Width(part[k]);
-                    if (m_nCaretOffset > 0 && m_nCaretOffset + w > RowWidth()) {
-                        ++m_nCaretRow;
-                        m_nCaretOffset = w;
-                    } else {
-                        m_nCaretOffset += w;
-                    }
-                }
+                for (INT k = 0; k < part.Len(); ++k) AdvanceCaret(Width(part[k]));
                 AddVisibleLineNum(m_nCaretLine, rows, 1);
             }
             if (i < text.Len()) InsertLineFeed();

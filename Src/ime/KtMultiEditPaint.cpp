@@ -34,6 +34,16 @@ INT NextClauseIndex(const KtIME* ime, INT start) {
     return 1;
 }
 
+// The drawn end of composition character p: one pixel short before a clause boundary (the
+// boundary then moves on to the next clause start), so that neighbouring underlines stay apart.
+INT ClauseEnd(const KtIME* ime, INT p, INT& boundaryIndex, INT end) {
+    if (boundaryIndex < ime->GetCompClauseLen() && p + 1 == (INT)ime->GetCompClause()[boundaryIndex]) {
+        ++boundaryIndex;
+        return end - 1;
+    }
+    return end;
+}
+
 BYTE AttributeAt(const KtIME* ime, INT p) { return p >= 0 && p < ime->GetCompAttrLen() ? ime->GetCompAttr()[p] : 0; }
 }
 
@@ -164,11 +174,7 @@ void KtMultiEdit::DrawJapaneseComposition(const FString& text, INT start, INT x,
         const TCHAR one[2] = {p < m_strComp.Len() ? m_strComp[p] : text[i], 0};
         const INT wc = device->DrawTextW(cx, y, GGrey, one);
         r += wc;
-        INT ex = 2 + r + x;
-        if (boundaryIndex < ime->GetCompClauseLen() && p + 1 == (INT)ime->GetCompClause()[boundaryIndex]) {
-            --ex;
-            ++boundaryIndex;
-        }
+        const INT ex = ClauseEnd(ime, p, boundaryIndex, 2 + r + x);
         if (focused) {
             if ((a & 1) && wc > 0) {
                 device->DrawLine(cx, y + 13, ex, y + 14, GGrey, 0);
@@ -219,11 +225,7 @@ void KtMultiEdit::DrawTaiwanComposition(const FString& text, INT start, INT x, I
             }
         }
         r += wc;
-        INT ex = 2 + r + x;
-        if (boundaryIndex < ime->GetCompClauseLen() && p + 1 == (INT)ime->GetCompClause()[boundaryIndex]) {
-            --ex;
-            ++boundaryIndex;
-        }
+        const INT ex = ClauseEnd(ime, p, boundaryIndex, 2 + r + x);
         if (focused) {
             UBOOL applied = 0;
             if ((a & 1) && wc > 0) {
