@@ -105,6 +105,17 @@ public:
     INT IsValidThaiChar(TCHAR c);
     INT GetCandCursorPos();
 
+    // The composition of each language, drawn from the text origin (x, y) after the fore
+    // string's drawn width; the attribute drawers also set the candidate x.
+    void DrawKoreanAttribute(INT x, INT y, INT foreWidth, INT startOffset, KtGDevice* device);
+    void DrawCursorInKorean(INT x, INT y, INT foreWidth, INT compWidth, KtGDevice* device);
+    void DrawJapaneseAttribute(INT x, INT y, INT foreWidth, INT startOffset, KtGDevice* device);
+    void DrawCursorInJapanese(INT x, INT y, INT foreWidth, INT compWidth, KtGDevice* device);
+    void DrawTaiwanAttribute(INT x, INT y, INT foreWidth, INT* targetOffset, KtGDevice* device);
+    void DrawCursorInTaiwan(INT x, INT y, INT foreWidth, INT compWidth, INT targetOffset, INT readingWidth, KtGDevice* device);
+    void DrawChineseAttribute(INT x, INT y, INT foreWidth, KtGDevice* device);
+    void DrawCursorInChinese(INT x, INT y, INT foreWidth, INT compWidth, KtGDevice* device);
+
     // State, for the paint, the natives and tests.
     INT IsNotFull() const { return m_bNotFull; }
     INT GetSelectionLength() const { return m_nSelLength; }
@@ -165,6 +176,11 @@ protected:
     // shows, an empty reading, and the answer whether the report goes on (a number field
     // ignores a code that is not a digit).
     INT StartIMEReport(INT readingShown, WPARAM code);
+    // Places a box at (x, y) relative to the edit box.
+    void PlaceRelative(KtWnd* wnd, INT x, INT y);
+    // The simplified-Chinese drawing's candidate y offset, set by the candidate-above flag and
+    // the mode; answers it with the sign of the side (negative above).
+    INT ChineseCandidateOffset();
 
     INT m_bChatMark = 0;
     INT m_nChatMarkTimer = 0;

@@ -9,7 +9,6 @@
 #include "KModuleState.h"
 #include "KtGDevice.h"
 #include "KtIMEManager.h"
-#include "KtKoreanIME.h"
 
 namespace {
 constexpr DWORD GTextColor = 0xFFDCDCDC;
@@ -74,22 +73,14 @@ INT KtEditBox::OnPaint(KtGDevice* device) {
     if (R > 0 && mode == 6) R = 12;
 
     // The composition of the language (never in a password box, which shows no clear text).
-    KtKoreanIME* korean = HasLanguageIME() ? Cast<KtKoreanIME>(m_pIMEManager->GetIME()) : nullptr;
-    if (!password && GLanguageType == 0) {
-        m_nCandX = F;
-        if (korean) {
-            INT drawn = 0;
-            const INT underlineY = m_bCandidateAbove ? 1 : 15;
-            for (INT i = 0; i < m_strComp.Len(); ++i) {
-                const TCHAR one[2] = {m_strComp[i], 0};
-                const INT cx = 2 + F + drawn;
-                const INT cw = KEditText::CharWidth(m_strComp[i]);
-                device->DrawTextW(cx, 2, GTextColor, one);
-                const BYTE attr = i < korean->GetCompAttrLen() ? korean->GetCompAttr()[i] : 0;
-                if ((attr & 1) && m_nCandX == F) m_nCandX = cx;
-                if (focused && (attr & 4)) device->DrawLine(cx, underlineY, cx + cw, underlineY, 0xFFFF0000, 0);
-                drawn += cw;
-            }
+    INT targetOffset = 0;
+    if (!password) {
+        switch (GLanguageType) {
+        case 2: DrawJapaneseAttribute(2, 2, F, 0, device); break;
+        case 0: DrawKoreanAttribute(2, 2, F, 0, device); break;
+        case 3: DrawTaiwanAttribute(2, 2, F, &targetOffset, device); break;
+        case 4: DrawChineseAttribute(2, 2, F, device); break;
+        default: break;
         }
     }
 
@@ -105,13 +96,13 @@ INT KtEditBox::OnPaint(KtGDevice* device) {
     if (!GetBuffer() && !focused && !m_strDefault.IsEmpty()) device->DrawTextW(2, 2, GHintColor, *m_strDefault);
 
     if (IsComposing()) {
-        if (focused && !password && GLanguageType == 0 && korean && C > 0) {
-            // The syllable in progress blinks between black on white and the text colour.
-            if (m_bBlink) {
-                device->DrawTextureRect(2 + F, 2, C, 12, (UMaterial*)m_pWhiteTex, 1, 255);
-                device->DrawTextW(2 + F, 2, 0xFF000000, *m_strComp);
-            } else {
-                device->DrawTextW(2 + F, 2, GTextColor, *m_strComp);
+        if (focused && !password) {
+            switch (GLanguageType) {
+            case 0: DrawCursorInKorean(2, 2, F, C, device); break;
+            case 2: DrawCursorInJapanese(2, 2, F, C, device); break;
+            case 3: DrawCursorInTaiwan(2, 2, F, C, targetOffset, R, device); break;
+            case 4: DrawCursorInChinese(2, 2, F, C, device); break;
+            default: break;
             }
         }
         if (focused && C == 0 && m_bShowCursor && m_bBlink) device->DrawTextW(F - 1, 2, GTextColor, TEXT("|"));

@@ -142,3 +142,69 @@ TEST_F(EditBoxPaintTest, FrameFollowsTheFocus) {
         }
     EXPECT_EQ(pieces, 3);
 }
+
+TEST_F(EditBoxPaintTest, KoreanSyllableShowsAtTheCaretAndIsCommittedWhenTheFocusLeaves) {
+    FImeDriver ime;
+    KtEditBox* box = MakeBox(EBT_DEFAULT);
+    box->SetFocus();
+    Type(u"ab");
+    Key(VK_LEFT);
+    ASSERT_TRUE(ime.Compose(u"한"));
+    PaintFresh();
+    const INT x = box->GetRect().position.x, y = box->GetRect().position.y;
+    const std::vector<std::string> texts = Texts();
+    auto at = [&](INT dx, const char* text) {
+        char head[64];
+        snprintf(head, sizeof(head), "%d,%d ", x + dx, y + 2);
+        return std::string(head);
+    };
+    // "a" from the text origin, the syllable after it (6 pixels), "b" after the syllable.
+    auto has = [&](INT dx, const char* colorAndText) {
+        return std::find(texts.begin(), texts.end(), at(dx, "") + colorAndText) != texts.end();
+    };
+    EXPECT_TRUE(has(2, "FFDCDCDC a"));
+    EXPECT_TRUE(has(8, "FFDCDCDC 한"));
+    EXPECT_TRUE(has(20, "FFDCDCDC b"));
+    // In the bright blink phase the syllable is drawn again, black on the white box.
+    EXPECT_TRUE(has(8, "FF000000 한"));
+    EXPECT_EQ(WhiteBoxes(), std::vector<std::string>{std::to_string(x + 8) + "," + std::to_string(y + 2) + " 12x12 255"});
+    box->ReleaseFocus();
+    EXPECT_EQ(Text(box), "a한b");
+}
+
+TEST_F(EditBoxPaintTest, PasswordBoxDrawsOnlyItsMask) {
+    FImeDriver ime;
+    KtEditBox* box = MakeBox(EBT_PASSWORD);
+    box->SetFocus();
+    Type(u"secret");
+    EXPECT_FALSE(ime.Compose(u"한"));
+    PaintFresh();
+    for (const std::string& t : Texts()) {
+        EXPECT_EQ(t.find("secret"), std::string::npos) << t;
+        EXPECT_EQ(t.find("한"), std::string::npos) << t;
+    }
+    const std::vector<std::string> texts = Texts();
+    char mask[64];
+    snprintf(mask, sizeof(mask), "%d,%d FFDCDCDC ******", box->GetRect().position.x + 2, box->GetRect().position.y + 2);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::string(mask)), texts.end());
+}
+
+// The Japanese target clause places the candidate window: its first character's x.
+TEST_F(EditBoxPaintTest, JapaneseTargetClauseSetsTheCandidateX) {
+    GLanguageType = 2;
+    FImeDriver ime;
+    ime.SetKeyboardLayout((HKL)(UPTRINT)0xE0010411, "JPIME.IME");
+    KtEditBox* box = MakeBox(EBT_DEFAULT);
+    box->SetFocus();
+    FImeComposition c;
+    c.Text = u"abcd";
+    c.Attributes = {ATTR_CONVERTED, ATTR_CONVERTED, ATTR_TARGET_CONVERTED, ATTR_TARGET_CONVERTED};
+    c.Clauses = {0, 2, 4};
+    ASSERT_TRUE(ime.Compose(c));
+    PaintFresh();
+    EXPECT_EQ(box->GetCandidateX(), 2 + 12);
+    // The target clause's thick underline: two lines under each of its characters.
+    INT lines = 0;
+    for (const FCanvasCall& call : World->Canvas->Calls) lines += call.Op == CANVAS_Line;
+    EXPECT_GE(lines, 4);
+}
