@@ -7,6 +7,7 @@
 #include "FQxGameData.h"
 #include "HostConsoleOps.h"
 #include "HostLog.h"
+#include "ImeDriver.h"
 #include "HostNatives.h"
 #include "HostScript.h"
 #include "RecordingNetworkInterface.h"
@@ -668,6 +669,24 @@ private:
         case EScenarioStep::State:
             m_console->SetUIState(FString::FromUtf8(s.Name.c_str()));
             return HOST_Ok;
+        case EScenarioStep::Ime: {
+            // The input method's messages reach the console as the game window's messages do.
+            const HWND game = Win32GetGameWindow();
+            SetGameWindowProc(game, [this](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+                const INT answer = m_console->DispatchWndMsg(m, w, l);
+                return answer ? answer : DefWindowProcW(h, m, w, l);
+            });
+            FImeDriver ime(game);
+            const FString text = FString::FromUtf8(s.Text.c_str());
+            BOOL taken = FALSE;
+            if (s.Action == "compose") taken = ime.Compose(*text);
+            else if (s.Action == "result") taken = ime.Result(*text);
+            else taken = ime.Cancel();
+            Win32PumpMessages();
+            Say("ime " + s.Action + (s.Text.empty() ? "" : " \"" + s.Text + "\"") +
+                (taken ? ": taken" : ": the input method is off"));
+            return HOST_Ok;
+        }
         case EScenarioStep::Debug:
             (s.Action == "names" ? GQxShowWindowName : GQxShowWindowBox) = s.Count;
             return HOST_Ok;

@@ -147,6 +147,7 @@ public:
         if (verb == "packet") return Packet();
         if (verb == "command") return OneText(EScenarioStep::Command, "command");
         if (verb == "state") return State();
+        if (verb == "ime") return Ime();
         if (verb == "debug") return Debug();
         if (verb == "screenshot") return Screenshot();
         if (verb == "native") return Native();
@@ -353,6 +354,20 @@ private:
         return Fail(std::string("expected: ") + usage);
     }
 
+    // The input method of the game window: a composition, its result, or a cancel.
+    bool Ime()
+    {
+        m_step.Kind = EScenarioStep::Ime;
+        const char* usage = "expected: ime compose|result \"TEXT\" or ime cancel";
+        if (m_words.size() < 2 || m_words[1].Quoted) return Fail(usage);
+        m_step.Action = m_words[1].Text;
+        if (m_step.Action == "cancel") return m_words.size() == 2 ? true : Fail(usage);
+        if (m_step.Action != "compose" && m_step.Action != "result") return Fail(usage);
+        if (m_words.size() != 3 || !m_words[2].Quoted) return Fail(usage);
+        if (m_words[2].Text.empty()) return Fail("the text of an ime step is empty");
+        m_step.Text = m_words[2].Text;
+        return true;
+    }
     bool State()
     {
         m_step.Kind = EScenarioStep::State;

@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-enum class EScenarioStep { Frames, FrameTime, Key, Char, Mouse, Packet, Command, State, Debug, Screenshot, Native, Expect };
+enum class EScenarioStep { Frames, FrameTime, Key, Char, Mouse, Packet, Command, State, Debug, Screenshot, Native, Expect, Ime };
 
 // One value of a packet step.
 struct FScenarioValue {
@@ -58,6 +58,7 @@ struct FScenarioStep {
     int Count = 0;          // frames; debug: the display mode (0 off, 1 every window, 2 the focused one)
     double Seconds = 0;     // frametime
     std::string Action;     // key: down, up, press; mouse: move, down, up, click, wheel; debug: names, boxes;
+                            // ime: compose, result, cancel;
                             // expect: window, log, request; native: the answer's type (empty: none)
     std::string Button;     // mouse: left, right
     int Key = 0;            // virtual-key code
@@ -65,7 +66,7 @@ struct FScenarioStep {
     int Delta = 0;          // wheel delta
     std::string Name;       // packet operation, UI state, screenshot name, native "Class.Name",
                             // expected window or request operation
-    std::string Text;       // char, command and expected log text (UTF-8)
+    std::string Text;       // char, command, ime and expected log text (UTF-8)
     bool Shown = false;     // expect window: shown (else hidden)
     bool At = false;        // expect window NAME at X Y: the place (X, Y) is expected instead
     std::vector<FScenarioValue> Values;  // packet, native and expected request values

@@ -388,6 +388,7 @@ TEXTURES = [
     ("QxUI_Tz3.Etc.inputbox1_disable", lambda: input_piece(0, False)),
     ("QxUI_Tz3.Etc.inputbox2_disable", lambda: input_piece(1, False)),
     ("QxUI_Tz3.Etc.inputbox3_disable", lambda: input_piece(2, False)),
+    ("QxUI.MacroWnd.Macro_Line_HighLight", lambda: Image(193, 16, (120, 150, 210, 90))),
     ("QxUI_Tz3.InventoryWnd.totalamount_ondragicon", drag_icon),
     ("Jov.cbui13", lambda: digits(5, 5)),
     ("QxUI.KWindow.Number", lambda: digits(8, 8)),

@@ -101,6 +101,10 @@ TEST_F(ScenarioTest, ABadLineIsNamedWithItsNumberAndNothingIsKept) {
         {"packet AddServerList abc", "value 1 \"abc\" is neither a 32-bit number nor a quoted text"},
         {"packet AddServerList 4294967296", "value 1 \"4294967296\" is neither a 32-bit number nor a quoted text"},
         {"state Gaming.State", "a UI state name is made of letters, digits and '_'"},
+        {"ime type \"a\"", "expected: ime compose|result \"TEXT\" or ime cancel"},
+        {"ime compose", "expected: ime compose|result \"TEXT\" or ime cancel"},
+        {"ime compose \"\"", "the text of an ime step is empty"},
+        {"ime cancel \"a\"", "expected: ime compose|result \"TEXT\" or ime cancel"},
         {"debug names 3", "expected: debug names|boxes 0|1|2"},
         {"debug labels 1", "expected: debug names|boxes 0|1|2"},
         {"debug names", "expected: debug names|boxes 0|1|2"},
@@ -118,6 +122,19 @@ TEST_F(ScenarioTest, ABadLineIsNamedWithItsNumberAndNothingIsKept) {
         // The message starts with the source, the line and the reason.
         EXPECT_EQ(error.rfind(std::string("bad.scenario:3: ") + c.Error, 0), 0u) << error;
         EXPECT_TRUE(s.Steps.empty());
+    }
+}
+
+TEST_F(ScenarioTest, InputMethodSteps) {
+    FScenario s;
+    std::string error;
+    ASSERT_TRUE(FScenario::Parse("ime compose \"\xED\x95\x9C\"\nime result \"ab\"\nime cancel\n", "t.scenario", s, error)) << error;
+    ASSERT_EQ(s.Steps.size(), 3u);
+    const std::pair<const char*, const char*> wanted[] = {{"compose", "\xED\x95\x9C"}, {"result", "ab"}, {"cancel", ""}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(s.Steps[i].Kind, EScenarioStep::Ime);
+        EXPECT_EQ(s.Steps[i].Action, wanted[i].first);
+        EXPECT_EQ(s.Steps[i].Text, wanted[i].second);
     }
 }
 
