@@ -1,12 +1,16 @@
 // Types random key, character, text, mouse and input-method sequences into an edit box with a
-// maximum length, and checks that the text never passes it.
+// maximum length, and checks that the text never passes it; or into a multi-line edit, and
+// checks that its caret stays inside its text. Candidate lists (well formed or damaged
+// records) are opened, changed, paged and clicked on the way.
 #include "FuzzSupport.h"
 
 #include "EngineGlobals.h"
 #include "ImeDriver.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
+#include "KtCandidateBox.h"
 #include "KtEditBox.h"
+#include "KtMultiEdit.h"
 #include "KtIMEManager.h"
 #include "KtVirtualWndMain.h"
 #include "UCanvas.h"
@@ -74,10 +78,31 @@ struct FReader {
 };
 
 const INT GKeys[] = {VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_BACK, VK_DELETE, VK_SHIFT, VK_RETURN, VK_ESCAPE, VK_UP};
-const INT GLanguages[] = {0, 5, 7, 2};
+const INT GLanguages[] = {0, 5, 7, 2, 3, 4};
 
 void CheckLimit(KtEditBox* box, INT maxLength) {
     if (box->GetForeString().Len() + box->GetBackString().Len() > maxLength) __builtin_trap();
+}
+
+// The caret stands on a line of the text, inside it; the rows hold it.
+void CheckCaret(KtMultiEdit* edit) {
+    KtLineNode* line = edit->GetLines().GetAt(edit->GetCaretLine());
+    if (!line || edit->GetCaretColumn() < 0 || edit->GetCaretColumn() > line->Text.Len()) __builtin_trap();
+    if (edit->GetTotalRows() < 1 || edit->GetFirstShownRow() < 0) __builtin_trap();
+}
+
+// A candidate list from the input: a well-formed one, or a record of raw bytes.
+FImeCandidateList CandidateList(FReader& in) {
+    FImeCandidateList list;
+    if (in.Byte() & 1) {
+        for (INT n = in.Byte() % 64; n > 0 && in.More(); --n) list.Raw.AddItem(in.Byte());
+        return list;
+    }
+    for (INT n = in.Byte() % 30; n > 0; --n) list.Candidates.AddItem(in.Text());
+    list.Selection = in.Byte();
+    list.PageStart = in.Byte();
+    list.PageSize = in.Byte() % 12;
+    return list;
 }
 }
 
@@ -91,31 +116,50 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FReader in{data, size};
     const INT type = in.Byte() % 7;
     const INT maxLength = 1 + in.Byte() % 40;
-    GLanguageType = GLanguages[in.Byte() % 4];
+    GLanguageType = GLanguages[in.Byte() % 6];
+    const UBOOL multi = in.Byte() & 1;
 
-    KtEditBox* box = KtEditBox::Make(type, nullptr, in.Byte() & 1, 0, 0, in.Byte() & 1);
-    box->SetPosition(100, 100, 0, 0, 0, 0, 0);
-    box->SetWindowSize((FLOAT)(20 + in.Byte()), 17.f);
-    box->SetLimitedCharNum(maxLength);
-    box->SetHandle(world->RootWnd->RegisterChildWindow(box, KWS_VISIBLE));
-    box->SetFocus();
+    KtEditBox* box = nullptr;
+    KtMultiEdit* edit = nullptr;
+    KControl* control = nullptr;
+    if (multi) {
+        edit = ConstructObjectWith<KtMultiEdit>(1, 1, 16);
+        control = edit;
+        edit->SetPosition(100, 100, 0, 0, 0, 0, 0);
+        edit->SetWindowSize((FLOAT)(20 + in.Byte()), (FLOAT)(10 + in.Byte() % 80));
+    } else {
+        box = KtEditBox::Make(type, nullptr, in.Byte() & 1, 0, 0, in.Byte() & 1);
+        control = box;
+        box->SetPosition(100, 100, 0, 0, 0, 0, 0);
+        box->SetWindowSize((FLOAT)(20 + in.Byte()), 17.f);
+        box->SetLimitedCharNum(maxLength);
+    }
+    control->SetHandle(world->RootWnd->RegisterChildWindow(control, KWS_VISIBLE));
+    control->SetFocus();
     FImeDriver ime;
+    KtIMEManager* manager = box ? box->GetIMEManager() : edit->GetIMEManager();
+    auto checkState = [&] {
+        if (box) CheckLimit(box, maxLength);
+        else CheckCaret(edit);
+    };
 
     for (INT steps = 0; in.More() && steps < 400; ++steps) {
         const uint8_t op = in.Byte();
-        switch (op % 12) {
+        switch (op % 16) {
         case 0: case 1: case 2:
             world->Root->DispatchWndMsg(WM_CHAR, in.Unit(), 0);
             break;
         case 3: case 4:
             world->Root->DispatchWndMsg(WM_KEYDOWN, GKeys[in.Byte() % 10], 0);
+            if (edit && (in.Byte() & 1)) edit->OnMouseWheel(MAKEWPARAM(0, (WORD)(SHORT)(((INT)in.Byte() - 128) * 30)), 0);
             break;
         case 5:
             world->Root->DispatchWndMsg(WM_KEYUP, VK_SHIFT, 0);
             break;
         case 6: {
             const FString text = in.Text();
-            box->AddString(*text, in.Byte() & 1);
+            if (box) box->AddString(*text, in.Byte() & 1);
+            else edit->SetString(*text);
             break;
         }
         case 7: {
@@ -130,11 +174,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         case 9:
             if (in.Byte() & 1) ime.Cancel();
-            else box->Clear();
+            else control->Clear();
             break;
         case 10: {
             const UINT msgs[] = {WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP, WM_LBUTTONDBLCLK};
-            box->DispatchWndMsg(msgs[in.Byte() % 4], 0, MAKELPARAM(in.Byte() + 60, 105));
+            control->DispatchWndMsg(msgs[in.Byte() % 4], 0, MAKELPARAM(in.Byte() + 60, 105));
             break;
         }
         case 11:
@@ -144,19 +188,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 world->Root->ReleaseGDevice();
                 world->Canvas->ClearCalls();
             } else {
-                box->ReleaseFocus();
-                box->SetFocus();
+                control->ReleaseFocus();
+                control->SetFocus();
             }
+            break;
+        case 12:
+            if (in.Byte() & 1) ime.OpenCandidates(CandidateList(in));
+            else ime.ChangeCandidates(CandidateList(in));
+            break;
+        case 13:
+            ime.CloseCandidates();
+            break;
+        case 14:
+            if (KtCandidateBox* candidates = manager ? manager->GetCandidateBox() : nullptr) {
+                const KtPoint at = candidates->GetRect().position;
+                candidates->DispatchWndMsg(in.Byte() & 1 ? WM_LBUTTONDOWN : WM_KEYDOWN,
+                                           in.Byte() % 0x30, MAKELPARAM(at.x + in.Byte() % 120, at.y + in.Byte() % 160));
+            }
+            break;
+        case 15:
+            ime.Notify(IMN_PRIVATE, in.Byte() % 30);
             break;
         }
         Win32PumpMessages();
-        CheckLimit(box, maxLength);
+        checkState();
     }
-    box->ReleaseFocus();
-    CheckLimit(box, maxLength);
+    control->ReleaseFocus();
+    checkState();
     ime.Cancel();
+    ime.CloseCandidates();
     Win32PumpMessages();
-    world->RootWnd->UnRegisterChildWindow(box->GetHandle());
-    delete box;
+    world->RootWnd->UnRegisterChildWindow(control->GetHandle());
+    delete control;
     return 0;
 }
