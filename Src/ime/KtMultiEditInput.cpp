@@ -22,6 +22,21 @@ INT ThaiCellLength(const FString& text, UBOOL last) {
     if (cells.Num() == 0) return 0;
     return cells(last ? cells.Num() - 1 : 0).GetLength();
 }
+
+INT ThaiCellCount(const FString& text) {
+    TArray<ThaiCharacter> cells;
+    KtGDevice::MakeThaiCharArray(*text, cells, nullptr);
+    return cells.Num();
+}
+
+// The characters that the first count display cells of a Thai text stand for.
+INT ThaiCellsLength(const FString& text, INT count) {
+    TArray<ThaiCharacter> cells;
+    KtGDevice::MakeThaiCharArray(*text, cells, nullptr);
+    INT length = 0;
+    for (INT i = 0; i < count && i < cells.Num(); ++i) length += cells(i).GetLength();
+    return length;
+}
 }
 
 INT KtMultiEdit::OnChar(WPARAM wParam, LPARAM lParam) {
@@ -147,10 +162,23 @@ void KtMultiEdit::KeyUp() {
     if (s == 0) {
         FString* prev = LineText(m_nCaretLine - 1);
         const INT end = prev ? GetLineLengthWithoutBreak(*prev) : 0;
-        if (!prev || prev->Len() == 0) m_nCaretColumn = 0;
-        else if (end - p < m_nCaretColumn) m_nCaretColumn = end;
-        else m_nCaretColumn = p + m_nCaretColumn;
+        if (!prev || prev->Len() == 0) {
+            m_nCaretColumn = 0;
+        } else if (IsThai()) {
+            // Display cells: as many cells of the row above as the caret had before it.
+            const INT before = ThaiCellCount(text->Left(m_nCaretColumn));
+            const FString above = prev->Mid(p, end - p);
+            m_nCaretColumn = ThaiCellCount(above) < before ? end : p + ThaiCellsLength(above, before);
+        } else if (end - p < m_nCaretColumn) {
+            m_nCaretColumn = end;
+        } else {
+            m_nCaretColumn = p + m_nCaretColumn;
+        }
         --m_nCaretLine;
+    } else if (IsThai()) {
+        const INT before = ThaiCellCount(text->Mid(s, m_nCaretColumn - s));
+        const FString above = text->Mid(p, s - p);
+        m_nCaretColumn = before > ThaiCellCount(above) ? s : p + ThaiCellsLength(above, before);
     } else {
         const INT offset = m_nCaretColumn - s;
         m_nCaretColumn = offset < s - p ? p + offset : s;
@@ -168,7 +196,7 @@ void KtMultiEdit::MoveCursorDown() {
     if (!text || m_nCaretRow >= m_nTotalRows - 1) return;
     const INT s = GetRowStartColumn(m_nCaretRow);
     const INT e = GetRowEndColumn(s, m_nCaretLine);
-    const INT offset = m_nCaretColumn - s;
+    const INT offset = IsThai() ? ThaiCellCount(text->Mid(s, m_nCaretColumn - s)) : m_nCaretColumn - s;
     INT start = e;
     if (e == 0) {
         if (m_nCaretLine + 1 >= m_nLineCount) return;
@@ -179,10 +207,12 @@ void KtMultiEdit::MoveCursorDown() {
     m_bRowInComposition = 0;
     const INT e2 = GetRowEndColumn(start, m_nCaretLine);
     const INT lastRow = m_nCaretRow + 1 >= m_nTotalRows - 1;
-    const INT nextLength = (e2 != 0 && !lastRow) ? e2 - start : (next ? GetLineLengthWithoutBreak(*next) : 0) - start;
+    const INT rowEnd = (e2 != 0 && !lastRow) ? e2 : (next ? GetLineLengthWithoutBreak(*next) : 0);
+    const FString row = next ? next->Mid(start, rowEnd - start) : FString();
+    const INT nextLength = IsThai() ? ThaiCellCount(row) : rowEnd - start;
     ++m_nCaretRow;
     if (offset > nextLength) m_nCaretColumn = e2 != 0 ? e2 : (next ? GetLineLengthWithoutBreak(*next) : 0);
-    else m_nCaretColumn = start + offset;
+    else m_nCaretColumn = start + (IsThai() ? ThaiCellsLength(row, offset) : offset);
     UpdateCaretOffset(m_nCaretLine, m_nCaretColumn);
     EnsureCaretVisible();
     UpdateScrollBar();

@@ -267,3 +267,29 @@ TEST_F(MultiEditTest, CandidatePositionAnswerStaysInsideTheControl) {
     edit->DispatchWndMsg(KIME_CANDCURSORPOS, 0, 0);
     EXPECT_TRUE(ImeJournal().empty());
 }
+
+// Under the Thai language the caret moves by display cells: a consonant with its vowel and tone
+// mark is one step, and Up and Down keep the number of cells before the caret.
+TEST_F(MultiEditTest, ThaiCaretMovesByDisplayCells) {
+    GLanguageType = 5;
+    KtMultiEdit* edit = MakeEdit();
+    const FString cell = FString(TEXT("\x0E01\x0E34\x0E48"));
+    edit->SetString(*(cell + cell + FString(TEXT("\n")) + cell + cell));
+    edit->SetFocus();
+    ASSERT_EQ(edit->GetCaretLine(), 1);
+    ASSERT_EQ(edit->GetCaretColumn(), 6);
+    Key(VK_LEFT);
+    EXPECT_EQ(edit->GetCaretColumn(), 3);
+    Key(VK_UP);
+    EXPECT_EQ(edit->GetCaretLine(), 0);
+    EXPECT_EQ(edit->GetCaretColumn(), 3);
+    Key(VK_RIGHT);
+    EXPECT_EQ(edit->GetCaretColumn(), 6);
+    Key(VK_DOWN);
+    EXPECT_EQ(edit->GetCaretLine(), 1);
+    EXPECT_EQ(edit->GetCaretColumn(), 6);
+    // Delete takes the whole cell after the caret.
+    Key(VK_HOME);
+    Key(VK_DELETE);
+    EXPECT_EQ(edit->GetLines().GetAt(1)->Text, cell);
+}
