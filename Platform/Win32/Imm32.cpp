@@ -58,6 +58,8 @@ BOOL NotifyCandidates(HIMC himc, FInputContext& ctx, DWORD action, DWORD index, 
         return TRUE;
     case NI_SETCANDIDATE_PAGESTART:
         if (value >= (DWORD)list.Candidates.Num() && value != 0) return FALSE;
+        // The page the list already starts at: nothing changes, nothing is reported.
+        if (list.PageStart == value) return TRUE;
         list.PageStart = value;
         break;
     case NI_SETCANDIDATE_PAGESIZE:

@@ -155,8 +155,8 @@ INT KtChineseIME::OnImeNotify(WPARAM wParam, LPARAM lParam) {
     if (!IsActive()) return 0;
     const INT mode = GetIMEMode();
     switch (wParam) {
-    case 3: OpenCandidateList(); return 1;
-    case 5:
+    case IMN_OPENCANDIDATE: OpenCandidateList(); return 1;
+    case IMN_CHANGECANDIDATE:
         OpenCandidateList();
         if (mode == 12) ToggleSelection();
         return 1;

@@ -7,6 +7,7 @@
 #include "KtCandidateBox.h"
 #include "KtChineseIME.h"
 #include "KtCompositeBox.h"
+#include "KImeMode.h"
 #include "KtJapaneseIME.h"
 #include "KtTaiwanIME.h"
 #include "UMaterial.h"
@@ -371,4 +372,52 @@ TEST_F(CandidateListTest, ReadingWindowNotificationsOfKnownVersionsAreConsumed) 
     KtIME* taiwan = box->GetIMEManager()->GetIME();
     for (LPARAM l : {16, 17, 26, 27, 28}) EXPECT_EQ(taiwan->DispatchWndMsg(WM_IME_NOTIFY, IMN_PRIVATE, l), 1) << l;
     for (LPARAM l : {1, 2, 18}) EXPECT_EQ(taiwan->DispatchWndMsg(WM_IME_NOTIFY, IMN_PRIVATE, l), 0) << l;
+}
+
+// The simplified-Chinese input methods of mode 12: every other change takes the page's second
+// candidate's first character as the result, and a digit key picks a candidate of the page.
+TEST_F(CandidateListTest, SimplifiedChineseModeTwelveTakesCandidatesItself) {
+    FImeDriver ime;
+    GLanguageType = 4;
+    ime.SetKeyboardLayout((HKL)(UPTRINT)0xE0200804, "SAMPLECH.IME");
+    KtRecordingEditBox* box = MakeRecordingBox();
+    box->SetFocus();
+    ime.SetOpenStatus(TRUE);
+    ASSERT_EQ(GetIMEMode(), 12);
+    KtChineseIME* chinese = Cast<KtChineseIME>(box->GetIMEManager()->GetIME());
+    ASSERT_NE(chinese, nullptr);
+    FImeCandidateList list;
+    for (INT i = 0; i < 15; ++i) list.Candidates.AddItem(FString::Printf(TEXT("%c%d"), (TCHAR)(u'A' + i), i));
+    // Nine to a page (only mode 9 shows ten): the page of candidate 9 starts at 9.
+    list.PageStart = 9;
+    list.Selection = 9;
+    list.PageSize = 9;
+    ASSERT_TRUE(ime.OpenCandidates(list));
+    ImeJournal().clear();
+    ASSERT_TRUE(ime.ChangeCandidates(list));
+    EXPECT_EQ(FString(chinese->GetResultStr()).ToUtf8(), "K");  // candidate 10's first character
+    EXPECT_EQ(chinese->GetSelectionToggle(), 1);
+    ASSERT_TRUE(ime.ChangeCandidates(list));
+    EXPECT_EQ(chinese->GetSelectionToggle(), 0);
+    // Digit 3 picks candidate 11 ("L11"): the result is its text without the first character.
+    BYTE keys[256] = {};
+    keys['3'] = 0x80;
+    SetKeyboardState(keys);
+    ImeJournal().clear();
+    ime.Notify(IMN_PRIVATE, 0);
+    EXPECT_EQ(FString(chinese->GetResultStr()).ToUtf8(), "11");
+    EXPECT_FALSE(chinese->HasCandidateList());
+    std::vector<std::string> reports;
+    for (const std::string& line : ImeJournal())
+        if (line.rfind("F0000013", 0) == 0 || line.rfind("F0000018", 0) == 0) reports.push_back(line.substr(0, 12));
+    EXPECT_EQ(reports, (std::vector<std::string>{"F0000013 0 0", "F0000018 1 1"}));
+    // Digit 9 on the same page (candidate 17, past the count) picks nothing.
+    ASSERT_TRUE(ime.OpenCandidates(list));
+    keys['3'] = 0;
+    keys['9'] = 0x80;
+    SetKeyboardState(keys);
+    ime.Notify(IMN_PRIVATE, 0);
+    EXPECT_TRUE(chinese->HasCandidateList());
+    keys['9'] = 0;
+    SetKeyboardState(keys);
 }
