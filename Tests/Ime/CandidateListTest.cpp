@@ -421,3 +421,42 @@ TEST_F(CandidateListTest, SimplifiedChineseModeTwelveTakesCandidatesItself) {
     keys['9'] = 0;
     SetKeyboardState(keys);
 }
+
+// The traditional IME places its candidate box by the input method's mode: below or above the
+// caret (the y is negated), with the mode's drawing type and page size; other modes leave it at
+// the IME.
+TEST_F(CandidateListTest, TaiwanPlacesItsCandidateBoxByMode) {
+    FImeDriver ime;
+    GLanguageType = 3;
+    const struct {
+        UPTRINT layout;
+        INT mode, type, pageSize;
+        bool moved;
+    } cases[] = {
+        {0xE0080404, 6, 1, 9, true}, {0xE0020404, 4, 2, 9, true}, {0xE0060404, 5, 3, 10, true},
+        {0xE0200404, 7, 3, 10, true}, {0xE00E0404, 8, 0, 9, false},
+    };
+    for (const auto& c : cases) {
+        ime.SetKeyboardLayout((HKL)c.layout, "SAMPLETW.IME");
+        KtEditBox* box = MakeBox(EBT_DEFAULT);
+        box->SetFocus();
+        ime.SetOpenStatus(TRUE);
+        ASSERT_EQ(GetIMEMode(), c.mode);
+        KtIME* taiwan = box->GetIMEManager()->GetIME();
+        KtCandidateBox* candidates = box->GetIMEManager()->GetCandidateBox();
+        const KtPoint home = taiwan->GetRect().position;
+        taiwan->DispatchWndMsg(KIME_CANDPOS, 30, 17);
+        EXPECT_TRUE(candidates->IsShowWindow(0)) << c.mode;
+        const KtPoint at = candidates->GetRect().position;
+        EXPECT_EQ(at.x - home.x, c.moved ? 30 : 0) << c.mode;
+        EXPECT_EQ(at.y - home.y, c.moved ? -17 : 0) << c.mode;
+        EXPECT_EQ(candidates->GetBoxType(), c.type) << c.mode;
+        EXPECT_EQ(candidates->GetPageSize(), c.pageSize) << c.mode;
+        // A shown box stays where it is.
+        taiwan->DispatchWndMsg(KIME_CANDPOS, 90, 90);
+        EXPECT_EQ(candidates->GetRect().position.x, at.x);
+        box->ReleaseFocus();
+        Parent->UnRegisterChildWindow(box->GetHandle());
+        delete box;
+    }
+}
