@@ -47,6 +47,20 @@ void KtChineseIME::ShowWindow() {
     if (m_pCompositeBox) m_pCompositeBox->HideWindow();
 }
 
+void KtChineseIME::FollowComposition(const FString& composition) {
+    if (!m_pCompositeBox) return;
+    m_pCompositeBox->SetString(*composition);
+    if (m_strPrevComp.Len() > composition.Len()) m_pCompositeBox->MoveCursorLeft();
+    else if (m_strPrevComp.Len() < composition.Len()) m_pCompositeBox->MoveCursorRight();
+    m_pCompositeBox->SetString(*composition);
+}
+
+void KtChineseIME::FollowCompositionOf(KtIMEManager* manager, const FString& composition) {
+    const INT mode = GetIMEMode();
+    if ((mode != 9 && mode != 10) || !manager || !manager->HasIME()) return;
+    if (KtChineseIME* chinese = Cast<KtChineseIME>(manager->GetIME())) chinese->FollowComposition(composition);
+}
+
 void KtChineseIME::LoadReadingStringAPI() { KReadingString::LoadReadingStringAPI(GSimplified); }
 DWORD KtChineseIME::GetIMEVersion() { return KReadingString::GetIMEVersion(GSimplified); }
 

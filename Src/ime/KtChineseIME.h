@@ -6,6 +6,8 @@
 
 #include "KtKeptContextIME.h"
 
+class KtIMEManager;
+
 class KWINDOW_API KtChineseIME : public KtKeptContextIME {
     DECLARE_CLASS(KtChineseIME, KtKeptContextIME, 0, KWindow)
 public:
@@ -25,6 +27,12 @@ public:
     void UpdateReadingString();
     INT IsValidIME() const { return 1; }
     const FString& GetPrevCompStr() const { return m_strPrevComp; }
+    // The edit controls' composition in the composition box (modes 9 and 10): its text, and its
+    // cursor one step towards where the composition grew or shrank since the previous one.
+    void FollowComposition(const FString& composition);
+    // The same for the edit control's IME manager, when its IME is this one and the mode is 9
+    // or 10.
+    static void FollowCompositionOf(KtIMEManager* manager, const FString& composition);
     INT GetSelectionToggle() const { return m_bSelectToggle; }
 
 protected:

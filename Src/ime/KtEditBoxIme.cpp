@@ -3,6 +3,7 @@
 
 #include "KEditText.h"
 #include "KtCandidateBox.h"
+#include "KtChineseIME.h"
 #include "KtIMEManager.h"
 
 namespace {
@@ -36,6 +37,7 @@ INT KtEditBox::OnKIMECompStr(WPARAM wParam, LPARAM lParam) {
         while (!m_strComp.IsEmpty() && textWidth + KEditText::TextWidth(m_strComp) >= bound) m_strComp = m_strComp.LeftChop(1);
         m_bNotFull = 0;
     }
+    KtChineseIME::FollowCompositionOf(m_pIMEManager, m_strComp);
     ApplyLimitRule();
     return 1;
     unguard;

@@ -297,15 +297,7 @@ INT KtMultiEdit::OnKIMECompStr(WPARAM wParam, LPARAM lParam) {
     const TCHAR* comp = m_pIMEManager && m_pIMEManager->HasIME() ? m_pIMEManager->GetCompStr() : nullptr;
     if (comp && *comp) UpdateCompositionString(comp, 0);
     else m_strComp.Empty();
-    const INT mode = GetIMEMode();
-    if ((mode == 9 || mode == 10) && m_pIMEManager && m_pIMEManager->HasIME())
-        if (KtChineseIME* chinese = Cast<KtChineseIME>(m_pIMEManager->GetIME()))
-            if (KtCompositeBox* box = m_pIMEManager->GetCompositeBox()) {
-                box->SetString(*m_strComp);
-                if (chinese->GetPrevCompStr().Len() > m_strComp.Len()) box->MoveCursorLeft();
-                else if (chinese->GetPrevCompStr().Len() < m_strComp.Len()) box->MoveCursorRight();
-                box->SetString(*m_strComp);
-            }
+    KtChineseIME::FollowCompositionOf(m_pIMEManager, m_strComp);
     return 1;
     unguard;
 }

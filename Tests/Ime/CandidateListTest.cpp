@@ -460,3 +460,30 @@ TEST_F(CandidateListTest, TaiwanPlacesItsCandidateBoxByMode) {
         delete box;
     }
 }
+
+// Mode 10 shows the composition in the composition box, whose cursor follows the composition
+// growing and shrinking.
+TEST_F(CandidateListTest, SimplifiedChineseModeTenFollowsTheCompositionInItsBox) {
+    FImeDriver ime;
+    GLanguageType = 4;
+    ime.SetKeyboardLayout((HKL)(UPTRINT)0xE0040804, "SAMPLECH.IME");
+    KtEditBox* box = MakeBox(EBT_DEFAULT);
+    box->SetFocus();
+    ime.SetOpenStatus(TRUE);
+    ASSERT_EQ(GetIMEMode(), 10);
+    KtCompositeBox* composite = box->GetIMEManager()->GetCompositeBox();
+    ASSERT_NE(composite, nullptr);
+    const struct {
+        const char16_t* text;
+        INT cursor;
+    } steps[] = {{u"n", 1}, {u"ni", 2}, {u"nih", 3}, {u"ni", 2}};
+    for (const auto& s : steps) {
+        ASSERT_TRUE(ime.Compose((const TCHAR*)s.text));
+        EXPECT_EQ(composite->GetString(), FString((const TCHAR*)s.text));
+        EXPECT_EQ(composite->GetCursor(), s.cursor) << FString((const TCHAR*)s.text).ToUtf8();
+    }
+    // The drawing shows the box below the text origin, placed relative to the edit box.
+    Paint();
+    EXPECT_TRUE(composite->IsShowWindow(0));
+    EXPECT_EQ(composite->GetRect().position.x - box->GetRect().position.x, 2);
+}
