@@ -63,6 +63,9 @@ INT KtMultiEdit::OnCreate() {
         c.child->SetControlID(c.id);
         c.child->SetPosition(c.x, c.y, (DWORD)c.w, (DWORD)c.h, 0, 0, 0);
         if (KtWndHandle* handle = RegisterChildWindow(c.child, KWS_VISIBLE)) c.child->SetHandle(handle);
+        if (c.child == m_pSlider) c.child->SetWindowSizeRel(0.f, 1.f, 15, -30);
+        // Top-right (3) or bottom-right (9) corner of the control.
+        c.child->SetAnchor(c.anchor, 0, c.offsetY);
     }
     if (m_pUpButton) m_pUpButton->SetRepeat(1);
     if (m_pDownButton) m_pDownButton->SetRepeat(1);

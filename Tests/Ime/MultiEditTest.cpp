@@ -76,6 +76,12 @@ TEST_F(MultiEditTest, NewEditHoldsOneEmptyLine) {
     EXPECT_EQ(edit->GetThirdValue(), 16);
     ASSERT_NE(edit->GetSlider(), nullptr);
     EXPECT_FALSE(edit->GetSlider()->IsShowWindow(0));
+    // The scroll bar stands along the right edge: the slider between the two buttons.
+    const KtRect& r = edit->GetRect();
+    const KtRect& slider = edit->GetSlider()->GetRect();
+    EXPECT_EQ(slider.position.x, r.position.x + appTrunc(r.width) - 15);
+    EXPECT_EQ(slider.position.y, r.position.y + 15);
+    EXPECT_EQ(slider.height, r.height - 30.f);
 }
 
 TEST_F(MultiEditTest, LineFeedSplitsTheLineAndGetStringJoinsThem) {
