@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the sample game folder's textures (the login screen's background, logo, panel, fields
-and footer, the game screen's frames, buttons, check boxes, the warning dialog, two item icons, the edit box frame pieces, the scroll bars' arrows and thumb, the
+and footer, the game screen's frames, buttons, check boxes, the warning dialog, the system dialog box with its keypad and time bar, two item icons, the edit box frame pieces, the scroll bars' arrows and thumb, the
 drag icon and the three digit textures of the drawing device) and writes them as PNG files under
 Data/Sample/Textures/<Package>/<Group>/<Name>.png, so that the texture "Package.Group.Name" finds
 them. Each window texture is drawn at the size of the window that uses it in
@@ -376,6 +376,43 @@ def slider_piece(part):
     return img
 
 
+def key_button(w, h, key, style):
+    """A keypad key of the system dialog box: a button with its digit (the 3 x 5 grid, scaled by
+    3) or, for the back, all and clear keys, a bar, a double bar or a cross."""
+    img = button(w, h, *style)
+    ink = (235, 235, 240, 255)
+    if key.isdigit():
+        d = int(key)
+        x0, y0 = (w - 9) // 2, (h - 15) // 2
+        for r in range(5):
+            row = DIGIT_ROWS[r].split(" ")[d]
+            for c in range(3):
+                if row[c] == "1":
+                    img.rect(x0 + 3 * c, y0 + 3 * r, x0 + 3 * c + 3, y0 + 3 * r + 3, ink)
+    elif key == "bs":
+        img.rect(w // 2 - 8, h // 2 - 1, w // 2 + 8, h // 2 + 2, ink)
+        img.rect(w // 2 - 8, h // 2 - 4, w // 2 - 5, h // 2 + 5, ink)
+    elif key == "all":
+        img.rect(w // 2 - 12, h // 2 - 5, w // 2 + 12, h // 2 - 2, ink)
+        img.rect(w // 2 - 12, h // 2 + 2, w // 2 + 12, h // 2 + 5, ink)
+    else:
+        for i in range(-6, 7):
+            img.rect(w // 2 + i - 1, h // 2 + i - 1, w // 2 + i + 1, h // 2 + i + 1, ink)
+            img.rect(w // 2 + i - 1, h // 2 - i - 1, w // 2 + i + 1, h // 2 - i + 1, ink)
+    return img
+
+
+def keypad_textures():
+    """The 13 keys of the dialog's keypad, each normal, pushed and hovered, at their sizes."""
+    sizes = dict([(str(d), (28, 28)) for d in range(10)] + [("bs", (28, 57)), ("all", (57, 28)), ("c", (28, 57))])
+    out = []
+    for key, (w, h) in sizes.items():
+        base = "QxUI_Tz3.Calculate.Calculate1_" + key
+        for suffix, style in (("", BUTTON), ("_down", BUTTON_DOWN), ("_over", BUTTON_OVER)):
+            out.append((base + suffix, (lambda w=w, h=h, key=key, style=style: key_button(w, h, key, style))))
+    return out
+
+
 BUTTON = ((80, 100, 140, 255), (50, 64, 96, 255), (150, 170, 210, 255))
 BUTTON_OVER = ((100, 126, 176, 255), (64, 82, 122, 255), (190, 210, 240, 255))
 BUTTON_DOWN = ((40, 52, 80, 255), (70, 90, 130, 255), (150, 170, 210, 255))
@@ -451,7 +488,11 @@ TEXTURES = [
     ("QxUI_Tz3.PlayerStatusWnd.ps_sizecontrol2", lambda: grip(9, 13)),
     ("QxUI_Tz3.ChatWnd.Chatting_sizeControl", lambda: grip(24, 10)),
     ("Default.ChatBack", lambda: panel(64, 16, (10, 12, 18, 220), (10, 12, 18, 220))),
-] + [("QxUI_Tz3.Tooltip.Tooltip%d" % (i + 1), (lambda i=i: tooltip_piece(i))) for i in range(9)]
+    ("QxUI_Tz3.Calculate.Calculate12_back", lambda: panel(306, 128)),
+    ("QxUI_Tz3.Calculate.Calculate1_back", lambda: panel(128, 128, (28, 34, 48, 240), (16, 20, 30, 240))),
+    ("QxUI_Tz3.Dialog.minibar_back", lambda: gauge(222, 6, (16, 16, 20, 255), (8, 8, 10, 255))),
+    ("QxUI_Tz3.Dialog.minibar_time1", lambda: gauge(222, 6, (230, 190, 90, 255), (170, 120, 40, 255))),
+] + [("QxUI_Tz3.Tooltip.Tooltip%d" % (i + 1), (lambda i=i: tooltip_piece(i))) for i in range(9)] + keypad_textures()
 
 if __name__ == "__main__":
     for name, draw in TEXTURES:

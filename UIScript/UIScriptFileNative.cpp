@@ -27,14 +27,7 @@ namespace {
 // absolute start and no drive; with plainName, a bare file name without any folder. Anything
 // else is refused with a log line naming the native.
 UBOOL IsGameFolderPath(const TCHAR* native, const FString& path, UBOOL plainName = 0) {
-    UBOOL safe = !path.StartsWith(u"\\") && !path.StartsWith(u"/") && path.InStr(u":") == INDEX_NONE;
-    FString rest = path;
-    while (safe && !rest.IsEmpty()) {
-        INT cut = 0;
-        while (cut < rest.Len() && rest[cut] != u'\\' && rest[cut] != u'/') ++cut;
-        safe = !rest.Left(cut).Equals(u"..") && !(plainName && cut < rest.Len());
-        rest = rest.Mid(cut + 1);
-    }
+    const UBOOL safe = KWndUtil::IsGameFolderPath(path, plainName);
     if (!safe) GWarn->Logf(u"%s: refused the file name \"%s\" (only the game folder's own files)", native, *path);
     return safe;
 }

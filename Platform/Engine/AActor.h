@@ -25,6 +25,10 @@ public:
     INT ObjectId = 0;
     // A free value the lobby sets on its pawns; the engine gives it no meaning here.
     INT LobbyValue = 0;
+    // The speech balloon the engine draws over the character, and the counter the interface
+    // raises when the balloon appears or goes.
+    FString BalloonText;
+    INT BalloonChanges = 0;
 
     ULevel* GetLevel() const { return Level; }
 };

@@ -141,6 +141,8 @@ public:
     TMap<INT, FQxActionData> Actions;        // in table order
     TArray<FQxCommandData> Commands;
     TArray<FString> BadWords;
+    // What a found bad word is replaced by.
+    FString BadWordMask = TEXT("***");
     INT CurrentZoneID = -1;
 };
 

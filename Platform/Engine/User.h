@@ -70,6 +70,7 @@ struct ENGINE_API User {
     DWORD PledgePower = 0;
     INT IsPledgeMasterFlag = 0;
     INT PrivateStoreState = 0;
+    DWORD StateFlags = 0;       // bit 0: the player's state forbids dropping items
     INT MeshType = 0;
     INT Race = 0;
     INT Sex = 0;

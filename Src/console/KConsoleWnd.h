@@ -22,6 +22,8 @@ class APawn;
 class AQxPickup;
 class ATalvarPlayerController;
 class KtConsole;
+class KtDialogBoxInfo;
+class KtGaraDialogBox;
 class KtConstantManager;
 struct FClanRecord;
 struct FPetRecord;
@@ -342,6 +344,53 @@ public:
     void ShowSystemMessageDialog(INT dialogID, const TCHAR* text, INT number, INT timeLimit, INT requestValue);
     void HideSystemDialogBox();
 
+    // ---- Dialogs, message boxes and name checks (KConsoleWndDialogs.cpp) ----
+    enum { NAME_BUFFER = 256, MESSAGE_BOX_BUFFER = 256 };
+    // Composes the record's message with its three parameters and loads it into the first or the
+    // second system dialog box, which is shown and focused; nothing for a record without text.
+    void ShowDialogBox(KtDialogBoxInfo& info);
+    // A plain notice (kind 31) with the text of system message number, in the first box.
+    void ShowSystemMsgDialog(INT number);
+    // A plain notice (kind 31) with the script's text.
+    void ShowScriptMessageBox(const FString& text);
+    void ShowLogOutDialog() override;
+    void ShowExitMessageDialog(const TCHAR* Text) override;
+    void ShowExitDialog() override;
+    // The one operating-system message box: the engine's format with its arguments, cut at
+    // MESSAGE_BOX_BUFFER - 1 characters.
+    void ShowMessageBox(const TCHAR* Caption, const TCHAR* Format, ...) override;
+    // An amount of an item of limit type 2 may go to 1,000,000 and of type 3 to 2,000,000,000;
+    // a larger one shows the limit's message (1338 or 1369) and answers 0.
+    UBOOL CheckItemLimit(INT classID, INT amount);
+    // The item record's consume type for an item of neither weapon nor armour kind, else 0.
+    static INT GetItemLimitType(INT classID);
+    // 0 for an empty name, one with a listed bad word (masked in place, within NAME_BUFFER) or
+    // the name of an NPC in any letter case.
+    UBOOL IsAllowedName(TCHAR* name);
+    // Masks the game data's bad words in text (of size characters) in place; 1 when one was
+    // found. Characters the interface font cannot draw are removed first.
+    static UBOOL FilterBadWords(TCHAR* text, INT size);
+    // 1 for a null or empty text or one with a character the interface font cannot draw.
+    static UBOOL HasInvalidCharacter(const TCHAR* text);
+    static UBOOL IsAmpersandFree(const TCHAR* text);
+    // Removes the characters the interface font cannot draw (line breaks stay).
+    static void RemoveInvalidCharacters(TCHAR* text);
+    // A text that stays one argument of a server command: not empty, no blank, no control
+    // character and no quote or command separator.
+    static UBOOL IsCommandArgument(const TCHAR* text);
+    // UI event 1820 (on) or 1830 (off) of the quest-target display.
+    void SetQuestOn(INT on);
+    void OnExNeedToChangeName(QxParamStack& Stack) override;
+    // A line for the chat window (its text, colour, chat type and system type). The chat window is
+    // not part of the module yet: the line is kept (the last ChatLineKeep of them) and shown
+    // nowhere; the chat window takes this over when it is built.
+    enum { ChatLineKeep = 64 };
+    void AddChatWindowLine(const TCHAR* text, DWORD colour, INT chatType, INT systemType);
+    // The kept lines as "text|AARRGGBB|type|system type", oldest first.
+    const TArray<FString>& GetChatWindowLines() const { return m_ChatWindowLines; }
+    // The first (first 1) or second system dialog box of the native root window, or null.
+    KtGaraDialogBox* GetSystemDialogBox(INT first) const;
+
     // ---- Engine parts ----
     // The engine's network interface, through the engine object at every call; null without
     // either.
@@ -417,4 +466,5 @@ private:
     KtTooltipManager* m_pTooltipManager = nullptr;
     INT m_nClientEventMask = 0;
     INT m_bPKMode = 0;
+    TArray<FString> m_ChatWindowLines;
 };

@@ -1,6 +1,7 @@
 // Requests of HTML pages, GM commands and client events that do more than forward.
 #include "KConsoleWnd.h"
 
+#include "KtConsole.h"
 #include "KtHtmlViewer.h"
 #include "NetworkInterface.h"
 #include "Parse.h"
@@ -57,9 +58,8 @@ UBOOL RefuseBypass(const TCHAR* why) {
 INT KConsoleWnd::ControllerExecution(const TCHAR* Command, KtHtmlViewer* Viewer) {
     if (!Command) return 0;
     const TCHAR* stream = Command;
-    // Other commands (links, board writes) belong to the native root window's HTML command
-    // handler, which is not part of the module yet.
-    if (!ParseCommand(&stream, u"BYPASS")) return 0;
+    // Other commands (links, board writes) go to the native root window's HTML command handler.
+    if (!ParseCommand(&stream, u"BYPASS")) return m_pConsole ? m_pConsole->ExecuteHtmlCommand(Command, Viewer) : 0;
 
     FString token;
     if (!ParseToken(stream, token, 0)) return 0;

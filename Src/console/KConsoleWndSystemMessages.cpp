@@ -75,9 +75,3 @@ void KConsoleWnd::ConfirmDlg(QxParamStack& Stack) { EndSystemMessageParam(Stack,
 void KConsoleWnd::GetSystemMsgWithParamNumber(INT number, INT value, TCHAR* out) {
     KSystemMessageManager::GetInstance()->GetSystemMsgWithParamNumber(number, value, out);
 }
-
-// The chat line of the root window's message output and the system dialog box are not part of
-// the module yet: these show nothing until they are.
-void KConsoleWnd::ShowSystemMessageText(const TCHAR*, INT, FColor) {}
-void KConsoleWnd::ShowSystemMessageDialog(INT, const TCHAR*, INT, INT, INT) {}
-void KConsoleWnd::HideSystemDialogBox() {}

@@ -5,6 +5,7 @@
 #include "KModuleState.h"
 #include "KtIMEManager.h"
 #include "KtParam.h"
+#include "KtGaraDialogBox.h"
 #include "KtWarningDialogBox.h"
 #include "XMLUIManager.h"
 
@@ -67,6 +68,26 @@ INT KtConsole::OnCreate() {
         warning->SetHandle(RegisterChildWindow(warning, 0));
         m_pWarningDialogBox = warning;
     }
+    // The two system dialog boxes: the first of the pre-game and game states, centred; the
+    // second of the game state, beside the chat window at the bottom left. Both start hidden.
+    struct FBoxRow {
+        KtWnd* KtConsole::*Member;
+        DWORD Style;
+        INT OkText, CancelText, Anchor, OffsetX;
+    };
+    static const FBoxRow boxes[] = {{&KtConsole::m_pDialogBox, 0x800020, 140, 141, 5, 0},
+                                    {&KtConsole::m_pDialogBox2, 0x20, 184, 185, 7, 347}};
+    for (const FBoxRow& row : boxes) {
+        KtGaraDialogBox* box = ConstructObject<KtGaraDialogBox>();
+        if (!box) continue;
+        box->SetWindowSize((FLOAT)KtGaraDialogBox::DialogWidth, (FLOAT)KtGaraDialogBox::DialogHeight);
+        box->SetHandle(RegisterChildWindow(box, row.Style));
+        box->SetButtonName(row.OkText, row.CancelText);
+        box->SetSaveWnd(1, 0);
+        box->SetAnchor(row.Anchor, row.OffsetX, 0);
+        box->HideWindow();
+        this->*row.Member = box;
+    }
     CreateXMLDebugWnd();
 
     m_BalloonTimer = SetTimer(BalloonTimerID, BalloonTimerInterval);
@@ -90,7 +111,8 @@ INT KtConsole::OnCreate() {
 
 INT KtConsole::OnDestroy() {
     guard(KtConsole::OnDestroy);
-    // The speech-balloon records are freed here once they are part of the module.
+    for (KtChatMsgInfo* record : m_ChatMsgInfos) delete record;
+    m_ChatMsgInfos.Empty();
     if (m_BalloonTimer) {
         KillTimer(m_BalloonTimer);
         m_BalloonTimer = 0;

@@ -8,7 +8,26 @@
 #include "KtPoint.h"
 #include "KtWnd.h"
 
+class KtGaraDialogBox;
+class KtHtmlViewer;
 class UTexture;
+
+// One speech balloon: the speaker, the second of the balloon clock when the line was shown, and
+// the balloon's text. At most one per creature.
+class KWINDOW_API KtChatMsgInfo {
+public:
+    INT GetCreatureID() const { return m_nCreatureID; }
+    void SetCreatureID(INT id) { m_nCreatureID = id; }
+    INT GetTimeStamp() const { return m_nTimeStamp; }
+    void SetTimeStamp(INT stamp) { m_nTimeStamp = stamp; }
+    const FString& GetMsg() const { return m_strMsg; }
+    void SetMsg(const FString& text) { m_strMsg = text; }
+
+private:
+    INT m_nCreatureID = 0;
+    INT m_nTimeStamp = 0;
+    FString m_strMsg;
+};
 
 class KWINDOW_API KtConsole : public KtWnd {
     DECLARE_CLASS(KtConsole, KtWnd, 0, KWindow)
@@ -24,6 +43,8 @@ public:
     INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
     INT OnCreate() override;
     INT OnDestroy() override;
+    // The balloon clock; answers 1.
+    INT OnTimer(INT timerId) override;
     void Clear() override {}
     // A child by name; failing that, a child by class name.
     KtWnd* FindChildWnd(const FString& name, INT recursive) override;
@@ -70,6 +91,27 @@ public:
     // The developer windows: the XML layer's debug output and the HTML test viewer.
     KtWnd* GetXMLDebugWnd() const { return m_pXMLDebugWnd; }
     KtWnd* GetTestHtmlViewer() const { return m_pTestHtmlViewer; }
+    // The first (first 1) or the second system dialog box, or null.
+    KtGaraDialogBox* GetDialogBox(INT first) const;
+
+    // ---- Message output (KtConsoleMessages.cpp) ----
+    // A received chat line: routed by chat type to the chat window, the petition window or the
+    // screen-message scripts, and shown as a speech balloon over the speaker.
+    void AddChatMessage(INT creatureID, const TCHAR* name, const TCHAR* text, DWORD colour, INT chatType);
+    // System message index as a system chat line in its colour, then UI event 580 with "Index".
+    void AddSystemMessage(INT index, DWORD colour);
+    // A text as a system line (display type 6: the screen-message events 1920 and 1930).
+    void AddSystemMessage(const TCHAR* text, INT displayType, FColor colour);
+    // The page commands "Link" and "Write" of an HTML viewer; 1 when carried out.
+    INT ExecuteHtmlCommand(const TCHAR* command, KtHtmlViewer* viewer);
+    // Tells the messenger to hide its windows and reset (nothing while it is not part of the
+    // module).
+    void ResetMessenger();
+    // The balloon text of a line: at most 19 characters, a longer or equal text cut to its first
+    // 19 followed by "...".
+    static FString MakeBalloonText(const TCHAR* text);
+    const TArray<KtChatMsgInfo*>& GetChatMsgInfos() const { return m_ChatMsgInfos; }
+
     // The warning dialog box (made hidden at the screen centre, 256 x 108), or null.
     KtWnd* GetWarningDialogBox() const { return m_pWarningDialogBox; }
 
@@ -122,6 +164,7 @@ private:
     KtWnd* m_pMSViewerWnd = nullptr;
     KtWnd* m_pXMasSealWnd = nullptr;
     UTexture* m_pMoveAllItemTex = nullptr;
+    TArray<KtChatMsgInfo*> m_ChatMsgInfos;
     INT m_BalloonTimer = 0;
     INT m_nElapsedSeconds = 0;
     INT m_JoypadRadarX = 0;

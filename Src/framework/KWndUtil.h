@@ -14,6 +14,18 @@ struct KtRect;
 
 class KWINDOW_API KWndUtil {
 public:
+    // ---- Names and file names (KWndUtilNames.cpp) ----
+    // The bytes the text takes in the system's ANSI code page (without the terminator).
+    static INT GetAnsiByteCount(const TCHAR* text);
+    // A character name: 1 to 16 characters, every character drawable, allowed by the console
+    // (no listed bad word, no NPC's name).
+    static UBOOL CheckCharacterName(const FString& name);
+    // A clan name: 1 to 16 characters and at most 16 ANSI bytes, every character drawable, no "&".
+    static UBOOL CheckClanName(const FString& name);
+    // A path of the game folder's own files: no ".." component, no absolute start ("\" or "/")
+    // and no drive (":"); with plainName also no folder at all.
+    static UBOOL IsGameFolderPath(const FString& path, UBOOL plainName);
+
     // ---- Numbers and amounts ----
     // The decimal digits of |value| with "," before every group of three from the right, and a
     // leading "-" for a negative value: 1000000 gives "1,000,000", -1000 gives "-1,000".

@@ -1,4 +1,6 @@
 #include "ConsoleWorld.h"
+#include "KtEditBox.h"
+#include "KtGaraDialogBox.h"
 
 #include "EngineGlobals.h"
 #include "UCanvas.h"
@@ -40,11 +42,15 @@ TEST_F(ConsoleLifeTest, InitBuildsTheInterfaceInStartUpOrder) {
     EXPECT_TRUE(root->GetRect() == KtRect(0, 0, (FLOAT)GJovScreenX, (FLOAT)GJovScreenY));
     EXPECT_EQ(root->GetWindowStyle(), 10u);
     EXPECT_TRUE(root->IsCurrentState());
-    // Its create message started the one-second timer and loaded the drag icon.
-    ASSERT_EQ(Console->GetUITimers().Num(), 1);
-    EXPECT_EQ(Console->GetUITimers()(0).ID, 0xFA0D05);
-    EXPECT_EQ(Console->GetUITimers()(0).Interval, 1000);
-    EXPECT_EQ(Console->GetUITimers()(0).Owner, root);
+    // Its create message started the one-second timer (after the caret timers of the two system
+    // dialog boxes' edit fields) and loaded the drag icon.
+    ASSERT_EQ(Console->GetUITimers().Num(), 3);
+    const KConsoleWnd::FUITimer& balloon = Console->GetUITimers()(2);
+    EXPECT_EQ(balloon.ID, 0xFA0D05);
+    EXPECT_EQ(balloon.Interval, 1000);
+    EXPECT_EQ(balloon.Owner, root);
+    EXPECT_EQ(Console->GetUITimers()(0).Owner, root->GetDialogBox(1)->GetEditBox());
+    EXPECT_EQ(Console->GetUITimers()(1).Owner, root->GetDialogBox(0)->GetEditBox());
     EXPECT_NE(root->GetMoveAllItemTexture(), nullptr);
 
     // The definitions were imported and their windows made under the root window.

@@ -144,6 +144,8 @@ TEST_F(ConsolePositionsTest, ScreenChangesLayTheNativeWindowsOutAgain) {
 TEST_F(ConsolePositionsTest, DestroyedWindowsLeaveTheListsAndTheDrag) {
     KtProbeWnd* a = MakeWnd("A", 0, 0, 10, 10, KWS_VISIBLE);
     KtProbeWnd* b = MakeWnd("B", 0, 0, 10, 10, KWS_VISIBLE);
+    // The native windows that save their positions (the system dialog boxes) stay listed.
+    const INT nativeSaved = Console->GetSavePositionWnds().Num();
     a->SetSaveWnd(1, 1);
     Console->SetCurrentDraggingWnd(a);
     Console->SetCurrentDraggingWnd(b);
@@ -154,7 +156,7 @@ TEST_F(ConsolePositionsTest, DestroyedWindowsLeaveTheListsAndTheDrag) {
     EXPECT_EQ(Console->GetWndMain()->GetCurrentCursor(), 4);
     Console->GetRootWnd()->UnRegisterChildWindow(a->GetHandle());
     delete a;
-    EXPECT_EQ(Console->GetSavePositionWnds().Num(), 0);
+    EXPECT_EQ(Console->GetSavePositionWnds().Num(), nativeSaved);
     EXPECT_EQ(Console->GetSaveSizeWnds().Num(), 0);
     EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), KConsoleWnd::DDS_None);
     EXPECT_FALSE(KtObject::IsQxCursorLocked());

@@ -254,6 +254,15 @@ std::vector<RequestCase> ForwarderCases(const ItemPacketData& item) {
         {REQUEST(RequestOlympiadObserverEnd), {"RequestOlympiadObserverEnd()"}},
         {REQUEST(RequestOlympiadMatchList), {"RequestOlympiadMatchList()"}},
         {REQUEST_STACK(RequestChangeName, 0, 2, 1), {"RequestChangeName((0, 2, 1))"}},
+
+        // Dialog answers.
+        {REQUEST_STACK(RequestGiveItemToPet, 301, 4), {"RequestGiveItemToPet((301, 4))"}},
+        {REQUEST_STACK(RequestGetItemFromPet, 301, 4, 0), {"RequestGetItemFromPet((301, 4, 0))"}},
+        {REQUEST(RequestChangePetName, u"Brindle"), {"RequestChangePetName(\"Brindle\")"}},
+        {REQUEST(RequestRecipeItemDelete, 17), {"RequestRecipeItemDelete(17)"}},
+        {REQUEST(RequestRecipeShopMessageSet, u"Fine boots"), {"RequestRecipeShopMessageSet(\"Fine boots\")"}},
+        {REQUEST_STACK(RequestBuilderCommand, 5), {"RequestBuilderCommand((5))"}},
+        {REQUEST_STACK(SendConfirmDlg, 1510, 1, 9), {"SendConfirmDlg((1510, 1, 9))"}},
     };
 }
 
