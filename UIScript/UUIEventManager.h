@@ -1,6 +1,7 @@
 // The base of the script classes that native code serves, and so of every window script,
 // handle and name-addressed control class. Its natives register scripts for numbered UI
-// events and raise them, read and build parameter texts, and register and switch UI states.
+// events and raise them, read and build parameter texts, register and switch UI states, and
+// show the interface's message box.
 #pragma once
 
 #include "KWindowApi.h"
@@ -14,6 +15,8 @@
     X(RegisterState)                 \
     X(SetUIState)                    \
     X(GetUIState)                    \
+    X(MessageBox)                    \
+    X(SMessageBox)                   \
     X(ParseString)                   \
     X(ParseInt)                      \
     X(ParseInt64)                    \

@@ -446,7 +446,9 @@ TEST_F(SystemDialogBoxTest, OwnerAnswersKeepTheDialogWhenTheOwnerRefuses) {
         Notify(KtGaraDialogBox::OKButtonID, 0);
         EXPECT_TRUE(Box->IsShowWindow(0));
         EXPECT_EQ(Box->GetKind(), c.NoticeOnRefusal ? 31 : c.Kind);
-        if (c.NoticeOnRefusal) EXPECT_EQ(Box->GetMessage().ToUtf8(), "Up to two billion.");
+        if (c.NoticeOnRefusal) {
+            EXPECT_EQ(Box->GetMessage().ToUtf8(), "Up to two billion.");
+        }
         Notify(KtGaraDialogBox::CancelButtonID, 0);
     }
     // Without an owner the messages go nowhere and the dialog closes.
@@ -575,7 +577,9 @@ TEST_F(SystemDialogBoxTest, CheckItemLimitRefusesAboveTheLimitOfTheItemsType) {
         Box->HideWindow();
         EXPECT_EQ(Console->CheckItemLimit(c.ClassID, c.Amount), c.Allowed);
         EXPECT_EQ(Box->IsShowWindow(0), !c.Allowed);
-        if (!c.Allowed) EXPECT_EQ(Box->GetMessage().ToUtf8(), c.Notice);
+        if (!c.Allowed) {
+            EXPECT_EQ(Box->GetMessage().ToUtf8(), c.Notice);
+        }
     }
 }
 
