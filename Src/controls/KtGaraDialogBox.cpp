@@ -261,10 +261,10 @@ void KtGaraDialogBox::ShowWindow() {
 void KtGaraDialogBox::Arrange() {
     guard(KtGaraDialogBox::Arrange);
     const INT W = DialogWidth, H = DialogHeight;
-    const INT x = m_rect.position.x, y = m_rect.position.y;
     SetWindowSize((FLOAT)W, (FLOAT)H);
-    auto place = [&](KtWnd* child, INT dx, INT dy) {
-        if (child) child->SetPosition(x + dx, y + dy, 0, 0, 0, 0, 0);
+    // A child's position is given relative to the dialog.
+    auto place = [](KtWnd* child, INT dx, INT dy) {
+        if (child) child->SetPosition(dx, dy, 0, 0, 0, 0, 0);
     };
     place(m_pOKButton, (W - 154) / 2, 99);
     place(m_pCancelButton, (W - 154) / 2 + 80, 99);

@@ -584,3 +584,31 @@ TEST_F(SystemDialogBoxTest, CheckItemLimitRefusesAboveTheLimitOfTheItemsType) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SystemDialogBoxTest, ShownDialogsPlaceTheirButtonsByTheirShape) {
+    struct Case {
+        INT Kind;
+        INT OkX;       // relative to the dialog
+        bool Cancel;   // the Cancel button shows
+    };
+    const Case cases[] = {{10, 76, true}, {31, 115, false}, {16, 115, false}, {29, 115, false}, {80, 115, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        Open(c.Kind, 0, nullptr);
+        const KtRect box = Box->GetRect(), ok = Box->GetOKButton()->GetRect(),
+                     cancel = Box->GetCancelButton()->GetRect();
+        EXPECT_EQ(ok.position.x - box.position.x, c.OkX);
+        EXPECT_EQ(ok.position.y - box.position.y, 99);
+        EXPECT_EQ(Box->GetCancelButton()->IsShowWindow(0), c.Cancel);
+        if (c.Cancel) {
+            EXPECT_EQ(cancel.position.x - box.position.x, 156);
+            EXPECT_EQ(cancel.position.y - box.position.y, 99);
+        }
+        EXPECT_EQ(box.width, 306.f);
+        EXPECT_EQ(box.height, 128.f);
+    }
+}
+
+}  // namespace
