@@ -1,10 +1,15 @@
 // Feeds arbitrary UTF-16 texts to the readers of request texts: the parameter-text lists that
-// scripts send (every list row), and the bypass commands of HTML pages, with a typed value taken
-// from the same input. A list never carries more than its bound, and nothing here may crash.
+// scripts send (every list row), the bypass, link and board-write commands of HTML pages, with a
+// typed value taken from the same input, the typed amount of the system dialog box and the
+// bad-word filter. A list never carries more than its bound, an amount is refused or fits in 32
+// bits, a filtered name stays within its buffer, and nothing here may crash.
 #include "FuzzSupport.h"
 #include "KConsoleWnd.h"
 #include "KRequestParamList.h"
+#include "KModuleState.h"
+#include "KtConsole.h"
 #include "KtEditBox.h"
+#include "KtGaraDialogBox.h"
 #include "KtHtmlViewer.h"
 #include "QxParamStack.h"
 
@@ -46,5 +51,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (answer < 0 || answer > 2) __builtin_trap();
     const FString bypass = FString(u"BYPASS ") + text;
     console->ControllerExecution(*bypass, nullptr);
+
+    // The native root window's page commands, with the console as the module's.
+    static KtConsole* root = ConstructObject<KtConsole>();
+    KModule().Console = console;
+    for (const TCHAR* word : {u"Write ", u"Link "}) {
+        const FString command = FString(word) + text;
+        const INT done = root->ExecuteHtmlCommand(*command, viewer);
+        if (done < 0 || done > 1) __builtin_trap();
+    }
+    KModule().Console = nullptr;
+
+    // The typed amount: refused (a limit message) or within 32 bits.
+    UBOOL ok = 1;
+    const SQWORD typed = KtGaraDialogBox::ReadTypedNumber(*text, ok);
+    const INT refusal = ok ? KtGaraDialogBox::LimitMessageFor(typed, 0, 0) : KtGaraDialogBox::MSG_LimitLarge;
+    if (!refusal && typed > 0x7FFFFFFF) __builtin_trap();
+
+    // The bad-word filter keeps within the name buffer, terminated.
+    TCHAR name[KConsoleWnd::NAME_BUFFER + 1];
+    name[KConsoleWnd::NAME_BUFFER] = 0x5A5A;
+    appStrncpy(name, *text, KConsoleWnd::NAME_BUFFER);
+    KConsoleWnd::FilterBadWords(name, KConsoleWnd::NAME_BUFFER);
+    if (name[KConsoleWnd::NAME_BUFFER] != 0x5A5A || appStrlen(name) >= KConsoleWnd::NAME_BUFFER) __builtin_trap();
     return 0;
 }

@@ -364,6 +364,8 @@ public:
     UBOOL CheckItemLimit(INT classID, INT amount);
     // The item record's consume type for an item of neither weapon nor armour kind, else 0.
     static INT GetItemLimitType(INT classID);
+    // 1 when the item table holds the class and its armour type is 3.
+    static UBOOL IsMagicalArmor(INT classID);
     // 0 for an empty name, one with a listed bad word (masked in place, within NAME_BUFFER) or
     // the name of an NPC in any letter case.
     UBOOL IsAllowedName(TCHAR* name);

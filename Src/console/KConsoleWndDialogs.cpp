@@ -92,6 +92,11 @@ INT KConsoleWnd::GetItemLimitType(INT classID) {
     return record && record->Kind == GameDataItemRecord::KIND_Other ? record->ConsumeType : 0;
 }
 
+UBOOL KConsoleWnd::IsMagicalArmor(INT classID) {
+    const GameDataItemRecord* record = GQxGameData ? GQxGameData->GetItemRecord(classID) : nullptr;
+    return record && record->ArmorType == 3;
+}
+
 UBOOL KConsoleWnd::CheckItemLimit(INT classID, INT amount) {
     const INT type = GetItemLimitType(classID);
     INT refusal = 0;

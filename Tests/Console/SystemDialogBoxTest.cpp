@@ -581,6 +581,12 @@ TEST_F(SystemDialogBoxTest, CheckItemLimitRefusesAboveTheLimitOfTheItemsType) {
             EXPECT_EQ(Box->GetMessage().ToUtf8(), c.Notice);
         }
     }
+    // The item table also tells magical armour: armour type 3.
+    GQxGameData->ItemRecords.Find(60)->ArmorType = 3;
+    GQxGameData->ItemRecords.Find(58)->ArmorType = 2;
+    EXPECT_TRUE(KConsoleWnd::IsMagicalArmor(60));
+    EXPECT_FALSE(KConsoleWnd::IsMagicalArmor(58));
+    EXPECT_FALSE(KConsoleWnd::IsMagicalArmor(61));  // not in the table
 }
 
 }  // namespace
