@@ -618,3 +618,98 @@ TEST_F(SystemDialogBoxTest, ShownDialogsPlaceTheirButtonsByTheirShape) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SystemDialogBoxTest, TheConsolesOpenersFillTheirRecords) {
+    FGameDataBuilder(*GQxGameData).SystemMsg(1337, u"Log out now?").SystemMsg(125, u"Leave the game?");
+    struct Case {
+        const char* Opener;
+        INT Kind;
+        const char* Message;
+    };
+    const Case cases[] = {{"log-out", 28, "Log out now?"},
+                          {"exit", 28, "Leave the game?"},
+                          {"exit message", 80, "The server has closed."},
+                          {"script", 31, "Welcome back."},
+                          {"notice", 31, "Up to a million."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Opener);
+        Box->HideWindow();
+        const std::string opener = c.Opener;
+        if (opener == "log-out") Console->ShowLogOutDialog();
+        if (opener == "exit") Console->ShowExitDialog();
+        if (opener == "exit message") Console->ShowExitMessageDialog(u"The server has closed.");
+        if (opener == "script") Console->ShowScriptMessageBox(u"Welcome back.");
+        if (opener == "notice") Console->ShowSystemMsgDialog(1338);
+        EXPECT_TRUE(Box->IsShowWindow(0));
+        EXPECT_EQ(Box->GetKind(), c.Kind);
+        EXPECT_EQ(Box->GetMessage().ToUtf8(), c.Message);
+        EXPECT_EQ(Box->IsEditShown(), 0);
+    }
+}
+
+TEST_F(SystemDialogBoxTest, ARefusedRenameAsksAgainWithTheReason) {
+    FGameDataBuilder(*GQxGameData).SystemMsg(2124, u"Choose a new name for $s1.").SystemMsg(2125, u"That name is taken.");
+    // The server asks in the game (flag 1) with reason 0 and the old name.
+    QxParamStack ask(4);
+    ask.PushBack(1);
+    ask.PushBack(0);
+    ask.PushBack(u"Tamsin");
+    Console->OnExNeedToChangeName(ask);
+    EXPECT_EQ(Box->GetKind(), 91);
+    EXPECT_EQ(Box->GetMessage().ToUtf8(), "Choose a new name for Tamsin.");
+    EXPECT_EQ(Box->IsEditShown(), 1);
+    EXPECT_EQ(Box->GetEditBox()->GetEditType(), 0);
+    EXPECT_EQ(Box->GetReserved(0), 1);
+    EXPECT_EQ(Box->GetReserved(2), 0);
+    EXPECT_EQ(Box->GetReservedText().ToUtf8(), "Tamsin");
+    // A name of 17 characters fails the character-name rule: nothing is sent, the box asks again.
+    Clear();
+    Box->SetEditText(u"Bramblethornwicke");
+    Notify(KtGaraDialogBox::OKButtonID, 0);
+    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(Box->GetKind(), 91);
+    EXPECT_TRUE(Box->IsShowWindow(0));
+    EXPECT_EQ(Box->GetMessage().ToUtf8(), "That name is taken.");  // reason 1 now
+    EXPECT_EQ(Box->GetReserved(2), 1);
+    // A name that passes goes out with the dialog's values.
+    Clear();
+    Box->SetEditText(u"Tamsyn");
+    Notify(KtGaraDialogBox::OKButtonID, 0);
+    EXPECT_EQ(Sent(), "RequestChangeName((1, \"Tamsyn\", 0))");
+    // The lobby's form (flag 0) shows nothing here.
+    Box->HideWindow();
+    QxParamStack lobby(4);
+    lobby.PushBack(0);
+    lobby.PushBack(2);
+    lobby.PushBack(u"Tamsin");
+    Console->OnExNeedToChangeName(lobby);
+    EXPECT_FALSE(Box->IsShowWindow(0));
+}
+
+TEST_F(SystemDialogBoxTest, PaintsTheMessageTheIconAndTheAmountInWords) {
+    Open(3, 1, u"1500");
+    KtGDevice* device = Console->GetWndMain()->GetGDevice();
+    device->SetCanvas(World->Canvas);
+    World->Canvas->ClearCalls();
+    Box->OnPaint(device);
+    device->ReleaseCanvas();
+    const KtRect r = Box->GetRect();
+    std::string texts, tiles;
+    for (const FCanvasCall& call : World->Canvas->Calls) {
+        if (call.Op == CANVAS_Text) texts += call.Describe().ToUtf8() + "\n";
+        if (call.Op == CANVAS_Tile || call.Op == CANVAS_TileUV) tiles += call.Describe().ToUtf8() + "\n";
+    }
+    const std::string at = std::to_string(r.position.x + 41) + "," + std::to_string(r.position.y + 9);
+    EXPECT_NE(texts.find("Text " + at + " color=FFDCDCDC \"Question?\""), std::string::npos) << texts;
+    EXPECT_NE(texts.find("color=FFE4CA7F"), std::string::npos) << texts;  // the amount in words
+    EXPECT_NE(tiles.find(std::to_string(r.position.x + 11) + "," + std::to_string(r.position.y + 8) + " 24x24"),
+              std::string::npos)
+        << tiles;
+    EXPECT_NE(tiles.find(std::to_string(r.position.x + 306) + "," + std::to_string(r.position.y) + " 128x128"),
+              std::string::npos)
+        << tiles;
+}
+
+}  // namespace
