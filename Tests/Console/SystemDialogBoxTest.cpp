@@ -74,13 +74,14 @@ protected:
         KtProbeWnd::Journal().clear();
         appResetExitRequests();
     }
-    // What the answer sent: the network calls, the owner's messages (not its paints), an exit request, each
+    // What the answer sent: the requests, the owner's messages (not its paints), an exit request, each
     // joined by "; ".
     std::string Sent() const {
         std::string s;
         auto add = [&](const std::string& part) { s += (s.empty() ? "" : "; ") + part; };
         const TArray<FRecordedCall>& calls = Network->Net.Recorder.GetCalls();
-        for (INT i = 0; i < calls.Num(); ++i) add(calls(i).ToString().ToUtf8());
+        for (INT i = 0; i < calls.Num(); ++i)
+            if (!calls(i).Name.StartsWith(u"Get")) add(calls(i).ToString().ToUtf8());  // not the look-ups
         for (const std::string& line : KtProbeWnd::Journal())
             if (line.find(" msg ") != std::string::npos) add(line);
         if (appIsRequestingExit()) add("exit");
@@ -710,6 +711,60 @@ TEST_F(SystemDialogBoxTest, PaintsTheMessageTheIconAndTheAmountInWords) {
     EXPECT_NE(tiles.find(std::to_string(r.position.x + 306) + "," + std::to_string(r.position.y) + " 128x128"),
               std::string::npos)
         << tiles;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SystemDialogBoxTest, KindsOfThePlayerAndTheSelectedTarget) {
+    FGameDataBuilder(*GQxGameData).SystemMsg(179, u"You cannot drop that now.");
+    auto spawn = [&](INT id, User& user, INT isNpc) {
+        APawn* pawn = Cast<APawn>(World->Level->SpawnActor(APawn::StaticClass(), FVector(), FRotator()));
+        pawn->ObjectId = id;
+        user.ObjectId = id;
+        user.IsNpc = isNpc;
+        user.Name = FString::Printf(u"Char%d", id);
+        user.Pawn = pawn;
+        Network->Net.AddUser(id, *user.Name, &user);
+        return pawn;
+    };
+    User player, member, guard;
+    APawn* pawn = spawn(1, player, 0);
+    pawn->Controller = World->Controller;
+    World->Controller->Pawn = pawn;
+    APawn* memberPawn = spawn(2, member, 0);
+    APawn* guardPawn = spawn(3, guard, 1);
+
+    // A target that is a player: the nickname goes out with the target's name.
+    World->Controller->Target = memberPawn;
+    Open(15, 1, u"Quill", 0);
+    Notify(KtGaraDialogBox::OKButtonID, 0);
+    EXPECT_EQ(Sent(), "RequestClanChangeNickName((\"Char2\", \"Quill\"))");
+    Open(72, 0, nullptr);
+    Notify(KtGaraDialogBox::OKButtonID, 0);
+    EXPECT_EQ(Sent(), "RequestClanChangeNickName((\"Char2\", \"\"))");
+    // An NPC target: nothing is sent.
+    World->Controller->Target = guardPawn;
+    Open(15, 1, u"Quill", 0);
+    Notify(KtGaraDialogBox::OKButtonID, 0);
+    Open(72, 0, nullptr);
+    Notify(KtGaraDialogBox::OKButtonID, 0);
+    EXPECT_EQ(Sent(), "");
+
+    // The player's state forbids the drop: message 179 in the chat, nothing sent.
+    player.StateFlags = 1;
+    Open(4, 1, u"5");
+    Notify(KtGaraDialogBox::OKButtonID, 0);
+    EXPECT_EQ(Sent(), "");
+    EXPECT_EQ(Console->GetChatWindowLines().Last().ToUtf8(), "You cannot drop that now.|FFDCDCDC|5|0");
+    player.StateFlags = 0;
+    Open(4, 1, u"5");
+    Notify(KtGaraDialogBox::OKButtonID, 0);
+    EXPECT_EQ(Sent(), "RequestDropItem(Item{serverID=7 classID=0 count=5}, 1.000000, 2.000000, 3.000000)");
+    World->Controller->Target = nullptr;
+    World->Controller->Pawn = nullptr;
+    Network->Net.ClearKnownObjects();
 }
 
 }  // namespace
