@@ -36,8 +36,8 @@ public:
     UBOOL TargetChangeFlag = 0;
     // What Exec answers; the commands are in Log as "Exec <command>".
     UBOOL ExecAnswer = 1;
-    // Where an item dropped through the kept-location dialog lands (the engine keeps it).
-    FVector ItemDropLocation;
+    // Where an item dropped through the kept-location dialog lands: three INTs the engine keeps.
+    INT ItemDropLocation[3] = {0, 0, 0};
 
     // The first viewport of the client, or null.
     UViewport* GetFirstViewport() const;

@@ -143,9 +143,9 @@ EOutcome Drop(KtGaraDialogBox& box, INT count, bool keptLocation) {
     FLOAT x = (FLOAT)box.GetLocation().x, y = (FLOAT)box.GetLocation().y, z = (FLOAT)box.GetLocation().z;
     if (keptLocation) {
         const UEngine* engine = KConsoleWnd::ModuleEngine();
-        x = engine ? engine->ItemDropLocation.X : 0.f;
-        y = engine ? engine->ItemDropLocation.Y : 0.f;
-        z = engine ? engine->ItemDropLocation.Z : 0.f;
+        x = engine ? (FLOAT)engine->ItemDropLocation[0] : 0.f;
+        y = engine ? (FLOAT)engine->ItemDropLocation[1] : 0.f;
+        z = engine ? (FLOAT)engine->ItemDropLocation[2] : 0.f;
     }
     console->RequestDropItem(item, x, y, z);
     return KtGaraDialogBox::OUT_Close;

@@ -206,7 +206,9 @@ const KindCase KindCases[] = {
 };
 
 TEST_F(SystemDialogBoxTest, OkAndCancelOfEveryKindSendWhatTheKindAnswers) {
-    World->Engine->ItemDropLocation = FVector(40.f, 50.f, 60.f);
+    World->Engine->ItemDropLocation[0] = 40;
+    World->Engine->ItemDropLocation[1] = 50;
+    World->Engine->ItemDropLocation[2] = 60;
     // Kind 27 hides the system menu window when the definitions have one; these have none.
     Log->ExpectLine(u"mismatched window name : SystemMenuWnd");
     for (const KindCase& c : KindCases) {
