@@ -59,7 +59,7 @@ void KtCoolTimeIcon::SetCoolTime(DOUBLE total, DOUBLE remaining) {
     m_fTime = 0.f;
     m_nStartFrame = 0;
     m_dDuration = total;
-    m_dFrameLength = total / RotationCount;
+    m_dFrameLength = total / (DOUBLE)RotationCount;
     if (remaining == 0.0) remaining = total;
     m_dRemaining = remaining;
     m_nStartFrame = m_dFrameLength > 0.0 ? (INT)((total - remaining) / m_dFrameLength) : 0;
@@ -90,7 +90,7 @@ void KtCoolTimeIcon::StartEndEffect(DOUBLE now) {
     m_bCooling = 0;
     m_fTime = 0.f;
     m_dDuration = m_dEndEffectLength;
-    m_dFrameLength = m_dDuration / EndCount;
+    m_dFrameLength = m_dDuration / (DOUBLE)EndCount;
     m_dRemaining = 0.0;
     m_dTotal = 0.0;
     m_bEndSound = 1;
