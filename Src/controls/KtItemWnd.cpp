@@ -35,12 +35,12 @@ INT AtLeastOne(INT value, INT fallback) { return value >= 1 ? value : fallback; 
 KtItemWnd::KtItemWnd() {}
 
 KtItemWnd::KtItemWnd(INT columns, INT rows, INT ignored, INT cellSize, INT gapX, INT gapY)
-    : m_nColumns(AtLeastOne(columns, 5)), m_nRows(AtLeastOne(rows, 5)), m_nCellWidth(cellSize),
+    : m_nColumns(AtLeastOne(columns, 5)), m_nRows(rows), m_nCellWidth(cellSize),
       m_nCellHeight(cellSize), m_nGapX(gapX), m_nGapY(gapY) {}
 
 KtItemWnd::KtItemWnd(INT columns, INT rows, INT maxItem, INT cellWidth, INT cellHeight, INT gapX, INT gapY,
                      INT noSelect, INT noDrag, INT buttonClick)
-    : m_nColumns(AtLeastOne(columns, 5)), m_nRows(AtLeastOne(rows, 5)), m_nCellWidth(cellWidth),
+    : m_nColumns(AtLeastOne(columns, 5)), m_nRows(rows), m_nCellWidth(cellWidth),
       m_nCellHeight(cellHeight), m_nGapX(gapX), m_nGapY(gapY), m_bNoSelect(noSelect), m_bNoDrag(noDrag),
       m_bButtonClick(buttonClick) {}
 
@@ -218,9 +218,7 @@ INT KtItemWnd::GetIndexAt(INT x, INT y, INT extraX, INT extraY) const {
 // ---------------------------------------------------------------------------------------------
 // Layout and look
 
-void KtItemWnd::SetRow(INT rows) {
-    if (rows >= 1) m_nRows = rows;
-}
+void KtItemWnd::SetRow(INT rows) { m_nRows = rows; }
 
 void KtItemWnd::SetCol(INT columns) {
     if (columns >= 1) m_nColumns = columns;

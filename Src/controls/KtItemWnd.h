@@ -64,8 +64,8 @@ public:
     INT GetSelectedNum() const;
     INT SwapItems(INT a, INT b);
     INT GetIndexAt(INT x, INT y, INT extraX, INT extraY) const;
-    // A count below 1 is refused (it would leave the grid without cells).
     void SetRow(INT rows);
+    // A count below 1 is refused: the grid divides by it (a definition without one keeps 5).
     void SetCol(INT columns);
     void UpdateScrollBar();
     void UseCoolTime(INT on) { m_bUseCoolTime = on; }
@@ -86,6 +86,18 @@ public:
     INT IsDragging() const { return m_bDragging; }
     INT IsFaded() const { return m_bFaded; }
     KtSliderBar* GetSlider() const { return m_pSlider; }
+    INT GetCellWidth() const { return m_nCellWidth; }
+    INT GetCellHeight() const { return m_nCellHeight; }
+    INT GetGapX() const { return m_nGapX; }
+    INT GetGapY() const { return m_nGapY; }
+    INT GetOffsetX() const { return m_nOffsetX; }
+    INT GetOffsetY() const { return m_nOffsetY; }
+    INT IsUseCoolTime() const { return m_bUseCoolTime; }
+    INT IsNoSelect() const { return m_bNoSelect; }
+    INT IsNoDrag() const { return m_bNoDrag; }
+    INT IsButtonClick() const { return m_bButtonClick; }
+    UTexture* GetBackgroundTexture() const { return m_pBackgroundTexture; }
+    UTexture* GetOutlineTexture() const { return m_pOutlineTexture; }
 
 private:
     INT PitchX() const { return m_nCellWidth + m_nGapX; }

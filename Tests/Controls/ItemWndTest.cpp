@@ -77,11 +77,9 @@ TEST_F(ItemWndTest, RowsFollowTheItemsAndTheSliderShowsOnlyWhenTheyDoNotFit) {
     EXPECT_EQ(grid->GetTotalRows(), 6);
     grid->UpdateScrollBar();
     EXPECT_EQ(grid->GetTotalRows(), 3);
-    // A count below 1 would leave the grid without cells: refused.
+    // The grid divides by the column count: 0 is refused.
     grid->SetCol(0);
-    grid->SetRow(0);
     EXPECT_EQ(grid->GetCol(), 10);
-    EXPECT_EQ(grid->GetRow(), 5);
     grid->UpdateScrollBar();
     EXPECT_EQ(grid->GetTotalRows(), 3);
 }
