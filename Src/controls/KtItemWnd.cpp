@@ -14,7 +14,7 @@
 #include "KtTooltipManager.h"
 #include "ScriptStructs.h"
 #include "UMaterial.h"
-#include "UScriptHandleClasses.h"
+#include "UItemWindowHandle.h"
 #include "UUIScript.h"
 
 IMPLEMENT_CLASS(KtItemWnd)

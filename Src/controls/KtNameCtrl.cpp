@@ -8,7 +8,7 @@
 #include "KtTooltip.h"
 #include "KtTooltipManager.h"
 #include "QxParamStack.h"
-#include "UScriptHandleClasses.h"
+#include "UNameCtrlHandle.h"
 
 IMPLEMENT_CLASS(KtNameCtrl)
 

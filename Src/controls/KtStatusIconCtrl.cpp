@@ -11,7 +11,7 @@
 #include "KtTooltipManager.h"
 #include "ScriptStructs.h"
 #include "UMaterial.h"
-#include "UScriptHandleClasses.h"
+#include "UStatusIconHandle.h"
 
 IMPLEMENT_CLASS(KtStatusIconCtrl)
 
@@ -64,6 +64,8 @@ void KtStatusIconCtrl::SetIconSize(INT size) {
 void KtStatusIconCtrl::DelItem(INT row, INT col) {
     if (m_pHoverItem == m_Table.GetItem(row, col)) m_pHoverItem = nullptr;
     m_Table.DelItem(row, col);
+    // An empty row at that index goes as well (also one that the removal moved there).
+    if (m_Table.GetColCount(row) == 0) m_Table.DeleteRow(row);
     CalculateSize();
 }
 

@@ -39,7 +39,7 @@ void KtStatusIconItem::GetStatusIconInfo(FStatusIconInfo& out) const {
     out.Name = Name;
     out.IconName = IconName;
     out.Description = Description;
-    if (FrameTexture) out.BackTexture = FrameTexture->GetPathName();
+    if (FrameTexture) out.BackTexture = FrameTexture->GetName();  // the object name, without its package
     out.Size = IconSize;
     out.Reserved = RemainTime;
     out.ID = ClassID;

@@ -13,9 +13,9 @@ KtStatusIconItem* KtStatusIconTable::GetItem(INT row, INT col) const {
 }
 
 KtStatusIconTable::FRow* KtStatusIconTable::AddRow(INT index) {
-    if (index > m_Rows.Num() || index < -1) return nullptr;
+    if (index > m_Rows.Num()) return nullptr;
     FRow* row = new FRow;
-    if (index == -1) m_Rows.AddItem(row);
+    if (index < 0) m_Rows.AddItem(row);
     else m_Rows.InsertItem(row, index);
     return row;
 }

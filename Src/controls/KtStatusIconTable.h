@@ -20,7 +20,7 @@ public:
     // -1 for a row that does not exist.
     INT GetColCount(INT row) const;
     KtStatusIconItem* GetItem(INT row, INT col) const;
-    // index -1 appends, 0 .. row count inserts there; null above the row count.
+    // A negative index appends, 0 .. row count inserts there; null above the row count.
     FRow* AddRow(INT index);
     // Appends to, or inserts into, an existing row; false (the item not taken) otherwise.
     UBOOL AddCol(INT row, KtStatusIconItem* item);
