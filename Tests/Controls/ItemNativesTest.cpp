@@ -79,11 +79,15 @@ TEST_F(ItemNativesTest, ItemGridNativesByHandleAndByName) {
         call(u"SetItem", [&](FScriptCall& c) { c.Value(INT(3)).Value(FScriptValue::Struct(Item(u"Moss", 9, 103))); },
              &replaced);
         EXPECT_EQ(replaced.WroteResult(), !byName);
-        if (!byName) EXPECT_EQ(replaced.Value().IntValue, 0);
+        if (!byName) {
+            EXPECT_EQ(replaced.Value().IntValue, 0);
+        }
         replaced.Reset();
         call(u"SetItem", [&](FScriptCall& c) { c.Value(INT(1)).Value(FScriptValue::Struct(Item(u"Moss", 9, 103))); },
              &replaced);
-        if (!byName) EXPECT_EQ(replaced.Value().IntValue, 1);
+        if (!byName) {
+            EXPECT_EQ(replaced.Value().IntValue, 1);
+        }
         EXPECT_EQ(FString(grid->GetItemAt(1)->Name), FString(u"Moss"));
 
         FItemInfo out = Item(u"untouched", 0, 0);
