@@ -431,6 +431,23 @@ TEST_F(CoolTimeTest, ReuseGroupsCoolDownTogether) {
     EXPECT_EQ(manager->CoolTimeFindItem(11, 1, nullptr), 1);
 }
 
+TEST_F(CoolTimeTest, TheConsoleStartsAndResetsCoolTimesForTheServer) {
+    KtCooltimeManager* manager = Console->GetCooltimeManager();
+    KtCoolTimeIcon* item = manager->CoolTimeAddItem(1060, KtCooltimeManager::TYPE_Item, -1);
+    KtCoolTimeIcon* skill = manager->CoolTimeAddItem(7, KtCooltimeManager::TYPE_Skill, -1);
+    Console->StartCoolTime(1060, 1, 0, 0);  // no total: nothing
+    Console->StartCoolTime(1060, 1, 10, 20);
+    EXPECT_TRUE(item->IsCoolTimeEnd());
+    Console->ReceiveUseShardGroupItem(1060, 99, 15, 60);  // remaining first, then the total
+    EXPECT_FALSE(item->IsCoolTimeEnd());
+    EXPECT_EQ(item->GetStartFrame(), 270);
+    Console->StartCoolTime(7, 2, 30, 30);
+    EXPECT_FALSE(skill->IsCoolTimeEnd());
+    Console->ResetSkillCoolTime();
+    EXPECT_TRUE(skill->IsCoolTimeEnd());
+    EXPECT_FALSE(item->IsCoolTimeEnd());  // items keep theirs
+}
+
 // ---------------------------------------------------------------------------------------------
 // Drag and drop between windows
 

@@ -3,6 +3,7 @@
 // controls they make.
 #include "XmlFixture.h"
 
+#include "KtItem.h"
 #include "KtItemWnd.h"
 #include "KtNameCtrl.h"
 #include "KtSliderBar.h"
@@ -47,7 +48,8 @@ TEST_F(XmlItemRecordsTest, AnItemWindowTakesWhatItsChainGives) {
                      "<ItemWindow col=\"6\" NoItemDrag=\"true\">" + Prop("A", "B") + "</ItemWindow>"
                      "<ItemWindow>" + Prop("Plain") + "</ItemWindow>"
                      "<Texture>" + Prop("Tex") + "</Texture>"
-                     "<ItemWindow row=\"2\">" + Prop("Stranger", "Tex") + "</ItemWindow>"));
+                     "<ItemWindow row=\"2\">" + Prop("Stranger", "Tex") + "</ItemWindow>"
+                     "<ItemWindow col=\"2\" row=\"1\" noScroll=\"true\">" + Prop("NoBar") + "</ItemWindow>"));
     ASSERT_TRUE(XMLUIManager::GetInstance()->CreateWindows());
     struct Case {
         const char* Name;
@@ -76,6 +78,16 @@ TEST_F(XmlItemRecordsTest, AnItemWindowTakesWhatItsChainGives) {
         EXPECT_EQ(grid->GetOutlineTexture()->GetPathName().ToUtf8(), "Default.BlackTexture");  // the default name
         EXPECT_EQ(grid->GetScriptHandle()->GetClass()->GetCppName().ToUtf8(), "UItemWindowHandle");
     }
+    // "noScroll": the slider stays hidden even when the items do not fit.
+    KtItemWnd* noBar = Control<KtItemWnd>("NoBar");
+    ASSERT_NE(noBar, nullptr);
+    for (INT i = 0; i < 6; ++i) {
+        KtItemInfo info;
+        noBar->AddItem(info);
+    }
+    noBar->ShowWindow();
+    EXPECT_EQ(noBar->GetTotalRows(), 3);
+    EXPECT_FALSE(noBar->GetSlider()->IsShowWindow(0));
     ASSERT_TRUE(XMLUIManager::GetInstance()->UnloadXML());
 }
 
