@@ -45,9 +45,7 @@ KtItemWnd::KtItemWnd(INT columns, INT rows, INT maxItem, INT cellWidth, INT cell
       m_bButtonClick(buttonClick) {}
 
 INT KtItemWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
-    // The slider reports a drag with its new position.
-    if (message == KWM_NOTIFY && (INT)wParam == (INT)SliderID) return OnScrollMove((INT)lParam) != 0;
-    return KtWnd::DispatchWndMsg(message, wParam, lParam);
+    return KtScrollWnd::DispatchWndMsg(message, wParam, lParam);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -55,15 +53,7 @@ INT KtItemWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
 
 INT KtItemWnd::OnCreate() {
     guard(KtItemWnd::OnCreate);
-    KtWnd::OnCreate();
-    m_pSlider = ConstructObject<KtSliderBar>();
-    m_pSlider->SetControlID(SliderID);
-    m_pSlider->SetWindowSize((FLOAT)SliderWidth, m_rect.height);
-    KtWndHandle* handle = RegisterChildWindow(m_pSlider, KWS_VISIBLE);
-    if (handle) {
-        m_pSlider->SetHandle(handle);
-        m_pSlider->MoveWindowAbs(m_rect.X() + appTrunc(m_rect.width) - SliderWidth, m_rect.Y(), 0.f);
-    }
+    KtScrollWnd::OnCreate();
     m_pItemClickTexture = KtObject::LoadTexture(TEXT("qxui.kwindow.item_click"), 1);
     m_pSelectedTexture = m_pItemClickTexture;
     m_nSelectedWidth = m_nSelectedHeight = 34;
@@ -75,33 +65,28 @@ INT KtItemWnd::OnCreate() {
     m_pOutlineDownTexture = KtObject::LoadTexture(
         m_strOutlineDown.IsEmpty() ? FString(TEXT("qxui_tz3.InventoryWnd.Inventory_OutLine_down")) : m_strOutlineDown, 1);
     m_pToggleTexture = KtObject::LoadTexture(TEXT("Qx_SkillTime.ToggleEffect.ToggleEffect001"), 1);
-    m_pSlider->SetRange(m_nFirstRow, m_nRows);
-    m_pSlider->SetPosition(m_nFirstRow);
+    SetScrollButtonTime(200);
+    if (m_pSlider) {
+        m_pSlider->SetRange(m_nFirstRow, m_nRows);
+        m_pSlider->SetPosition(m_nFirstRow);
+    }
     return 1;
     unguard;
 }
 
 INT KtItemWnd::OnDestroy() {
     Clear();
-    m_pSlider = nullptr;
-    return KtWnd::OnDestroy();
+    return KtScrollWnd::OnDestroy();
 }
 
 void KtItemWnd::ShowWindow() {
-    KtWnd::ShowWindow();
+    KtScrollWnd::ShowWindow();
     UpdateScrollBar();
 }
 
 void KtItemWnd::HideWindow() {
     UnpopItemDlg();
     KtWnd::HideWindow();
-}
-
-void KtItemWnd::ShowScrollBar(INT show) {
-    m_bNoScroll = !show;
-    if (!m_pSlider) return;
-    if (show) UpdateScrollBar();
-    else m_pSlider->HideWindow();
 }
 
 void KtItemWnd::Clear() {
@@ -230,7 +215,8 @@ void KtItemWnd::UpdateScrollBar() {
     if (m_pSlider) {
         m_pSlider->SetRange(m_nTotalRows, m_nRows);
         m_pSlider->SetPosition(m_nFirstRow);
-        if (m_bNoScroll) m_pSlider->HideWindow();
+        // A bar that the owner hid stays hidden whatever the range.
+        if (!IsScrollBarShown()) m_pSlider->HideWindow();
     }
 }
 

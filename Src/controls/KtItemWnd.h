@@ -4,20 +4,16 @@
 // cool-time overlays, and shows the hovered item's tooltip. Its events go to the script.
 #pragma once
 
-#include "KtWnd.h"
+#include "KtScrollWnd.h"
 
 class KtItem;
-class KtSliderBar;
 struct FItemInfo;
 struct KtItemInfo;
 class UTexture;
 
-class KWINDOW_API KtItemWnd : public KtWnd {
-    DECLARE_CLASS(KtItemWnd, KtWnd, 0, KWindow)
+class KWINDOW_API KtItemWnd : public KtScrollWnd {
+    DECLARE_CLASS(KtItemWnd, KtScrollWnd, 0, KWindow)
 public:
-    // The slider's control id, and its width at the grid's right edge.
-    enum : DWORD { SliderID = 0xF0F01408 };
-    enum : INT { SliderWidth = 15 };
     // Item sub type that a grid looks cool times up with for items (2 for skills).
     enum : INT { SUBTYPE_Skill = 2, SUBTYPE_Macro = 4 };
 
@@ -42,9 +38,10 @@ public:
     INT OnRButtonDblClick(WPARAM wParam, LPARAM lParam) override;
     INT OnMouseWheel(WPARAM wParam, LPARAM lParam) override;
     UClass* GetScriptHandleClass() override;
-    virtual INT OnUpBtnClick();
-    virtual INT OnDownBtnClick();
-    virtual INT OnScrollMove(INT position);
+    // The scroll window's steps, by whole rows.
+    INT OnUpBtnClick() override;
+    INT OnDownBtnClick() override;
+    INT OnScrollMove(INT position) override;
 
     virtual INT AddItem(KtItem* item);
     virtual INT AddItem(KtItemInfo& info);
@@ -74,7 +71,6 @@ public:
     void SetOffset(INT x, INT y) { m_nOffsetX = x, m_nOffsetY = y; }
     void SetFaded(INT faded) { m_bFaded = faded; }
     void SetSkipFlag(INT skip) { m_bSkip = skip; }
-    void ShowScrollBar(INT show);
 
     INT GetRow() const { return m_nRows; }
     INT GetCol() const { return m_nColumns; }
@@ -85,7 +81,6 @@ public:
     INT IsMouseDown() const { return m_bMouseDown; }
     INT IsDragging() const { return m_bDragging; }
     INT IsFaded() const { return m_bFaded; }
-    KtSliderBar* GetSlider() const { return m_pSlider; }
     INT GetCellWidth() const { return m_nCellWidth; }
     INT GetCellHeight() const { return m_nCellHeight; }
     INT GetGapX() const { return m_nGapX; }
@@ -147,8 +142,6 @@ private:
     UTexture* m_pOutlineTexture = nullptr;
     FString m_strOutlineDown, m_strOutline;
     UTexture* m_pToggleTexture = nullptr;
-    KtSliderBar* m_pSlider = nullptr;
-    INT m_bNoScroll = 0;
     // The cell of the selected item at the last paint (for the split-drag amount).
     INT m_nSelectedCellX = -1, m_nSelectedCellY = -1;
 };
