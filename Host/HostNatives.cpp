@@ -1,5 +1,6 @@
 #include "HostNatives.h"
 
+#include "ScriptEvents.h"
 #include "ScriptStructs.h"
 
 namespace {
@@ -89,7 +90,14 @@ bool FHostNatives::Call(UObject* self, const std::string& name, const std::vecto
     FScriptCall call;
     for (const FScenarioValue& v : values) {
         if (v.Kind == FScenarioValue::Record) call.Value(FScriptValue::Struct(Record(v)));
-        else if (v.Kind == FScenarioValue::Text) call.Value(FString::FromUtf8(v.TextValue.c_str()));
+        else if (v.Kind == FScenarioValue::Struct) {
+            FScriptStructReader reader = appFindScriptStructReader(*Wide(v.StructName));
+            if (!reader) {
+                error = "the module reads no structure " + v.StructName + " from a text";
+                return false;
+            }
+            call.Value(reader(Wide(v.TextValue)));
+        } else if (v.Kind == FScenarioValue::Text) call.Value(FString::FromUtf8(v.TextValue.c_str()));
         else if (v.Kind == FScenarioValue::Float) call.Value((FLOAT)v.FloatValue);
         else call.Value((INT)(DWORD)v.IntValue);
     }

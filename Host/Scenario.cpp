@@ -277,6 +277,14 @@ private:
             } else if (w.Quoted) {
                 v.Kind = FScenarioValue::Text;
                 v.TextValue = w.Text;
+            } else if (bareTexts && w.Text == "struct") {
+                // struct NAME "Key=value ...": a structure made by the module's reader of NAME.
+                if (i + 2 >= end || m_words[i + 1].Quoted || !IsIdentifier(m_words[i + 1].Text) || !m_words[i + 2].Quoted)
+                    return Fail("value " + std::to_string(i - first + 1) + ": expected struct NAME \"TEXT\"");
+                v.Kind = FScenarioValue::Struct;
+                v.StructName = m_words[i + 1].Text;
+                v.TextValue = m_words[i + 2].Text;
+                i += 2;
             } else if (ParseInt(w.Text, -2147483648LL, 4294967295LL, v.IntValue)) {
                 v.Kind = FScenarioValue::Int;
             } else if (w.Text.find('.') != std::string::npos && ParseFloat(w.Text, v.FloatValue)) {

@@ -41,14 +41,17 @@ enum class EScenarioStep { Frames, FrameTime, Key, Char, Mouse, Packet, Command,
 // One value of a packet step.
 struct FScenarioValue {
     // Record: a list-control record (a script's FLVDataRecord) whose cells hold the texts.
-    enum EKind { Int, Float, Text, Record } Kind = Int;
+    // Struct: a structure of the module made from a parameter text by the module's reader of
+    // that structure (StructName, TextValue); native steps only.
+    enum EKind { Int, Float, Text, Record, Struct } Kind = Int;
     long long IntValue = 0;
     double FloatValue = 0;
     std::string TextValue;  // UTF-8
     std::vector<std::string> Cells;  // UTF-8, a record's cell texts
+    std::string StructName;
     bool operator==(const FScenarioValue& o) const {
         return Kind == o.Kind && IntValue == o.IntValue && FloatValue == o.FloatValue && TextValue == o.TextValue &&
-               Cells == o.Cells;
+               Cells == o.Cells && StructName == o.StructName;
     }
 };
 

@@ -219,6 +219,64 @@ def sword():
     return img
 
 
+def item_slot():
+    """The background of one item cell."""
+    img = Image(34, 34, (12, 14, 20, 230))
+    img.border(1, (70, 80, 100, 255))
+    return img
+
+
+def item_frame(rgba, width=2):
+    """A frame drawn over a cell: the selection, the outlines."""
+    img = Image(34, 34)
+    img.border(width, rgba)
+    return img
+
+
+def potion():
+    img = Image(32, 32)
+    for y in range(32):
+        for x in range(32):
+            if math.hypot(x - 15.5, y - 19.5) <= 10:
+                img.set(x, y, (200, 40, 60, 255))
+    img.rect(13, 4, 19, 11, (180, 200, 220, 255))
+    img.rect(12, 2, 20, 5, (120, 80, 40, 255))
+    return img
+
+
+def buff_icon(rgba, mark):
+    """A buff icon: a coloured square with a pale mark."""
+    img = Image(24, 24, rgba)
+    img.border(1, (240, 240, 240, 255))
+    for x0, y0, x1, y1 in mark:
+        img.rect(x0, y0, x1, y1, (245, 245, 230, 255))
+    return img
+
+
+def cooltime_rotation(index):
+    """Cool-time overlay: what is still to wait darkens the icon, sweeping clockwise from the top."""
+    img = Image(32, 32)
+    passed = index / 360.0
+    for y in range(32):
+        for x in range(32):
+            angle = (math.atan2(x - 15.5, 15.5 - y) / (2 * math.pi)) % 1.0
+            if angle >= passed:
+                img.set(x, y, (0, 0, 0, 150))
+    return img
+
+
+def cooltime_end(index):
+    """The end of a cool time: a bright ring that widens and fades."""
+    img = Image(32, 32)
+    radius = 4 + index * 1.5
+    alpha = max(40, 255 - index * 24)
+    for y in range(32):
+        for x in range(32):
+            if abs(math.hypot(x - 15.5, y - 15.5) - radius) <= 1.5:
+                img.set(x, y, (255, 255, 255, alpha))
+    return img
+
+
 def input_piece(part, focused):
     """One of the three 8 x 17 pieces (left, middle, right) of an edit box's frame."""
     img = Image(8, 17, (12, 16, 24, 230) if focused else (24, 26, 30, 200))
@@ -492,6 +550,19 @@ TEXTURES = [
     ("QxUI_Tz3.Calculate.Calculate1_back", lambda: panel(128, 128, (28, 34, 48, 240), (16, 20, 30, 240))),
     ("QxUI_Tz3.Dialog.minibar_back", lambda: gauge(222, 6, (16, 16, 20, 255), (8, 8, 10, 255))),
     ("QxUI_Tz3.Dialog.minibar_time1", lambda: gauge(222, 6, (230, 190, 90, 255), (170, 120, 40, 255))),
+    ("SampleIcon.potion", potion),
+    ("SampleIcon.BuffGuard", lambda: buff_icon((40, 90, 170, 255), [(10, 5, 14, 19), (5, 10, 19, 14)])),
+    ("SampleIcon.BuffSwift", lambda: buff_icon((40, 150, 70, 255), [(5, 6, 19, 9), (5, 11, 19, 14), (5, 16, 19, 19)])),
+    ("SampleUI.Item.Slot", item_slot),
+    ("QxUI.Tooltip.mini-tool01", lambda: Image(16, 16, (20, 24, 34, 230))),
+    ("QxUI.KWindow.item_click", lambda: item_frame((250, 220, 120, 255))),
+    ("QxUI_Tz3.InventoryWnd.Inventory_OutLine", lambda: item_frame((90, 100, 120, 255), 1)),
+    ("QxUI_Tz3.InventoryWnd.Inventory_OutLine_down", lambda: item_frame((250, 220, 120, 255), 1)),
+    ("QxUI_Tz3.TradeWnd.trade_slotlock", lambda: Image(32, 32, (0, 0, 0, 140))),
+    ("QxUI_Tz3.PlayerStatusWnd.debuff", lambda: item_frame((200, 40, 40, 255), 2)),
+    ("Qx_SkillTime.ToggleEffect.ToggleEffect001", lambda: item_frame((120, 200, 255, 255), 2)),
+] + [("Qx_SkillTime.Rotation_Type.cooltime%d" % i, (lambda i=i: cooltime_rotation(i))) for i in range(360)] + [
+    ("Qx_SkillTime.CooltimeEnd.CooltimeEnd00%d" % i, (lambda i=i: cooltime_end(i))) for i in range(1, 10)
 ] + [("QxUI_Tz3.Tooltip.Tooltip%d" % (i + 1), (lambda i=i: tooltip_piece(i))) for i in range(9)] + keypad_textures()
 
 if __name__ == "__main__":

@@ -3,13 +3,17 @@
 // state of their own to UWindowHandle. The edit box keeps its handle class with its own code
 // (UEditBoxHandle.h), and so do the draw panel (UDrawPanelHandle.h), the texture handles
 // (UTextureHandle.h), the bar's (UBarHandle.h), the lists' (UListCtrlHandle.h,
-// UTextListBoxHandle.h) and the text box's (UTextBoxHandle.h).
+// UTextListBoxHandle.h), the text box's (UTextBoxHandle.h), the item grid's, the status icon
+// control's and the name control's (UItemWindowHandle.h, UStatusIconHandle.h, UNameCtrlHandle.h).
 #pragma once
 
 #include "UBarHandle.h"
 #include "UButtonHandle.h"
 #include "UCheckBoxHandle.h"
+#include "UItemWindowHandle.h"
 #include "UListCtrlHandle.h"
+#include "UNameCtrlHandle.h"
+#include "UStatusIconHandle.h"
 #include "UTextBoxHandle.h"
 #include "UTextListBoxHandle.h"
 #include "UTextureHandle.h"
@@ -24,9 +28,6 @@
 #define KW_HANDLE_CLASSES(X)                    \
     X(UChatWindowHandle, UTextListBoxHandle)    \
     X(UTabHandle, UWindowHandle)                \
-    X(UStatusIconHandle, UWindowHandle)         \
-    X(UNameCtrlHandle, UWindowHandle)           \
-    X(UItemWindowHandle, UWindowHandle)         \
     X(UHtmlHandle, UWindowHandle)               \
     X(UComboBoxHandle, UWindowHandle)
 

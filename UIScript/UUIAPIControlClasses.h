@@ -7,8 +7,11 @@
 #include "UUIAPI_CHECKBOX.h"
 #include "UUIAPI_EDITBOX.h"
 #include "UUIAPI_EFFECTBUTTON.h"
+#include "UUIAPI_ITEMWINDOW.h"
 #include "UUIAPI_LISTCTRL.h"
 #include "UUIAPI_MULTIEDITBOX.h"
+#include "UUIAPI_NAMECTRL.h"
+#include "UUIAPI_STATUSICONCTRL.h"
 #include "UUIAPI_TEXTBOX.h"
 #include "UUIAPI_TEXTURECTRL.h"
 #include "UUIAPI_WINDOW.h"
@@ -23,15 +26,12 @@
     X(UUIAPI_COMBOBOX, UUIAPI_WINDOW)                   \
     X(UUIAPI_HTMLCTRL, UUIAPI_WINDOW)                   \
     X(UUIAPI_INVENWEIGHT, UUIAPI_WINDOW)                \
-    X(UUIAPI_ITEMWINDOW, UUIAPI_WINDOW)                 \
     X(UUIAPI_MINIMAPCTRL, UUIAPI_WINDOW)                \
     X(UUIAPI_MULTISELLITEMINFO, UUIAPI_WINDOW)          \
     X(UUIAPI_MULTISELLNEEDEDITEM, UUIAPI_WINDOW)        \
-    X(UUIAPI_NAMECTRL, UUIAPI_WINDOW)                   \
     X(UUIAPI_RADAR, UUIScript)                          \
     X(UUIAPI_SHORTCUTITEMWINDOW, UUIAPI_WINDOW)         \
     X(UUIAPI_SLIDERCTRL, UUIAPI_WINDOW)                 \
-    X(UUIAPI_STATUSICONCTRL, UUIAPI_WINDOW)             \
     X(UUIAPI_TABCTRL, UUIAPI_WINDOW)                    \
     X(UUIAPI_TREECTRL, UUIAPI_WINDOW)
 

@@ -86,3 +86,17 @@ void ProcessEvent(UObject* object, FScriptFunction* function, void* parms, void*
 void appRegisterScriptStruct(const TCHAR* name, const FScriptParam& layout) { Structs().Set(FString(name), layout); }
 
 const FScriptParam* appFindScriptStruct(const TCHAR* name) { return Structs().Find(FString(name)); }
+
+namespace {
+TMap<FString, FScriptStructReader>& StructReaders() {
+    static TMap<FString, FScriptStructReader> readers;
+    return readers;
+}
+} // namespace
+
+void appRegisterScriptStructReader(const TCHAR* name, FScriptStructReader reader) { StructReaders().Set(FString(name), reader); }
+
+FScriptStructReader appFindScriptStructReader(const TCHAR* name) {
+    FScriptStructReader* found = StructReaders().Find(FString(name));
+    return found ? *found : nullptr;
+}

@@ -76,3 +76,10 @@ CORE_API void ProcessEvent(UObject* object, FScriptFunction* function, void* par
 CORE_API void appRegisterScriptStruct(const TCHAR* name, const FScriptParam& layout);
 CORE_API const FScriptParam* appFindScriptStruct(const TCHAR* name);
 template <class T> void appRegisterScriptStruct(const TCHAR* name) { appRegisterScriptStruct(name, FScriptParam::Of<T>(name)); }
+
+// Readers of a structure value from a parameter text ("Key=value" pairs), for callers that
+// cannot build the module's structures themselves (the host's scenario): the module registers
+// one per structure that its natives take and that such callers need. Null for a name without.
+typedef FScriptValue (*FScriptStructReader)(const FString& text);
+CORE_API void appRegisterScriptStructReader(const TCHAR* name, FScriptStructReader reader);
+CORE_API FScriptStructReader appFindScriptStructReader(const TCHAR* name);

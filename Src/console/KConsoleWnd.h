@@ -37,6 +37,7 @@ class KtVirtualWndMain;
 class KtWnd;
 class KtItem;
 class KtTooltipManager;
+class KtCooltimeManager;
 class UCanvas;
 class UTexture;
 class UViewport;
@@ -419,6 +420,10 @@ public:
     // one of its own, which it keeps.
     KtTooltipManager* GetTooltipManager() const { return m_pTooltipManager; }
     void SetTooltipManager(KtTooltipManager* manager) { m_pTooltipManager = manager; }
+    // The cool-time icons of items and skills, made on first use (the client game data store
+    // keeps them once it is part of the module); ReleaseManagers deletes it.
+    KtCooltimeManager* GetCooltimeManager();
+    static KtCooltimeManager* ModuleCooltimeManager();
     // The Thai line-breaking tool window (only in the Thai HTML mode), or null.
     KtWnd* GetWordWrapperWnd() const { return m_pWordWrapperWnd; }
 
@@ -466,6 +471,7 @@ private:
     KtConstantManager* m_pConstantManager = nullptr;
     INT m_nServerAgeLimit = 0;
     KtTooltipManager* m_pTooltipManager = nullptr;
+    KtCooltimeManager* m_pCooltimeManager = nullptr;
     INT m_nClientEventMask = 0;
     INT m_bPKMode = 0;
     TArray<FString> m_ChatWindowLines;

@@ -1,6 +1,7 @@
 // KConsoleWnd: start-up, the frame, shut-down and the XML UI hooks.
 #include "KConsoleWnd.h"
 
+#include "KtCooltimeManager.h"
 #include "KtFrameCtrl.h"
 
 #include "KSystemMessageManager.h"
@@ -151,6 +152,22 @@ void KConsoleWnd::ReleaseManagers() {
     delete m_pTooltipManager;
     m_pTooltipManager = nullptr;
     KSystemMessageManager::DestroyInstance();
+    delete m_pCooltimeManager;
+    m_pCooltimeManager = nullptr;
+    KtCoolTimeIcon::StaticExit();
+}
+
+KtCooltimeManager* KConsoleWnd::GetCooltimeManager() {
+    if (!m_pCooltimeManager) {
+        m_pCooltimeManager = ConstructObject<KtCooltimeManager>();
+        m_pCooltimeManager->SetFlags(RF_NotForGC);
+    }
+    return m_pCooltimeManager;
+}
+
+KtCooltimeManager* KConsoleWnd::ModuleCooltimeManager() {
+    KConsoleWnd* console = KModule().Console;
+    return console ? console->GetCooltimeManager() : nullptr;
 }
 
 void KConsoleWnd::ReleaseNativeRootWnd() {

@@ -2,6 +2,8 @@
 // screen size change, and the interface-wide drag state.
 #include "KConsoleWnd.h"
 
+#include "KtItem.h"
+
 #include "EngineGlobals.h"
 #include "FConfigCache.h"
 #include "KModuleState.h"
@@ -132,8 +134,9 @@ INT KConsoleWnd::GetDragDropState(KtItem** item, KtWnd** source) {
 
 void KConsoleWnd::SetDragDropState(INT state, KtItem* item, UTexture* icon, KtWnd* source) {
     guard(KConsoleWnd::SetDragDropState);
-    // Leaving a state-2 drag clears the carried item's tooltip once items are part of the
-    // module.
+    // Leaving a split drag clears the carried item's tooltip (it showed the dragged amount).
+    if (m_DragDropState == DDS_Item && state != DDS_Item && m_pDragItem && UObject::IsValidObject(m_pDragItem))
+        m_pDragItem->GetTooltipInfo().Clear();
     m_DragDropState = state;
     m_pDragItem = item;
     m_pDragSourceWnd = source;

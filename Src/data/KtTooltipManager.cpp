@@ -1,6 +1,8 @@
 #include "KtTooltipManager.h"
 
 #include "KtLVRecord.h"
+#include "KWndUtil.h"
+#include "KtItem.h"
 #include "KtParam.h"
 #include "XMLUIManager.h"
 
@@ -77,5 +79,19 @@ INT KtTooltipManager::MakeTooltipInfo(KtLVRecord* row, const FString& tooltipTyp
         param.AddParam(FString::Printf(u"nReserved3_%d", i), cell->GetReserved3());
     }
     return Request(param.GetString(), row->GetTooltipInfo());
+    unguard;
+}
+
+INT KtTooltipManager::MakeTooltipInfo(KtItem* item, const FString& tooltipType, TooltipInfo* target) {
+    guard(KtTooltipManager::MakeTooltipInfo);
+    if (!item) return 0;
+    const INT own = IsCurrent(item->GetTooltipInfo());
+    const INT given = target ? IsCurrent(*target) : 0;
+    if (own || given) return 1;
+    KtParam param;
+    param.AddParam(u"SourceType", 1);
+    param.AddParam(u"TooltipType", tooltipType);
+    KWndUtil::KtItemOnlyToKtParam(item, param);
+    return Request(param.GetString(), target ? *target : item->GetTooltipInfo());
     unguard;
 }

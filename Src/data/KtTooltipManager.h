@@ -8,6 +8,7 @@
 #include "TooltipInfo.h"
 
 class KtLVRecord;
+class KtItem;
 
 class KWINDOW_API KtTooltipManager {
 public:
@@ -34,6 +35,9 @@ public:
     // A list-control row's tooltip, kept in the row's own record: the row's reserved values, its
     // cell count and each cell's text, reserved text and reserved numbers.
     INT MakeTooltipInfo(KtLVRecord* row, const FString& tooltipType);
+    // An item tooltip: the item's own record is checked, and target too when given; the answer
+    // goes to target when given, else to the item's record.
+    INT MakeTooltipInfo(KtItem* item, const FString& tooltipType, TooltipInfo* target);
 
 private:
     // Steps 2 and 3 of every request: a stale record is cleared; 1 when it holds a tooltip.

@@ -8,6 +8,11 @@
 #include "TArray.h"
 
 class KtGDevice;
+class KtItem;
+class KtParam;
+struct FUserInfo;
+struct ItemPacketData;
+struct User;
 struct FDrawItemInfo;
 struct KtDrawItem;
 struct KtRect;
@@ -107,6 +112,25 @@ public:
     // Applies the live condition that the item's parameter text names ("Type"): the text or
     // colour follows the player's items; anything incomplete leaves the item as it is.
     static void DrawItemApplyCondition(KtDrawItem* item);
+
+    // ---- Record writers for script events (KWndUtilRecords.cpp) ----
+    // The item writers append to out; texts are written through AddRecordText.
+    // The server's item record with its static record; nothing and 0 for a class id that is
+    // negative or has no static record.
+    static BOOL ItemInfoToKtParam(const ItemPacketData& item, KtParam& out);
+    // The client's item, for the pet inventory list.
+    static void KtItemToKtParam(const KtItem* item, KtParam& out);
+    // Every field of the client's item, for item tooltips.
+    static void KtItemOnlyToKtParam(const KtItem* item, KtParam& out);
+    // Empties out, then the 17 values of a henna record.
+    static void HennaInfoToKtParam(const INT henna[17], KtParam& out);
+    // Copies the engine's character record into the script structure.
+    static void User2FUserInfo(const User* user, FUserInfo* out);
+    // A text value that came from the server or the game data: the wrap character is dropped and
+    // "=" becomes the full-width equals sign, so that the value can neither end its own wrapping
+    // nor be found as another key's pair by a reader.
+    static FString RecordText(const TCHAR* value);
+    static void AddRecordText(KtParam& out, const TCHAR* key, const TCHAR* value);
 
     // ---- Keys ----
     // False for F1 to F12, Tab, Escape and Num Lock; true for every other key.

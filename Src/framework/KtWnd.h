@@ -126,6 +126,8 @@ public:
     virtual INT OnLanguageChanged() { return 1; }
     virtual INT OnGotFocus() { return 1; }
     virtual INT OnLostFocus() { return 1; }
+    // Item drag and drop (KtWndItemDrag.cpp): 0x503 (item, source), 0x504, 0x505 (item, drop
+    // point) and 0x506 (item, target window) tell the window's script what happened.
     virtual INT OnDragItem(WPARAM wParam, LPARAM lParam);
     virtual INT OnDragItemEnd(WPARAM wParam, LPARAM lParam);
     virtual INT OnDropItem(WPARAM wParam, LPARAM lParam);
@@ -139,6 +141,8 @@ public:
     // handle class here; a control with a handle class of its own answers that one.
     virtual UClass* GetScriptHandleClass();
 
+    // The colour of an amount in item and price texts (KWndUtil::GetNumericColor's rule).
+    static DWORD GetNumericColor(const TCHAR* text);
     // Tree and registration.
     KtWndHandle* RegisterChildWindow(KtWnd* child, DWORD style);
     void SetHandle(KtWndHandle* handle);

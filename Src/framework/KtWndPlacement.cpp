@@ -577,11 +577,3 @@ INT KtWnd::OnPostPaint(KtGDevice* device) {
     return 0;
     unguard;
 }
-
-// ---------------------------------------------------------------------------------------------
-// Item drag and drop: the script events come with the item records.
-
-INT KtWnd::OnDragItem(WPARAM wParam, LPARAM lParam) { return 0; }
-INT KtWnd::OnDragItemEnd(WPARAM wParam, LPARAM lParam) { return 0; }
-INT KtWnd::OnDropItem(WPARAM wParam, LPARAM lParam) { return 0; }
-INT KtWnd::OnDropItemSource(WPARAM wParam, LPARAM lParam) { return 0; }

@@ -18,6 +18,24 @@ void TooltipInfo::Clear() {
     KWndUtil::DeleteDrawItems(m_Items);
 }
 
+void TooltipInfo::CopyFrom(const TooltipInfo& other) {
+    if (&other == this) return;
+    Clear();
+    m_bValid = other.m_bValid;
+    m_rcFull = other.m_rcFull;
+    m_rcShort = other.m_rcShort;
+    m_nMinimumWidth = other.m_nMinimumWidth;
+    m_nLineCount = other.m_nLineCount;
+    m_nLanguageVer = other.m_nLanguageVer;
+    for (const KtDrawItem* item : other.m_Items) m_Items.AddItem(new KtDrawItem(*item));
+}
+
+void TooltipInfo::AddDrawItem(KtDrawItem* item) {
+    m_Items.AddItem(item);
+    m_bValid = 1;
+    CalculateSize();
+}
+
 void TooltipInfo::SetTooltipInfo(const FCustomTooltip& tooltip) {
     guard(TooltipInfo::SetTooltipInfo);
     Clear();

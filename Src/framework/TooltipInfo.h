@@ -26,6 +26,11 @@ public:
     // line count taken only when above 0; then the sizes are computed.
     void SetTooltipInfo(const FCustomTooltip& tooltip);
     void CalculateSize();
+    // Replaces everything with a copy of the other record (its items copied one by one).
+    void CopyFrom(const TooltipInfo& other);
+    // Takes the item into the list (the record owns it), marks the record as holding a tooltip
+    // and computes the sizes again.
+    void AddDrawItem(KtDrawItem* item);
     // Appends one script item per item to out's list; out's two size values are not written.
     void GetCustomTooltipInfo(FCustomTooltip& out) const;
     // The first item whose parameter text has "Type" with exactly that value; null for none.

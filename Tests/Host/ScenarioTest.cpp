@@ -201,13 +201,19 @@ TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
         "expect log \"Started \\\"x\\\"\"\n"
         "expect request RequestAuthLogin \"someone\" 3\n"
         "on loginok OnClickButton: expect window LoginWnd shown\n"
-        "expect window Login.Panel at 12 -3\n";
+        "expect window Login.Panel at 12 -3\n"
+        "native UIAPI_ITEMWINDOW.AddItem Bag struct ItemInfo \"ClassID=1 ItemNum=3\" 7\n";
     FScenario s;
     std::string error;
     ASSERT_TRUE(FScenario::Parse(text, "t.scenario", s, error)) << error;
     EXPECT_EQ(s.Source, "t.scenario");
-    ASSERT_EQ(s.Steps.size(), 5u);
+    ASSERT_EQ(s.Steps.size(), 6u);
     ASSERT_EQ(s.Reactions.size(), 2u);
+    FScenarioValue item;
+    item.Kind = FScenarioValue::Struct;
+    item.StructName = "ItemInfo";
+    item.TextValue = "ClassID=1 ItemNum=3";
+    EXPECT_EQ(s.Steps[5].Values, (std::vector<FScenarioValue>{Text("Bag"), item, Int(7)}));
     const FScenarioReaction& r = s.Reactions[0];
     EXPECT_EQ(r.Window, "LoginWnd");
     EXPECT_EQ(r.Event, "OnLoad");
@@ -257,6 +263,8 @@ TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
     } cases[] = {
         {"native HideWindow", "t.scenario:1: a native is named CLASS.NAME, not \"HideWindow\""},
         {"native A.B x-y", "t.scenario:1: value 1 \"x-y\" is neither a 32-bit number nor a name nor a quoted text"},
+        {"native A.B struct ItemInfo", "t.scenario:1: value 1: expected struct NAME \"TEXT\""},
+        {"native A.B struct \"ClassID=1\"", "t.scenario:1: value 1: expected struct NAME \"TEXT\""},
         {"native A.B 1 -> text", "t.scenario:1: the answer of a native is int, bool, float, string or object, not \"text\""},
         {"native A.B record 3 \"a\" \"b\"", "t.scenario:1: a record is written record N followed by N quoted cell texts (N from 1 to 16)"},
         {"native A.B record 0", "t.scenario:1: a record is written record N followed by N quoted cell texts (N from 1 to 16)"},

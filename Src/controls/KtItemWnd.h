@@ -1,0 +1,147 @@
+// The item grid: a window that shows a list of items as icons in cells of a fixed number of
+// columns, scrolls by whole rows, lets the player select, click, double-click and right-click
+// items, starts item drags (Alt splits a stack), draws counts, marks, disabled states and
+// cool-time overlays, and shows the hovered item's tooltip. Its events go to the script.
+#pragma once
+
+#include "KtScrollWnd.h"
+
+class KtItem;
+struct FItemInfo;
+struct KtItemInfo;
+class UTexture;
+
+class KWINDOW_API KtItemWnd : public KtScrollWnd {
+    DECLARE_CLASS(KtItemWnd, KtScrollWnd, 0, KWindow)
+public:
+    // Item sub type that a grid looks cool times up with for items (2 for skills).
+    enum : INT { SUBTYPE_Skill = 2, SUBTYPE_Macro = 4 };
+
+    KtItemWnd();
+    KtItemWnd(INT columns, INT rows, INT ignored, INT cellSize, INT gapX, INT gapY);
+    KtItemWnd(INT columns, INT rows, INT maxItem, INT cellWidth, INT cellHeight, INT gapX, INT gapY, INT noSelect,
+              INT noDrag, INT buttonClick);
+
+    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
+    INT OnCreate() override;
+    INT OnDestroy() override;
+    void ShowWindow() override;
+    void HideWindow() override;
+    void Clear() override;
+    INT OnPaint(KtGDevice* device) override;
+    INT OnPostPaint(KtGDevice* device) override;
+    INT OnMouseMove(WPARAM wParam, LPARAM lParam) override;
+    INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
+    INT OnLButtonUp(WPARAM wParam, LPARAM lParam) override;
+    INT OnRButtonUp(WPARAM wParam, LPARAM lParam) override;
+    INT OnLButtonDblClick(WPARAM wParam, LPARAM lParam) override;
+    INT OnRButtonDblClick(WPARAM wParam, LPARAM lParam) override;
+    INT OnMouseWheel(WPARAM wParam, LPARAM lParam) override;
+    UClass* GetScriptHandleClass() override;
+    // The scroll window's steps, by whole rows.
+    INT OnUpBtnClick() override;
+    INT OnDownBtnClick() override;
+    INT OnScrollMove(INT position) override;
+
+    virtual INT AddItem(KtItem* item);
+    virtual INT AddItem(KtItemInfo& info);
+    virtual INT DeleteItem(INT index);
+    virtual INT SetItem(INT index, FItemInfo& info);
+    virtual INT GetSelectedItem(FItemInfo& out);
+    virtual KtItem* GetItemAt(INT index);
+    virtual KtItem* GetItem(INT index);
+    virtual INT GetItemInfo(INT index, FItemInfo& out);
+    virtual INT SetBackgroundTexture(const FString& name, INT width, INT height);
+    virtual INT SetSelectedTexture(const FString& name, INT width, INT height);
+    virtual INT SetUnselectedTexture(const FString& name, INT width, INT height);
+    virtual INT UnpopItemDlg();
+    virtual INT ClearSelect();
+
+    INT GetItemNum() const { return m_Items.Num(); }
+    INT GetSelectedNum() const;
+    INT SwapItems(INT a, INT b);
+    INT GetIndexAt(INT x, INT y, INT extraX, INT extraY) const;
+    void SetRow(INT rows);
+    // A count below 1 is refused: the grid divides by it (a definition without one keeps 5).
+    void SetCol(INT columns);
+    void UpdateScrollBar();
+    void UseCoolTime(INT on) { m_bUseCoolTime = on; }
+    void SetDisableTex(const FString& name);
+    void SetOutLineTexture(const FString& up, const FString& down);
+    void SetOffset(INT x, INT y) { m_nOffsetX = x, m_nOffsetY = y; }
+    void SetFaded(INT faded) { m_bFaded = faded; }
+    void SetSkipFlag(INT skip) { m_bSkip = skip; }
+
+    INT GetRow() const { return m_nRows; }
+    INT GetCol() const { return m_nColumns; }
+    INT GetFirstRow() const { return m_nFirstRow; }
+    INT GetTotalRows() const { return m_nTotalRows; }
+    INT GetHoverIndex() const { return m_nHoverIndex; }
+    INT GetSelectedIndex() const { return m_nSelectedIndex; }
+    INT IsMouseDown() const { return m_bMouseDown; }
+    INT IsDragging() const { return m_bDragging; }
+    INT IsFaded() const { return m_bFaded; }
+    INT GetCellWidth() const { return m_nCellWidth; }
+    INT GetCellHeight() const { return m_nCellHeight; }
+    INT GetGapX() const { return m_nGapX; }
+    INT GetGapY() const { return m_nGapY; }
+    INT GetOffsetX() const { return m_nOffsetX; }
+    INT GetOffsetY() const { return m_nOffsetY; }
+    INT IsUseCoolTime() const { return m_bUseCoolTime; }
+    INT IsNoSelect() const { return m_bNoSelect; }
+    INT IsNoDrag() const { return m_bNoDrag; }
+    INT IsButtonClick() const { return m_bButtonClick; }
+    UTexture* GetBackgroundTexture() const { return m_pBackgroundTexture; }
+    UTexture* GetOutlineTexture() const { return m_pOutlineTexture; }
+
+private:
+    INT PitchX() const { return m_nCellWidth + m_nGapX; }
+    INT PitchY() const { return m_nCellHeight + m_nGapY; }
+    // The cell of index i relative to the window (valid for indices from the first visible row).
+    void CellOf(INT index, INT& x, INT& y) const;
+    UBOOL IsItemIndex(INT index) const { return index >= 0 && index < m_Items.Num(); }
+    // Cancels the console's drag when it holds item.
+    static void CancelDragOf(KtItem* item);
+    void StartDrag(KtItem* item);
+    void SyncSlider();
+    void DrawCentred(KtGDevice* device, UTexture* texture, INT w, INT h, INT cellX, INT cellY);
+    void DrawCoolTime(KtGDevice* device, KtItem* item, INT x, INT y);
+    INT LoadCellTexture(const FString& name, INT width, INT height, UTexture*& texture, INT& w, INT& h, INT clearOnFail);
+
+    UTexture* m_pItemClickTexture = nullptr;
+    UTexture* m_pMiniTooltipTexture = nullptr;
+    UTexture* m_pBackgroundTexture = nullptr;
+    INT m_nBackgroundWidth = 0, m_nBackgroundHeight = 0;
+    UTexture* m_pSelectedTexture = nullptr;
+    INT m_nSelectedWidth = 0, m_nSelectedHeight = 0;
+    UTexture* m_pUnselectedTexture = nullptr;
+    INT m_nUnselectedWidth = 0, m_nUnselectedHeight = 0;
+    TArray<KtItem*> m_Items;
+    INT m_bMouseDown = 0;
+    INT m_bSkip = 0;
+    INT m_bDragging = 0;
+    INT m_nColumns = 5;
+    INT m_nRows = 5;
+    INT m_nFirstRow = 0;
+    INT m_nTotalRows = 0;
+    INT m_nCellWidth = 32, m_nCellHeight = 32;
+    INT m_nGapX = 0, m_nGapY = 0;
+    INT m_nSelectedIndex = -1;
+    INT m_nHoverIndex = -1;
+    INT m_nOffsetX = 0, m_nOffsetY = 0;
+    INT m_bItemDialog = 0;
+    UTexture* m_pDisabledTexture = nullptr;
+    INT m_bNoSelect = 0;
+    INT m_bNoDrag = 0;
+    INT m_bButtonClick = 0;
+    INT m_bUseCoolTime = 0;
+    INT m_nLastMouseX = -1, m_nLastMouseY = -1;
+    INT m_bFaded = 0;
+    UTexture* m_pSlotLockTexture = nullptr;
+    UTexture* m_pOutlineDownTexture = nullptr;
+    UTexture* m_pOutlineTexture = nullptr;
+    FString m_strOutlineDown, m_strOutline;
+    UTexture* m_pToggleTexture = nullptr;
+    // The cell of the selected item at the last paint (for the split-drag amount).
+    INT m_nSelectedCellX = -1, m_nSelectedCellY = -1;
+};

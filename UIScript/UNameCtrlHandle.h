@@ -1,0 +1,12 @@
+// The script handle of a name control.
+#pragma once
+
+#include "UWindowHandle.h"
+
+#define KW_NAMECTRLHANDLE_NATIVES(X) X(SetName) X(SetNameWithColor) X(GetName)
+
+class KWINDOW_API UNameCtrlHandle : public UWindowHandle {
+    DECLARE_CLASS(UNameCtrlHandle, UWindowHandle, 0, KWindow)
+public:
+    KW_NAMECTRLHANDLE_NATIVES(KW_DECLARE_NATIVE)
+};
