@@ -38,6 +38,8 @@ class KtWnd;
 class KtItem;
 class KtTooltipManager;
 class KtCooltimeManager;
+class KtDataManager;
+class KtInventoryManager;
 class UCanvas;
 class UTexture;
 class UViewport;
@@ -420,8 +422,15 @@ public:
     // one of its own, which it keeps.
     KtTooltipManager* GetTooltipManager() const { return m_pTooltipManager; }
     void SetTooltipManager(KtTooltipManager* manager) { m_pTooltipManager = manager; }
-    // The cool-time icons of items and skills, made on first use (the client game data store
-    // keeps them once it is part of the module); ReleaseManagers deletes it.
+    // ---- Client game data (KConsoleWndDataStore.cpp) ----
+    // The client game data store and the inventory manager that CreateManagers makes (null
+    // before and after); the same of the module's console.
+    KtDataManager* GetDataManager() const { return m_pDataManager; }
+    KtInventoryManager* GetInventoryManager() const { return m_pInventoryManager; }
+    static KtDataManager* ModuleDataManager();
+    static KtInventoryManager* ModuleInventoryManager();
+    // The cool-time icons of items and skills: the store's. A console whose managers were not
+    // made (a test world that does not start it) makes the store on first use.
     KtCooltimeManager* GetCooltimeManager();
     static KtCooltimeManager* ModuleCooltimeManager();
     // The Thai line-breaking tool window (only in the Thai HTML mode), or null.
@@ -436,6 +445,9 @@ private:
     // Start-up steps.
     void CreateNativeRootWnd();
     void ReleaseNativeRootWnd();
+    // The store (rooted) and the inventory manager, in this order; released in reverse.
+    void CreateDataStore();
+    void ReleaseDataStore();
     // One fired timer collected for delivery; the owner is cleared when it is destroyed before
     // its delivery.
     struct FFiredTimer {
@@ -471,7 +483,8 @@ private:
     KtConstantManager* m_pConstantManager = nullptr;
     INT m_nServerAgeLimit = 0;
     KtTooltipManager* m_pTooltipManager = nullptr;
-    KtCooltimeManager* m_pCooltimeManager = nullptr;
+    KtDataManager* m_pDataManager = nullptr;
+    KtInventoryManager* m_pInventoryManager = nullptr;
     INT m_nClientEventMask = 0;
     INT m_bPKMode = 0;
     TArray<FString> m_ChatWindowLines;

@@ -116,6 +116,7 @@ void KConsoleWnd::CreateManagers() {
     check(m_pOptionManager);
     m_pConstantManager = new KtConstantManager();
     check(m_pConstantManager);
+    CreateDataStore();
     m_pTooltipManager = new KtTooltipManager;
     KSystemMessageManager::GetInstance();
     unguard;
@@ -152,22 +153,8 @@ void KConsoleWnd::ReleaseManagers() {
     delete m_pTooltipManager;
     m_pTooltipManager = nullptr;
     KSystemMessageManager::DestroyInstance();
-    delete m_pCooltimeManager;
-    m_pCooltimeManager = nullptr;
+    ReleaseDataStore();
     KtCoolTimeIcon::StaticExit();
-}
-
-KtCooltimeManager* KConsoleWnd::GetCooltimeManager() {
-    if (!m_pCooltimeManager) {
-        m_pCooltimeManager = ConstructObject<KtCooltimeManager>();
-        m_pCooltimeManager->SetFlags(RF_NotForGC);
-    }
-    return m_pCooltimeManager;
-}
-
-KtCooltimeManager* KConsoleWnd::ModuleCooltimeManager() {
-    KConsoleWnd* console = KModule().Console;
-    return console ? console->GetCooltimeManager() : nullptr;
 }
 
 void KConsoleWnd::ReleaseNativeRootWnd() {

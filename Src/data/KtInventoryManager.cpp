@@ -1,0 +1,108 @@
+#include "KtInventoryManager.h"
+
+#include <climits>
+
+INT KtInventoryManager::ListOf(const ItemPacketData& item) {
+    if (IsEquippedItem(item)) return LIST_Equip;
+    if (IsQuestItem(item)) return LIST_Quest;
+    return LIST_Inventory;
+}
+
+KtInventoryManager::FItemList* KtInventoryManager::GetItemList(INT kind) {
+    return (kind >= 0 && kind < ListCount) ? &m_Lists[kind] : nullptr;
+}
+
+const KtInventoryManager::FItemList* KtInventoryManager::GetItemList(INT kind) const {
+    return (kind >= 0 && kind < ListCount) ? &m_Lists[kind] : nullptr;
+}
+
+INT KtInventoryManager::FindBy(INT kind, INT ItemPacketData::* field, INT value) const {
+    const FItemList* list = GetItemList(kind);
+    if (!list) return -1;
+    for (INT i = 0; i < list->Num(); ++i)
+        if ((*list)(i)->*field == value) return i;
+    return -1;
+}
+
+INT KtInventoryManager::FindItem(INT kind, INT serverID) const { return FindBy(kind, &ItemPacketData::ServerId, serverID); }
+
+INT KtInventoryManager::FindItemByClassID(INT kind, INT classID) const {
+    return FindBy(kind, &ItemPacketData::ClassId, classID);
+}
+
+SQWORD KtInventoryManager::GetAdena() const {
+    // Summed in 64 bits: several stacks of currency can hold more than a 32-bit count.
+    SQWORD sum = 0;
+    for (const ItemPacketData* item : m_Lists[LIST_Inventory])
+        if (item->ClassId == AdenaClassID) sum += item->Count;
+    return sum;
+}
+
+UBOOL KtInventoryManager::GetItem(INT kind, INT index, ItemPacketData& out) const {
+    const FItemList* list = GetItemList(kind);
+    if (!list || index < 0 || index >= list->Num()) return 0;
+    out = *(*list)(index);
+    return 1;
+}
+
+INT KtInventoryManager::GetServerID(INT classID) const {
+    for (INT kind : {LIST_Inventory, LIST_Equip, LIST_Quest}) {
+        const INT index = FindItemByClassID(kind, classID);
+        if (index != -1) return m_Lists[kind](index)->ServerId;
+    }
+    return 0;
+}
+
+INT KtInventoryManager::GetItemCount(INT classID) const {
+    // Summed in 64 bits and held at the largest INT, so that large stacks cannot wrap round.
+    SQWORD sum = 0;
+    for (INT kind : {LIST_Quest, LIST_Inventory})
+        for (const ItemPacketData* item : m_Lists[kind])
+            if (item->ClassId == classID) sum += item->Count;
+    return (INT)Clamp<SQWORD>(sum, INT_MIN, INT_MAX);
+}
+
+void KtInventoryManager::Clear() {
+    for (FItemList& list : m_Lists) {
+        for (ItemPacketData* item : list) delete item;
+        list.Empty();
+    }
+}
+
+void KtInventoryManager::AddToList(INT kind, const ItemPacketData& item) {
+    m_Lists[kind].AddItem(new ItemPacketData(item));
+}
+
+void KtInventoryManager::DeleteItem(INT kind, INT serverID) {
+    const INT index = FindItem(kind, serverID);
+    if (index == -1) return;
+    delete m_Lists[kind](index);
+    m_Lists[kind].Remove(index);
+}
+
+void KtInventoryManager::UpdateList(INT kind, INT movedFrom, const ItemPacketData& item) {
+    const INT index = FindItem(kind, item.ServerId);
+    if (index != -1) {
+        *m_Lists[kind](index) = item;
+        return;
+    }
+    DeleteItem(movedFrom, item.ServerId);
+    AddToList(kind, item);
+}
+
+void KtInventoryManager::UpdateItem(const ItemPacketData& item) {
+    switch (ListOf(item)) {
+    case LIST_Equip: UpdateEquipItem(item); break;
+    case LIST_Quest: UpdateQuestItem(item); break;
+    default: UpdateInvenItem(item); break;
+    }
+}
+
+void KtInventoryManager::UpdateItem(INT workType, const ItemPacketData& item) {
+    switch (workType) {
+    case 1: AddItem(item); break;
+    case 2: UpdateItem(item); break;
+    case 3: DeleteItem(item); break;
+    default: break;
+    }
+}
