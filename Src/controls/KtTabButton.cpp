@@ -1,5 +1,7 @@
 #include "KtTabButton.h"
 
+#include "KtTabControl.h"
+
 IMPLEMENT_CLASS(KtTabButton)
 
 KtTabButton* KtTabButton::Make(const FString& normal, const FString& pushed, INT flags) {
@@ -36,16 +38,21 @@ INT KtTabButton::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
         SetCapture();
         PlayClickSound();
     }
+    if (KtTabControl* control = Cast<KtTabControl>(GetParentWnd())) control->OnTabClick(m_nArrayNum, 1);
     return 1;
 }
 
 INT KtTabButton::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
     KControl::OnLButtonUp(wParam, lParam);
+    if (!IsEnable()) return 1;
+    if (KtTabControl* control = Cast<KtTabControl>(GetParentWnd())) control->OnTabRelease(m_nArrayNum);
     return 1;
 }
 
 INT KtTabButton::OnMove(WPARAM wParam, LPARAM lParam) {
     KControl::OnMove(wParam, lParam);
+    if (KtTabControl* control = Cast<KtTabControl>(GetParentWnd()))
+        control->OnTabMove(m_nArrayNum, (SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam));
     return 1;
 }
 
@@ -59,4 +66,12 @@ void KtTabButton::MoveToOrgPosition(INT* a_pX, INT* a_pY) {
     *a_pY = m_rect.position.y - before.y;
 }
 
-INT KtTabButton::GetOriginalRect(KtRect* out) { return 0; }
+INT KtTabButton::GetOriginalRect(KtRect* out) {
+    KtWnd* parent = GetParentWnd();
+    if (!out || !Cast<KtTabControl>(parent)) return 0;
+    const KtRect& place = parent->GetRect();
+    out->position = KtPoint(place.X() + m_nDefaultOffsetX, place.Y() + m_nDefaultOffsetY);
+    out->width = m_rect.width;
+    out->height = m_rect.height;
+    return 1;
+}

@@ -1,6 +1,6 @@
 // One tab of a tab control: in front or behind, docked or split off, and it reports presses,
-// moves and releases to its tab control. Until the tab control is part of the module a tab
-// button has no tab control to report to, and answers as one whose parent is not a tab control.
+// moves and releases to its tab control (its parent); a tab button whose parent is not a tab
+// control reports nothing and has no original place.
 #pragma once
 
 #include "KtButton.h"

@@ -30,6 +30,8 @@ struct KWINDOW_API KModuleState {
     // The device that the engine's secondary log hook hands its lines to (the XML debug window
     // while it exists), or null.
     FOutputDevice* LogHookDevice = nullptr;
+    // Next group id of a tab control: the control id that all its tab buttons share.
+    INT NextTabGroupID = 0xFA0000;
     // How many explicit Tab-order handles were ever stored; while 0 no window refers to
     // another by Tab handle and unregistration has nothing to clear.
     INT TabLinkCount = 0;
