@@ -4,17 +4,20 @@
 // (UEditBoxHandle.h), and so do the draw panel (UDrawPanelHandle.h), the texture handles
 // (UTextureHandle.h), the bar's (UBarHandle.h), the lists' (UListCtrlHandle.h,
 // UTextListBoxHandle.h), the text box's (UTextBoxHandle.h), the item grid's, the status icon
-// control's and the name control's (UItemWindowHandle.h, UStatusIconHandle.h, UNameCtrlHandle.h).
+// control's and the name control's (UItemWindowHandle.h, UStatusIconHandle.h, UNameCtrlHandle.h),
+// the tab control's (UTabHandle.h) and the combo box's (UComboBoxHandle.h).
 #pragma once
 
 #include "UBarHandle.h"
 #include "UButtonHandle.h"
 #include "UCheckBoxHandle.h"
+#include "UComboBoxHandle.h"
 #include "UItemWindowHandle.h"
 #include "UListCtrlHandle.h"
 #include "UNameCtrlHandle.h"
 #include "UStatusIconHandle.h"
 #include "UTextBoxHandle.h"
+#include "UTabHandle.h"
 #include "UTextListBoxHandle.h"
 #include "UTextureHandle.h"
 #include "UWindowHandle.h"
@@ -27,8 +30,6 @@
 // Each class after its base.
 #define KW_HANDLE_CLASSES(X)                    \
     X(UChatWindowHandle, UTextListBoxHandle)    \
-    X(UTabHandle, UWindowHandle)                \
-    X(UHtmlHandle, UWindowHandle)               \
-    X(UComboBoxHandle, UWindowHandle)
+    X(UHtmlHandle, UWindowHandle)
 
 KW_HANDLE_CLASSES(KW_HANDLE_CLASS)

@@ -5,6 +5,7 @@
 #include "UUIAPIGaugeClasses.h"
 #include "UUIAPI_BUTTON.h"
 #include "UUIAPI_CHECKBOX.h"
+#include "UUIAPI_COMBOBOX.h"
 #include "UUIAPI_EDITBOX.h"
 #include "UUIAPI_EFFECTBUTTON.h"
 #include "UUIAPI_ITEMWINDOW.h"
@@ -12,6 +13,7 @@
 #include "UUIAPI_MULTIEDITBOX.h"
 #include "UUIAPI_NAMECTRL.h"
 #include "UUIAPI_STATUSICONCTRL.h"
+#include "UUIAPI_TABCTRL.h"
 #include "UUIAPI_TEXTBOX.h"
 #include "UUIAPI_TEXTURECTRL.h"
 #include "UUIAPI_WINDOW.h"
@@ -23,7 +25,6 @@
     };
 
 #define KW_UIAPI_CONTROL_CLASSES(X)                     \
-    X(UUIAPI_COMBOBOX, UUIAPI_WINDOW)                   \
     X(UUIAPI_HTMLCTRL, UUIAPI_WINDOW)                   \
     X(UUIAPI_INVENWEIGHT, UUIAPI_WINDOW)                \
     X(UUIAPI_MINIMAPCTRL, UUIAPI_WINDOW)                \
@@ -31,8 +32,6 @@
     X(UUIAPI_MULTISELLNEEDEDITEM, UUIAPI_WINDOW)        \
     X(UUIAPI_RADAR, UUIScript)                          \
     X(UUIAPI_SHORTCUTITEMWINDOW, UUIAPI_WINDOW)         \
-    X(UUIAPI_SLIDERCTRL, UUIAPI_WINDOW)                 \
-    X(UUIAPI_TABCTRL, UUIAPI_WINDOW)                    \
     X(UUIAPI_TREECTRL, UUIAPI_WINDOW)
 
 KW_UIAPI_CONTROL_CLASSES(KW_UIAPI_CLASS)

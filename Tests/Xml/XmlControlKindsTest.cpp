@@ -6,6 +6,7 @@
 #include "KtBarCtrl.h"
 #include "KtButton.h"
 #include "KtCheckBox.h"
+#include "KtComboBox.h"
 #include "KtDrawPanel.h"
 #include "KtEditBox.h"
 #include "KtEffectButton.h"
@@ -18,8 +19,10 @@
 #include "KtProgressCtrl.h"
 #include "KtRadioButton.h"
 #include "KtScrollWnd.h"
+#include "KtSliderCtrl.h"
 #include "KtStatusBarCtrl.h"
 #include "KtStatusIconCtrl.h"
+#include "KtTabControl.h"
 #include "KtTextBox.h"
 #include "KtTextureCtrl.h"
 #include "NativeManifest.h"
@@ -30,6 +33,7 @@
 #include "XMLBarCtrlData.h"
 #include "XMLButtonData.h"
 #include "XMLCheckBoxData.h"
+#include "XMLComboBoxData.h"
 #include "XMLDataManager.h"
 #include "XMLDrawPanelData.h"
 #include "XMLEditBoxData.h"
@@ -42,8 +46,10 @@
 #include "XMLProgressData.h"
 #include "XMLRadioButtonData.h"
 #include "XMLScrollAreaData.h"
+#include "XMLSliderCtrlData.h"
 #include "XMLStatusBarCtrlData.h"
 #include "XMLStatusIconCtrlData.h"
+#include "XMLTabCtrlData.h"
 #include "XMLTextBoxData.h"
 #include "XMLTextureCtrlData.h"
 #include "XMLUIDataFactory.h"
@@ -98,6 +104,9 @@ const char* RequiredAttributes(const std::string& element) {
         {"RadioButton", " sysstring=\"13\" isChecked=\"false\""},
         {"ListBox", " maxRow=\"20\""},
         {"TextListBox", " maxRow=\"20\" showRow=\"5\" lineGap=\"14\" isShowScroll=\"true\""},
+        {"SliderCtrl", " iNumOfTick=\"3\" iCurrTick=\"0\" iThumbBtnWidth=\"8\" iThumbBtnHeight=\"8\" "
+                       "strBackTexture=\"S.S.b\" strDisableBackTexture=\"S.S.d\" strThumbBtnNormalTexture=\"S.S.t\" "
+                       "strThumbBtnDownTexture=\"S.S.u\""},
     };
     for (const auto& r : required)
         if (element == r.first) return r.second;
