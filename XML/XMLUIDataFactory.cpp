@@ -20,6 +20,7 @@
 #include "XMLTabCtrlData.h"
 #include "XMLTextBoxData.h"
 #include "XMLTextureCtrlData.h"
+#include "XMLTreeCtrlData.h"
 #include "XMLUIManager.h"
 #include "XMLWindowData.h"
 

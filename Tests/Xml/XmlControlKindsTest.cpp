@@ -25,6 +25,7 @@
 #include "KtTabControl.h"
 #include "KtTextBox.h"
 #include "KtTextureCtrl.h"
+#include "KtXMLTreeCtrl.h"
 #include "NativeManifest.h"
 #include "UDrawPanelHandle.h"
 #include "UEditBoxHandle.h"
@@ -52,6 +53,7 @@
 #include "XMLTabCtrlData.h"
 #include "XMLTextBoxData.h"
 #include "XMLTextureCtrlData.h"
+#include "XMLTreeCtrlData.h"
 #include "XMLUIDataFactory.h"
 #include "XMLWindowData.h"
 

@@ -1,0 +1,84 @@
+#include "KtTreeCtrl.h"
+
+#include "KtGDevice.h"
+#include "KtSliderBar.h"
+#include "KtTree.h"
+#include "KtTreeScroll.h"
+
+IMPLEMENT_CLASS(KtTreeCtrl)
+
+KtTreeCtrl::KtTreeCtrl() {}
+
+INT KtTreeCtrl::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
+    return KtScrollWnd::DispatchWndMsg(message, wParam, lParam);
+}
+
+INT KtTreeCtrl::OnCreate() {
+    guard(KtTreeCtrl::OnCreate);
+    KtScrollWnd::OnCreate();
+    m_pTree = ConstructObject<KtTree>();
+    if (!m_pTree) return 1;
+    m_pTree->SetControlID(TreeID);
+    m_pTree->SetPosition(0, 0, 0, 0, 0, 0, 0);
+    m_pTree->SetWindowSize((FLOAT)appTrunc(m_rect.width - 16), (FLOAT)appTrunc(m_rect.height));
+    if (KtWndHandle* handle = RegisterChildWindow(m_pTree, KWS_VISIBLE)) m_pTree->SetHandle(handle);
+    return 1;
+    unguard;
+}
+
+void KtTreeCtrl::ScrollTreeTo(INT offset, INT moveSlider) {
+    const INT delta = offset - m_nScrollOffset;
+    m_nLastChange = m_nScrollOffset - offset;
+    m_nScrollOffset = offset;
+    if (m_pTree) {
+        m_pTree->MoveWindow(0, delta, 0.0f);
+        m_pTree->SetClipOffset(m_pTree->GetClipOffset() - delta);
+    }
+    if (moveSlider && m_pSlider) m_pSlider->SetPosition(-offset);
+}
+
+INT KtTreeCtrl::OnUpBtnClick() {
+    const KtTreeScroll step = KtTreeScroll::Up(m_nScrollOffset, m_nLineStep);
+    if (step.moved) ScrollTreeTo(step.offset, 1);
+    return 1;
+}
+
+INT KtTreeCtrl::OnDownBtnClick() {
+    const KtTreeScroll step = KtTreeScroll::Down(m_nScrollOffset, m_nMinOffset, m_nLineStep);
+    if (step.moved) ScrollTreeTo(step.offset, 1);
+    return 1;
+}
+
+// The thumb's position exactly, not snapped to line steps.
+INT KtTreeCtrl::OnScrollMove(INT position) {
+    ScrollTreeTo(-position, 0);
+    return 1;
+}
+
+INT KtTreeCtrl::OnMouseWheel(WPARAM wParam, LPARAM) {
+    const KtTreeScroll step = KtTreeScroll::Wheel(m_nScrollOffset, m_nMinOffset, m_nLineStep, wParam);
+    if (step.moved) ScrollTreeTo(step.offset, 1);
+    return 1;
+}
+
+void KtTreeCtrl::Clear() {
+    if (!m_pTree) return;
+    m_pTree->DeleteAllItems();
+    m_pTree->MoveWindow(m_rect.X() - m_pTree->GetRect().X(), m_rect.Y() - m_pTree->GetRect().Y(), 0.0f);
+    m_pTree->SetClipOffset(0);
+    m_nScrollOffset = 0;
+    m_nLastChange = 0;
+    m_nMinOffset = 0;
+    if (m_pSlider) m_pSlider->SetPosition(0);
+}
+
+INT KtTreeCtrl::OnPaint(KtGDevice* device) {
+    guard(KtTreeCtrl::OnPaint);
+    device->SetOrigin(m_rect.X(), m_rect.Y());
+    device->SetClip(m_rect.X(), m_rect.Y(), m_rect.width, m_rect.height);
+    if (m_pTree) SetMaxHeight2(m_pTree->GetTotalHeight() + 21);
+    device->EndPaint();
+    device->SetOrigin(0, 0);
+    return 1;
+    unguard;
+}

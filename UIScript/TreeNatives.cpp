@@ -1,0 +1,113 @@
+// The tree control natives by window name. Unlike most natives, those with a result write it
+// also when the window is missing or not a tree control: false or the empty text.
+#include "KtXMLTreeCtrl.h"
+#include "ScriptBinding.h"
+#include "ScriptFrame.h"
+#include "ScriptStructs.h"
+#include "UIScriptLookup.h"
+#include "UUIAPI_TREECTRL.h"
+
+IMPLEMENT_CLASS(UUIAPI_TREECTRL)
+IMPLEMENT_AUTOCLASS(UUIAPI_TREECTRL)
+#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_TREECTRL, Name)
+KW_TREECTRL_NATIVES(KW_EXPORT_NATIVE)
+#undef KW_EXPORT_NATIVE
+
+namespace {
+KtXMLTreeCtrl* TreeOf(const FString& windowName) { return Cast<KtXMLTreeCtrl>(UIScriptLookup::FindByName(windowName)); }
+}  // namespace
+
+void UUIAPI_TREECTRL::execInsertNode(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(WindowName);
+    P_GET_STR(ParentName);
+    P_GET_STRUCT(FXMLTreeNodeInfo, Info);
+    P_FINISH;
+    KtXMLTreeCtrl* tree = TreeOf(WindowName);
+    *(FString*)Result = tree ? tree->InsertNode(ParentName, Info) : FString();
+}
+
+void UUIAPI_TREECTRL::execInsertNodeItem(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(WindowName);
+    P_GET_STR(NodeName);
+    P_GET_STRUCT(FXMLTreeNodeItemInfo, Info);
+    P_FINISH;
+    if (KtXMLTreeCtrl* tree = TreeOf(WindowName)) tree->InsertNodeItem(NodeName, Info);
+}
+
+void UUIAPI_TREECTRL::execSetNodeItemText(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(WindowName);
+    P_GET_STR(NodeName);
+    P_GET_INT(ItemID);
+    P_GET_STR(Text);
+    P_FINISH;
+    if (KtXMLTreeCtrl* tree = TreeOf(WindowName)) tree->SetNodeItemText(NodeName, ItemID, Text);
+}
+
+void UUIAPI_TREECTRL::execSetExpandedNode(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(WindowName);
+    P_GET_STR(NodeName);
+    P_GET_UBOOL(Expanded);
+    P_FINISH;
+    if (KtXMLTreeCtrl* tree = TreeOf(WindowName)) tree->SetExpandedNode(NodeName, Expanded ? 1 : 0);
+}
+
+void UUIAPI_TREECTRL::execIsNodeNameExist(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(WindowName);
+    P_GET_STR(NodeName);
+    P_FINISH;
+    KtXMLTreeCtrl* tree = TreeOf(WindowName);
+    *(UBOOL*)Result = tree && tree->IsNodeNameExist(NodeName) ? 1 : 0;
+}
+
+void UUIAPI_TREECTRL::execIsExpandedNode(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(WindowName);
+    P_GET_STR(NodeName);
+    P_FINISH;
+    KtXMLTreeCtrl* tree = TreeOf(WindowName);
+    *(UBOOL*)Result = tree && tree->IsExpandedNode(NodeName) ? 1 : 0;
+}
+
+void UUIAPI_TREECTRL::execGetChildNode(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(WindowName);
+    P_GET_STR(NodeName);
+    P_FINISH;
+    KtXMLTreeCtrl* tree = TreeOf(WindowName);
+    *(FString*)Result = tree ? tree->GetChildNode(NodeName) : FString();
+}
+
+void UUIAPI_TREECTRL::execGetExpandedNode(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(WindowName);
+    P_GET_STR(NodeName);
+    P_FINISH;
+    KtXMLTreeCtrl* tree = TreeOf(WindowName);
+    *(FString*)Result = tree ? tree->GetExpandedNode(NodeName) : FString();
+}
+
+void UUIAPI_TREECTRL::execGetParentNode(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(WindowName);
+    P_GET_STR(NodeName);
+    P_FINISH;
+    KtXMLTreeCtrl* tree = TreeOf(WindowName);
+    *(FString*)Result = tree ? tree->GetParentNode(NodeName) : FString();
+}
+
+void UUIAPI_TREECTRL::execDeleteNode(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(WindowName);
+    P_GET_STR(NodeName);
+    P_FINISH;
+    KtXMLTreeCtrl* tree = TreeOf(WindowName);
+    *(UBOOL*)Result = tree && tree->DeleteNode(NodeName) ? 1 : 0;
+}
+
+void UUIAPI_TREECTRL::execClear(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(WindowName);
+    P_FINISH;
+    if (KtXMLTreeCtrl* tree = TreeOf(WindowName)) tree->Clear();
+}
+
+void UUIAPI_TREECTRL::execShowScrollBar(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(WindowName);
+    P_GET_UBOOL(Show);
+    P_FINISH;
+    if (KtXMLTreeCtrl* tree = TreeOf(WindowName)) tree->ShowScrollBar(Show ? 1 : 0);
+}
