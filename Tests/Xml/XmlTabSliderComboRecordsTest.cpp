@@ -1,9 +1,11 @@
-// The tab control, slider control and combo box definition records: what Process reads and
+// The tab control, slider control, combo box and tree control definition records: what Process reads and
 // refuses, the order of their values in Interface.xdat (the slider's own order), and the
 // controls that Create makes.
 #include "XmlFixture.h"
 
 #include "FQxGameData.h"
+#include "FArchiveMemoryReader.h"
+#include "FArchiveMemoryWriter.h"
 #include "GameDataBuilder.h"
 #include "KtComboBox.h"
 #include "KtSliderCtrl.h"
@@ -13,7 +15,12 @@
 #include "XMLDataManager.h"
 #include "XMLSliderCtrlData.h"
 #include "XMLTabCtrlData.h"
+#include "XMLTreeCtrlData.h"
+#include "KtXMLTree.h"
+#include "KtXMLTreeCtrl.h"
 #include "XMLWindowData.h"
+
+#include <cstring>
 
 namespace {
 class XmlTabSliderComboRecordsTest : public XmlTest {
@@ -231,4 +238,56 @@ TEST_F(XmlTabSliderComboRecordsTest, TabButtonsMissingRequiredSettingsAreRefused
     ExpectRefused("<Tab>" + Common("Bad") + "<TabButton" + full.substr(0, full.find(" movable")) +
                       " movable=\"maybe\"/></Tab>",
                   "XMLTabCtrlData(Bad):movable is not defined");
+}
+
+TEST_F(XmlTabSliderComboRecordsTest, TreeCtrlFlagsAreOffUnlessTrue) {
+    TArray<XMLUIData*>* children =
+        Convert("<TreeCtrl>" + Common("Bare") + "</TreeCtrl><TreeCtrl MultiExpand=\"true\" SaveExpandedNode=\"maybe\">" +
+                Common("Multi") + "</TreeCtrl>");
+    ASSERT_NE(children, nullptr);
+    XMLTreeCtrlData* multi = dynamic_cast<XMLTreeCtrlData*>((*children)(1));
+    ASSERT_TRUE(multi);
+    EXPECT_EQ(multi->GetSaveExpandedNode(), 0);
+    EXPECT_EQ(multi->GetMultiExpand(), 1);
+    EXPECT_NE(ReadGameFile("System/Interface.xdat").find(Ints({0, 0})), std::string::npos);
+    XMLUIManager* m = XMLUIManager::GetInstance();
+    ASSERT_TRUE(m->CreateWindows());
+    KtXMLTreeCtrl* bare = Cast<KtXMLTreeCtrl>(m->FindControl(u"Host.Bare", nullptr));
+    KtXMLTreeCtrl* both = Cast<KtXMLTreeCtrl>(m->FindControl(u"Host.Multi", nullptr));
+    ASSERT_TRUE(bare && both);
+    EXPECT_EQ(bare->GetMultiExpand(), 0);
+    EXPECT_EQ(bare->GetSaveExpandedNode(), 0);
+    EXPECT_EQ(both->GetMultiExpand(), 1);
+    EXPECT_EQ(both->GetSaveExpandedNode(), 0);
+    ASSERT_TRUE(both->GetTree());
+    EXPECT_EQ(both->GetTree()->GetMultiExpand(), 1);
+    EXPECT_EQ(both->GetTree()->GetRect().width, 200.f - 16.f);
+}
+
+TEST_F(XmlTabSliderComboRecordsTest, DamagedItemAndTabCountsReadNothing) {
+    // The count is the last INT of a record without items or tabs.
+    struct Case {
+        INT count;
+        bool error;
+    } const cases[] = {{0, false}, {-3, false}, {1, true}, {0x10000000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        for (int kind = 0; kind < 2; ++kind) {
+            TArray<BYTE> bytes;
+            {
+                FArchiveMemoryWriter writer(bytes);
+                if (kind == 0) XMLComboBoxData().Serialize(writer);
+                else XMLTabCtrlData().Serialize(writer);
+            }
+            std::memcpy(&bytes(bytes.Num() - 4), &c.count, 4);
+            if (c.error) Log->ExpectLine(u"Archive memory:");
+            FArchiveMemoryReader reader(bytes);
+            XMLComboBoxData combo;
+            XMLTabCtrlData tabs;
+            if (kind == 0) combo.Serialize(reader);
+            else tabs.Serialize(reader);
+            EXPECT_EQ(reader.IsError() != 0, c.error);
+            EXPECT_EQ(combo.GetItems().Num() + tabs.GetTabs().Num(), 0);
+        }
+    }
 }
