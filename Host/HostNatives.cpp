@@ -37,6 +37,25 @@ FLVDataRecord Record(const FScenarioValue& v)
     return record;
 }
 
+// A tree node as a script builds one: its name, everything else as a new structure has it.
+FXMLTreeNodeInfo TreeNode(const FScenarioValue& v)
+{
+    FXMLTreeNodeInfo node;
+    node.strName = Wide(v.TextValue);
+    return node;
+}
+
+// A tree node's text item, drawn on one line in the item's default colour.
+FXMLTreeNodeItemInfo TreeText(const FScenarioValue& v)
+{
+    FXMLTreeNodeItemInfo item;
+    item.eType = 1;
+    item.Text = Wide(v.TextValue);
+    item.bOneLine = 1;
+    item.bLineBreak = 1;
+    return item;
+}
+
 } // namespace
 
 bool FHostNatives::Check(const std::string& name, std::string& error) const
@@ -97,7 +116,9 @@ bool FHostNatives::Call(UObject* self, const std::string& name, const std::vecto
                 return false;
             }
             call.Value(reader(Wide(v.TextValue)));
-        } else if (v.Kind == FScenarioValue::Text) call.Value(FString::FromUtf8(v.TextValue.c_str()));
+        } else if (v.Kind == FScenarioValue::TreeNode) call.Value(FScriptValue::Struct(TreeNode(v)));
+        else if (v.Kind == FScenarioValue::TreeText) call.Value(FScriptValue::Struct(TreeText(v)));
+        else if (v.Kind == FScenarioValue::Text) call.Value(FString::FromUtf8(v.TextValue.c_str()));
         else if (v.Kind == FScenarioValue::Float) call.Value((FLOAT)v.FloatValue);
         else call.Value((INT)(DWORD)v.IntValue);
     }

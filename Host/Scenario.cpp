@@ -274,6 +274,13 @@ private:
                     v.Cells.push_back(m_words[c].Text);
                 }
                 i += 1 + (size_t)cells;
+            } else if (bareTexts && !w.Quoted && (w.Text == "treenode" || w.Text == "treetext")) {
+                // treenode "NAME" and treetext "TEXT": a tree node and a tree node's text item.
+                if (i + 1 >= end || !m_words[i + 1].Quoted)
+                    return Fail("a " + w.Text + " is written " + w.Text + " followed by one quoted text");
+                v.Kind = w.Text == "treenode" ? FScenarioValue::TreeNode : FScenarioValue::TreeText;
+                v.TextValue = m_words[i + 1].Text;
+                i += 1;
             } else if (w.Quoted) {
                 v.Kind = FScenarioValue::Text;
                 v.TextValue = w.Text;

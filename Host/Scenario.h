@@ -43,7 +43,9 @@ struct FScenarioValue {
     // Record: a list-control record (a script's FLVDataRecord) whose cells hold the texts.
     // Struct: a structure of the module made from a parameter text by the module's reader of
     // that structure (StructName, TextValue); native steps only.
-    enum EKind { Int, Float, Text, Record, Struct } Kind = Int;
+    // TreeNode: a tree node (FXMLTreeNodeInfo) named by the text; TreeText: a tree node's text
+    // item (FXMLTreeNodeItemInfo) showing the text on one line.
+    enum EKind { Int, Float, Text, Record, Struct, TreeNode, TreeText } Kind = Int;
     long long IntValue = 0;
     double FloatValue = 0;
     std::string TextValue;  // UTF-8

@@ -563,7 +563,22 @@ TEXTURES = [
     ("Qx_SkillTime.ToggleEffect.ToggleEffect001", lambda: item_frame((120, 200, 255, 255), 2)),
 ] + [("Qx_SkillTime.Rotation_Type.cooltime%d" % i, (lambda i=i: cooltime_rotation(i))) for i in range(360)] + [
     ("Qx_SkillTime.CooltimeEnd.CooltimeEnd00%d" % i, (lambda i=i: cooltime_end(i))) for i in range(1, 10)
-] + [("QxUI_Tz3.Tooltip.Tooltip%d" % (i + 1), (lambda i=i: tooltip_piece(i))) for i in range(9)] + keypad_textures()
+] + [("QxUI_Tz3.Tooltip.Tooltip%d" % (i + 1), (lambda i=i: tooltip_piece(i))) for i in range(9)] + keypad_textures() + [
+    ("QxUI_Tz3.Etc.textbox%d" % (k + 1), (lambda k=k: input_piece(k, True))) for k in range(3)] + [
+    ("QxUI_Tz3.Etc.textbox%d_disable" % (k + 1), (lambda k=k: input_piece(k, False))) for k in range(3)] + [
+    ("QxUI_Tz3.QUESTWND.QUESTWNDPANEL%d" % (k + 1), (lambda: panel(64, 8))) for k in range(3)] + [
+    ("QxUI_Tz3.Button.downbutton", lambda: scroll_arrow(False, False)),
+    ("QxUI_Tz3.Button.downbutton_down", lambda: scroll_arrow(False, True)),
+    ("SampleUI.Tabs.Panel", lambda: panel(360, 170)),
+    ("SampleUI.Tabs.Page", lambda: panel(340, 106, (28, 34, 48, 235), (18, 22, 32, 235))),
+    ("SampleUI.Tabs.Tab", lambda: button(80, 20, *BUTTON)),
+    ("SampleUI.Tabs.TabDown", lambda: button(80, 20, *BUTTON_OVER)),
+    ("SampleUI.Slider.Back", lambda: gauge(200, 20, (16, 16, 20, 255), (30, 34, 44, 255))),
+    ("SampleUI.Slider.Off", lambda: gauge(200, 20, (40, 40, 40, 255), (30, 30, 30, 255))),
+    ("SampleUI.Slider.Tick", lambda: list_band(8, 16, (150, 170, 210, 160))),
+    ("SampleUI.Slider.Thumb", lambda: button(20, 16, *BUTTON)),
+    ("SampleUI.Slider.ThumbDown", lambda: button(20, 16, *BUTTON_DOWN)),
+]
 
 if __name__ == "__main__":
     for name, draw in TEXTURES:

@@ -257,6 +257,19 @@ TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
     EXPECT_EQ(values[1].Cells, (std::vector<std::string>{"North", "1"}));
     EXPECT_EQ(values[2], Int(7));
 
+    // A tree node and a tree text item: their texts.
+    FScenario tree;
+    ASSERT_TRUE(FScenario::Parse("native UIAPI_TREECTRL.InsertNode W.Tree \"Log\" treenode \"Roots\"\n"
+                                 "native UIAPI_TREECTRL.InsertNodeItem W.Tree \"Log.Roots\" treetext \"Roots of the mill\"\n",
+                                 "t.scenario", tree, error))
+        << error;
+    ASSERT_EQ(tree.Steps.size(), 2u);
+    ASSERT_EQ(tree.Steps[0].Values.size(), 3u);
+    EXPECT_EQ(tree.Steps[0].Values[2].Kind, FScenarioValue::TreeNode);
+    EXPECT_EQ(tree.Steps[0].Values[2].TextValue, "Roots");
+    EXPECT_EQ(tree.Steps[1].Values[2].Kind, FScenarioValue::TreeText);
+    EXPECT_EQ(tree.Steps[1].Values[2].TextValue, "Roots of the mill");
+
     struct Case {
         const char* Line;
         const char* Error;
@@ -270,6 +283,8 @@ TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
         {"native A.B record 0", "t.scenario:1: a record is written record N followed by N quoted cell texts (N from 1 to 16)"},
         {"native A.B record 17 \"a\"", "t.scenario:1: a record is written record N followed by N quoted cell texts (N from 1 to 16)"},
         {"native A.B record 1 bare", "t.scenario:1: a record's cell texts are quoted, not \"bare\""},
+        {"native A.B treenode", "t.scenario:1: a treenode is written treenode followed by one quoted text"},
+        {"native A.B treetext bare", "t.scenario:1: a treetext is written treetext followed by one quoted text"},
         {"expect window W visible", "t.scenario:1: expected: expect window NAME shown|hidden or expect window NAME at X Y"},
         {"expect window W at 1", "t.scenario:1: expected: expect window NAME shown|hidden or expect window NAME at X Y"},
         {"expect window W at 1 y", "t.scenario:1: y must be a whole number from -32768 to 32767, not \"y\""},
