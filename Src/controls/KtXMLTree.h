@@ -46,6 +46,9 @@ public:
     // The first item of the node whose text id is the id gets the text.
     void SetNodeItemText(KtXMLTreeNode* node, INT textId, const FString& text);
     static void CopyNodeFromInfo(KtXMLTreeNode* node, const FXMLTreeNodeInfo& info);
+    // The node at the point (tree coordinates): the node itself, else, while it is expanded, the
+    // first of its children that is hit.
+    using KControl::HitTest;
     KtXMLTreeNode* HitTest(INT x, INT y, KtXMLTreeNode* node) const;
 
     KtXMLTreeNode* GetRoot() const { return m_pRoot; }
