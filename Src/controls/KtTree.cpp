@@ -62,9 +62,11 @@ void KtTree::DeleteItem(KtTVItem*& item) {
         item->m_pParent->DeleteChildItem(item);
         return;
     }
-    if (item == m_pRoot) m_pRoot = nullptr;
-    delete item;
+    // The caller's pointer may be the root field itself: the item is held before either is cleared.
+    KtTVItem* doomed = item;
+    if (doomed == m_pRoot) m_pRoot = nullptr;
     item = nullptr;
+    delete doomed;
 }
 
 void KtTree::DeleteAllItems() {
