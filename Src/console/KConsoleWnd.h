@@ -251,6 +251,24 @@ public:
     INT IsPKMode() override;
     void SetPKModeOn() override;
     void SetPKModeOff() override;
+    // The party look-up and the quest target, radar mark, 3D arrow and target name and point
+    // kept by the data store (KConsoleWndQuestTarget.cpp): 0, empty or zeros, and nothing kept,
+    // without the store. The quest target's point moves the 3D arrow too.
+    INT IsPartyMember(INT creatureID) override;
+    void GetTargetInfo(FString& name, FLOAT* position) override;
+    INT IsShowTargetInRadar() override;
+    void SetShowTargetInRadar(INT on) override;
+    INT IsShowArrow() override;
+    void SetShowArrow(INT on) override;
+    FString GetTargetName() override;
+    void SetTargetName(const FString& name) override;
+    void GetTargetPos(FLOAT* position) override;
+    void SetTargetPos(FLOAT x, FLOAT y, FLOAT z) override;
+    INT GetQuestID() override;
+    void SetQuestID(INT questID) override;
+    void Get3DArrowTargetPos(FLOAT* position) override;
+    void Set3DArrowTargetPos(FLOAT x, FLOAT y, FLOAT z) override;
+    void SetQuestTarget(const FString& name, FLOAT* position, INT questID) override;
 
     // ---- Game-data texts (KConsoleWndGameDataTexts.cpp) ----
     // Words, icon names and shown values for ids the server sends; null (or the value named)

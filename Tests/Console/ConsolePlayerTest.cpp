@@ -5,6 +5,8 @@
 #include "EngineGlobals.h"
 #include "NetworkInterface.h"
 #include "RecordingNetwork.h"
+#include "KtDataManager.h"
+#include "KtPartyMemberInfo.h"
 #include "User.h"
 
 namespace {
@@ -158,6 +160,66 @@ TEST_F(ConsolePlayerTest, PKModeFromCtrlOrTheFlagExceptForYoungUsersOfLanguageZe
     }
     GLanguageType = 0;
     World->Input->SetKeyDown(17, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class ConsoleQuestTargetTest : public ConsoleTest {};
+
+// The quest target, its radar mark, the 3D arrow and the party look-up live in the data store;
+// without one every answer is 0, empty or zeros and nothing is kept.
+TEST_F(ConsoleQuestTargetTest, TargetRadarArrowAndPartyAnswerFromTheDataStore) {
+    ASSERT_EQ(Console->GetDataManager(), nullptr);
+    FLOAT point[3] = {1.f, 2.f, 3.f};
+    Console->SetQuestTarget(u"Old Well", point, 7);
+    Console->SetShowArrow(1);
+    FString name = u"unset";
+    FLOAT out[3] = {9.f, 9.f, 9.f};
+    Console->GetTargetInfo(name, out);
+    EXPECT_EQ(name, FString());
+    EXPECT_EQ(out[0], 0.f);
+    EXPECT_EQ(out[2], 0.f);
+    EXPECT_EQ(Console->GetQuestID(), 0);
+    EXPECT_EQ(Console->IsShowArrow(), 0);
+    EXPECT_EQ(Console->IsPartyMember(5), 0);
+
+    Console->GetCooltimeManager();  // makes the store
+    KtDataManager* store = Console->GetDataManager();
+    ASSERT_NE(store, nullptr);
+    Console->SetQuestTarget(u"Old Well", point, 7);
+    Console->GetTargetInfo(name, out);
+    EXPECT_TRUE(name.Equals(u"Old Well"));
+    EXPECT_EQ(out[0], 1.f);
+    EXPECT_EQ(out[1], 2.f);
+    EXPECT_EQ(out[2], 3.f);
+    EXPECT_EQ(Console->GetQuestID(), 7);
+    FLOAT arrow[3] = {};
+    Console->Get3DArrowTargetPos(arrow);
+    EXPECT_EQ(arrow[1], 2.f);
+
+    // The arrow alone moves without the quest target; the quest target's point moves both.
+    Console->Set3DArrowTargetPos(10.f, 20.f, 30.f);
+    Console->Get3DArrowTargetPos(arrow);
+    Console->GetTargetPos(out);
+    EXPECT_EQ(arrow[0], 10.f);
+    EXPECT_EQ(out[0], 1.f);
+    Console->SetTargetPos(4.f, 5.f, 6.f);
+    Console->Get3DArrowTargetPos(arrow);
+    Console->GetTargetPos(out);
+    EXPECT_EQ(arrow[2], 6.f);
+    EXPECT_EQ(out[2], 6.f);
+
+    Console->SetShowTargetInRadar(1);
+    Console->SetShowArrow(1);
+    EXPECT_EQ(Console->IsShowTargetInRadar(), 1);
+    EXPECT_EQ(Console->IsShowArrow(), 1);
+    KtPartyMemberInfo member;
+    member.SetCreatureID(5);
+    store->AddPartyMember(member);
+    EXPECT_EQ(Console->IsPartyMember(5), 1);
+    EXPECT_EQ(Console->IsPartyMember(6), 0);
 }
 
 }  // namespace
