@@ -1,5 +1,7 @@
 #include "HostConsoleOps.h"
 
+#include "HostPacketRecords.h"
+#include "ItemPacketData.h"
 #include "UQxConsoleWnd.h"
 
 #include <deque>
@@ -42,7 +44,17 @@ bool Fill(T& out, const std::vector<FScenarioValue>& values, size_t& next, FCall
 {
     using P = FParam<T>;
     if constexpr (P::IsRecord) {
-        return true;
+        // A zeroed record, or one written as a structure where the host reads that record.
+        if (next >= values.size() || values[next].Kind != FScenarioValue::Struct) return true;
+        const FScenarioValue& v = values[next];
+        const std::string where = "value " + std::to_string(next + 1) + ": ";
+        ++next;
+        if constexpr (std::is_same_v<typename P::Raw, ItemPacketData>) {
+            if (!HostReadPacketRecord(v.StructName, v.TextValue, out, error)) return error = where + error, false;
+            return true;
+        } else {
+            return error = where + "this record is not written as a structure", false;
+        }
     } else if constexpr (P::IsStack) {
         for (; next < values.size(); ++next) {
             const FScenarioValue& v = values[next];

@@ -253,11 +253,13 @@ private:
         if (m_words.size() < 2 || m_words[1].Quoted || !IsIdentifier(m_words[1].Text))
             return Fail("expected: packet NAME VALUE...");
         m_step.Name = m_words[1].Text;
-        return Values(2, m_words.size(), false);
+        // A record parameter of a packet may be written as a structure (struct ItemPacketData "...").
+        return Values(2, m_words.size(), false, true);
     }
     // Values from word first to word end: whole numbers, numbers with a point, quoted texts and,
-    // with bareTexts, bare words as texts.
-    bool Values(size_t first, size_t end, bool bareTexts)
+    // with bareTexts, bare words as texts and records; with structs, structures.
+    bool Values(size_t first, size_t end, bool bareTexts) { return Values(first, end, bareTexts, bareTexts); }
+    bool Values(size_t first, size_t end, bool bareTexts, bool structs)
     {
         for (size_t i = first; i < end; ++i) {
             FScenarioValue v;
@@ -284,7 +286,7 @@ private:
             } else if (w.Quoted) {
                 v.Kind = FScenarioValue::Text;
                 v.TextValue = w.Text;
-            } else if (bareTexts && w.Text == "struct") {
+            } else if (structs && !w.Quoted && w.Text == "struct") {
                 // struct NAME "Key=value ...": a structure made by the module's reader of NAME.
                 if (i + 2 >= end || m_words[i + 1].Quoted || !IsIdentifier(m_words[i + 1].Text) || !m_words[i + 2].Quoted)
                     return Fail("value " + std::to_string(i - first + 1) + ": expected struct NAME \"TEXT\"");

@@ -45,6 +45,10 @@ public:
     INT ActionState = 0;
     INT PendingSkillId = 0;
     DWORD ViewerFlags = 0;
+    // What the pawn's two creature tests answer: an attackable creature, and one the player can
+    // deal with (talk to).
+    UBOOL AttackableAnswer = 0;
+    UBOOL TalkableAnswer = 0;
 
     virtual FName GetCurAnimName(INT channel);
     virtual FName GetWaitAnimName();
@@ -58,6 +62,8 @@ public:
     virtual void AddAppendixEffect(INT effect);
     virtual void DeleteAppendixEffect(INT effect);
     virtual void Action_Attack(AActor* target, INT a, INT b, INT c, INT d, INT e, INT f, INT g);
+    virtual UBOOL IsAttackable() { return AttackableAnswer; }
+    virtual UBOOL IsTalkable() { return TalkableAnswer; }
 };
 
 class ENGINE_API AController : public AActor {
@@ -92,4 +98,7 @@ class ENGINE_API AQxPickup : public AActor {
     DECLARE_CLASS(AQxPickup, AActor, 0, Engine)
 public:
     INT ItemClassId = 0;
+    // Whether the engine made the item's drawing object, and the height of its bounding box.
+    UBOOL HasDrawObject = 0;
+    FLOAT BoundingBoxHeight = 0.0f;
 };

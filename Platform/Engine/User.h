@@ -67,6 +67,7 @@ struct ENGINE_API User {
     SWORD InventoryLimit = 0;
     INT ClanType = 0;
     INT PledgeId = 0;
+    INT SurrenderWarId = 0;     // the clan war the character's clan surrendered in
     DWORD PledgePower = 0;
     INT IsPledgeMasterFlag = 0;
     INT PrivateStoreState = 0;

@@ -30,6 +30,12 @@ KConsoleWnd::~KConsoleWnd() {
 // UI timers
 
 INT KConsoleWnd::KSetTimer(INT id, INT intervalMs, KtObject* owner) {
+    // A script that sets timers without killing them (each set adds a record, also for an id
+    // its window holds already) must not make the list grow without bound.
+    if (m_UITimers.Num() >= MaxUITimers) {
+        if (GWarn) GWarn->Logf(NAME_Warning, u"UI timer %d not set: the console keeps %d timers already", id, (INT)MaxUITimers);
+        return 0;
+    }
     FUITimer t;
     t.ID = id;
     t.Interval = intervalMs;

@@ -149,6 +149,9 @@ public:
     KtConstantManager* GetConstantManager() const { return m_pConstantManager; }
 
     // ---- UI timers (KConsoleWnd.cpp) ----
+    // At most MaxUITimers records at once (killed ones go at the next frame); a set beyond
+    // them is refused with a warning line and answers 0.
+    enum : INT { MaxUITimers = 4096 };
     INT KSetTimer(INT id, INT intervalMs, KtObject* owner);
     INT KKillTimer(INT id, KtObject* owner);
     // Steps every timer by the frame time and delivers the fired ones (OnTimer on the window's
@@ -168,6 +171,9 @@ public:
     // module yet: the call is recorded and plays nothing.
 
     // Cursor.
+    // The cursor for what lies under the mouse in the game world (KConsoleWndHoverCursor.cpp):
+    // chosen every frame before painting, while the native root window exists.
+    void UpdateHoverCursor();
     void SetQxCursor(INT index, UTexture* itemTexture, UTexture* overlay);
     void LockQxCursor();
     void UnlockQxCursor();
@@ -463,7 +469,10 @@ private:
     // Start-up steps.
     void CreateNativeRootWnd();
     void ReleaseNativeRootWnd();
-    // The store (rooted) and the inventory manager, in this order; released in reverse.
+    // The hover cursor's choice over a creature, and the name of an item on the ground.
+    INT HoverCursorOverPawn(APawn* pawn, User* target);
+    void DrawHoverPickupName(AQxPickup* pickup);
+        // The store (rooted) and the inventory manager, in this order; released in reverse.
     void CreateDataStore();
     void ReleaseDataStore();
     // One fired timer collected for delivery; the owner is cleared when it is destroyed before

@@ -252,7 +252,7 @@ void KConsoleWnd::Tick(FLOAT DeltaTime) {
 
 PTRINT KConsoleWnd::ConsolePostRender(UCanvas* Canvas) {
     guard(KConsoleWnd::ConsolePostRender);
-    // The hover cursor is chosen here, before painting, once it is part of the module.
+    if (m_pConsole) UpdateHoverCursor();
     if (!m_pVirtualWndMain || !m_bInitialized) return (PTRINT)Canvas;
     m_pVirtualWndMain->SetGDevice(Canvas);
     const INT result = m_pVirtualWndMain->DispatchWndMsg(WM_PAINT, 0, 0);

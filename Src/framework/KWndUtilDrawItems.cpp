@@ -7,6 +7,7 @@
 #include "KConsoleWnd.h"
 #include "KtDrawItem.h"
 #include "KtGDevice.h"
+#include "KtInventoryManager.h"
 #include "KtParam.h"
 #include "KtRect.h"
 #include "KtSize.h"
@@ -47,14 +48,25 @@ KtSize MeasureText(const KtDrawItem& item, const FString& text, INT widest, INT 
     return size;
 }
 
-// The player's worn and carried items, as the live conditions read them. The console's
-// inventory manager keeps them; it comes with the client game data store, and until that is
-// part of the module the client holds no items: nothing is worn and every count is 0.
+// The player's worn and carried items, as the live conditions read them from the console's
+// inventory manager; without one (no console, or before the interface runs) nothing is worn and
+// every count is 0.
 struct FPlayerItems {
-    static UBOOL IsWorn(INT /*serverID*/) { return 0; }
+    static UBOOL IsWorn(INT serverID) {
+        const KtInventoryManager* items = KConsoleWnd::ModuleInventoryManager();
+        return items && items->FindEquipItem(serverID) != -1;
+    }
     // The enchant value of the first worn item of the class; -1 when none is worn.
-    static INT WornEnchant(INT /*classID*/) { return -1; }
-    static INT Count(INT /*classID*/) { return 0; }
+    static INT WornEnchant(INT classID) {
+        const KtInventoryManager* items = KConsoleWnd::ModuleInventoryManager();
+        ItemPacketData item;
+        if (!items || !items->GetEquipItem(items->FindEquipItemByClassID(classID), item)) return -1;
+        return item.Enchanted;
+    }
+    static INT Count(INT classID) {
+        const KtInventoryManager* items = KConsoleWnd::ModuleInventoryManager();
+        return items ? items->GetItemCount(classID) : 0;
+    }
 };
 
 // A colour text "red,green,blue": used only when it has more than two parts.

@@ -40,6 +40,8 @@ TEST_F(ConsoleOperationsSweepTest, EveryListedOperationRunsOnDefaultValues) {
     Console->m_Engine = World->Engine;
     XMLUIManager::GetInstance();
     Log->ExpectLine(u"script not found ,event id :");
+    // An inventory change of work type 0 is none of the three: it is reported as a failed check.
+    Log->ExpectLine(u"Assertion failed: iWorkType == IUT_ADD");
     const TArray<FRecordedCall>& sent = network.Net.Recorder.GetCalls();
     INT forwarders = 0;
     CallEveryOperation(Console, [&](const TCHAR* name) {

@@ -41,3 +41,19 @@ TEST_F(ConsoleTimerTest, ATimerKilledByAnEarlierDeliveryOfTheSameFrameIsStillDel
     EXPECT_EQ(JournalText(), "A timer 1");
 }
 }  // namespace
+
+namespace {
+// A window that sets its timer again and again without killing it keeps at most the console's
+// limit of records; killed records make room again at the next frame.
+TEST_F(ConsoleTimerTest, TimerRecordsStopAtTheLimit) {
+    KtProbeWnd* window = MakeWnd("Busy", 0, 0, 10, 10, KWS_VISIBLE);
+    while (Console->GetUITimers().Num() < KConsoleWnd::MaxUITimers) ASSERT_EQ(Console->KSetTimer(7, 100, window), 7);
+    Log->ExpectLine(u"UI timer 7 not set: the console keeps 4096 timers already");
+    EXPECT_EQ(Console->KSetTimer(7, 100, window), 0);
+    EXPECT_EQ(Console->GetUITimers().Num(), KConsoleWnd::MaxUITimers);
+    EXPECT_EQ(Log->Count(u"UI timer 7 not set"), 1);
+    EXPECT_EQ(Console->KKillTimer(7, window), 1);
+    Console->Tick(0.01f);
+    EXPECT_EQ(Console->KSetTimer(8, 100, window), 8);
+}
+}  // namespace

@@ -110,4 +110,50 @@ TEST_F(HostConsoleOpsTest, FloatsTakeWholeNumbersAndRecordsTakeNoValue) {
     EXPECT_EQ(error, "the console has no operation \"Tick\"");
 }
 
+FScenarioValue Structure(const char* name, const char* text) {
+    FScenarioValue s;
+    s.Kind = FScenarioValue::Struct;
+    s.StructName = name;
+    s.TextValue = text;
+    return s;
+}
+
+TEST_F(HostConsoleOpsTest, AnItemRecordMayBeWrittenAsAStructure) {
+    std::string answer, error;
+    ASSERT_TRUE(FHostConsoleOps::Call(Console, "AddInventoryItem",
+                                      {Structure("ItemPacketData", "ClassID=301 ServerID=0x10 Count=-2 Equipped=1")},
+                                      answer, error))
+        << error;
+    EXPECT_EQ(Console->Recorder.LastCall().ToString().ToUtf8(), "AddInventoryItem(Item{serverID=16 classID=301 count=-2})");
+    ASSERT_TRUE(FHostConsoleOps::Call(Console, "UpdateInventoryItem", {Int(2), Structure("ItemPacketData", "")}, answer,
+                                      error))
+        << error;
+    EXPECT_EQ(Console->Recorder.LastCall().ToString().ToUtf8(), "UpdateInventoryItem(2, Item{serverID=0 classID=0 count=0})");
+
+    const struct {
+        const char* Name;
+        std::vector<FScenarioValue> Values;
+        const char* Error;
+    } refused[] = {
+        {"AddInventoryItem", {Structure("ItemPacketData", "Colour=3")},
+         "packet AddInventoryItem: value 1: ItemPacketData has no field \"Colour\""},
+        {"AddInventoryItem", {Structure("ItemPacketData", "ClassID")},
+         "packet AddInventoryItem: value 1: ItemPacketData has no field \"ClassID\""},
+        {"AddInventoryItem", {Structure("ItemPacketData", "Equipped=40000")},
+         "packet AddInventoryItem: value 1: ItemPacketData field Equipped takes a whole number from -32768 to 32767"},
+        {"AddInventoryItem", {Structure("ItemPacketData", "Count=3x")},
+         "packet AddInventoryItem: value 1: ItemPacketData field Count takes a whole number from -2147483648 to 2147483647"},
+        {"AddInventoryItem", {Structure("ItemInfo", "ClassID=1")},
+         "packet AddInventoryItem: value 1: an item record is written struct ItemPacketData \"Key=value ...\", not "
+         "struct ItemInfo"},
+        {"GMViewCharacterInfo", {Structure("ItemPacketData", "ClassID=1")},
+         "packet GMViewCharacterInfo: value 1: this record is not written as a structure"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.Error);
+        EXPECT_FALSE(FHostConsoleOps::Check(c.Name, c.Values, error));
+        EXPECT_EQ(error, c.Error);
+    }
+}
+
 } // namespace

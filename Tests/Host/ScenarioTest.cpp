@@ -193,6 +193,25 @@ TEST_F(ScenarioTest, DebugDisplayStepsNameTheirKindAndMode) {
     }
 }
 
+TEST_F(ScenarioTest, PacketRecordsAreWrittenAsStructures) {
+    FScenario s;
+    std::string error;
+    ASSERT_TRUE(FScenario::Parse("packet UpdateInventoryItem 2 struct ItemPacketData \"ClassID=301 Count=2\"\n",
+                                 "p.scenario", s, error))
+        << error;
+    ASSERT_EQ(s.Steps.size(), 1u);
+    FScenarioValue item;
+    item.Kind = FScenarioValue::Struct;
+    item.StructName = "ItemPacketData";
+    item.TextValue = "ClassID=301 Count=2";
+    EXPECT_EQ(s.Steps[0].Values, (std::vector<FScenarioValue>{Int(2), item}));
+    EXPECT_FALSE(FScenario::Parse("packet AddInventoryItem struct \"ClassID=1\"", "p.scenario", s, error));
+    EXPECT_EQ(error, "p.scenario:1: value 1: expected struct NAME \"TEXT\"");
+    // A packet still takes no bare names.
+    EXPECT_FALSE(FScenario::Parse("packet AddInventoryItem Bag", "p.scenario", s, error));
+    EXPECT_EQ(error, "p.scenario:1: value 1 \"Bag\" is neither a 32-bit number nor a quoted text");
+}
+
 TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
     const std::string text =
         "on LoginWnd OnLoad: native UIEventManager.RegisterEvent 150\n"

@@ -1,0 +1,13 @@
+// The engine records that a scenario's packet step can write as a structure,
+// struct NAME "Key=value ...": the keys name the record's fields, the values are whole numbers;
+// fields the text does not name keep their defaults.
+#pragma once
+
+#include <string>
+
+struct ItemPacketData;
+
+// Fills the record from the structure's text; false and error for another structure name, an
+// unknown key or a value that is no whole number of the field's range.
+bool HostReadPacketRecord(const std::string& structName, const std::string& text, ItemPacketData& out,
+                          std::string& error);
