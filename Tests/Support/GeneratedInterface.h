@@ -12,7 +12,11 @@ struct FGeneratedInterface {
     static constexpr int WindowsPerDocument = 30;
     static constexpr int Children = 10;
 
-    static std::string FileName(int document) { return "Gen" + std::to_string(document) + ".xml"; }
+    static std::string FileName(int document) {
+        std::string name = "Gen";
+        name += std::to_string(document);
+        return name += ".xml";
+    }
 
     // Document number document (0 to Documents-1) of the namespace ns.
     static std::string Document(int document, const std::string& ns) {
@@ -20,7 +24,8 @@ struct FGeneratedInterface {
         f << "<?xml version=\"1.0\"?>\n<QxUI xmlns=\"" << ns << "\">\n";
         for (int w = 0; w < WindowsPerDocument; ++w) {
             std::string children;
-            const std::string name = "W" + std::to_string(document * 100 + w);
+            std::string name = "W";
+            name += std::to_string(document * 100 + w);
             for (int c = 0; c < Children; ++c) children += Window(name + "_" + std::to_string(c), c * 4, c * 4, "");
             f << Window(name, w, w, children);
         }
