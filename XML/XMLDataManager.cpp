@@ -13,6 +13,7 @@
 
 #include "EngineGlobals.h"
 #include "FArchiveMemoryReader.h"
+#include "FArchiveMemoryWriter.h"
 #include "FFileManager.h"
 #include "KConsoleWnd.h"
 #include "KtConstantManager.h"
@@ -228,7 +229,12 @@ UBOOL XMLDataManager::SaveXdat() {
     if (!writer) {
         reason = FString::Printf(u"%s cannot be created (%s)", *temp, *GFileManager->GetLastError());
     } else {
-        Serialize(*writer);
+        // The entries go into memory first and reach the file in one write.
+        TArray<BYTE> bytes;
+        FArchiveMemoryWriter buffer(bytes, temp);
+        Serialize(buffer);
+        if (buffer.IsError()) writer->SetError(buffer.GetErrorText());
+        writer->Serialize(bytes.GetData(), bytes.Num());
         UBOOL written = writer->Close();
         if (!written) reason = FString::Printf(u"%s cannot be written (%s)", *temp, *writer->GetErrorText());
         delete writer;
