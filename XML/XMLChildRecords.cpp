@@ -80,8 +80,11 @@ void XMLChildRecords::Serialize(XMLUIData* owner, FArchive& ar, XMLChildList*& l
             ar.SetError(FString::Printf(u"record %s has a child of unknown type \"%s\"", *owner->GetName(), *type));
             break;
         }
-        if (!list) list = new XMLChildList();
-        check(list);
+        if (!list) {
+            list = new XMLChildList();
+            check(list);
+            list->Reserve(count);
+        }
         list->AddItem(child);
         child->SetParentData(owner);
         child->Serialize(ar);

@@ -12,10 +12,14 @@
 #include "XMLWindowData.h"
 
 #include "EngineGlobals.h"
+#include "FArchiveMemoryReader.h"
+#include "FArchiveMemoryWriter.h"
 #include "FFileManager.h"
 #include "KConsoleWnd.h"
 #include "KtConstantManager.h"
 #include "KtWnd.h"
+
+#include <memory>
 
 namespace {
 // Reads one section of plain records: each element makes a record that its Process reads. The
@@ -225,7 +229,12 @@ UBOOL XMLDataManager::SaveXdat() {
     if (!writer) {
         reason = FString::Printf(u"%s cannot be created (%s)", *temp, *GFileManager->GetLastError());
     } else {
-        Serialize(*writer);
+        // The entries go into memory first and reach the file in one write.
+        TArray<BYTE> bytes;
+        FArchiveMemoryWriter buffer(bytes, temp);
+        Serialize(buffer);
+        if (buffer.IsError()) writer->SetError(buffer.GetErrorText());
+        writer->Serialize(bytes.GetData(), bytes.Num());
         UBOOL written = writer->Close();
         if (!written) reason = FString::Printf(u"%s cannot be written (%s)", *temp, *writer->GetErrorText());
         delete writer;
@@ -253,23 +262,32 @@ FString XMLDataManager::XdatRealPath() {
 }
 
 UBOOL XMLDataManager::ReadXdat(const TCHAR* filename, FString& reason, UBOOL whole) {
-    FArchive* reader = GFileManager->CreateFileReader(filename, 0, GNull);
-    if (!reader) {
+    // The file is read into memory in one read and its entries are read from there, under the
+    // file's name, with the same checks of every count against the bytes left.
+    FArchive* file = GFileManager->CreateFileReader(filename, 0, GNull);
+    if (!file) {
         reason = FString::Printf(u"%s cannot be opened (%s)", filename, *GFileManager->GetLastError());
         return 0;
     }
-    if (reader->TotalSize() <= 0) {
-        delete reader;
+    const INT size = file->TotalSize();
+    if (size <= 0) {
+        delete file;
         reason = FString::Printf(u"%s is empty", filename);
         return 0;
     }
-    Serialize(*reader);
-    if (whole && !reader->IsError() && reader->Tell() != reader->TotalSize())
-        reader->SetError(FString::Printf(u"%d bytes after the last entry", reader->TotalSize() - reader->Tell()));
-    UBOOL failed = reader->IsError();
-    if (failed) reason = reader->GetErrorText();
-    delete reader;
+    std::unique_ptr<BYTE[]> bytes(new BYTE[(size_t)size]);
+    file->Serialize(bytes.get(), size);
+    UBOOL failed = !file->Close();
+    if (failed) reason = file->GetErrorText();
+    delete file;
+    if (failed) return 0;
+    FArchiveMemoryReader reader(bytes.get(), size, FString(filename));
+    Serialize(reader);
+    if (whole && !reader.IsError() && reader.Tell() != reader.TotalSize())
+        reader.SetError(FString::Printf(u"%d bytes after the last entry", reader.TotalSize() - reader.Tell()));
+    failed = reader.IsError();
     if (failed) {
+        reason = reader.GetErrorText();
         Destroy();
         return 0;
     }

@@ -39,10 +39,13 @@ XMLNode::~XMLNode() { Destroy(); }
 void XMLNode::Init() {}
 
 void XMLNode::Destroy() {
-    if (m_pChildNodes) m_pChildNodes->Release();
+    if (m_pChildren) {
+        for (FChild& child : *m_pChildren) child.Node->Release();
+        delete m_pChildren;
+    }
+    m_pChildren = nullptr;
     if (m_pAttributes) m_pAttributes->Release();
     if (m_pNode) m_pNode->Release();
-    m_pChildNodes = nullptr;
     m_pAttributes = nullptr;
     m_pNode = nullptr;
 }
@@ -54,10 +57,18 @@ FString XMLNode::GetName() {
 }
 
 UBOOL XMLNode::GetChildNodes() {
-    if (!m_pChildNodes) {
-        if (!m_pNode || FAILED(m_pNode->get_childNodes(&m_pChildNodes)) || !m_pChildNodes) return 0;
+    if (m_pChildren) return 1;
+    IXMLDOMNodeList* list = nullptr;
+    if (!m_pNode || FAILED(m_pNode->get_childNodes(&list)) || !list) return 0;
+    m_pChildren = new TArray<FChild>();
+    IXMLDOMNode* child = nullptr;
+    while (list->nextNode(&child) == S_OK && child) {
+        FChild entry{child, FString()};
+        child->get_nodeName(&entry.Name);
+        m_pChildren->AddItem(entry);
+        child = nullptr;
     }
-    m_pChildNodes->reset();
+    list->Release();
     return 1;
 }
 
@@ -68,14 +79,8 @@ UBOOL XMLNode::GetChildNodeList(const FString& name, TArray<XMLNode*>* out) {
         return 0;
     }
     if (!GetChildNodes()) return 0;
-    IXMLDOMNode* child = nullptr;
-    while (m_pChildNodes->nextNode(&child) == S_OK && child) {
-        FString childName;
-        child->get_nodeName(&childName);
-        if (name.IsEmpty() || childName == name) out->AddItem(m_pManager->CreateNode(child));
-        child->Release();
-        child = nullptr;
-    }
+    for (FChild& child : *m_pChildren)
+        if (name.IsEmpty() || child.Name == name) out->AddItem(m_pManager->CreateNode(child.Node));
     return 1;
     unguard;
 }
@@ -89,30 +94,16 @@ UBOOL XMLNode::GetUniqueChildNode(const FString& name, XMLNode** out) {
     *out = nullptr;
     if (!GetChildNodes()) return 0;
     IXMLDOMNode* found = nullptr;
-    IXMLDOMNode* child = nullptr;
-    UBOOL duplicated = 0;
-    while (!duplicated && m_pChildNodes->nextNode(&child) == S_OK && child) {
-        FString childName;
-        child->get_nodeName(&childName);
-        if (childName == name) {
-            if (found) {
-                duplicated = 1;
-            } else {
-                found = child;
-                found->AddRef();
-            }
+    for (FChild& child : *m_pChildren) {
+        if (!(child.Name == name)) continue;
+        if (found) {
+            XMLUIManager::PrintErrorMsg(u"XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!", *name);
+            return 0;
         }
-        child->Release();
-        child = nullptr;
-    }
-    if (duplicated) {
-        found->Release();
-        XMLUIManager::PrintErrorMsg(u"XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!", *name);
-        return 0;
+        found = child.Node;
     }
     if (!found) return 0;
     *out = m_pManager->CreateNode(found);
-    found->Release();
     return 1;
     unguard;
 }

@@ -57,11 +57,15 @@ private:
     UBOOL GetAttributeText(const FString& name, FString& text);
     // The value of the first keyword that the attribute's text equals, else the default.
     INT GetAttributeKeyword(const FString& name, const XMLKeyword* table, INT count, INT defaultValue);
-    // The child list, fetched on first use and rewound on every use.
+    // The children and their names, fetched on first use; every look-up by name walks these.
     UBOOL GetChildNodes();
 
+    struct FChild {
+        IXMLDOMNode* Node;
+        FString Name;
+    };
     IXMLDOMNode* m_pNode = nullptr;
     IXMLDOMNamedNodeMap* m_pAttributes = nullptr;
-    IXMLDOMNodeList* m_pChildNodes = nullptr;
+    TArray<FChild>* m_pChildren = nullptr;
     XMLManager* m_pManager = nullptr;
 };

@@ -6,8 +6,26 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <string>
+#include <vector>
 
-INT FArchive::BytesLeft() {
+namespace {
+// Room for the bytes of one string: on the stack for the usual short ones.
+class FScratchBytes {
+public:
+    explicit FScratchBytes(INT size) { Resize(size); }
+    void Resize(INT size) {
+        if (size > (INT)sizeof(m_small)) m_large.resize((size_t)size);
+    }
+    BYTE* Data() { return m_large.empty() ? m_small : m_large.data(); }
+
+private:
+    BYTE m_small[256];
+    std::vector<BYTE> m_large;
+};
+}  // namespace
+
+INT FArchive::BytesLeftBySize() {
     if (!m_loading) return 0;
     INT total = TotalSize();
     INT pos = Tell();
@@ -18,70 +36,71 @@ void FArchive::SetError(const FString& reason) {
     if (m_error) return;
     m_error = 1;
     m_errorText = reason;
+    m_ReadEnd = m_ReadCursor;
     GWarn->Logf(NAME_Warning, u"Archive %s: %s", *GetArchiveName(), *reason);
 }
 
-void FArchive::ByteOrderSerialize(void* data, INT length) {
-    if constexpr (std::endian::native == std::endian::little) {
-        Serialize(data, length);
+void FArchive::ByteOrderSerializeSwapped(void* data, INT length) {
+    BYTE* b = (BYTE*)data;
+    if (IsSaving()) {
+        BYTE tmp[16];
+        for (INT i = 0; i < length; ++i) tmp[i] = b[length - 1 - i];
+        Serialize(tmp, length);
     } else {
-        BYTE* b = (BYTE*)data;
-        if (IsSaving()) {
-            BYTE tmp[16];
-            for (INT i = 0; i < length; ++i) tmp[i] = b[length - 1 - i];
-            Serialize(tmp, length);
-        } else {
-            Serialize(data, length);
-            std::reverse(b, b + length);
-        }
+        SerializeBytes(data, length);
+        std::reverse(b, b + length);
     }
 }
 
-UBOOL FArchive::CheckCount(INT count, INT minBytes, const TCHAR* what) {
+UBOOL FArchive::CountDoesNotFit(INT count, const TCHAR* what) {
     if (IsError()) return 0;
-    INT left = BytesLeft();
-    if (count < 0 || (long long)count * minBytes > left) {
-        SetError(FString::Printf(u"%s count %d does not fit in the %d bytes left at offset %d", what, count, left, Tell()));
-        return 0;
-    }
-    return 1;
+    SetError(FString::Printf(u"%s count %d does not fit in the %d bytes left at offset %d", what, count, BytesLeft(), Tell()));
+    return 0;
 }
 
 FArchive& operator<<(FArchive& ar, FString& s) {
     if (ar.IsLoading()) {
-        s.Empty();
+        std::u16string& text = s.Std();
+        text.clear();
         INT count = 0;
         ar << count;
         if (ar.IsError() || count == 0) return ar;
-        std::u16string text;
         if (count > 0) {
             if (!ar.CheckCount(count, 1, u"string")) return ar;
-            std::string bytes((size_t)count, '\0');
-            ar.Serialize(bytes.data(), count);
-            if (ar.IsError()) return ar;
-            for (char c : bytes) {
-                if (c == 0) break;
-                text += (TCHAR)(BYTE)c;
+            // The bytes where they stand in memory, else in one read (on the stack for the usual
+            // short strings); widened up to the first zero.
+            FScratchBytes scratch(0);
+            const BYTE* bytes = ar.ViewBytes(count);
+            if (!bytes) {
+                scratch.Resize(count);
+                ar.Serialize(scratch.Data(), count);
+                if (ar.IsError()) return ar;
+                bytes = scratch.Data();
             }
+            const BYTE* zero = (const BYTE*)std::memchr(bytes, 0, (size_t)count);
+            text.resize(zero ? (size_t)(zero - bytes) : (size_t)count);
+            for (size_t i = 0; i < text.size(); ++i) text[i] = (TCHAR)bytes[i];
         } else {
             if (count == INT_MIN || !ar.CheckCount(-count, 2, u"string")) {
                 if (!ar.IsError()) ar.SetError(FString::Printf(u"string count %d is out of range", count));
                 return ar;
             }
-            for (INT i = 0; i < -count; ++i) {
-                TCHAR c = 0;
-                ar << c;
-                if (ar.IsError()) return ar;
-                if (c == 0) {
-                    // The rest up to the count belongs to this string: skip it unread.
-                    for (INT j = i + 1; j < -count && !ar.IsError(); ++j) ar << c;
-                    break;
+            // Every unit in one piece, then the string ends at its first zero; the units after it
+            // belong to this string and are skipped with it.
+            text.resize((size_t)-count);
+            if (const BYTE* units = ar.ViewBytes(-count * 2)) {
+                std::memcpy(text.data(), units, (size_t)-count * 2);
+            } else {
+                ar.Serialize(text.data(), -count * 2);
+                if (ar.IsError()) {
+                    text.clear();
+                    return ar;
                 }
-                text += c;
             }
-            if (ar.IsError()) return ar;
+            if constexpr (std::endian::native != std::endian::little)
+                for (TCHAR& c : text) c = (TCHAR)((c >> 8) | (c << 8));
+            text.resize(std::char_traits<TCHAR>::length(text.data()));
         }
-        s = FString(std::move(text));
         return ar;
     }
 
@@ -95,9 +114,15 @@ FArchive& operator<<(FArchive& ar, FString& s) {
     INT count = narrow ? len + 1 : -(len + 1);
     ar << count;
     if (narrow) {
-        std::string bytes((size_t)len + 1, '\0');
-        for (INT i = 0; i < len; ++i) bytes[(size_t)i] = (char)(BYTE)s[i];
-        ar.Serialize(bytes.data(), len + 1);
+        // The bytes with their zero in one write (on the stack for the usual short strings).
+        FScratchBytes scratch(len + 1);
+        BYTE* bytes = scratch.Data();
+        for (INT i = 0; i < len; ++i) bytes[i] = (BYTE)s.Std()[(size_t)i];
+        bytes[len] = 0;
+        ar.Serialize(bytes, len + 1);
+    } else if constexpr (std::endian::native == std::endian::little) {
+        // The units and the zero after them as they stand in memory.
+        ar.Serialize(const_cast<TCHAR*>(s.Std().c_str()), (len + 1) * 2);
     } else {
         for (INT i = 0; i <= len; ++i) {
             TCHAR c = s[i];

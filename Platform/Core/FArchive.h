@@ -10,10 +10,17 @@
 // that cannot fit, sets the error flag, logs one warning line and yields zeros or an empty value;
 // once in error an archive reads only zeros and writes nothing, so a caller may check IsError once
 // after a whole record.
+//
+// A loading archive that holds all its bytes in memory shows them to the base class as its read
+// window: numbers and strings are then taken from there without a call per field, and reads that
+// the window cannot serve (the end, an error) go through Serialize as before.
 #pragma once
 
 #include "FString.h"
 #include "TArray.h"
+
+#include <bit>
+#include <cstring>
 
 class CORE_API FArchive {
 public:
@@ -35,21 +42,47 @@ public:
     UBOOL IsSaving() const { return !m_loading; }
     UBOOL IsError() const { return m_error; }
     // Bytes between the position and the end (0 when the size is unknown or for a writer).
-    INT BytesLeft();
+    INT BytesLeft() {
+        if (m_ReadCursor && !m_error) return (INT)(m_ReadEnd - m_ReadCursor);
+        return BytesLeftBySize();
+    }
     // Sets the error flag; the first failure is logged as a warning with the reason.
     void SetError(const FString& reason);
     // The reason of the first failure (empty while there is none).
     const FString& GetErrorText() const { return m_errorText; }
 
+    // Reads into, or writes from, length raw bytes: from the read window when it holds them.
+    void SerializeBytes(void* data, INT length) {
+        if (length > 0 && m_ReadEnd - m_ReadCursor >= length) {
+            std::memcpy(data, m_ReadCursor, (size_t)length);
+            m_ReadCursor += length;
+            return;
+        }
+        Serialize(data, length);
+    }
     // Numbers in little-endian byte order whatever the host's.
-    void ByteOrderSerialize(void* data, INT length);
+    void ByteOrderSerialize(void* data, INT length) {
+        if constexpr (std::endian::native == std::endian::little) SerializeBytes(data, length);
+        else ByteOrderSerializeSwapped(data, length);
+    }
+    // For loading: the next length bytes where they stand in the read window, the position moved
+    // past them; null when the window does not hold them (read them with Serialize then).
+    const BYTE* ViewBytes(INT length) {
+        if (length < 0 || m_ReadEnd - m_ReadCursor < length) return nullptr;
+        const BYTE* bytes = m_ReadCursor;
+        m_ReadCursor += length;
+        return bytes;
+    }
     // For loading: answers true when count elements of at least minBytes each fit in what is
     // left, else sets the error flag (reason names what was read).
-    UBOOL CheckCount(INT count, INT minBytes, const TCHAR* what);
+    UBOOL CheckCount(INT count, INT minBytes, const TCHAR* what) {
+        if (!m_error && count >= 0 && (long long)count * minBytes <= BytesLeft()) return 1;
+        return CountDoesNotFit(count, what);
+    }
 
-    friend FArchive& operator<<(FArchive& ar, BYTE& v) { ar.Serialize(&v, 1); return ar; }
-    friend FArchive& operator<<(FArchive& ar, SBYTE& v) { ar.Serialize(&v, 1); return ar; }
-    friend FArchive& operator<<(FArchive& ar, ANSICHAR& v) { ar.Serialize(&v, 1); return ar; }
+    friend FArchive& operator<<(FArchive& ar, BYTE& v) { ar.SerializeBytes(&v, 1); return ar; }
+    friend FArchive& operator<<(FArchive& ar, SBYTE& v) { ar.SerializeBytes(&v, 1); return ar; }
+    friend FArchive& operator<<(FArchive& ar, ANSICHAR& v) { ar.SerializeBytes(&v, 1); return ar; }
     friend FArchive& operator<<(FArchive& ar, _WORD& v) { ar.ByteOrderSerialize(&v, 2); return ar; }
     friend FArchive& operator<<(FArchive& ar, SWORD& v) { ar.ByteOrderSerialize(&v, 2); return ar; }
     friend FArchive& operator<<(FArchive& ar, TCHAR& v) { ar.ByteOrderSerialize(&v, 2); return ar; }
@@ -63,8 +96,21 @@ public:
 
 protected:
     explicit FArchive(UBOOL loading) : m_loading(loading) {}
+    // The bytes from the position to the end of a loading archive over memory (the archive
+    // keeps its position as m_ReadCursor). An error closes the window.
+    void SetReadWindow(const BYTE* cursor, const BYTE* end) {
+        m_ReadCursor = cursor;
+        m_ReadEnd = m_error ? cursor : end;
+    }
+    const BYTE* m_ReadCursor = nullptr;
+    const BYTE* m_ReadEnd = nullptr;
 
 private:
+    void ByteOrderSerializeSwapped(void* data, INT length);
+    INT BytesLeftBySize();
+    // The failure of CheckCount (false; the error set unless it already was).
+    UBOOL CountDoesNotFit(INT count, const TCHAR* what);
+
     UBOOL m_loading;
     UBOOL m_error = 0;
     FString m_errorText;

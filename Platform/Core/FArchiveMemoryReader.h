@@ -1,4 +1,5 @@
-// A loading archive over a byte buffer that the caller keeps alive for the archive's life.
+// A loading archive over a byte buffer that the caller keeps alive for the archive's life. Its
+// bytes are the base class's read window, so fields are read without a call each.
 #pragma once
 
 #include "FArchive.h"
@@ -10,7 +11,7 @@ public:
         : FArchiveMemoryReader(bytes.GetData(), bytes.Num(), name) {}
 
     void Serialize(void* data, INT length) override;
-    INT Tell() override { return m_pos; }
+    INT Tell() override { return (INT)(m_ReadCursor - m_data); }
     void Seek(INT pos) override;
     INT TotalSize() override { return m_size; }
     FString GetArchiveName() const override { return m_name; }
@@ -18,6 +19,5 @@ public:
 private:
     const BYTE* m_data;
     INT m_size;
-    INT m_pos = 0;
     FString m_name;
 };

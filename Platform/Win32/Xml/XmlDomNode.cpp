@@ -10,6 +10,47 @@ std::string QualifiedName(xmlNodePtr node) {
     return name;
 }
 
+// Compares UTF-8 text with the UTF-16 text at p, in place; on a match p is moved past it.
+bool MatchUtf8(const xmlChar* s, const TCHAR*& p) {
+    while (*s) {
+        unsigned c = *s;
+        if (c < 0x80) {
+            if (*p != (TCHAR)c) return false;
+            ++s;
+            ++p;
+            continue;
+        }
+        const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+        if (extra < 0) return false;
+        unsigned cp = c & (0x3Fu >> extra);
+        for (int i = 1; i <= extra; ++i) {
+            if ((s[i] & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (s[i] & 0x3Fu);
+        }
+        s += extra + 1;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            if (p[0] != (TCHAR)(0xD800 + (cp >> 10)) || p[1] != (TCHAR)(0xDC00 + (cp & 0x3FF))) return false;
+            p += 2;
+        } else {
+            if (*p != (TCHAR)cp) return false;
+            ++p;
+        }
+    }
+    return true;
+}
+
+// True when the node's qualified name ("prefix:name" or "name") is exactly name; nothing is
+// converted or allocated.
+bool QualifiedNameIs(xmlNodePtr node, const TCHAR* name) {
+    const TCHAR* p = name;
+    if (node->ns && node->ns->prefix) {
+        if (!MatchUtf8(node->ns->prefix, p) || *p != u':') return false;
+        ++p;
+    }
+    return node->name && MatchUtf8(node->name, p) && *p == 0;
+}
+
 HRESULT QueryUnknown(IUnknown* self, REFIID riid, void** ppv) {
     if (!ppv) return E_POINTER;
     if (riid == IID_IUnknown) {
@@ -46,7 +87,8 @@ HRESULT XmlNodeOps::GetName(xmlNodePtr node, FString* name) {
     case XML_ATTRIBUTE_NODE:
     case XML_PI_NODE:
     case XML_ENTITY_REF_NODE:
-        *name = FString::FromUtf8(QualifiedName(node).c_str());
+        if (node->ns && node->ns->prefix) *name = FString::FromUtf8(QualifiedName(node).c_str());
+        else *name = XmlToFString(node->name);
         break;
     case XML_TEXT_NODE: *name = u"#text"; break;
     case XML_COMMENT_NODE: *name = u"#comment"; break;
@@ -209,10 +251,9 @@ HRESULT XmlDomNamedNodeMap::getNamedItem(const TCHAR* name, IXMLDOMNode** node) 
     if (!node) return E_POINTER;
     *node = nullptr;
     if (!name) return E_INVALIDARG;
-    std::string wanted = XmlToUtf8(name);
     for (xmlAttrPtr a = m_element->properties; a; a = a->next) {
         xmlNodePtr asNode = reinterpret_cast<xmlNodePtr>(a);
-        if (QualifiedName(asNode) == wanted) {
+        if (QualifiedNameIs(asNode, name)) {
             *node = XmlNodeOps::Wrap(m_doc, asNode);
             return S_OK;
         }
