@@ -1,5 +1,8 @@
 // One frame's paint pass and one mouse move's dispatch over a tree of top-level windows with
-// ten children each (300 and 600 top-level windows, so that the growth shows).
+// ten children each (300 to 2,400 top-level windows, so that the growth shows; the root's
+// registration limit is raised for the larger trees). Counters: the time is per frame (per
+// move); per_window divides it by the registered windows, per_op by the canvas operations of
+// one paint pass (by the one move).
 #include "KModuleState.h"
 #include "KtGDevice.h"
 #include "KtVirtualWndMain.h"
@@ -29,6 +32,7 @@ struct FBenchTree {
     explicit FBenchTree(INT topLevel) {
         KModule().Reset();
         Root = ConstructObject<KtVirtualWndMain>();
+        Root->SetWindowLimit(topLevel * (ChildrenPerWindow + 1));
         for (INT i = 0; i < topLevel; ++i) {
             KtBenchWnd* top = ConstructObject<KtBenchWnd>();
             top->SetPosition((i % 20) * 50, (i / 20) * 20, 0, 0, 0, 0, 0);
@@ -56,6 +60,15 @@ struct FBenchTree {
     std::vector<KtWnd*> Windows;
 };
 
+void Report(benchmark::State& state, const FBenchTree& tree, INT operations) {
+    const auto per = [](double n) {
+        return benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    };
+    state.counters["windows"] = tree.WindowCount();
+    state.counters["per_window"] = per((double)tree.WindowCount());
+    state.counters["per_op"] = per((double)operations);
+}
+
 void BM_PaintPass(benchmark::State& state) {
     FBenchTree tree((INT)state.range(0));
     UCanvas canvas;
@@ -66,13 +79,9 @@ void BM_PaintPass(benchmark::State& state) {
         tree.Root->ReleaseGDevice();
         benchmark::DoNotOptimize(canvas.Calls.Num());
     }
-    state.counters["windows"] = tree.WindowCount();
-    state.counters["per_window"] =
-        benchmark::Counter((double)tree.WindowCount(), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
-    state.SetComplexityN(tree.WindowCount());
+    Report(state, tree, canvas.Calls.Num());
 }
-BENCHMARK(BM_PaintPass)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_PaintPass)->Arg(300)->Arg(600)->Arg(1200)->Arg(2400)->Unit(benchmark::kMicrosecond);
 
 void BM_MouseMoveDispatch(benchmark::State& state) {
     FBenchTree tree((INT)state.range(0));
@@ -83,11 +92,7 @@ void BM_MouseMoveDispatch(benchmark::State& state) {
         ++i;
         benchmark::DoNotOptimize(tree.Root->DispatchWndMsg(WM_MOUSEMOVE, 0, MAKELPARAM(x, y)));
     }
-    state.counters["windows"] = tree.WindowCount();
-    state.counters["per_window"] =
-        benchmark::Counter((double)tree.WindowCount(), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
-    state.SetComplexityN(tree.WindowCount());
+    Report(state, tree, 1);
 }
-BENCHMARK(BM_MouseMoveDispatch)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_MouseMoveDispatch)->Arg(300)->Arg(600)->Arg(1200)->Arg(2400)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -44,7 +44,7 @@ KtWnd* KtVirtualWndMain::LiveWindow(KtWndHandle* handle) const {
 
 KtWndHandle* KtVirtualWndMain::RegisterKWindow(KtWnd* window, DWORD style, KtWndHandle* parent) {
     guard(KtVirtualWndMain::RegisterKWindow);
-    if (m_nWindowCount >= (DWORD)KWND_MAX_WINDOWS || !window) return nullptr;
+    if (m_nWindowCount >= (DWORD)m_nWindowLimit || !window) return nullptr;
     KtWndHandle* h = new KtWndHandle;
     h->valid = 1;
     h->window = window;

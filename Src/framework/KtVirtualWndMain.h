@@ -6,6 +6,7 @@
 
 #include "KtAbstractMain.h"
 #include "KtRect.h"
+#include "KtWndDefs.h"
 #include "Win32Types.h"
 
 #include <unordered_set>
@@ -85,6 +86,9 @@ public:
         x = m_nLastMouseX;
         y = m_nLastMouseY;
     }
+    // The most windows that may be registered at once (KWND_MAX_WINDOWS unless a benchmark of
+    // larger trees raises it).
+    void SetWindowLimit(INT limit) { m_nWindowLimit = limit; }
     // True while the handle is registered with this root.
     UBOOL IsRegistered(const KtWndHandle* handle) const;
 
@@ -111,6 +115,7 @@ private:
 
     KtGDevice* m_pGDevice = nullptr;
     DWORD m_nWindowCount = 0;
+    INT m_nWindowLimit = KWND_MAX_WINDOWS;
     TArray<KtWndHandle*> m_AllWnds;
     // The same handles as a set, to tell a live handle from a freed one during dispatch.
     std::unordered_set<const KtWndHandle*> m_Live;
