@@ -1,5 +1,7 @@
 #include "KtWnd.h"
 
+#include "KtChildSnapshot.h"
+
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
 #include "KtAbstractMain.h"
@@ -166,10 +168,9 @@ void KtWnd::GetChildren(TArray<KtWnd*>& out) const {
 }
 
 void KtWnd::SendToChildren(UINT message) {
-    TArray<KtWnd*> children;
-    GetChildren(children);
-    for (KtWnd* c : children)
-        if (UObject::IsValidObject(c)) c->DispatchWndMsg(message, 0, 0);
+    const KtChildSnapshot children(this, KtChildSnapshot::TopDown);
+    for (INT i = 0; i < children.Num(); ++i)
+        if (KtWnd* c = children.Live(i)) c->DispatchWndMsg(message, 0, 0);
 }
 
 KtWnd* KtWnd::FindChildByMap(const FString& name) const { return m_mapChildren.FindRef(name); }
@@ -421,10 +422,9 @@ void KtWnd::SetWindowStyle(DWORD style) {
 
 void KtWnd::SetEnable(INT enable) {
     m_bEnabled = enable;
-    TArray<KtWnd*> children;
-    GetChildren(children);
-    for (KtWnd* c : children)
-        if (UObject::IsValidObject(c)) c->SetEnable(enable);
+    const KtChildSnapshot children(this, KtChildSnapshot::TopDown);
+    for (INT i = 0; i < children.Num(); ++i)
+        if (KtWnd* c = children.Live(i)) c->SetEnable(enable);
 }
 
 
