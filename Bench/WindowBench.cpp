@@ -11,6 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 // A window that paints a filled rectangle in its own coordinates, as most controls do.
 class KtBenchWnd : public KtWnd {
@@ -48,12 +51,17 @@ struct FBenchTree {
         }
     }
     ~FBenchTree() {
+        DestroyWindows();
+        delete Root;
+        KModule().Reset();
+    }
+    // Unregisters and deletes every top-level window (and so their children), first made first.
+    void DestroyWindows() {
         for (KtWnd* w : Windows) {
             Root->UnRegisterKWindow(w->GetHandle());
             delete w;
         }
-        delete Root;
-        KModule().Reset();
+        Windows.clear();
     }
     INT WindowCount() const { return Root->GetWindowCount(); }
     KtVirtualWndMain* Root = nullptr;
@@ -95,4 +103,25 @@ void BM_MouseMoveDispatch(benchmark::State& state) {
     Report(state, tree, 1);
 }
 BENCHMARK(BM_MouseMoveDispatch)->Arg(300)->Arg(600)->Arg(1200)->Arg(2400)->Unit(benchmark::kMicrosecond);
+// Destroying the whole tree: unregistration should cost the same for each window whatever the
+// number of windows (per_window stays flat as the tree doubles).
+void BM_DestroyWindows(benchmark::State& state) {
+    INT windows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto tree = std::make_unique<FBenchTree>((INT)state.range(0));
+        windows = tree->WindowCount();
+        state.ResumeTiming();
+        tree->DestroyWindows();
+        state.PauseTiming();
+        tree.reset();
+        state.ResumeTiming();
+    }
+    const auto per = [](double n) {
+        return benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    };
+    state.counters["windows"] = windows;
+    state.counters["per_window"] = per((double)windows);
+}
+BENCHMARK(BM_DestroyWindows)->Arg(300)->Arg(600)->Arg(1200)->Arg(2400)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -29,14 +29,22 @@ public:
 
 private:
     static constexpr INT InlineCount = 24;
+    // A plain pair, so that the inline slots are not cleared for every walk (most windows have
+    // no children, or a few).
+    struct FEntry {
+        KtWndHandle* handle;
+        unsigned serial;
+        KtWnd* Live() const { return KtWndRef::LiveAt(handle, serial); }
+    };
     void Add(KtWndHandle* h) {
-        if (m_num < InlineCount) m_inline[m_num] = KtWndRef(h);
-        else m_more.emplace_back(h);
+        const FEntry e{h, h ? h->Serial : 0u};
+        if (m_num < InlineCount) m_inline[m_num] = e;
+        else m_more.push_back(e);
         ++m_num;
     }
-    const KtWndRef& At(INT i) const { return i < InlineCount ? m_inline[i] : m_more[(size_t)(i - InlineCount)]; }
+    const FEntry& At(INT i) const { return i < InlineCount ? m_inline[i] : m_more[(size_t)(i - InlineCount)]; }
 
-    KtWndRef m_inline[InlineCount];
-    std::vector<KtWndRef> m_more;
+    FEntry m_inline[InlineCount];
+    std::vector<FEntry> m_more;
     INT m_num = 0;
 };

@@ -45,7 +45,7 @@ KtWndHandle* KtVirtualWndMain::RegisterKWindow(KtWnd* window, DWORD style, KtWnd
     window->SetWindowStyle(style);
     h->root = this;
     h->parent = parent;
-    m_AllWnds.AddItem(h);
+    h->AllIndex = m_AllWnds.AddItem(h);
     ++m_nWindowCount;
     if (window->GetWindowStyle() & KWS_STUCKABLE) AddStuckableWindow(h);
     if (!parent) m_TopWnds.AddItem(h);
@@ -69,7 +69,15 @@ void KtVirtualWndMain::UnRegisterKWindow(KtWndHandle* handle) {
     if (state.TabLinkCount > 0)
         for (KtWndHandle* other : m_AllWnds)
             if (other != handle && other->window) other->window->ForgetTabHandle(handle);
-    if (m_AllWnds.RemoveItem(handle) > 0) --m_nWindowCount;
+    // The last handle takes the place of the one that goes: the list's order is not kept.
+    const INT at = handle->AllIndex;
+    if (at >= 0 && at < m_AllWnds.Num() && m_AllWnds(at) == handle) {
+        KtWndHandle* last = m_AllWnds.Last();
+        m_AllWnds(at) = last;
+        last->AllIndex = at;
+        m_AllWnds.Remove(m_AllWnds.Num() - 1);
+        --m_nWindowCount;
+    }
     handle->Registered = 0;
     // The handle goes back to the pool: walks that found windows alive check again.
     UObject::NoteLifeEnded();

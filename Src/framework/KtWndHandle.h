@@ -9,6 +9,16 @@
 class KtWnd;
 class KtAbstractMain;
 
+struct KtWndHandle;
+
+// One node of a window's child list.
+struct KtWndChildNode {
+    KtWndHandle* handle = nullptr;
+    KtWndChildNode* prev = nullptr;
+    KtWndChildNode* next = nullptr;
+    const KtWnd* owner = nullptr;  // the window whose list holds the node
+};
+
 struct KWINDOW_API KtWndHandle {
     INT valid = 0;
     KtWnd* window = nullptr;
@@ -18,6 +28,10 @@ struct KWINDOW_API KtWndHandle {
     unsigned Serial = 0;
     // 1 from registration until unregistration.
     unsigned Registered = 0;
+    // The place of the handle in its root's list of all windows, and its node in its parent's
+    // child list (null while in none): unregistering finds both without a search.
+    INT AllIndex = -1;
+    KtWndChildNode* Node = nullptr;
 
     // A handle from the pool (fields at their defaults, Serial kept).
     static KtWndHandle* Allocate();
@@ -32,7 +46,8 @@ struct KtWndRef {
     unsigned serial = 0;
     KtWndRef() = default;
     explicit KtWndRef(KtWndHandle* h) : handle(h), serial(h ? h->Serial : 0) {}
-    KtWnd* Live() const {
-        return (handle && handle->Serial == serial && handle->Registered && handle->valid) ? handle->window : nullptr;
+    KtWnd* Live() const { return LiveAt(handle, serial); }
+    static KtWnd* LiveAt(const KtWndHandle* h, unsigned serial) {
+        return (h && h->Serial == serial && h->Registered && h->valid) ? h->window : nullptr;
     }
 };
