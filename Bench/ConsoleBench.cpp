@@ -1,12 +1,15 @@
 // One whole frame of the console (Tick and ConsolePostRender into the recording canvas) over an
-// interface of 300 definition windows with ten child controls each, started the way the engine
-// starts it: the definitions are converted, then Init imports them and makes the windows. A
-// second case changes one control's text every frame (its title: no text control is part of
-// the definition layer yet).
+// interface of 300 definition windows with ten real child controls each (text boxes, buttons,
+// textures, bars), started the way the engine starts it: the definitions are converted, then
+// Init imports them and makes the windows. A second case changes one text box's text every
+// frame. Counters: the time is per frame; per_window and per_op divide it by the top-level
+// windows and by the canvas operations of one frame.
 #include "EngineGlobals.h"
 #include "FFileManager.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
+#include "KtTextBox.h"
+#include "OutputDevice.h"
 #include "KtWnd.h"
 #include "UCanvas.h"
 #include "UEngine.h"
@@ -33,17 +36,46 @@ std::string SourceRoot() {
     return file.substr(0, file.rfind("/Bench/"));
 }
 
-// The document: 300 top-level windows in a grid, each with ten child windows.
+// The document: 300 top-level windows in a grid, each with ten child controls: three text
+// boxes, three buttons, two textures and two bars, all drawn with the default textures.
 std::string Document() {
     std::ostringstream doc;
     doc << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QxUI xmlns=\"urn:kwindow:interface\">\n";
+    const auto property = [&](INT w, INT c, INT width) {
+        doc << "<DefaultProperty name=\"W" << w << "C" << c << "\"><Size><AbsoluteSize width=\"" << width
+            << "\" height=\"10\"/></Size><Position relativePoint=\"TopLeft\" offsetX=\"" << c * 4
+            << "\" offsetY=\"2\"/></DefaultProperty>";
+    };
     for (INT w = 0; w < DefinitionWindows; ++w) {
         doc << "<Window><DefaultProperty name=\"W" << w << "\"><Size><AbsoluteSize width=\"48\" height=\"24\"/></Size>"
             << "<Position relativePoint=\"TopLeft\" offsetX=\"" << (w % 20) * 50 << "\" offsetY=\"" << (w / 20) * 26
             << "\"/></DefaultProperty>\n";
-        for (INT c = 0; c < ControlsPerWindow; ++c)
-            doc << "  <Window><DefaultProperty name=\"W" << w << "C" << c << "\"><Size><AbsoluteSize width=\"4\" height=\"10\"/>"
-                << "</Size><Position relativePoint=\"TopLeft\" offsetX=\"" << c * 4 << "\" offsetY=\"2\"/></DefaultProperty></Window>\n";
+        for (INT c = 0; c < ControlsPerWindow; ++c) {
+            doc << "  ";
+            switch (c % 4) {
+            case 0:
+                doc << "<TextBox text=\"Label " << c << "\">";
+                property(w, c, 24);
+                doc << "</TextBox>\n";
+                break;
+            case 1:
+                doc << "<Button normalTex=\"Default.GrayTexture\" pushedTex=\"Default.BlackTexture\" "
+                       "highlightTex=\"Default.WhiteTexture\">";
+                property(w, c, 8);
+                doc << "</Button>\n";
+                break;
+            case 2:
+                doc << "<Texture file=\"Default.WhiteTexture\">";
+                property(w, c, 4);
+                doc << "</Texture>\n";
+                break;
+            default:
+                doc << "<BarCtrl BackTexture=\"Default.BlackTexture\" ForeTexture=\"Default.WhiteTexture\" USize=\"8\" VSize=\"8\">";
+                property(w, c, 12);
+                doc << "</BarCtrl>\n";
+                break;
+            }
+        }
         doc << "</Window>\n";
     }
     doc << "</QxUI>\n";
@@ -68,6 +100,8 @@ struct FBenchInterface {
         GFileManager->SetRoot(FString::FromUtf8(Game.string().c_str()));
         if (chdir((Game / "System").string().c_str()) != 0) return;
 
+        GLog->AddOutputDevice(&Log);
+        GWarn->AddOutputDevice(&Log);
         Engine = ConstructObject<UGameEngine>();
         Client = ConstructObject<UClient>();
         Viewport = ConstructObject<UViewport>();
@@ -83,7 +117,9 @@ struct FBenchInterface {
         const INT converted = Console->XMLConvert();
         Console->DestroyForXMLConvert();
         Ready = converted && Console->Init(Engine) && Console->FindXMLControl(u"W0") != nullptr;
-        Changing = Ready ? Console->FindXMLControl(u"W0.W0C0") : nullptr;
+        GLog->RemoveOutputDevice(&Log);
+        GWarn->RemoveOutputDevice(&Log);
+        Changing = Ready ? dynamic_cast<KtTextBox*>(Console->FindXMLControl(u"W0.W0C0")) : nullptr;
     }
     ~FBenchInterface() {
         if (Console) {
@@ -111,6 +147,14 @@ struct FBenchInterface {
         benchmark::DoNotOptimize(Console->ConsolePostRender(&Canvas));
     }
 
+    // The first warning or error line of the start, for the message of a failed start.
+    std::string Trouble() const {
+        for (const FOutputDeviceCapture::Line& line : Log.Lines)
+            if (line.Event == NAME_Warning || line.Event == NAME_Error) return line.Text.ToUtf8();
+        return "the bench interface did not start";
+    }
+
+    FOutputDeviceCapture Log;
     fs::path Game;
     std::string StartDir;
     UCanvas Canvas;
@@ -118,7 +162,7 @@ struct FBenchInterface {
     UClient* Client = nullptr;
     UViewport* Viewport = nullptr;
     KConsoleWnd* Console = nullptr;
-    KtWnd* Changing = nullptr;
+    KtTextBox* Changing = nullptr;
     bool Ready = false;
 };
 
@@ -128,12 +172,14 @@ void Report(benchmark::State& state, FBenchInterface& world) {
     state.counters["canvas_ops"] = world.Canvas.Calls.Num();
     state.counters["per_window"] = benchmark::Counter(
         (double)DefinitionWindows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_op"] = benchmark::Counter(
+        (double)world.Canvas.Calls.Num(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_ConsoleFrame(benchmark::State& state) {
     FBenchInterface world;
     if (!world.Ready) {
-        state.SkipWithError("the bench interface did not start");
+        state.SkipWithError(world.Trouble().c_str());
         return;
     }
     for (auto _ : state) world.Frame();
@@ -144,14 +190,14 @@ BENCHMARK(BM_ConsoleFrame)->Unit(benchmark::kMicrosecond);
 void BM_ConsoleFrameWithTextChange(benchmark::State& state) {
     FBenchInterface world;
     if (!world.Ready || !world.Changing) {
-        state.SkipWithError("the bench interface did not start");
+        state.SkipWithError(world.Trouble().c_str());
         return;
     }
     INT n = 0;
     TCHAR text[32];
     for (auto _ : state) {
         appSprintf(text, u"Count %d", ++n);
-        world.Changing->SetWindowTitle(text);
+        world.Changing->SetText(text);
         world.Frame();
     }
     Report(state, world);

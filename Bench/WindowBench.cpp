@@ -1,5 +1,8 @@
 // One frame's paint pass and one mouse move's dispatch over a tree of top-level windows with
-// ten children each (300 and 600 top-level windows, so that the growth shows).
+// ten children each (300 to 2,400 top-level windows, so that the growth shows; the root's
+// registration limit is raised for the larger trees). Counters: the time is per frame (per
+// move); per_window divides it by the registered windows, per_op by the canvas operations of
+// one paint pass (by the one move).
 #include "KModuleState.h"
 #include "KtGDevice.h"
 #include "KtVirtualWndMain.h"
@@ -7,6 +10,9 @@
 #include "UCanvas.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 // A window that paints a filled rectangle in its own coordinates, as most controls do.
@@ -29,6 +35,7 @@ struct FBenchTree {
     explicit FBenchTree(INT topLevel) {
         KModule().Reset();
         Root = ConstructObject<KtVirtualWndMain>();
+        Root->SetWindowLimit(topLevel * (ChildrenPerWindow + 1));
         for (INT i = 0; i < topLevel; ++i) {
             KtBenchWnd* top = ConstructObject<KtBenchWnd>();
             top->SetPosition((i % 20) * 50, (i / 20) * 20, 0, 0, 0, 0, 0);
@@ -44,17 +51,31 @@ struct FBenchTree {
         }
     }
     ~FBenchTree() {
+        DestroyWindows();
+        delete Root;
+        KModule().Reset();
+    }
+    // Unregisters and deletes every top-level window (and so their children), first made first.
+    void DestroyWindows() {
         for (KtWnd* w : Windows) {
             Root->UnRegisterKWindow(w->GetHandle());
             delete w;
         }
-        delete Root;
-        KModule().Reset();
+        Windows.clear();
     }
     INT WindowCount() const { return Root->GetWindowCount(); }
     KtVirtualWndMain* Root = nullptr;
     std::vector<KtWnd*> Windows;
 };
+
+void Report(benchmark::State& state, const FBenchTree& tree, INT operations) {
+    const auto per = [](double n) {
+        return benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    };
+    state.counters["windows"] = tree.WindowCount();
+    state.counters["per_window"] = per((double)tree.WindowCount());
+    state.counters["per_op"] = per((double)operations);
+}
 
 void BM_PaintPass(benchmark::State& state) {
     FBenchTree tree((INT)state.range(0));
@@ -66,13 +87,9 @@ void BM_PaintPass(benchmark::State& state) {
         tree.Root->ReleaseGDevice();
         benchmark::DoNotOptimize(canvas.Calls.Num());
     }
-    state.counters["windows"] = tree.WindowCount();
-    state.counters["per_window"] =
-        benchmark::Counter((double)tree.WindowCount(), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
-    state.SetComplexityN(tree.WindowCount());
+    Report(state, tree, canvas.Calls.Num());
 }
-BENCHMARK(BM_PaintPass)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_PaintPass)->Arg(300)->Arg(600)->Arg(1200)->Arg(2400)->Unit(benchmark::kMicrosecond);
 
 void BM_MouseMoveDispatch(benchmark::State& state) {
     FBenchTree tree((INT)state.range(0));
@@ -83,11 +100,28 @@ void BM_MouseMoveDispatch(benchmark::State& state) {
         ++i;
         benchmark::DoNotOptimize(tree.Root->DispatchWndMsg(WM_MOUSEMOVE, 0, MAKELPARAM(x, y)));
     }
-    state.counters["windows"] = tree.WindowCount();
-    state.counters["per_window"] =
-        benchmark::Counter((double)tree.WindowCount(), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
-    state.SetComplexityN(tree.WindowCount());
+    Report(state, tree, 1);
 }
-BENCHMARK(BM_MouseMoveDispatch)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_MouseMoveDispatch)->Arg(300)->Arg(600)->Arg(1200)->Arg(2400)->Unit(benchmark::kMicrosecond);
+// Destroying the whole tree: unregistration should cost the same for each window whatever the
+// number of windows (per_window stays flat as the tree doubles).
+void BM_DestroyWindows(benchmark::State& state) {
+    INT windows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto tree = std::make_unique<FBenchTree>((INT)state.range(0));
+        windows = tree->WindowCount();
+        state.ResumeTiming();
+        tree->DestroyWindows();
+        state.PauseTiming();
+        tree.reset();
+        state.ResumeTiming();
+    }
+    const auto per = [](double n) {
+        return benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    };
+    state.counters["windows"] = windows;
+    state.counters["per_window"] = per((double)windows);
+}
+BENCHMARK(BM_DestroyWindows)->Arg(300)->Arg(600)->Arg(1200)->Arg(2400)->Unit(benchmark::kMicrosecond);
 }  // namespace

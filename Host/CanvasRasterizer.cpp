@@ -1,6 +1,7 @@
 #include "CanvasRasterizer.h"
 
 #include "FCanvasCall.h"
+#include "FCanvasCallList.h"
 #include "UCanvas.h"
 #include "UMaterial.h"
 #include "UQxFont.h"
@@ -172,7 +173,7 @@ void FCanvasRasterizer::Digits(FHostImage& img, const FCanvasCall& c, UTexture* 
     }
 }
 
-void FCanvasRasterizer::Draw(const TArray<FCanvasCall>& calls, FHostImage& image)
+void FCanvasRasterizer::Draw(const FCanvasCallList& calls, FHostImage& image)
 {
     m_clip = {0, 0, image.Width(), image.Height()};
     for (const FCanvasCall& raw : calls) {

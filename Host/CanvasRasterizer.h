@@ -23,7 +23,7 @@ class UCanvas;
 class UQxFont;
 class UTexture;
 struct FCanvasCall;
-template <class T> class TArray;
+class FCanvasCallList;
 
 class FCanvasRasterizer {
 public:
@@ -40,7 +40,7 @@ public:
     void SetDefaultFont(UQxFont* font) { m_default = font; }
     UQxFont* FontOf(int slot) const;
 
-    void Draw(const TArray<FCanvasCall>& calls, FHostImage& image);
+    void Draw(const FCanvasCallList& calls, FHostImage& image);
 
 private:
     struct FClip {

@@ -32,6 +32,9 @@ public:
     // root set and is handed to the module state, which frees it when the module is reset.
     void DetachFromWindow();
     UBOOL IsDetached() const { return m_bDetached; }
+    // The handle's place on the module's list of detached handles (-1 while on none), so that
+    // it leaves the list without a search.
+    INT DetachedIndex = -1;
 
     KW_WINDOWHANDLE_NATIVES(KW_DECLARE_NATIVE)
 

@@ -27,8 +27,6 @@ UClass* FindFontClass()
     return nullptr;
 }
 
-FString MaterialName(UMaterial* m) { return m ? m->GetPathName() : FString(); }
-
 } // namespace
 
 UCanvas::UCanvas() : SizeX(GJovScreenX), SizeY(GJovScreenY), ClipW(GJovScreenX), ClipH(GJovScreenY) {}
@@ -38,45 +36,36 @@ UCanvas::~UCanvas()
     for (INT i = 0; i < MaxFontSlots; ++i) ReleaseSlot(i);
 }
 
-FCanvasCall& UCanvas::Record(ECanvasOp op)
-{
-    FCanvasCall& c = Calls[Calls.Add()];
-    c.Op = op;
-    return c;
-}
-
 TArray<FString> UCanvas::Describe() const
 {
     TArray<FString> out;
-    for (const FCanvasCall& c : Calls) out.AddItem(c.Describe());
+    for (INT i = 0; i < Calls.Num(); ++i) out.AddItem(Calls[i].Describe());
     return out;
 }
 
 TArray<FString> UCanvas::Describe(ECanvasOp only) const
 {
     TArray<FString> out;
-    for (const FCanvasCall& c : Calls)
-        if (c.Op == only) out.AddItem(c.Describe());
+    for (INT i = 0; i < Calls.Num(); ++i)
+        if (Calls.Record(i).Op == only) out.AddItem(Calls[i].Describe());
     return out;
 }
 
 INT UCanvas::Count(ECanvasOp op) const
 {
     INT n = 0;
-    for (const FCanvasCall& c : Calls) n += c.Op == op;
+    for (INT i = 0; i < Calls.Num(); ++i) n += Calls.Record(i).Op == op;
     return n;
 }
 
 INT UCanvas::DrawTextQx(INT x, INT y, DWORD color, const TCHAR* text, const FCanvasTextParams& params)
 {
-    FCanvasCall& c = Record(CANVAS_Text);
+    FCanvasCallList::FRecord& c = Record(CANVAS_Text);
     c.X = x;
     c.Y = y;
     c.Color = color;
-    c.Text = text;
-    c.Params = params;
-    if (params.Ranges) c.ColorRanges = *params.Ranges;
-    c.Params.Ranges = nullptr;
+    Calls.SetText(c, text);
+    Calls.SetTextParams(c, params);
     INT w = 0, h = 0;
     FQxTextMetrics::MeasureText(GetFont(params.Font), text, 0, 0, 0, w, h);
     return w;
@@ -91,35 +80,34 @@ INT UCanvas::GetTextSize(const TCHAR* text, INT& outWidth, INT& outHeight, INT w
 
 void UCanvas::Draw3DCoordText(const FVector& location, DWORD color, const TCHAR* text, INT a, INT b, INT c, INT d)
 {
-    FCanvasCall& r = Record(CANVAS_3DCoordText);
-    r.Location = location;
+    FCanvasCallList::FRecord& r = Record(CANVAS_3DCoordText);
+    r.U = location.X, r.V = location.Y, r.UL = location.Z;
     r.Color = color;
-    r.Text = text;
-    r.Extra = {a, b, c, d};
+    Calls.SetText(r, text);
+    Calls.SetExtra(r, {a, b, c, d});
 }
 
 void UCanvas::DrawChatting(const FVector& location, DWORD color, const TCHAR* text, INT a, INT b, INT c, INT d,
                            INT e, INT f)
 {
-    FCanvasCall& r = Record(CANVAS_Chatting);
-    r.Location = location;
+    FCanvasCallList::FRecord& r = Record(CANVAS_Chatting);
+    r.U = location.X, r.V = location.Y, r.UL = location.Z;
     r.Color = color;
-    r.Text = text;
-    r.Extra = {a, b, c, d, e, f};
+    Calls.SetText(r, text);
+    Calls.SetExtra(r, {a, b, c, d, e, f});
 }
 
 INT UCanvas::DrawSpecialDigit(INT cellW, INT cellH, INT x, INT y, DWORD color, const TCHAR* digits,
                               UTexture* texture, INT invAlpha)
 {
-    FCanvasCall& r = Record(CANVAS_Digit);
+    FCanvasCallList::FRecord& r = Record(CANVAS_Digit);
     r.X = x;
     r.Y = y;
     r.W = cellW;
     r.H = cellH;
     r.Color = color;
-    r.Text = digits;
-    r.Texture = texture;
-    r.Material = MaterialName(texture);
+    Calls.SetText(r, digits);
+    Calls.SetMaterial(r, texture);
     r.Alpha = invAlpha;
     return 1;
 }
@@ -127,31 +115,28 @@ INT UCanvas::DrawSpecialDigit(INT cellW, INT cellH, INT x, INT y, DWORD color, c
 void UCanvas::DrawTile(INT x, INT y, INT w, INT h, FLOAT u, FLOAT v, FLOAT ul, FLOAT vl, UMaterial* material,
                        BYTE alpha, INT flag)
 {
-    FCanvasCall& r = Record(CANVAS_Tile);
+    FCanvasCallList::FRecord& r = Record(CANVAS_Tile);
     r.X = x, r.Y = y, r.W = w, r.H = h;
     r.U = u, r.V = v, r.UL = ul, r.VL = vl;
-    r.Texture = material;
-    r.Material = MaterialName(material);
+    Calls.SetMaterial(r, material);
     r.Alpha = alpha;
     r.Value = flag;
 }
 
 void UCanvas::DrawTileUV(INT x, INT y, INT w, INT h, INT u, INT v, INT ul, INT vl, UMaterial* material, BYTE alpha)
 {
-    FCanvasCall& r = Record(CANVAS_TileUV);
+    FCanvasCallList::FRecord& r = Record(CANVAS_TileUV);
     r.X = x, r.Y = y, r.W = w, r.H = h;
     r.U = (FLOAT)u, r.V = (FLOAT)v, r.UL = (FLOAT)ul, r.VL = (FLOAT)vl;
-    r.Texture = material;
-    r.Material = MaterialName(material);
+    Calls.SetMaterial(r, material);
     r.Alpha = alpha;
 }
 
 void UCanvas::DrawTileRect(INT x, INT y, INT w, INT h, UMaterial* material, INT mode, BYTE alpha)
 {
-    FCanvasCall& r = Record(CANVAS_TileRect);
+    FCanvasCallList::FRecord& r = Record(CANVAS_TileRect);
     r.X = x, r.Y = y, r.W = w, r.H = h;
-    r.Texture = material;
-    r.Material = MaterialName(material);
+    Calls.SetMaterial(r, material);
     r.Value = mode;
     r.Alpha = alpha;
 }
@@ -159,26 +144,24 @@ void UCanvas::DrawTileRect(INT x, INT y, INT w, INT h, UMaterial* material, INT 
 void UCanvas::DrawTileColor(INT x, INT y, INT w, INT h, FLOAT u, FLOAT v, FLOAT ul, FLOAT vl, UMaterial* material,
                             DWORD color)
 {
-    FCanvasCall& r = Record(CANVAS_TileColor);
+    FCanvasCallList::FRecord& r = Record(CANVAS_TileColor);
     r.X = x, r.Y = y, r.W = w, r.H = h;
     r.U = u, r.V = v, r.UL = ul, r.VL = vl;
-    r.Texture = material;
-    r.Material = MaterialName(material);
+    Calls.SetMaterial(r, material);
     r.Color = color;
 }
 
 void UCanvas::DrawFillRect(INT x, INT y, INT w, INT h, UMaterial* material, DWORD color)
 {
-    FCanvasCall& r = Record(CANVAS_FillRect);
+    FCanvasCallList::FRecord& r = Record(CANVAS_FillRect);
     r.X = x, r.Y = y, r.W = w, r.H = h;
-    r.Texture = material;
-    r.Material = MaterialName(material);
+    Calls.SetMaterial(r, material);
     r.Color = color;
 }
 
 void UCanvas::DrawLine(INT x1, INT y1, INT x2, INT y2, DWORD color, INT value)
 {
-    FCanvasCall& r = Record(CANVAS_Line);
+    FCanvasCallList::FRecord& r = Record(CANVAS_Line);
     r.X = x1, r.Y = y1, r.W = x2, r.H = y2;
     r.Color = color;
     r.Value = value;
@@ -186,7 +169,7 @@ void UCanvas::DrawLine(INT x1, INT y1, INT x2, INT y2, DWORD color, INT value)
 
 void UCanvas::SetClip(INT x, INT y, INT w, INT h)
 {
-    FCanvasCall& r = Record(CANVAS_Clip);
+    FCanvasCallList::FRecord& r = Record(CANVAS_Clip);
     r.X = ClipX = x;
     r.Y = ClipY = y;
     r.W = ClipW = w;
@@ -195,7 +178,7 @@ void UCanvas::SetClip(INT x, INT y, INT w, INT h)
 
 void UCanvas::DrawViewport(PTRINT handle, INT x, INT y, INT w, INT h)
 {
-    FCanvasCall& r = Record(CANVAS_Viewport);
+    FCanvasCallList::FRecord& r = Record(CANVAS_Viewport);
     r.Handle = handle;
     r.X = x, r.Y = y, r.W = w, r.H = h;
 }
@@ -205,16 +188,15 @@ void UCanvas::DrawRadarEtc() { Record(CANVAS_RadarEtc); }
 
 void UCanvas::DrawRadarTarget(INT x, INT y)
 {
-    FCanvasCall& r = Record(CANVAS_RadarTarget);
+    FCanvasCallList::FRecord& r = Record(CANVAS_RadarTarget);
     r.X = x, r.Y = y;
 }
 
 void UCanvas::DrawMinimapLoc(INT x, INT y, UTexture* texture, BYTE alpha)
 {
-    FCanvasCall& r = Record(CANVAS_MinimapLoc);
+    FCanvasCallList::FRecord& r = Record(CANVAS_MinimapLoc);
     r.X = x, r.Y = y;
-    r.Texture = texture;
-    r.Material = MaterialName(texture);
+    Calls.SetMaterial(r, texture);
     r.Alpha = alpha;
 }
 
@@ -223,7 +205,7 @@ void UCanvas::Flush() { Record(CANVAS_Flush); }
 void UCanvas::SetTextAnim(UBOOL on, FLOAT speed)
 {
     m_textAnim = on != 0;
-    FCanvasCall& r = Record(CANVAS_TextAnim);
+    FCanvasCallList::FRecord& r = Record(CANVAS_TextAnim);
     r.Value = m_textAnim;
     r.U = speed;
 }
@@ -236,10 +218,10 @@ void UCanvas::ToggleEventMatchTargetName() { Record(CANVAS_ToggleTargetName); }
 
 INT UCanvas::RegisterFont(INT slot, const TCHAR* textureName, const TCHAR* glyphFile)
 {
-    FCanvasCall& r = Record(CANVAS_RegisterFont);
+    FCanvasCallList::FRecord& r = Record(CANVAS_RegisterFont);
     r.Value = slot;
-    r.Material = textureName;
-    r.Text = glyphFile;
+    Calls.SetName(r, textureName);
+    Calls.SetText(r, glyphFile);
     if (slot < 0 || slot >= MaxFontSlots) {
         debugf(NAME_Warning, u"RegisterFont: font slot %d is outside 0..%d", slot, MaxFontSlots - 1);
         return 0;
@@ -315,8 +297,8 @@ void UCanvas::MakeThaiCharArray(const TCHAR* text, TArray<ThaiCharacter>& cells,
 
 UBOOL UCanvas::MakeBMPToDXT1(const TCHAR* bmpPath, const TCHAR* ddsPath, INT& outSize, INT a, INT b, INT c)
 {
-    FCanvasCall& r = Record(CANVAS_MakeBMPToDXT1);
-    r.Text = FString(bmpPath) + u" -> " + FString(ddsPath);
-    r.Extra = {a, b, c};
+    FCanvasCallList::FRecord& r = Record(CANVAS_MakeBMPToDXT1);
+    Calls.SetText(r, *(FString(bmpPath) + u" -> " + FString(ddsPath)));
+    Calls.SetExtra(r, {a, b, c});
     return FDxt1Converter::ConvertFile(bmpPath, ddsPath, outSize);
 }

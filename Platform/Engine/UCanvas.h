@@ -6,6 +6,7 @@
 #include "Core.h"
 #include "EngineApi.h"
 #include "FCanvasCall.h"
+#include "FCanvasCallList.h"
 #include "ThaiCharacter.h"
 
 class UMaterial;
@@ -28,10 +29,11 @@ public:
     FLOAT ScaleFactor = 1.0f;
     // The clip rectangle last set (the whole canvas at first).
     INT ClipX = 0, ClipY = 0, ClipW = 0, ClipH = 0;
-    // Every operation since construction or the last ClearCalls, in order.
-    TArray<FCanvasCall> Calls;
+    // Every operation since construction or the last ClearCalls, in order. Clearing keeps the
+    // list's buffers, so a frame's recording reuses the last frame's memory.
+    FCanvasCallList Calls;
 
-    void ClearCalls() { Calls.Empty(); }
+    void ClearCalls() { Calls.Clear(); }
     // The Describe() lines of the recorded calls, optionally only those of one operation.
     TArray<FString> Describe() const;
     TArray<FString> Describe(ECanvasOp only) const;
@@ -103,7 +105,7 @@ public:
     UBOOL MakeBMPToDXT1(const TCHAR* bmpPath, const TCHAR* ddsPath, INT& outSize, INT a, INT b, INT c);
 
 private:
-    FCanvasCall& Record(ECanvasOp op);
+    FCanvasCallList::FRecord& Record(ECanvasOp op) { return Calls.Add(op); }
     // Empties a slot, deleting a font that the canvas created.
     void ReleaseSlot(INT slot);
     struct FFontSlot {

@@ -18,41 +18,34 @@ KtVirtualWndMain::~KtVirtualWndMain() {
     // Handles still registered at this point are freed with the root.
     for (KtWndHandle* h : m_AllWnds) {
         if (UObject::IsValidObject(h->window) && h->window->GetHandle() == h) h->window->DetachHandle();
-        delete h;
+        KtWndHandle::Release(h);
     }
     m_AllWnds.Empty();
     ConditionalDestroy();
 }
 
 UBOOL KtVirtualWndMain::IsRegistered(const KtWndHandle* handle) const {
-    return handle && m_Live.count(handle) != 0;
+    // Handles come from the pool, which never frees them: a given-back one reads as unregistered.
+    return handle && handle->Registered && handle->root == this;
 }
 
 KtWnd* KtVirtualWndMain::LiveWindow(KtWndHandle* handle) const {
-    if (!handle) return nullptr;
-    // The slot is picked from the address alone: the handle may already be freed, so it is
-    // never read before the full check has passed.
-    const QWORD generation = UObject::GetLifeGeneration();
-    LiveCheck& seen = m_LiveChecks[((QWORD)(UPTRINT)handle >> 4) * 0x9E3779B97F4A7C15ull >> 52];
-    if (seen.handle == handle && seen.generation == generation) return seen.window;
-    if (!IsRegistered(handle) || !handle->valid) return nullptr;
-    KtWnd* w = handle->window;
-    if (!UObject::IsValidObject(w)) return nullptr;
-    seen = {handle, w, generation};
-    return w;
+    // A window deleted while registered empties its handle and marks it invalid, so a registered
+    // valid handle holds a live window.
+    return (IsRegistered(handle) && handle->valid) ? handle->window : nullptr;
 }
 
 KtWndHandle* KtVirtualWndMain::RegisterKWindow(KtWnd* window, DWORD style, KtWndHandle* parent) {
     guard(KtVirtualWndMain::RegisterKWindow);
-    if (m_nWindowCount >= (DWORD)KWND_MAX_WINDOWS || !window) return nullptr;
-    KtWndHandle* h = new KtWndHandle;
+    if (m_nWindowCount >= (DWORD)m_nWindowLimit || !window) return nullptr;
+    KtWndHandle* h = KtWndHandle::Allocate();
+    h->Registered = 1;
     h->valid = 1;
     h->window = window;
     window->SetWindowStyle(style);
     h->root = this;
     h->parent = parent;
-    m_AllWnds.AddItem(h);
-    m_Live.insert(h);
+    h->AllIndex = m_AllWnds.AddItem(h);
     ++m_nWindowCount;
     if (window->GetWindowStyle() & KWS_STUCKABLE) AddStuckableWindow(h);
     if (!parent) m_TopWnds.AddItem(h);
@@ -76,13 +69,21 @@ void KtVirtualWndMain::UnRegisterKWindow(KtWndHandle* handle) {
     if (state.TabLinkCount > 0)
         for (KtWndHandle* other : m_AllWnds)
             if (other != handle && other->window) other->window->ForgetTabHandle(handle);
-    if (m_AllWnds.RemoveItem(handle) > 0) --m_nWindowCount;
-    m_Live.erase(handle);
-    // The handle is about to be freed: answers recorded for it no longer hold.
+    // The last handle takes the place of the one that goes: the list's order is not kept.
+    const INT at = handle->AllIndex;
+    if (at >= 0 && at < m_AllWnds.Num() && m_AllWnds(at) == handle) {
+        KtWndHandle* last = m_AllWnds.Last();
+        m_AllWnds(at) = last;
+        last->AllIndex = at;
+        m_AllWnds.Remove(m_AllWnds.Num() - 1);
+        --m_nWindowCount;
+    }
+    handle->Registered = 0;
+    // The handle goes back to the pool: walks that found windows alive check again.
     UObject::NoteLifeEnded();
     if (handle->window && UObject::IsValidObject(handle->window) && handle->window->GetHandle() == handle)
         handle->window->DetachHandle();
-    delete handle;
+    KtWndHandle::Release(handle);
     unguard;
 }
 

@@ -6,10 +6,9 @@
 
 #include "KtAbstractMain.h"
 #include "KtRect.h"
+#include "KtWndDefs.h"
 #include "Win32Types.h"
 
-#include <unordered_set>
-#include <vector>
 
 class KtGDevice;
 class KtWnd;
@@ -85,6 +84,9 @@ public:
         x = m_nLastMouseX;
         y = m_nLastMouseY;
     }
+    // The most windows that may be registered at once (KWND_MAX_WINDOWS unless a benchmark of
+    // larger trees raises it).
+    void SetWindowLimit(INT limit) { m_nWindowLimit = limit; }
     // True while the handle is registered with this root.
     UBOOL IsRegistered(const KtWndHandle* handle) const;
 
@@ -111,21 +113,8 @@ private:
 
     KtGDevice* m_pGDevice = nullptr;
     DWORD m_nWindowCount = 0;
+    INT m_nWindowLimit = KWND_MAX_WINDOWS;
     TArray<KtWndHandle*> m_AllWnds;
-    // The same handles as a set, to tell a live handle from a freed one during dispatch.
-    std::unordered_set<const KtWndHandle*> m_Live;
-    // Handles that passed LiveWindow's full check, with the window it answered and the life
-    // generation of that moment. One paint pass or dispatch asks about the same handles many
-    // times; while no object died and no handle was released since, the recorded answer is
-    // the one the full check would give. A changed generation sends the next question back
-    // through the full check, so a destroyed window is never answered from here.
-    struct LiveCheck {
-        const KtWndHandle* handle = nullptr;
-        KtWnd* window = nullptr;
-        QWORD generation = 0;
-    };
-    static constexpr INT LiveCheckSlots = 4096;
-    mutable std::vector<LiveCheck> m_LiveChecks = std::vector<LiveCheck>(LiveCheckSlots);
     TArray<KtWndHandle*> m_TopWnds;
     TArray<KtWndHandle*> m_ModalWnds;
     TArray<KtWndHandle*> m_CapturedWnds;

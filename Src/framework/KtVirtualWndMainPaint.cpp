@@ -4,6 +4,7 @@
 #include "EngineGlobals.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
+#include "KtChildSnapshot.h"
 #include "KtGDevice.h"
 #include "KtWnd.h"
 #include "UCanvas.h"
@@ -92,10 +93,10 @@ void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w) {
     KConsoleWnd* console = KModule().Console;
     const UBOOL isRootWnd = console && console->GetRootWnd() == w;
     // Bottom of the z-order first.
-    TArray<KtWndHandle*> children;
-    for (KtWnd::ChildNode* n = w->GetChildTail(); n; n = n->prev) children.AddItem(n->handle);
-    for (KtWndHandle* c : children) {
-        KtWnd* child = LiveWindow(c);
+    const KtChildSnapshot children(w, KtChildSnapshot::BottomUp);
+    for (INT i = 0; i < children.Num(); ++i) {
+        KtWndHandle* const c = children.Handle(i);
+        KtWnd* child = children.Live(i);
         if (!child || !child->IsCurrentState()) continue;
         const DWORD style = child->GetWindowStyle();
         const UBOOL minimised = (style & KWS_ICONABLE) && child->IsMinimizedWindow();

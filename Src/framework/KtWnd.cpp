@@ -1,5 +1,7 @@
 #include "KtWnd.h"
 
+#include "KtChildSnapshot.h"
+
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
 #include "KtAbstractMain.h"
@@ -48,16 +50,23 @@ KtWnd::~KtWnd() {
     // A window deleted without being unregistered still frees its child nodes.
     while (m_pChildHead) {
         ChildNode* next = m_pChildHead->next;
-        delete m_pChildHead;
+        FreeNode(m_pChildHead);
         m_pChildHead = next;
     }
     m_pChildTail = nullptr;
+}
+
+void KtWnd::FreeNode(ChildNode* node) {
+    // Handles are never freed, so the handle is readable; it forgets only its own node.
+    if (node->handle && node->handle->Node == node) node->handle->Node = nullptr;
+    delete node;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Child list
 
 KtWnd::ChildNode* KtWnd::FindNode(KtWndHandle* child) const {
+    if (child && child->Node && child->Node->owner == this) return child->Node;
     for (ChildNode* n = m_pChildHead; n; n = n->next)
         if (n->handle == child) return n;
     return nullptr;
@@ -116,6 +125,9 @@ INT KtWnd::AddChild(KtWndHandle* child) {
     child->parent = m_pHandle;
     ChildNode* node = new ChildNode;
     node->handle = child;
+    node->owner = this;
+    // A handle linked here twice keeps its first node, which a search would find first.
+    if (!(child->Node && child->Node->owner == this)) child->Node = node;
     const DWORD style = StyleOf(child);
     if (!m_pChildHead) {
         LinkAtHead(node);
@@ -141,7 +153,7 @@ void KtWnd::DeleteChild(KtWndHandle* child) {
     KtWnd* const gone = child->window;
     if (ChildNode* node = FindNode(child)) {
         Unlink(node);
-        delete node;
+        FreeNode(node);
     }
     // The name leaves the map only with the child it stands for; another child of the same
     // name (the topmost one) is found by it from then on.
@@ -166,10 +178,9 @@ void KtWnd::GetChildren(TArray<KtWnd*>& out) const {
 }
 
 void KtWnd::SendToChildren(UINT message) {
-    TArray<KtWnd*> children;
-    GetChildren(children);
-    for (KtWnd* c : children)
-        if (UObject::IsValidObject(c)) c->DispatchWndMsg(message, 0, 0);
+    const KtChildSnapshot children(this, KtChildSnapshot::TopDown);
+    for (INT i = 0; i < children.Num(); ++i)
+        if (KtWnd* c = children.Live(i)) c->DispatchWndMsg(message, 0, 0);
 }
 
 KtWnd* KtWnd::FindChildByMap(const FString& name) const { return m_mapChildren.FindRef(name); }
@@ -218,7 +229,7 @@ void KtWnd::UnRegisterAllChildWindows() {
         // A child whose destroy step did not unlink it (keep-linked style) leaves here.
         if (m_pChildHead == head) {
             Unlink(head);
-            delete head;
+            FreeNode(head);
         }
         delete child;
     }
@@ -421,10 +432,9 @@ void KtWnd::SetWindowStyle(DWORD style) {
 
 void KtWnd::SetEnable(INT enable) {
     m_bEnabled = enable;
-    TArray<KtWnd*> children;
-    GetChildren(children);
-    for (KtWnd* c : children)
-        if (UObject::IsValidObject(c)) c->SetEnable(enable);
+    const KtChildSnapshot children(this, KtChildSnapshot::TopDown);
+    for (INT i = 0; i < children.Num(); ++i)
+        if (KtWnd* c = children.Live(i)) c->SetEnable(enable);
 }
 
 

@@ -24,11 +24,7 @@ class KWINDOW_API KtWnd : public KtCmdTarget {
     DECLARE_CLASS(KtWnd, KtCmdTarget, 0, KWindow)
 public:
     // One node of the child list.
-    struct ChildNode {
-        KtWndHandle* handle = nullptr;
-        ChildNode* prev = nullptr;
-        ChildNode* next = nullptr;
-    };
+    using ChildNode = KtWndChildNode;
 
     KtWnd();
     ~KtWnd() override;
@@ -383,6 +379,7 @@ private:
     // The window of a Tab target name, looked up from this window's parent.
     KtWnd* FindTabTarget(const FString& name);
     ChildNode* FindNode(KtWndHandle* child) const;
+    static void FreeNode(ChildNode* node);
     void Unlink(ChildNode* node);
     void LinkAtHead(ChildNode* node);
     void LinkAtTail(ChildNode* node);

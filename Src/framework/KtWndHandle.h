@@ -1,5 +1,7 @@
-// The record by which windows and the root refer to a window. The root allocates it at
-// registration and frees it at unregistration.
+// The record by which windows and the root refer to a window. The root takes it from the handle
+// pool at registration and gives it back at unregistration. The pool never frees its memory, so
+// a handle may be read after it was given back: its serial then differs from the one a holder
+// kept, and Registered is 0 until the record is handed out again.
 #pragma once
 
 #include "KWindowApi.h"
@@ -7,9 +9,45 @@
 class KtWnd;
 class KtAbstractMain;
 
+struct KtWndHandle;
+
+// One node of a window's child list.
+struct KtWndChildNode {
+    KtWndHandle* handle = nullptr;
+    KtWndChildNode* prev = nullptr;
+    KtWndChildNode* next = nullptr;
+    const KtWnd* owner = nullptr;  // the window whose list holds the node
+};
+
 struct KWINDOW_API KtWndHandle {
     INT valid = 0;
     KtWnd* window = nullptr;
     KtAbstractMain* root = nullptr;
     KtWndHandle* parent = nullptr;
+    // Counts the times this record was given back to the pool.
+    unsigned Serial = 0;
+    // 1 from registration until unregistration.
+    unsigned Registered = 0;
+    // The place of the handle in its root's list of all windows, and its node in its parent's
+    // child list (null while in none): unregistering finds both without a search.
+    INT AllIndex = -1;
+    KtWndChildNode* Node = nullptr;
+
+    // A handle from the pool (fields at their defaults, Serial kept).
+    static KtWndHandle* Allocate();
+    // Gives the handle back: it stops being registered and its serial moves on.
+    static void Release(KtWndHandle* handle);
+};
+
+// A handle and its serial, taken while the handle stood for a window: the window is still the
+// one it was while the serial holds and the handle still has it.
+struct KtWndRef {
+    KtWndHandle* handle = nullptr;
+    unsigned serial = 0;
+    KtWndRef() = default;
+    explicit KtWndRef(KtWndHandle* h) : handle(h), serial(h ? h->Serial : 0) {}
+    KtWnd* Live() const { return LiveAt(handle, serial); }
+    static KtWnd* LiveAt(const KtWndHandle* h, unsigned serial) {
+        return (h && h->Serial == serial && h->Registered && h->valid) ? h->window : nullptr;
+    }
 };

@@ -1,6 +1,8 @@
 // KtWnd: the message table, focus, Tab order, capture and dragging by the left button.
 #include "KtWnd.h"
 
+#include "KtChildSnapshot.h"
+
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
 #include "KtAbstractMain.h"
@@ -80,10 +82,9 @@ void KtWnd::ReleaseFocus() {
 
 void KtWnd::ReleaseFocusAll() {
     ReleaseFocus();
-    TArray<KtWnd*> children;
-    GetChildren(children);
-    for (KtWnd* c : children)
-        if (UObject::IsValidObject(c)) c->ReleaseFocusAll();
+    const KtChildSnapshot children(this, KtChildSnapshot::TopDown);
+    for (INT i = 0; i < children.Num(); ++i)
+        if (KtWnd* c = children.Live(i)) c->ReleaseFocusAll();
 }
 
 INT KtWnd::SetFocusToFirstTextInput() {
@@ -91,10 +92,9 @@ INT KtWnd::SetFocusToFirstTextInput() {
         SetFocus();
         return 1;
     }
-    TArray<KtWnd*> children;
-    GetChildren(children);
-    for (KtWnd* c : children)
-        if (UObject::IsValidObject(c) && c->SetFocusToFirstTextInput()) return 1;
+    const KtChildSnapshot children(this, KtChildSnapshot::TopDown);
+    for (INT i = 0; i < children.Num(); ++i)
+        if (KtWnd* c = children.Live(i); c && c->SetFocusToFirstTextInput()) return 1;
     return 0;
 }
 

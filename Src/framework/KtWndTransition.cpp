@@ -2,6 +2,8 @@
 // timed move, and the tick message steps both by the console's frame time.
 #include "KtWnd.h"
 
+#include "KtChildSnapshot.h"
+
 void KtWnd::SetAlpha(BYTE alpha, FLOAT time, INT reset) {
     guard(KtWnd::SetAlpha);
     if (time != 0.0f) {
@@ -15,16 +17,18 @@ void KtWnd::SetAlpha(BYTE alpha, FLOAT time, INT reset) {
         m_fFadeSpeed = m_fFadeTimeLeft = 0.f;
         m_byFadeTarget = 0;
     }
-    TArray<KtWnd*> children;
-    GetChildren(children);
-    for (KtWnd* c : children)
-        if (UObject::IsValidObject(c)) c->SetAlpha(alpha, 0.0f, 1);
+    const KtChildSnapshot children(this, KtChildSnapshot::TopDown);
+    for (INT i = 0; i < children.Num(); ++i)
+        if (KtWnd* c = children.Live(i)) c->SetAlpha(alpha, 0.0f, 1);
     unguard;
 }
 
 INT KtWnd::OnTick() {
     guard(KtWnd::OnTick);
     const FLOAT dt = GetDeltaTime();
+    // Only a death since the start can have taken this window: the look-up runs only then.
+    const QWORD life = UObject::GetLifeGeneration();
+    const auto gone = [&] { return UObject::GetLifeGeneration() != life && !UObject::IsValidObject(this); };
     if (m_fFadeTimeLeft > 0.f) {
         m_fFadeTimeLeft -= dt;
         if (m_fFadeTimeLeft <= 0.f) {
@@ -35,7 +39,7 @@ INT KtWnd::OnTick() {
             SetAlpha((BYTE)value, 0.0f, 0);
         }
     }
-    if (!UObject::IsValidObject(this)) return 1;
+    if (gone()) return 1;
     if (m_fMoveTimeLeft > 0.f) {
         m_fMoveTimeLeft -= dt;
         if (m_fMoveTimeLeft <= 0.f) {
@@ -55,7 +59,7 @@ INT KtWnd::OnTick() {
             MoveWindowAbs(m_rect.position.x + i, m_rect.position.y + j, 0.0f);
         }
     }
-    if (!UObject::IsValidObject(this)) return 1;
+    if (gone()) return 1;
     SendToChildren(KWM_TICK);
     return 1;
     unguard;

@@ -242,3 +242,38 @@ TEST_F(CanvasTest, ThaiCellWidthMeasuresSaraAmAsSaraAa)
     EXPECT_EQ(cells[0].GetWidth(World->Canvas, 1), 0);  // no font in slot 1
     EXPECT_EQ(cells[0].GetWidth(nullptr, 0), 0);
 }
+
+// A record keeps the name its material had when it was drawn: the material may be gone before
+// the record is read, and a new material (perhaps at the freed address) is named as itself.
+// Clearing forgets every operation and the next recording reads the same.
+TEST_F(CanvasTest, RecordsNameEachMaterialAsItWasWhenDrawnAcrossClears)
+{
+    UCanvas& c = *World->Canvas;
+    Log->ExpectLine(u"font slot 99 is outside");
+    for (INT frame = 0; frame < 2; ++frame) {
+        c.ClearCalls();
+        UTexture* first = ConstructObject<UTexture>(UTexture::StaticClass(), nullptr, FName(u"FirstTex"));
+        c.DrawFillRect(0, 0, 2, 2, first, 0xFF000001);
+        c.DrawTileRect(1, 1, 2, 2, first, 0, 255);
+        first->ConditionalDestroy();
+        delete first;
+        UTexture* second = ConstructObject<UTexture>(UTexture::StaticClass(), nullptr, FName(u"SecondTex"));
+        c.DrawFillRect(0, 0, 2, 2, second, 0xFF000002);
+        c.DrawTextQx(3, 4, 0xFFFFFFFF, u"after", FCanvasTextParams());
+        c.RegisterFont(99, u"Font.Tex", u"font.bin");
+        const TArray<FString> expected = {
+            u"FillRect 0,0 2x2 tex=Transient.FirstTex color=FF000001",
+            u"TileRect 1,1 2x2 tex=Transient.FirstTex mode=0 alpha=255",
+            u"FillRect 0,0 2x2 tex=Transient.SecondTex color=FF000002",
+            u"Text 3,4 color=FFFFFFFF \"after\" lead=0 width=0 opt1=0 scale=0.00 opt2=1 font=0 values=0,0,0,0,0,0 "
+            u"tail=0,0 last=-1",
+            u"RegisterFont slot=99 tex=Font.Tex file=font.bin",
+        };
+        const TArray<FString> actual = c.Describe();
+        ASSERT_EQ(actual.Num(), expected.Num());
+        for (INT i = 0; i < expected.Num(); ++i) EXPECT_TRUE(actual[i].Equals(expected[i])) << actual[i].ToUtf8();
+        EXPECT_EQ(c.Calls[2].Texture, second);
+        second->ConditionalDestroy();
+        delete second;
+    }
+}

@@ -9,6 +9,8 @@
 #include "UMaterial.h"
 #include "XMLUIManager.h"
 
+#include <optional>
+
 namespace {
 class FrameWndTest : public FrameTest {
 protected:
@@ -240,10 +242,10 @@ TEST_F(FrameWndTest, PaintsTheBackgroundBelowTheTitleBar) {
     World->Canvas->ClearCalls();
     EXPECT_EQ(w->OnPaint(device), 1);
     device->ReleaseCanvas();
-    const FCanvasCall* draw = nullptr;
+    std::optional<FCanvasCall> draw;
     for (const FCanvasCall& c : World->Canvas->Calls)
-        if (c.Texture == texture) draw = &c;
-    ASSERT_NE(draw, nullptr);
+        if (c.Texture == texture) draw = c;
+    ASSERT_TRUE(draw.has_value());
     EXPECT_EQ(draw->X, 10);
     EXPECT_EQ(draw->Y, 40);
     EXPECT_EQ(draw->W, 100);

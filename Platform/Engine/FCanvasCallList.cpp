@@ -1,0 +1,112 @@
+#include "FCanvasCallList.h"
+
+#include "UMaterial.h"
+
+#include <cstring>
+
+void FCanvasCallList::Clear()
+{
+    m_records.clear();
+    m_text.clear();
+    m_values.clear();
+    m_ranges.clear();
+    m_params.clear();
+    m_materialCount = 0;
+    std::memset(m_lookup, 0, sizeof(m_lookup));
+}
+
+FCanvasCallList::FRecord& FCanvasCallList::Add(ECanvasOp op)
+{
+    FRecord& r = m_records.emplace_back();
+    r.Op = op;
+    return r;
+}
+
+INT FCanvasCallList::MaterialIndex(UMaterial* material)
+{
+    const QWORD generation = UObject::GetLifeGeneration();
+    if (generation != m_lookupGeneration) {
+        std::memset(m_lookup, 0, sizeof(m_lookup));
+        m_lookupGeneration = generation;
+    }
+    INT slot = (INT)(((QWORD)(UPTRINT)material >> 4) * 0x9E3779B97F4A7C15ull >> 56);
+    INT* free = nullptr;
+    for (INT probe = 0; probe < LookupSlots; ++probe, slot = (slot + 1) & (LookupSlots - 1)) {
+        const INT entry = m_lookup[slot];
+        if (entry == 0) {
+            free = &m_lookup[slot];
+            break;
+        }
+        if (m_materials[(size_t)entry - 1].Material == material) return entry - 1;
+    }
+    // A new entry (a full look-up table only means the entry is not found there again).
+    if ((size_t)m_materialCount == m_materials.size()) m_materials.emplace_back();
+    FMaterialEntry& e = m_materials[(size_t)m_materialCount];
+    e.Material = material;
+    e.Name = material->GetPathName();
+    if (free) *free = m_materialCount + 1;
+    return m_materialCount++;
+}
+
+void FCanvasCallList::SetMaterial(FRecord& r, UMaterial* material)
+{
+    r.Material = material ? MaterialIndex(material) : -1;
+}
+
+INT FCanvasCallList::AddText(const TCHAR* text, INT& len)
+{
+    const INT start = (INT)m_text.size();
+    len = text ? appStrlen(text) : 0;
+    m_text.insert(m_text.end(), text, text + len);
+    return start;
+}
+
+void FCanvasCallList::SetText(FRecord& r, const TCHAR* text) { r.Text = AddText(text, r.TextLen); }
+
+void FCanvasCallList::SetName(FRecord& r, const TCHAR* name) { r.Name = AddText(name, r.NameLen); }
+
+void FCanvasCallList::SetExtra(FRecord& r, std::initializer_list<INT> values)
+{
+    r.Extra = (INT)m_values.size();
+    r.ExtraNum = (INT)values.size();
+    m_values.insert(m_values.end(), values.begin(), values.end());
+}
+
+void FCanvasCallList::SetTextParams(FRecord& r, const FCanvasTextParams& params)
+{
+    r.Params = (INT)m_params.size();
+    FCanvasTextParams& kept = m_params.emplace_back(params);
+    kept.Ranges = nullptr;
+    r.Ranges = (INT)m_ranges.size();
+    r.RangeNum = params.Ranges ? params.Ranges->Num() : 0;
+    if (params.Ranges)
+        for (const FQxColorRange& range : *params.Ranges) m_ranges.push_back(range);
+}
+
+FCanvasCall FCanvasCallList::operator[](INT i) const
+{
+    check(i >= 0 && i < Num());
+    const FRecord& r = m_records[(size_t)i];
+    FCanvasCall c;
+    c.Op = r.Op;
+    c.X = r.X, c.Y = r.Y, c.W = r.W, c.H = r.H;
+    c.Color = r.Color;
+    c.Alpha = r.Alpha;
+    c.Value = r.Value;
+    c.Handle = r.Handle;
+    if (r.Op == CANVAS_3DCoordText || r.Op == CANVAS_Chatting)
+        c.Location = FVector(r.U, r.V, r.UL);
+    else
+        c.U = r.U, c.V = r.V, c.UL = r.UL, c.VL = r.VL;
+    if (r.TextLen) c.Text = FString(&m_text[(size_t)r.Text], r.TextLen);
+    if (r.Material >= 0) {
+        c.Texture = m_materials[(size_t)r.Material].Material;
+        c.Material = m_materials[(size_t)r.Material].Name;
+    } else if (r.NameLen) {
+        c.Material = FString(&m_text[(size_t)r.Name], r.NameLen);
+    }
+    for (INT k = 0; k < r.ExtraNum; ++k) c.Extra.AddItem(m_values[(size_t)(r.Extra + k)]);
+    if (r.Params >= 0) c.Params = m_params[(size_t)r.Params];
+    for (INT k = 0; k < r.RangeNum; ++k) c.ColorRanges.AddItem(m_ranges[(size_t)(r.Ranges + k)]);
+    return c;
+}

@@ -1,0 +1,95 @@
+// The operations the recording canvas has kept, in a compact form: each operation is one small
+// record of plain values; materials are kept once per recording in a table (pointer and path
+// name, looked up by pointer), texts, extra values and colour ranges in arenas. Clearing keeps
+// every buffer's capacity, so that a frame records without allocating once the first frame has
+// grown them. Readers (tests, the host's rasteriser) see each record decoded as an FCanvasCall.
+#pragma once
+
+#include "Core.h"
+#include "EngineApi.h"
+#include "FCanvasCall.h"
+
+#include <vector>
+
+class UMaterial;
+
+class ENGINE_API FCanvasCallList {
+public:
+    // One operation as kept. Texts and value lists are ranges of the arenas (start, count).
+    struct FRecord {
+        ECanvasOp Op = CANVAS_Flush;
+        INT X = 0, Y = 0, W = 0, H = 0;
+        FLOAT U = 0, V = 0, UL = 0, VL = 0;  // texel region; a 3D text's location is (U, V, UL)
+        DWORD Color = 0;
+        INT Alpha = 0;
+        INT Value = 0;
+        INT Material = -1;                    // index in the material table, -1 for none
+        INT Text = 0, TextLen = 0;            // the text, in the text arena
+        INT Name = 0, NameLen = 0;            // a name given as text (a font's texture name)
+        INT Extra = 0, ExtraNum = 0;          // further values, in the value arena
+        INT Ranges = 0, RangeNum = 0;         // colour ranges of a text
+        INT Params = -1;                      // index of a text's layout values
+        PTRINT Handle = 0;                    // viewport scene handle
+    };
+
+    // Reading: each record decoded.
+    class const_iterator {
+    public:
+        const_iterator(const FCanvasCallList* list, INT index) : m_list(list), m_index(index) {}
+        FCanvasCall operator*() const { return (*m_list)[m_index]; }
+        const_iterator& operator++() {
+            ++m_index;
+            return *this;
+        }
+        bool operator==(const const_iterator& o) const { return m_index == o.m_index; }
+        bool operator!=(const const_iterator& o) const { return m_index != o.m_index; }
+
+    private:
+        const FCanvasCallList* m_list;
+        INT m_index;
+    };
+
+    INT Num() const { return (INT)m_records.size(); }
+    FCanvasCall operator[](INT i) const;
+    FCanvasCall operator()(INT i) const { return (*this)[i]; }
+    FCanvasCall Last() const { return (*this)[Num() - 1]; }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, Num()); }
+    const FRecord& Record(INT i) const { return m_records[(size_t)i]; }
+
+    // Forgets every operation, keeping the buffers' capacity.
+    void Clear();
+
+    // Writing, for the canvas.
+    FRecord& Add(ECanvasOp op);
+    // Sets the record's material (its path name taken now: the material may go before the
+    // record is read). Null is none.
+    void SetMaterial(FRecord& r, UMaterial* material);
+    void SetText(FRecord& r, const TCHAR* text);
+    void SetName(FRecord& r, const TCHAR* name);
+    void SetExtra(FRecord& r, std::initializer_list<INT> values);
+    // The layout values of a text and its colour ranges (copied; the record keeps no pointer).
+    void SetTextParams(FRecord& r, const FCanvasTextParams& params);
+
+private:
+    struct FMaterialEntry {
+        UMaterial* Material = nullptr;
+        FString Name;
+    };
+    // Answers the table index of a material, adding it on first use in this recording.
+    INT MaterialIndex(UMaterial* material);
+    INT AddText(const TCHAR* text, INT& len);
+
+    std::vector<FRecord> m_records;
+    std::vector<TCHAR> m_text;
+    std::vector<INT> m_values;
+    std::vector<FQxColorRange> m_ranges;
+    std::vector<FCanvasTextParams> m_params;
+    std::vector<FMaterialEntry> m_materials;
+    INT m_materialCount = 0;  // entries of m_materials in use (the rest keep their buffers)
+    // Open-addressed look-up from material pointer to table index + 1 (0: free). Dropped when an
+    // object has died since it was filled, since a new material may then take a freed address.
+    static constexpr INT LookupSlots = 256;
+    INT m_lookup[LookupSlots] = {};
+    QWORD m_lookupGeneration = 0;
+};
