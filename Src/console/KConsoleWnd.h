@@ -35,6 +35,7 @@ class KtObject;
 class KtOptionManager;
 class KtShortcutManager;
 class KtShortCutItem;
+class KtMacro;
 class KtShortcutItemManager;
 class KtVirtualWndMain;
 class KtWnd;
@@ -242,6 +243,8 @@ public:
     void RefreshMacroSlot(KtShortCutItem& item);
     void RefreshMacroRecord(KtItemInfo& info);
     INT IsToggleOn(INT skillID);
+    // The macro of that id in the client game data, or null.
+    KtMacro* FindMacro(INT macroID) const;
     void MarkMacroUsed(INT macroID);
     // Shot items that quick slots may use automatically; items with a quick-slot use delay.
     static UBOOL IsAutoSoulShotItem(INT classID);

@@ -254,3 +254,4 @@ INT KConsoleWnd::IsToggleOn(INT) { return 0; }
 void KConsoleWnd::MarkMacroUsed(INT) {}
 void KConsoleWnd::RefreshMacroSlot(KtShortCutItem&) {}
 void KConsoleWnd::RefreshMacroRecord(KtItemInfo&) {}
+KtMacro* KConsoleWnd::FindMacro(INT) const { return nullptr; }

@@ -8,6 +8,8 @@
 #include "KtOptionManager.h"
 #include "KtShortCutItem.h"
 #include "KtShortcutItemManager.h"
+#include "KtShortcutItemWnd.h"
+#include "KtProbeWnd.h"
 #include "RecordingNetwork.h"
 #include "TestScript.h"
 #include "UUIScript.h"
@@ -194,6 +196,100 @@ TEST_F(ShortcutItemsTest, TheListPacketEmptiesEverySlot) {
     EXPECT_FALSE(Slots().GetShortcutItem(0)->IsUsed());
     EXPECT_FALSE(Slots().GetShortcutItem(119)->IsUsed());
     EXPECT_EQ(Events(), std::vector<std::string>{"OnEvent(650, \"\")"});
+}
+
+// A quick-slot button of slot 13 at (100, 100), 34 x 34, shown.
+KtShortcutItemWnd* MakeSlotButton(INT slot) {
+    KtShortcutItemWnd* wnd = KtProbeWnd::PlaceTestWnd(ConstructObjectWith<KtShortcutItemWnd>(), "Slot", 100, 100, 34.f, 34.f,
+                                                      KWS_VISIBLE, nullptr);
+    wnd->ShowWindow();
+    wnd->SetItem(slot);
+    return wnd;
+}
+
+TEST_F(ShortcutItemsTest, DroppedItemsRegisterByTheirSourceWindow) {
+    KtShortcutItemWnd* button = MakeSlotButton(13);
+    struct Case {
+        const char* source;
+        INT itemType, subType, serverID, classID;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"InventoryItem", 0, 0, 5001, 57, {"RequestShortCutReg((1, 13, 5001, 1))"}},
+        {"BodyEquipItem", 1, 0, 5002, 58, {"RequestShortCutReg((1, 13, 5002, 1))"}},
+        {"PetInvenWnd", 0, 0, 5003, 59, {"RequestShortCutReg((1, 13, 5003, 2))"}},
+        {"InventoryItem", -1, 0, 5004, 60, {}},  // an empty record
+        {"InventoryItem", 0, 0, 0, 61, {}},      // no server id
+        {"SkillItem", 0, 2, 0, 101, {"RequestShortCutReg((2, 13, 101, 1))"}},
+        {"MacroItem", 0, 4, 0, 1001, {"RequestShortCutReg((4, 13, 1001, 1))"}},
+        {"PetActionWnd", 0, 3, 0, 16, {"RequestShortCutReg((3, 13, 16, 2))"}},
+        {"ActionBasicItem", 0, 3, 0, 3, {"RequestShortCutReg((3, 13, 3, 1))"}},
+        {"ActionSocialItem", 0, 3, 0, 40, {"RequestShortCutReg((3, 13, 40))"}},
+        {"RecipeItem", 0, 5, 9, -1, {"RequestShortCutReg((5, 13, 9, 1))"}},
+        {"Warehouse", 0, 0, 5005, 62, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        KtItem* item = ConstructObjectWith<KtItem>();
+        KtCopyItemText(item->DragSrcName, *FString::FromUtf8(c.source));
+        item->ItemType = c.itemType;
+        item->ItemSubType = c.subType;
+        item->ServerID = c.serverID;
+        item->ClassID = c.classID;
+        Console->SetDragDropState(KConsoleWnd::DDS_Item, item, nullptr, nullptr);
+        Network->Net.Recorder.ClearCalls();
+        button->OnDropItem((WPARAM)item, 0);
+        EXPECT_EQ(Sent(), c.sent);
+        Console->SetDragDropState(KConsoleWnd::DDS_None, nullptr, nullptr, nullptr);
+        delete item;
+    }
+    delete button;
+}
+
+TEST_F(ShortcutItemsTest, ASlotDraggedAwayOverNoWindowIsRemoved) {
+    Register({3, 13, 9, 1});
+    KtShortcutItemWnd* button = MakeSlotButton(13);
+    Network->Net.Recorder.ClearCalls();
+    // 20 pixels beside the button: still the button once moved back by 30.
+    button->OnDragButton(100 + 34 + 20, 110);
+    EXPECT_TRUE(Slots().GetShortcutItem(13)->IsUsed());
+    EXPECT_TRUE(Sent().empty());
+    button->OnDragButton(100 + 34 + 40, 110);
+    EXPECT_FALSE(Slots().GetShortcutItem(13)->IsUsed());
+    EXPECT_EQ(Sent(), std::vector<std::string>{"RequestShortCutDel((13))"});
+    delete button;
+}
+
+TEST_F(ShortcutItemsTest, MovingASlotOntoAnotherSwapsOrMoves) {
+    Register({3, 13, 9, 1});
+    Register({2, 14, 101, 1, 0, 1});
+    KtShortcutItemWnd* from = MakeSlotButton(13);
+    KtShortcutItemWnd* onto = MakeSlotButton(14);
+    KtShortcutItemWnd* empty = MakeSlotButton(15);
+    KtShortCutItem* dragged = Slots().GetShortcutItem(13);
+    dragged->DragSrcReserved = 13;
+    Console->SetDragDropState(KConsoleWnd::DDS_ShortcutItem, dragged, nullptr, from);
+    Network->Net.Recorder.ClearCalls();
+    onto->OnDropItem((WPARAM)dragged, 0);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"RequestShortCutReg((3, 14, 9, 1))", "RequestShortCutReg((2, 13, 101, 1))"}));
+    EXPECT_TRUE(Slots().GetShortcutItem(13)->IsUsed());
+    Network->Net.Recorder.ClearCalls();
+    empty->OnDropItem((WPARAM)dragged, 0);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"RequestShortCutReg((3, 15, 9, 1))", "RequestShortCutDel((13))"}));
+    Console->SetDragDropState(KConsoleWnd::DDS_None, nullptr, nullptr, nullptr);
+    delete from;
+    delete onto;
+    delete empty;
+}
+
+TEST_F(ShortcutItemsTest, ShotItemsAndUseDelayClasses) {
+    struct Case {
+        INT classID;
+        UBOOL autoShot, delay;
+    } cases[] = {{1463, 1, 1}, {1467, 1, 1}, {1468, 0, 0}, {1834, 0, 1}, {1835, 1, 1}, {5234, 0, 1}, {6647, 1, 0}, {57, 0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(KConsoleWnd::IsAutoSoulShotItem(c.classID), c.autoShot) << c.classID;
+        EXPECT_EQ(KConsoleWnd::HasShortcutUseDelay(c.classID), c.delay) << c.classID;
+    }
 }
 
 }  // namespace
