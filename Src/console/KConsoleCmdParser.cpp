@@ -5,6 +5,7 @@
 #include "FQxGameData.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
+#include "KtDataManager.h"
 #include "User.h"
 
 const TCHAR* const KConsoleCmdParser::PredefinedVars[11] = {
@@ -24,9 +25,8 @@ INT IsCommandPrefix(TCHAR c) { return c == u'/' || c == 0xFF0F; }
 // The name of party member n in the order of the client game data's party list; empty when the
 // member does not exist or there is no data store.
 FString PartyMemberName(KConsoleWnd* console, INT n) {
-    (void)console;
-    (void)n;
-    return FString();
+    KtDataManager* store = console ? console->GetDataManager() : nullptr;
+    return store ? store->GetPartyMemberName(n) : FString();
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "FQxReplayManager.h"
 #include "GameDataItemRecord.h"
 #include "KModuleState.h"
+#include "KtDataManager.h"
+#include "KtMacro.h"
+#include "KtObject.h"
 #include "KtShortCutItem.h"
 #include "KtShortcutItemManager.h"
 #include "NetworkInterface.h"
@@ -250,8 +253,36 @@ void KConsoleWnd::Equip(INT slot) {
 
 // The macros, the buffs and their names live in the client game data store; without it no skill
 // is toggled on and no macro is known.
-INT KConsoleWnd::IsToggleOn(INT) { return 0; }
-void KConsoleWnd::MarkMacroUsed(INT) {}
-void KConsoleWnd::RefreshMacroSlot(KtShortCutItem&) {}
-void KConsoleWnd::RefreshMacroRecord(KtItemInfo&) {}
-KtMacro* KConsoleWnd::FindMacro(INT) const { return nullptr; }
+INT KConsoleWnd::IsToggleOn(INT skillID) {
+    KtDataManager* store = GetDataManager();
+    if (!store) return 0;
+    for (INT i = 0; i < store->BuffGetCount(); ++i)
+        if (store->BuffGetClassID(i) == skillID) return 1;
+    return 0;
+}
+
+void KConsoleWnd::MarkMacroUsed(INT macroID) {
+    if (KtDataManager* store = GetDataManager()) store->MacroSetUsed(macroID, 1);
+}
+
+KtMacro* KConsoleWnd::FindMacro(INT macroID) const {
+    KtDataManager* store = GetDataManager();
+    return store ? store->MacroGetByMacroID(macroID) : nullptr;
+}
+
+void KConsoleWnd::RefreshMacroSlot(KtShortCutItem& item) {
+    KtMacro* macro = FindMacro(item.ClassID);
+    if (!macro) return;
+    const FString icon = FString::Printf(u"QxUI.MacroWnd.Macro_Icon%d", macro->GetIconNum() + 1);
+    KtCopyItemText(item.IconName, *icon);
+    item.Textures[0] = KtObject::LoadTexture(icon, 1);
+    if (macro->GetMacroName()) KtCopyItemText(item.Name, macro->GetMacroName());
+}
+
+void KConsoleWnd::RefreshMacroRecord(KtItemInfo& info) {
+    KtDataManager* store = GetDataManager();
+    if (!store) return;
+    const INT icon = store->MacroGetIconNum(info.ClassID);
+    if (icon >= 0) KtCopyItemText(info.IconName, *FString::Printf(u"%s%d", u"QxUI.MacroWnd.Macro_Icon", icon + 1));
+    if (const TCHAR* name = store->MacroGetName(info.ClassID)) KtCopyItemText(info.Name, name);
+}

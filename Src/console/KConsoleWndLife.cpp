@@ -13,6 +13,8 @@
 #include "KtFrameCtrl.h"
 #include "KtOptionManager.h"
 #include "KtParam.h"
+#include "KtDataManager.h"
+#include "KtMacro.h"
 #include "KtShortcutItemManager.h"
 #include "KtShortcutManager.h"
 #include "KtTooltipManager.h"
@@ -240,8 +242,11 @@ void KConsoleWnd::Tick(FLOAT DeltaTime) {
         if (KtFrameCtrl* frame = Cast<KtFrameCtrl>(m_pDraggingFrame)) frame->ProcessDragMove();
     TickUITimers(DeltaTime);
     if (m_pShortcutItemManager) m_pShortcutItemManager->Tick(DeltaTime);
-    // The credit window, the fishing viewport and the running macros tick here once they are
-    // part of the module.
+    if (m_pDataManager)
+        for (INT i = 0; i < m_pDataManager->MacroGetCount(); ++i)
+            if (KtMacro* macro = m_pDataManager->MacroGetNth(i))
+                if (macro->IsUsed()) macro->Tick(DeltaTime);
+    // The credit window and the fishing viewport tick here once they are part of the module.
     if (GQxFFEffectUse)
         if (UViewport* viewport = GetFirstViewport()) viewport->SetFrameTime(DeltaTime);
     if (TSingleton<XMLUIManager>::HasInstance()) XMLUIManager::GetInstance()->Tick(DeltaTime);

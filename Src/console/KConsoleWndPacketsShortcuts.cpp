@@ -4,6 +4,9 @@
 #include "KConsoleWnd.h"
 
 #include "FQxGameData.h"
+#include "ItemPacketData.h"
+#include "KtDataManager.h"
+#include "KtInventoryManager.h"
 #include "KtCooltimeManager.h"
 #include "KtShortCutItem.h"
 #include "KtShortcutItemManager.h"
@@ -12,8 +15,18 @@
 
 namespace {
 
-// The item of a player's or a pet's slot, from the inventories; null when neither holds it.
-const KtItem* FindSlotItem(KConsoleWnd&, INT /*serverID*/, INT /*ownerKind*/) { return nullptr; }
+// The item of a player's slot (from the inventory, then the equipment list) made into a
+// temporary item the caller deletes; null when neither list holds it.
+KtItem* MakePlayerSlotItem(KConsoleWnd& console, INT serverID) {
+    KtInventoryManager* inventory = console.GetInventoryManager();
+    if (!inventory) return nullptr;
+    ItemPacketData record;
+    const INT inven = inventory->FindInvenItem(serverID);
+    if (inven >= 0 && inventory->GetInvenItem(inven, record)) return ConstructObjectWith<KtItem>(record);
+    const INT equip = inventory->FindEquipItem(serverID);
+    if (equip >= 0 && inventory->GetEquipItem(equip, record)) return ConstructObjectWith<KtItem>(record);
+    return nullptr;
+}
 
 void CopyItemFields(KtItemInfo& info, const KtItem& item) {
     if (item.Name[0]) KtCopyItemText(info.Name, item.Name);
@@ -60,12 +73,18 @@ void KConsoleWnd::AddShortCutItem(QxParamStack& Stack) {
         const INT total = Stack.TopInt();
         info.RefineryOp1 = Stack.TopInt();
         info.RefineryOp2 = Stack.TopInt();
-        const KtItem* item = FindSlotItem(*this, info.ServerID, owner);
-        if ((owner == KtShortCutItem::OWNER_Player || owner == KtShortCutItem::OWNER_Pet) && !item) return;
-        if (item) {
+        if (owner == KtShortCutItem::OWNER_Player) {
+            KtItem* item = MakePlayerSlotItem(*this, info.ServerID);
+            if (!item) return;
             CopyItemFields(info, *item);
             info.ClassID = item->ClassID;
-            if (owner == KtShortCutItem::OWNER_Player) info.ReuseDelayShareGroupID = group;
+            info.ReuseDelayShareGroupID = group;
+            delete item;
+        } else if (owner == KtShortCutItem::OWNER_Pet) {
+            const KtItem* item = m_pDataManager ? m_pDataManager->PetInventoryFindItem(info.ServerID) : nullptr;
+            if (!item) return;
+            info.ClassID = item->ClassID;
+            CopyItemFields(info, *item);
         }
         registration.OwnerKind = owner;
         m_ShortcutRegistrations.Set(info.Reserved, registration);

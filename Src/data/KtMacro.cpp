@@ -6,6 +6,7 @@
 #include "KConsoleCmdParser.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
+#include "KtDataManager.h"
 #include "KtParam.h"
 #include "KtShortCutItem.h"
 #include "KtShortcutItemManager.h"
@@ -88,8 +89,7 @@ KtShortCutItem* SlotItem(KConsoleWnd* console, INT slot) {
 }
 // Tells the player that a macro may not run another macro, in a dialog.
 void ShowMacroInMacro(KConsoleWnd* console) {
-    const FQxSystemMsgData* msg = GQxGameData ? GQxGameData->GetSystemMsgData(KtMacro::MSG_MacroInMacro) : nullptr;
-    if (console) console->ShowSystemMessageDialog(31, msg ? *msg->Text : nullptr, KtMacro::MSG_MacroInMacro, 0, 0);
+    if (console) console->ShowSystemMsgDialog(KtMacro::MSG_MacroInMacro);
 }
 
 bool HoldsMacro(const KtShortCutItem* item) { return item && item->IsUsed() && item->ItemSubType == KtShortCutItem::TYPE_Macro; }
@@ -188,7 +188,7 @@ INT KtMacro::ExecuteMacro(INT s) {
         const INT slot = CommandSlot(step.Command, type);
         if (slot >= 0) {
             if (HoldsMacro(SlotItem(console, slot))) {
-                // Every running macro stops; this one at least.
+                if (KtDataManager* store = console->GetDataManager()) store->MacroSetUsedAll(0);
                 m_bUsed = 0;
                 ShowMacroInMacro(console);
             }

@@ -9,6 +9,7 @@
 #include "KWindowApi.h"
 
 class KConsoleCmdParser;
+class UTexture;
 struct FMacroRecord;
 
 // One step.
@@ -49,7 +50,9 @@ public:
     const TCHAR* GetIconName() const { return TextOrNull(m_IconName); }
     const TCHAR* GetIconTextureName() const { return TextOrNull(m_IconTextureName); }
     const TCHAR* GetMacroDescription() const { return TextOrNull(m_Description); }
-    void SetIconTextureName(const FString& name) { m_IconTextureName = name; }
+    void SetIconTextureName(const FString& name) { m_IconTextureName = name.Left(49); }
+    UTexture* GetIconTexture() const { return m_pIconTexture; }
+    void SetIconTexture(UTexture* texture) { m_pIconTexture = texture; }
     INT GetIconNum() const { return m_nIconNum; }
     INT GetStepCount() const { return m_nStepCount; }
     INT GetCurrentStep() const { return m_nCurrentStep; }
@@ -86,4 +89,5 @@ private:
     FString m_Description;
     FString m_IconName;
     FString m_IconTextureName;
+    UTexture* m_pIconTexture = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "KConsoleCmdParser.h"
 #include "RecordingNetwork.h"
 #include "User.h"
+#include "KtDataManager.h"
+#include "KtPartyMemberInfo.h"
 #include "AppString.h"
 
 namespace {
@@ -141,6 +143,30 @@ TEST_F(ConsoleCmdParserTest, CompletedLines) {
     FString untouched = u"kept";
     Parser.CompleteSentence(untouched, nullptr);
     EXPECT_EQ(untouched.ToUtf8(), "kept");
+}
+
+TEST_F(ConsoleCmdParserTest, PartyVariablesNameTheMembersInListOrder) {
+    Console->CreateManagers();
+    KtDataManager* store = Console->GetDataManager();
+    ASSERT_NE(store, nullptr);
+    const TCHAR* names[] = {u"Wrenna", u"Baldric"};
+    for (INT i = 0; i < 2; ++i) {
+        KtPartyMemberInfo member;
+        member.SetCreatureID(11 + i);
+        member.SetName(names[i]);
+        store->AddPartyMember(member);
+    }
+    struct Case {
+        const TCHAR* token;
+        INT answer;
+        const char* after;
+    } cases[] = {{u"%party1", 1, "Wrenna"}, {u"%PARTY2", 1, "Baldric"}, {u"%party3", 0, ""}, {u"%party8", 0, ""}};
+    for (const Case& c : cases) {
+        TCHAR token[FParser::TOKEN_SIZE];
+        appStrcpy(token, c.token);
+        EXPECT_EQ(Parser.ReplacePredefinedVar(token), c.answer) << FString(c.token).ToUtf8();
+        EXPECT_EQ(FString(token).ToUtf8(), c.after);
+    }
 }
 
 }  // namespace
