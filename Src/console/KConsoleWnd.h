@@ -543,6 +543,7 @@ private:
     // the last list is complete. The packets of a list wait here until the list is whole.
     INT m_nReceivedMacroCount = 0;
     INT m_bMacroListComplete = 1;
+    TArray<FMacroRecord> m_PendingMacros;
     // Every quick-slot registration the server sent, by slot index, with its owner kind.
     struct FShortcutRegistration {
         KtItemInfo Info;

@@ -153,3 +153,47 @@ void KConsoleWnd::OnExAutoSoulShot(QxParamStack& Stack) {
     const INT state = Stack.TopInt();
     if (m_pShortcutItemManager) m_pShortcutItemManager->SetAutoSoulShot(classID, state);
 }
+
+// The macros of a list are kept aside until the whole list has arrived and only then replace the
+// stored macros, so a surplus packet starts a new list without wiping what is stored.
+void KConsoleWnd::ReceiveMacroList(SBYTE Count, SBYTE Value2, const FMacroRecord& Macro, SBYTE ChangeType, INT MacroID) {
+    guard(KConsoleWnd::ReceiveMacroList);
+    if (m_bMacroListComplete) {
+        m_nReceivedMacroCount = 0;
+        m_PendingMacros.Empty();
+        if (Count == 0 && Value2 == 0) {
+            if (m_pDataManager) m_pDataManager->MacroClear();
+            UpdateShortCutMacro(MacroID, ChangeType);
+            return;
+        }
+        m_bMacroListComplete = 0;
+    }
+    m_PendingMacros.AddItem(Macro);
+    ++m_nReceivedMacroCount;
+    if (m_nReceivedMacroCount >= Count) {
+        m_bMacroListComplete = 1;
+        if (m_pDataManager) {
+            m_pDataManager->MacroClear();
+            for (INT i = 0; i < m_PendingMacros.Num(); ++i) m_pDataManager->MacroAdd(m_PendingMacros(i));
+        }
+        m_PendingMacros.Empty();
+        UpdateShortCutMacro(MacroID, ChangeType);
+        XMLUIManager::RaiseUIEvent(1240, FString());
+    } else {
+        const BYTE* b = Macro.Bytes;
+        UpdateShortCutMacro((INT)((DWORD)b[0] | ((DWORD)b[1] << 8) | ((DWORD)b[2] << 16) | ((DWORD)b[3] << 24)), 2);
+    }
+    unguard;
+}
+
+void KConsoleWnd::RelayMacroSetUpHitTime(INT A, INT B) {
+    if (m_pDataManager) m_pDataManager->MacroSetUpHitTime(A, B);
+}
+
+void KConsoleWnd::RelayMacroSetUpTarget(INT, INT) {
+    if (m_pDataManager) m_pDataManager->MacroSetUpTarget();
+}
+
+void KConsoleWnd::RelayMacroNotifyToPickUp(INT) {
+    if (m_pDataManager) m_pDataManager->MacroNotifyToPickUp();
+}

@@ -4,6 +4,7 @@
 
 #include "ConsoleSlotRecords.h"
 #include "GameDataBuilder.h"
+#include "KtDataManager.h"
 #include "KtMacro.h"
 #include "KtShortcutItemManager.h"
 #include "RecordingNetwork.h"
@@ -199,6 +200,30 @@ TEST_F(MacroTest, AQuickSlotStepThatHoldsAMacroStopsTheMacro) {
     for (INT i = 0; i < 3 && byLine.IsUsed(); ++i) byLine.Tick(0.1f);
     EXPECT_FALSE(byLine.IsUsed());
     EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(MacroTest, AListReplacesTheStoredMacrosOnlyOnceComplete) {
+    KtDataManager* store = Console->GetDataManager();
+    ASSERT_NE(store, nullptr);
+    auto packet = [this](INT count, INT id) {
+        FMacroBytes bytes(id, u"M");
+        Console->ReceiveMacroList((SBYTE)count, 0, bytes.Record, 1, id);
+    };
+    packet(2, 1);
+    packet(2, 2);
+    ASSERT_EQ(store->MacroGetCount(), 2);
+    // A surplus packet starts a new list: the stored macros stay until it is complete.
+    packet(2, 3);
+    EXPECT_EQ(store->MacroGetCount(), 2);
+    EXPECT_NE(store->MacroGetByMacroID(1), nullptr);
+    packet(2, 4);
+    EXPECT_EQ(store->MacroGetCount(), 2);
+    EXPECT_NE(store->MacroGetByMacroID(3), nullptr);
+    EXPECT_EQ(store->MacroGetByMacroID(1), nullptr);
+    // An empty list empties the store at once.
+    FMacroBytes none(0, u"");
+    Console->ReceiveMacroList(0, 0, none.Record, 0, 0);
+    EXPECT_EQ(store->MacroGetCount(), 0);
 }
 
 }  // namespace
