@@ -16,6 +16,7 @@
 #include "XMLScrollAreaData.h"
 #include "XMLSliderCtrlData.h"
 #include "XMLStatusBarCtrlData.h"
+#include "XMLShortcutItemWindowData.h"
 #include "XMLStatusIconCtrlData.h"
 #include "XMLTabCtrlData.h"
 #include "XMLTextBoxData.h"

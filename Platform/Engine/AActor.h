@@ -71,6 +71,8 @@ class ENGINE_API AController : public AActor {
 public:
     APawn* Pawn = nullptr;
     AActor* Target = nullptr;
+    // The pawn's posture as the engine keeps it: 0 standing, 1 sitting.
+    BYTE SitState = 0;
 };
 
 class ENGINE_API APlayerController : public AController {

@@ -22,6 +22,7 @@ struct FQxMagicSkillData {
     FString Name2;
     FString IconName;
     INT IsDebuff = 0;
+    INT TargetType = 0;  // 12: the skill is aimed at a location the player chooses
     INT IsEnchant = 0;
     FString EnchantName;
     FString Text2;

@@ -14,6 +14,7 @@
 
 #include "KWindowApi.h"
 #include "UIGameStateManager.h"
+#include "KtItemInfo.h"
 #include "KtShortcutCommand.h"
 #include "UQxConsoleWnd.h"
 
@@ -33,6 +34,9 @@ class NetworkInterface;
 class KtObject;
 class KtOptionManager;
 class KtShortcutManager;
+class KtShortCutItem;
+class KtMacro;
+class KtShortcutItemManager;
 class KtVirtualWndMain;
 class KtWnd;
 class KtItem;
@@ -217,6 +221,34 @@ public:
 #define CONSOLE_PACKET(Ret, Name, Params) Ret Name Params override;
 #include "KConsoleWndPackets.def"
 #undef CONSOLE_PACKET
+
+    // ---- Actions and quick slots (KConsoleWndActions.cpp) ----
+    // Runs one action of the action list with the caller's force and Shift flags.
+    void DoAction(INT id, INT force, INT shift);
+    // Uses what a quick slot holds (nothing for a null item or an empty slot).
+    void UseShortcut(KtShortCutItem* item, INT force, INT shift);
+    void UseShortcut(INT slot, INT force, INT shift);
+    // The slot's item; null without a quick-slot manager or outside 0-119.
+    KtShortCutItem* GetShortcutItem(INT slot) const;
+    KtShortcutItemManager* GetShortcutItemManager() const { return m_pShortcutItemManager; }
+    // 1 while the first viewport's input holds Shift.
+    INT IsShiftDown() const;
+    // The option "IsLockShortcutWnd" of section "Game": quick slots then keep their contents.
+    UBOOL IsShortcutWndLocked() const;
+    // Sends a quick-slot registration unless the quick-slot window is locked.
+    void RequestShortCutReg(QxParamStack& stack);
+    // Uses the slot's item when it is a weapon or armour.
+    void Equip(INT slot);
+    // A macro slot (or the record of one) takes the icon and the name of its macro again.
+    void RefreshMacroSlot(KtShortCutItem& item);
+    void RefreshMacroRecord(KtItemInfo& info);
+    INT IsToggleOn(INT skillID);
+    // The macro of that id in the client game data, or null.
+    KtMacro* FindMacro(INT macroID) const;
+    void MarkMacroUsed(INT macroID);
+    // Shot items that quick slots may use automatically; items with a quick-slot use delay.
+    static UBOOL IsAutoSoulShotItem(INT classID);
+    static UBOOL HasShortcutUseDelay(INT classID);
 
     // ---- Game-data text look-ups ----
     // The text with each two-character escape "\n" turned into CR LF (KWndUtil::GetNewLineString).
@@ -506,6 +538,18 @@ private:
     UObject* m_pUIDataManager = nullptr;
     INT m_nServerNo = 0;
     KtShortcutManager* m_pShortcutManager = nullptr;
+    KtShortcutItemManager* m_pShortcutItemManager = nullptr;
+    // The macro list across its packets: macros received of the announced count, and whether
+    // the last list is complete. The packets of a list wait here until the list is whole.
+    INT m_nReceivedMacroCount = 0;
+    INT m_bMacroListComplete = 1;
+    TArray<FMacroRecord> m_PendingMacros;
+    // Every quick-slot registration the server sent, by slot index, with its owner kind.
+    struct FShortcutRegistration {
+        KtItemInfo Info;
+        INT OwnerKind = -1;
+    };
+    TMap<INT, FShortcutRegistration> m_ShortcutRegistrations;
     KtOptionManager* m_pOptionManager = nullptr;
     KtConstantManager* m_pConstantManager = nullptr;
     INT m_nServerAgeLimit = 0;

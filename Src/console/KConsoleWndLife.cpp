@@ -13,6 +13,9 @@
 #include "KtFrameCtrl.h"
 #include "KtOptionManager.h"
 #include "KtParam.h"
+#include "KtDataManager.h"
+#include "KtMacro.h"
+#include "KtShortcutItemManager.h"
 #include "KtShortcutManager.h"
 #include "KtTooltipManager.h"
 #include "KtVirtualWndMain.h"
@@ -114,6 +117,8 @@ void KConsoleWnd::CreateManagers() {
     check(m_pShortcutManager);
     m_pOptionManager = new KtOptionManager();
     check(m_pOptionManager);
+    m_pShortcutItemManager = ConstructObject<KtShortcutItemManager>();
+    check(m_pShortcutItemManager);
     m_pConstantManager = new KtConstantManager();
     check(m_pConstantManager);
     CreateDataStore();
@@ -148,6 +153,8 @@ void KConsoleWnd::ReleaseManagers() {
     m_pShortcutManager = nullptr;
     delete m_pOptionManager;
     m_pOptionManager = nullptr;
+    delete m_pShortcutItemManager;
+    m_pShortcutItemManager = nullptr;
     delete m_pConstantManager;
     m_pConstantManager = nullptr;
     delete m_pTooltipManager;
@@ -234,8 +241,12 @@ void KConsoleWnd::Tick(FLOAT DeltaTime) {
     if (UObject::IsValidObject(m_pDraggingFrame))
         if (KtFrameCtrl* frame = Cast<KtFrameCtrl>(m_pDraggingFrame)) frame->ProcessDragMove();
     TickUITimers(DeltaTime);
-    // The quick slots, the credit window, the fishing viewport and the running macros tick
-    // here once they are part of the module.
+    if (m_pShortcutItemManager) m_pShortcutItemManager->Tick(DeltaTime);
+    if (m_pDataManager)
+        for (INT i = 0; i < m_pDataManager->MacroGetCount(); ++i)
+            if (KtMacro* macro = m_pDataManager->MacroGetNth(i))
+                if (macro->IsUsed()) macro->Tick(DeltaTime);
+    // The credit window and the fishing viewport tick here once they are part of the module.
     if (GQxFFEffectUse)
         if (UViewport* viewport = GetFirstViewport()) viewport->SetFrameTime(DeltaTime);
     if (TSingleton<XMLUIManager>::HasInstance()) XMLUIManager::GetInstance()->Tick(DeltaTime);

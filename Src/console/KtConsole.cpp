@@ -1,5 +1,8 @@
 #include "KtConsole.h"
 
+#include "KtShortCutItem.h"
+#include "KtShortcutItemWnd.h"
+
 #include "EngineGlobals.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
@@ -130,8 +133,13 @@ KtWnd* KtConsole::FindChildWnd(const FString& name, INT recursive) {
 INT KtConsole::OnDropItem(WPARAM wParam, LPARAM lParam) {
     guard(KtConsole::OnDropItem);
     KtWnd::OnDropItem(wParam, lParam);
-    // Only a quick-slot item dragged from a quick-slot window leaves its slot when dropped
-    // here; neither is part of the module yet, so nothing is removed.
+    // A quick-slot item dragged from its quick-slot window and dropped on the game world leaves
+    // its slot.
+    KtItem* item = nullptr;
+    KtWnd* source = nullptr;
+    if (KConsoleWnd* console = KModule().Console) console->GetDragDropState(&item, &source);
+    if (Cast<KtShortCutItem>(item))
+        if (KtShortcutItemWnd* slot = Cast<KtShortcutItemWnd>(source)) slot->DeleteItem();
     return 0;
     unguard;
 }

@@ -1,0 +1,199 @@
+// Packets of the quick slots and the macros, and the engine's relays to a running macro. The
+// quick-slot registration completes the server's few values into a full item record from what
+// the client knows and hands it to the quick-slot manager, which raises 630 for the slot.
+#include "KConsoleWnd.h"
+
+#include "FQxGameData.h"
+#include "ItemPacketData.h"
+#include "KtDataManager.h"
+#include "KtInventoryManager.h"
+#include "KtCooltimeManager.h"
+#include "KtShortCutItem.h"
+#include "KtShortcutItemManager.h"
+#include "QxParamStack.h"
+#include "XMLUIManager.h"
+
+namespace {
+
+// The item of a player's slot (from the inventory, then the equipment list) made into a
+// temporary item the caller deletes; null when neither list holds it.
+KtItem* MakePlayerSlotItem(KConsoleWnd& console, INT serverID) {
+    KtInventoryManager* inventory = console.GetInventoryManager();
+    if (!inventory) return nullptr;
+    ItemPacketData record;
+    const INT inven = inventory->FindInvenItem(serverID);
+    if (inven >= 0 && inventory->GetInvenItem(inven, record)) return ConstructObjectWith<KtItem>(record);
+    const INT equip = inventory->FindEquipItem(serverID);
+    if (equip >= 0 && inventory->GetEquipItem(equip, record)) return ConstructObjectWith<KtItem>(record);
+    return nullptr;
+}
+
+void CopyItemFields(KtItemInfo& info, const KtItem& item) {
+    if (item.Name[0]) KtCopyItemText(info.Name, item.Name);
+    if (item.AdditionalName[0]) KtCopyItemText(info.AdditionalName, item.AdditionalName);
+    if (item.IconName[0]) KtCopyItemText(info.IconName, item.IconName);
+    info.Enchanted = item.Enchanted;
+    info.ConsumeType = item.ConsumeType;
+    info.ItemNum = item.ItemNum;
+    info.CrystalType = item.CrystalType;
+    info.Recipe = item.Recipe;
+    info.PopMsgNum = item.PopMsgNum;
+    info.ItemType = item.ItemType;
+}
+
+void CopyText(TCHAR (&field)[KtItemInfo::IconSize], const TCHAR* text) {
+    if (text) KtCopyItemText(field, text);
+}
+void CopyName(TCHAR (&field)[KtItemInfo::NameSize], const TCHAR* text) {
+    if (text) KtCopyItemText(field, text);
+}
+
+}  // namespace
+
+void KConsoleWnd::ReceiveShortCutList() {
+    if (m_pShortcutItemManager) m_pShortcutItemManager->Clear();
+    XMLUIManager::RaiseUIEvent(650, FString());
+}
+
+void KConsoleWnd::AddShortCutItem(QxParamStack& Stack) {
+    guard(KConsoleWnd::AddShortCutItem);
+    FShortcutRegistration registration;
+    KtItemInfo& info = registration.Info;
+    INT owner = -1;
+    // The registration's record starts without an id: a recipe slot keeps its class id at -1.
+    info.ClassID = -1;
+    info.ItemSubType = Stack.TopInt();
+    info.Reserved = Stack.TopInt();
+    switch (info.ItemSubType) {
+    case KtShortCutItem::TYPE_Item: {
+        info.ServerID = Stack.TopInt();
+        owner = Stack.TopInt();
+        const INT group = Stack.TopInt();
+        const INT remaining = Stack.TopInt();
+        const INT total = Stack.TopInt();
+        info.RefineryOp1 = Stack.TopInt();
+        info.RefineryOp2 = Stack.TopInt();
+        if (owner == KtShortCutItem::OWNER_Player) {
+            KtItem* item = MakePlayerSlotItem(*this, info.ServerID);
+            if (!item) return;
+            CopyItemFields(info, *item);
+            info.ClassID = item->ClassID;
+            info.ReuseDelayShareGroupID = group;
+            delete item;
+        } else if (owner == KtShortCutItem::OWNER_Pet) {
+            const KtItem* item = m_pDataManager ? m_pDataManager->PetInventoryFindItem(info.ServerID) : nullptr;
+            if (!item) return;
+            info.ClassID = item->ClassID;
+            CopyItemFields(info, *item);
+        }
+        registration.OwnerKind = owner;
+        m_ShortcutRegistrations.Set(info.Reserved, registration);
+        if (m_pShortcutItemManager) m_pShortcutItemManager->AddShortcutItem(info, owner);
+        KtCoolTimeIcon* icon = nullptr;
+        if (info.ReuseDelayShareGroupID != -1 && remaining != 0 && total != 0 &&
+            GetCooltimeManager()->CoolTimeFindItem(info.ClassID, 1, &icon))
+            GetCooltimeManager()->CoolTimeStart(info.ClassID, 1, total, remaining);
+        return;
+    }
+    case KtShortCutItem::TYPE_Skill:
+        info.ClassID = Stack.TopInt();
+        info.Level = Stack.TopInt();
+        info.Lock = Stack.TopInt() != 0 ? 1 : 0;
+        owner = Stack.TopInt();
+        CopyText(info.IconName, GetMSIcon(info.ClassID, info.Level));
+        CopyName(info.Name, GetMSName(info.ClassID, info.Level));
+        info.MpConsume = GetMSMpConsume(info.ClassID, info.Level);
+        break;
+    case KtShortCutItem::TYPE_Action:
+        info.ClassID = Stack.TopInt();
+        owner = Stack.TopInt();
+        CopyText(info.IconName, GetActionIcon(info.ClassID));
+        CopyName(info.Name, GetActionName(info.ClassID));
+        break;
+    case KtShortCutItem::TYPE_Macro:
+        info.ClassID = Stack.TopInt();
+        owner = Stack.TopInt();
+        RefreshMacroRecord(info);
+        break;
+    case KtShortCutItem::TYPE_Recipe: {
+        info.ServerID = Stack.TopInt();
+        owner = Stack.TopInt();
+        if (const FQxRecipeData* recipe = GQxGameData ? GQxGameData->GetRecipeDataByIndex(info.ServerID) : nullptr) {
+            CopyName(info.Name, GetItemName(recipe->ClassID));
+            CopyText(info.IconName, GetIconName(recipe->ProductID));
+        }
+        break;
+    }
+    default: break;
+    }
+    registration.OwnerKind = owner;
+    m_ShortcutRegistrations.Set(info.Reserved, registration);
+    if (m_pShortcutItemManager) m_pShortcutItemManager->AddShortcutItem(info, owner);
+    unguard;
+}
+
+void KConsoleWnd::UpdateShortCutItem(const FShortcutRecord&) {
+    // The item slots are refreshed from the inventory, which the quick slots read once it is
+    // part of the module.
+}
+
+void KConsoleWnd::UpdatePetShortCutItem(const FShortcutRecord&) {}
+
+void KConsoleWnd::ReceiveShortCutDelete(INT SlotIndex) {
+    // The manager compares the index unsigned: a negative slot clears nothing.
+    if (m_pShortcutItemManager) m_pShortcutItemManager->ClearShortcutItem(SlotIndex);
+}
+
+void KConsoleWnd::UpdateShortCutMacro(INT A, INT B) {
+    if (m_pShortcutItemManager) m_pShortcutItemManager->UpdateMacro(A, B);
+}
+
+void KConsoleWnd::OnExAutoSoulShot(QxParamStack& Stack) {
+    const INT classID = Stack.TopInt();
+    const INT state = Stack.TopInt();
+    if (m_pShortcutItemManager) m_pShortcutItemManager->SetAutoSoulShot(classID, state);
+}
+
+// The macros of a list are kept aside until the whole list has arrived and only then replace the
+// stored macros, so a surplus packet starts a new list without wiping what is stored.
+void KConsoleWnd::ReceiveMacroList(SBYTE Count, SBYTE Value2, const FMacroRecord& Macro, SBYTE ChangeType, INT MacroID) {
+    guard(KConsoleWnd::ReceiveMacroList);
+    if (m_bMacroListComplete) {
+        m_nReceivedMacroCount = 0;
+        m_PendingMacros.Empty();
+        if (Count == 0 && Value2 == 0) {
+            if (m_pDataManager) m_pDataManager->MacroClear();
+            UpdateShortCutMacro(MacroID, ChangeType);
+            return;
+        }
+        m_bMacroListComplete = 0;
+    }
+    m_PendingMacros.AddItem(Macro);
+    ++m_nReceivedMacroCount;
+    if (m_nReceivedMacroCount >= Count) {
+        m_bMacroListComplete = 1;
+        if (m_pDataManager) {
+            m_pDataManager->MacroClear();
+            for (INT i = 0; i < m_PendingMacros.Num(); ++i) m_pDataManager->MacroAdd(m_PendingMacros(i));
+        }
+        m_PendingMacros.Empty();
+        UpdateShortCutMacro(MacroID, ChangeType);
+        XMLUIManager::RaiseUIEvent(1240, FString());
+    } else {
+        const BYTE* b = Macro.Bytes;
+        UpdateShortCutMacro((INT)((DWORD)b[0] | ((DWORD)b[1] << 8) | ((DWORD)b[2] << 16) | ((DWORD)b[3] << 24)), 2);
+    }
+    unguard;
+}
+
+void KConsoleWnd::RelayMacroSetUpHitTime(INT A, INT B) {
+    if (m_pDataManager) m_pDataManager->MacroSetUpHitTime(A, B);
+}
+
+void KConsoleWnd::RelayMacroSetUpTarget(INT, INT) {
+    if (m_pDataManager) m_pDataManager->MacroSetUpTarget();
+}
+
+void KConsoleWnd::RelayMacroNotifyToPickUp(INT) {
+    if (m_pDataManager) m_pDataManager->MacroNotifyToPickUp();
+}

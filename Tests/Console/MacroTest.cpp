@@ -1,0 +1,229 @@
+// Macros: the server's 1020-byte record taken apart into its steps, and a macro's run frame by
+// frame (chat waits, wait steps, quick-slot steps that would run another macro).
+#include "ConsoleWorld.h"
+
+#include "ConsoleSlotRecords.h"
+#include "GameDataBuilder.h"
+#include "KtDataManager.h"
+#include "KtMacro.h"
+#include "KtShortcutItemManager.h"
+#include "RecordingNetwork.h"
+#include "TestScript.h"
+
+#include <string>
+
+namespace {
+
+// Writes a macro record byte by byte, as the server lays it out.
+class FMacroBytes {
+public:
+    FMacroBytes(INT id, const TCHAR* name) {
+        Int(0, id);
+        Text(4, name, 13);
+        Text(96, u"Go", 5);
+        Record.Bytes[106] = 2;
+    }
+    FMacroBytes& Count(INT count) {
+        Record.Bytes[107] = (BYTE)(SBYTE)count;
+        return *this;
+    }
+    // Record step `index` (0-11) with its number, kind, value, extra value and text.
+    FMacroBytes& Step(INT index, INT number, INT kind, INT value, INT extra = 0, const TCHAR* text = u"") {
+        const INT at = 108 + index * 76;
+        Record.Bytes[at] = (BYTE)(SBYTE)number;
+        Record.Bytes[at + 1] = (BYTE)kind;
+        Int(at + 4, value);
+        Record.Bytes[at + 8] = (BYTE)(SBYTE)extra;
+        Text(at + 10, text, 33);
+        return *this;
+    }
+    FMacroRecord Record;
+
+private:
+    void Int(INT at, INT v) {
+        for (INT i = 0; i < 4; ++i) Record.Bytes[at + i] = (BYTE)((DWORD)v >> (8 * i));
+    }
+    void Text(INT at, const TCHAR* text, INT characters) {
+        for (INT i = 0; text[i] && i < characters; ++i) {
+            Record.Bytes[at + 2 * i] = (BYTE)(text[i] & 0xFF);
+            Record.Bytes[at + 2 * i + 1] = (BYTE)(text[i] >> 8);
+        }
+    }
+};
+
+class MacroTest : public ConsoleTest {
+protected:
+    void SetUp() override {
+        ConsoleTest::SetUp();
+        Network = new FRecordingNetwork(World->Engine);
+        Console->m_Engine = World->Engine;
+        KModule().Console = Console;
+        Console->CreateManagers();
+        GQxGameData->Empty();
+        FGameDataBuilder(*GQxGameData).Command(28, u"/slotuse").SystemMsg(1339, u"A macro may not start another macro.");
+    }
+    void TearDown() override {
+        GQxGameData->Empty();
+        Console->m_Engine = nullptr;
+        delete Network;
+        ConsoleTest::TearDown();
+    }
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> out;
+        const TArray<FRecordedCall>& calls = Network->Net.Recorder.GetCalls();
+        for (INT i = 0; i < calls.Num(); ++i) out.push_back(calls(i).ToString().ToUtf8());
+        return out;
+    }
+    void PutMacroInSlot(INT slot, INT macroID) {
+        QxParamStack stack;
+        for (INT v : {4, slot, macroID, 1}) stack.PushBack(v);
+        Console->AddShortCutItem(stack);
+    }
+    FRecordingNetwork* Network = nullptr;
+};
+
+TEST_F(MacroTest, TheRecordParsesToItsSteps) {
+    FMacroBytes bytes(1001, u"Opener");
+    bytes.Count(5)
+        .Step(0, 1, 1, 101, 3)              // skill 101 level 3
+        .Step(1, 2, 2, 12)                  // action 12
+        .Step(2, 3, 3, 0, 0, u"hello all")  // command line
+        .Step(3, 4, 4, 2, 7)                // quick slot: page 2, position 7
+        .Step(4, 5, 6, 3);                  // wait 3 s
+    KtMacro macro;
+    macro.SetMacro(bytes.Record);
+    EXPECT_EQ(macro.GetMacroID(), 1001);
+    EXPECT_EQ(FString(macro.GetMacroName()).ToUtf8(), "Opener");
+    EXPECT_EQ(FString(macro.GetIconName()).ToUtf8(), "Go");
+    EXPECT_EQ(macro.GetMacroDescription(), nullptr);
+    EXPECT_EQ(macro.GetIconNum(), 2);
+    EXPECT_EQ(macro.GetStepCount(), 5);
+    struct Expect {
+        INT kind, v1, v2, v3;
+        const char* text;
+    } expect[] = {{1, 101, 0, 3, ""}, {2, 12, 0, 0, ""}, {3, 0, 0, 0, "hello all"}, {4, 7, 2, 0, ""}, {6, 0, 3, 0, ""}};
+    for (INT i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const KtMacroItem* step = macro.GetStep(i);
+        EXPECT_EQ(step->Kind, expect[i].kind);
+        EXPECT_EQ(step->Value1, expect[i].v1);
+        EXPECT_EQ(step->Value2, expect[i].v2);
+        EXPECT_EQ(step->Value3, expect[i].v3);
+        EXPECT_EQ(step->Command.ToUtf8(), expect[i].text);
+    }
+}
+
+TEST_F(MacroTest, StepNumbersAndCountsStayInsideTheTwelveSteps) {
+    struct Case {
+        const char* what;
+        INT count;
+        INT number;
+        INT expectCount;
+        INT filledStep;  // -1: none
+    } cases[] = {
+        {"number 0 fills step 0", 1, 0, 1, 0},
+        {"a negative number fills step 0", 1, -5, 1, 0},
+        {"number 12 fills the last step", 1, 12, 1, 11},
+        {"number 13 is dropped", 1, 13, 1, -1},
+        {"number 127 is dropped", 1, 127, 1, -1},
+        // Steps 2 to 12 of the record are empty (number 0, kind 0) and overwrite step 0.
+        {"a count of 100 reads twelve steps", 100, 1, 12, -1},
+        {"a count of 100 with the step last", 100, 12, 12, 11},
+        {"a negative count reads none", -3, 1, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FMacroBytes bytes(7, u"Edge");
+        bytes.Count(c.count).Step(0, c.number, 6, 9);
+        KtMacro macro;
+        macro.SetMacro(bytes.Record);
+        EXPECT_EQ(macro.GetStepCount(), c.expectCount);
+        for (INT i = 0; i < KtMacro::StepCount; ++i) EXPECT_EQ(macro.GetStep(i)->Kind, i == c.filledStep ? 6 : 0) << i;
+    }
+    // Two record steps with one number leave the later.
+    FMacroBytes twice(8, u"Twice");
+    twice.Count(2).Step(0, 1, 6, 4).Step(1, 1, 2, 12);
+    KtMacro macro;
+    macro.SetMacro(twice.Record);
+    EXPECT_EQ(macro.GetStep(0)->Kind, 2);
+}
+
+TEST_F(MacroTest, ChatLinesWaitByTheirLengthWhenChatFollows) {
+    FMacroBytes bytes(2, u"Talk");
+    bytes.Count(3).Step(0, 1, 3, 0, 0, u"hello").Step(1, 2, 3, 0, 0, u"how are you").Step(2, 3, 3, 0, 0, u"bye");
+    KtMacro macro;
+    macro.SetMacro(bytes.Record);
+    for (INT i = 0; i < 3; ++i) EXPECT_EQ(macro.ExecuteMacro(i), 1);
+    EXPECT_FLOAT_EQ(macro.GetStep(0)->Wait, 1.0f);
+    EXPECT_FLOAT_EQ(macro.GetStep(1)->Wait, 2.2f);
+    EXPECT_FLOAT_EQ(macro.GetStep(2)->Wait, 0.0f);
+    EXPECT_EQ(macro.ExecuteMacro(3), -1);
+}
+
+TEST_F(MacroTest, AWaitStepMovesOnOnceMoreThanItsSecondsHavePassed) {
+    FMacroBytes bytes(3, u"Pause");
+    bytes.Count(2).Step(0, 1, 6, 3).Step(1, 2, 1, 101, 1);
+    KtMacro macro;
+    macro.SetMacro(bytes.Record);
+    macro.SetUsed(1);
+    macro.Tick(1.0f);  // starts step 0 with its clock at 1.0
+    for (INT i = 0; i < 3; ++i) macro.Tick(1.0f);
+    EXPECT_EQ(macro.GetCurrentStep(), 0);  // exactly 3 s
+    EXPECT_TRUE(Sent().empty());
+    macro.Tick(0.25f);
+    EXPECT_EQ(macro.GetCurrentStep(), 1);
+    EXPECT_EQ(Sent(), std::vector<std::string>{"RequestUseSkill((101, 0, 0))"});
+    macro.StopMacroExecution();
+    EXPECT_EQ(macro.GetCurrentStep(), 0);
+    EXPECT_FALSE(macro.IsUsed());
+}
+
+TEST_F(MacroTest, AQuickSlotStepThatHoldsAMacroStopsTheMacro) {
+    PutMacroInSlot(5, 77);  // page 0, position 5
+    FMacroBytes bytes(4, u"Chain");
+    bytes.Count(3).Step(0, 1, 6, 1).Step(1, 2, 4, 0, 5).Step(2, 3, 1, 101, 1);
+    KtMacro macro;
+    macro.SetMacro(bytes.Record);
+    macro.SetUsed(1);
+    for (INT i = 0; i < 4 && macro.IsUsed(); ++i) macro.Tick(0.6f);
+    EXPECT_FALSE(macro.IsUsed());
+    EXPECT_EQ(macro.GetCurrentStep(), 0);
+    // Step 3 (the skill) never ran.
+    EXPECT_TRUE(Sent().empty());
+
+    // A command line naming that slot stops it too; command 27 would not.
+    FMacroBytes line(5, u"Line");
+    line.Count(2).Step(0, 1, 3, 0, 0, u"/slotuse 1 6").Step(1, 2, 1, 101, 1);
+    KtMacro byLine;
+    byLine.SetMacro(line.Record);
+    byLine.SetUsed(1);
+    for (INT i = 0; i < 3 && byLine.IsUsed(); ++i) byLine.Tick(0.1f);
+    EXPECT_FALSE(byLine.IsUsed());
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(MacroTest, AListReplacesTheStoredMacrosOnlyOnceComplete) {
+    KtDataManager* store = Console->GetDataManager();
+    ASSERT_NE(store, nullptr);
+    auto packet = [this](INT count, INT id) {
+        FMacroBytes bytes(id, u"M");
+        Console->ReceiveMacroList((SBYTE)count, 0, bytes.Record, 1, id);
+    };
+    packet(2, 1);
+    packet(2, 2);
+    ASSERT_EQ(store->MacroGetCount(), 2);
+    // A surplus packet starts a new list: the stored macros stay until it is complete.
+    packet(2, 3);
+    EXPECT_EQ(store->MacroGetCount(), 2);
+    EXPECT_NE(store->MacroGetByMacroID(1), nullptr);
+    packet(2, 4);
+    EXPECT_EQ(store->MacroGetCount(), 2);
+    EXPECT_NE(store->MacroGetByMacroID(3), nullptr);
+    EXPECT_EQ(store->MacroGetByMacroID(1), nullptr);
+    // An empty list empties the store at once.
+    FMacroBytes none(0, u"");
+    Console->ReceiveMacroList(0, 0, none.Record, 0, 0);
+    EXPECT_EQ(store->MacroGetCount(), 0);
+}
+
+}  // namespace
