@@ -1,13 +1,7 @@
 // KtDataManager: the macro list, the parser the macro natives borrow, and the notifications a
 // running macro waits for (the hit time of its skill, a pick-up, a selected target).
-//
-// The macro (KtMacro) and the command parser (KConsoleCmdParser) are classes of their own; until
-// they are part of the module no macro can be made, so the list stays empty and the parser is
-// null.
 #include "KtDataManager.h"
 
-#if __has_include("KtMacro.h") && __has_include("KConsoleCmdParser.h")
-#define KT_DATA_MANAGER_HAS_MACROS 1
 #include "FQxGameData.h"
 #include "KConsoleCmdParser.h"
 #include "KConsoleWnd.h"
@@ -17,15 +11,10 @@
 #include "KtObject.h"
 #include "KtShortCutItem.h"
 #include "KtShortcutItemManager.h"
-#else
-#define KT_DATA_MANAGER_HAS_MACROS 0
-#endif
 
 KtMacro* KtDataManager::MacroGetNth(INT n) const {
     return (n >= 0 && n < m_MacroList.Num()) ? m_MacroList(n) : nullptr;
 }
-
-#if KT_DATA_MANAGER_HAS_MACROS
 
 namespace {
 enum : INT { StepSkill = 1, StepCommand = 3, StepShortcut = 4 };
@@ -188,22 +177,3 @@ void KtDataManager::MacroSetUpTarget() {
     const INT command = macro->GetCmdParser()->GetCommandType(*step->Command);
     if (command == 12 || command == 13 || command == 15) step->Wait = 0.001f;
 }
-
-#else  // no macro class yet: no macro is ever made, so the list stays empty.
-
-void KtDataManager::MakeCmdParser() {}
-void KtDataManager::DeleteCmdParser() {}
-KtMacro* KtDataManager::MacroGetByMacroID(INT) const { return nullptr; }
-INT KtDataManager::MacroGetIconNum(INT) const { return -1; }
-const TCHAR* KtDataManager::MacroGetName(INT) const { return nullptr; }
-KtMacro* KtDataManager::MacroSetUsed(INT, INT) { return nullptr; }
-INT KtDataManager::MacroIsAnyOn() const { return 0; }
-void KtDataManager::MacroStopAllExecution() {}
-void KtDataManager::MacroSetUsedAll(INT) {}
-KtMacro* KtDataManager::MacroAdd(const FMacroRecord&) { return nullptr; }
-void KtDataManager::MacroClear() { m_MacroList.Empty(); }
-void KtDataManager::MacroSetUpHitTime(INT, INT) {}
-void KtDataManager::MacroNotifyToPickUp() {}
-void KtDataManager::MacroSetUpTarget() {}
-
-#endif
