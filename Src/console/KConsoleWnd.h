@@ -417,6 +417,11 @@ public:
     // The first (first 1) or second system dialog box of the native root window, or null.
     KtGaraDialogBox* GetSystemDialogBox(INT first) const;
     // ---- Chat (KConsoleWndChat.cpp) ----
+    // A received chat line: creature id, chat type, speaker code and text, shown through the
+    // native root window in the colour and type of its chat type; an empty text shows nothing.
+    void DisplayChatMsg(QxParamStack& Stack) override;
+    // The colour and the type handed on of a received chat type.
+    static void GetChatTypeStyle(INT chatType, DWORD& colour, INT& type);
     // The native root window's chat window, or null.
     KtChatWnd* GetChatWnd() const;
     // A chat line for the server: channel, text and target on a stack to the network

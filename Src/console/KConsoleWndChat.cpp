@@ -15,6 +15,50 @@
 
 namespace {
 const INT GReCommandKeep = 8;
+
+// The colour and the type handed on of each received chat type (0 to 18); any other type is
+// shown like type 0.
+struct FChatTypeRow {
+    DWORD Colour;
+    INT Type;
+};
+const FChatTypeRow GChatTypes[] = {
+    {0xFFDCDCDC, 0}, {0xFFFF7200, 1}, {0xFFFF00FF, 2}, {0xFF00FF00, 3}, {0xFF7D77FF, 4},
+    {0xFFDCDCDC, 0}, {0xFF80FFFF, 6}, {0xFF80FFFF, 7}, {0xFFEAA5F5, 8}, {0xFF77FF99, 9},
+    {0xFF80FFFF, 7}, {0xFFDCDCDC, 0}, {0xFFDCDCDC, 0}, {0xFFDCDCDC, 0}, {0xFFDCDCDC, 0},
+    {0xFFFF9695, 7}, {0xFFFFF8B2, 7}, {0xFFDCDCDC, 0}, {0xFF7B7DF2, 7},
+};
+// The fixed speaker of chat type 10, a text of the game data.
+const TCHAR* const GAnnouncerText = u"ChatAnnouncer";
+}  // namespace
+
+void KConsoleWnd::GetChatTypeStyle(INT chatType, DWORD& colour, INT& type) {
+    const INT rows = (INT)(sizeof(GChatTypes) / sizeof(GChatTypes[0]));
+    const FChatTypeRow& row = chatType >= 0 && chatType < rows ? GChatTypes[chatType] : GChatTypes[0];
+    colour = row.Colour;
+    type = row.Type;
+}
+
+void KConsoleWnd::DisplayChatMsg(QxParamStack& Stack) {
+    guard(KConsoleWnd::DisplayChatMsg);
+    const INT creatureID = Stack.TopInt();
+    const INT chatType = Stack.TopInt();
+    const INT speakerCode = Stack.TopInt();
+    const TCHAR* text = Stack.TopString();
+    if (!text || !text[0] || !m_pConsole) return;
+    const FString message(text);
+    FString speaker;
+    if (GQxGameData) {
+        const TCHAR* name = chatType == 10 ? GQxGameData->GetText(GAnnouncerText) : GQxGameData->GetNpcName(speakerCode - 1000000);
+        if (name) speaker = name;
+    }
+    DWORD colour = 0;
+    INT type = 0;
+    GetChatTypeStyle(chatType, colour, type);
+    m_pConsole->AddChatMessage(creatureID, *speaker, *message, colour, type);
+    if (chatType == 2)
+        if (KtChatWnd* chat = GetChatWnd()) chat->AddWhisperName(*speaker);
+    unguard;
 }
 
 KtChatWnd* KConsoleWnd::GetChatWnd() const { return m_pConsole ? Cast<KtChatWnd>(m_pConsole->GetChatWnd()) : nullptr; }

@@ -8,6 +8,8 @@
 #include "FQxGameData.h"
 #include "FQxReplayManager.h"
 #include "KConsoleWnd.h"
+#include "KWndUtil.h"
+#include "KtDialogBoxInfo.h"
 #include "KModuleState.h"
 #include "KtParam.h"
 #include "NetworkInterface.h"
@@ -62,11 +64,14 @@ const FStackCommand GStackCommands[] = {
 const INT GQuietCommands[] = {40, 41, 42, 68, 97};
 
 // Commands that wait for the parts of the console they call: the actions and quick slots (the
-// action dispatcher, quick-slot use and equip, the assist request), the skill requests and the
-// system dialog box, and the bad-word filter of the clan title. Until these are part of the module the commands do nothing (they are not
+// action dispatcher, quick-slot use and equip, the assist request) and the skill requests. Until these are part of the module the commands do nothing (they are not
 // sent to the server, which does not serve them).
-const INT GWaitingCommands[] = {15, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 57, 58, 60, 63, 64, 65, 67, 69,
-                                70, 71, 75, 80, 86, 87, 98, 105, 106, 107, 108};
+const INT GWaitingCommands[] = {15, 24, 25, 26, 27, 28, 29, 57, 58, 60, 63, 64, 65, 67, 69,
+                                70, 71, 75, 80, 105, 106, 107, 108};
+
+// The commands that open the system dialog box: id, dialog kind, system message, edit field.
+const INT GDialogCommands[][4] = {{31, 49, 512, 0}, {32, 49, 513, 0}, {33, 49, 514, 0},
+                                  {34, 49, 515, 0}, {86, 18, 1531, 1}, {87, 20, 1532, 1}};
 
 template <class T, size_t N> bool Holds(const T (&list)[N], INT id) {
     for (const T& entry : list)
@@ -147,6 +152,18 @@ void KtChatWnd::ExecuteCommand(INT id) {
             return;
         }
     if (Holds(GQuietCommands, id) || Holds(GWaitingCommands, id)) return;
+    for (const auto& c : GDialogCommands)
+        if (c[0] == id) {
+            KtDialogBoxInfo info;
+            info.Kind = c[1];
+            info.SetSystemMessage(c[2]);
+            info.FirstBox = 1;
+            info.EditShown = c[3];
+            if (c[3]) info.EditType = 0;
+            else info.Owner = GetHandle();
+            console->ShowDialogBox(info);
+            return;
+        }
 
     const User* target = console->GetSelectedActor();
     const User* player = console->GetPlayerInfo();
@@ -250,6 +267,22 @@ void KtChatWnd::ExecuteCommand(INT id) {
     case 84: {
         const TCHAR* token = NextToken();
         if (NetworkInterface* network = console->GetNetwork()) network->SendTextCommand(token);
+        return;
+    }
+    case 98: {
+        // The clan title: checked on a copy of at most 1023 characters, sent as typed.
+        const FString rest = RestOfLine();
+        if (!rest.IsEmpty()) {
+            TCHAR copy[KtChatWnd::LineBuffer] = {};
+            appStrncpy(copy, *rest, KtChatWnd::LineBuffer);
+            if (KConsoleWnd::FilterBadWords(copy, KtChatWnd::LineBuffer)) return console->AddSystemMessage(204, GNotice);
+            if (KWndUtil::GetNativeStrLen(FString(copy)) > 16) return console->AddSystemMessage(80, GNotice);
+        }
+        if (!player) return;
+        QxParamStack stack(10);
+        stack.PushBack(*player->Name);
+        stack.PushBack(*rest);
+        console->RequestClanChangeNickName(stack);
         return;
     }
     case 103: case 104: {
