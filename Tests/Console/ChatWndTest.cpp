@@ -300,6 +300,30 @@ TEST_F(ChatWndTest, FloodControlBlocksWithItsNoticesAndReleasesAfterTheReduction
     EXPECT_EQ(Sent(), (std::vector<std::string>{"SendChatMessage((1, \"free\", null))"}));
 }
 
+TEST_F(ChatWndTest, TheBadWordFilterStaysInItsBufferAndEndsWithAMaskThatHoldsAWord) {
+    struct Case {
+        const TCHAR* Mask;
+        const TCHAR* Text;
+        INT Size;
+        const char* Result;
+        UBOOL Found;
+    };
+    const Case cases[] = {
+        {u"****", u"a Grub and a grub", 64, "a **** and a ****", 1},
+        {u"**********", u"grub!", 8, "*******", 1},  // a longer mask is cut at the buffer
+        {u"grubgrub", u"grub", 64, "grubgrub", 1},   // a mask holding the word ends
+        {u"****", u"clean words", 64, "clean words", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FString(c.Text).ToUtf8());
+        GQxGameData->BadWordMask = c.Mask;
+        TCHAR text[64] = {};
+        appStrncpy(text, c.Text, 64);
+        EXPECT_EQ(KConsoleWnd::FilterBadWords(text, c.Size), c.Found);
+        EXPECT_EQ(FString(text).ToUtf8(), c.Result);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Shown lines and the capture
 
