@@ -13,6 +13,7 @@
 #include "KtChatWnd.h"
 #include "KtGaraDialogBox.h"
 #include "RecordingNetwork.h"
+#include "ScriptCallBuilder.h"
 #include "TestScript.h"
 #include "UUIScript.h"
 #include "User.h"
@@ -578,6 +579,44 @@ TEST_F(ChatWndTest, ClientBuilderKeywordsAndTheHistoryOfEight) {
     EXPECT_EQ(Console->ExecutionConsole(u"SetState LoginState"), 1);
     EXPECT_EQ(Console->GetUIState().ToUtf8(), "LOGINSTATE");
     EXPECT_EQ(Console->ExecutionConsole(u"SetStateX LoginState"), 0);
+}
+
+TEST_F(ChatWndTest, ChatNativesRunLinesAndSendTheSpecialChannels) {
+    struct Case {
+        const TCHAR* Native;
+        const TCHAR* Text;
+        INT Tab;  // -1: the native takes no tab
+        std::vector<std::string> Sent;
+    };
+    const Case cases[] = {
+        {u"ProcessChatMessage", u"hello", 1, {"SendChatMessage((8, \"hello\", null))"}},
+        {u"ProcessChatMessage", u"#news", 1, {"SendChatMessage((3, \"news\", null))"}},
+        {u"ProcessPartyMatchChatMessage", u"room?", -1, {"SendChatMessage((14, \"room?\", null))"}},
+        {u"ProcessPetitionChatMessage", u"help", -1, {"SendChatMessage((6, \"help\", null))"}},
+        {u"ProcessCommandChatMessage", u"go", -1, {"SendChatMessage((15, \"go\", null))"}},
+        {u"ProcessCommandInterPartyChatMessage", u"wait", -1, {"SendChatMessage((16, \"wait\", null))"}},
+        {u"ExecuteCommand", u"/weird", -1, {"SendCommandToServer((200))"}},
+        {u"ExecuteCommand", u"///reloadui", -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FString(c.Native).ToUtf8());
+        Chat->GetChatMark().ClearData();
+        Clear();
+        Native fn = Script->GetClass()->FindNative(FName(c.Native));
+        ASSERT_NE(fn, nullptr);
+        FScriptCall call;
+        call.Value(FScriptValue::String(FString(c.Text)));
+        if (c.Tab >= 0) call.Value(FScriptValue::Int(c.Tab));
+        call.End().DebugInfo();
+        call.Invoke(Script, fn, nullptr, c.Native);
+        EXPECT_EQ(Sent(), c.Sent);
+    }
+    EXPECT_EQ(XMLUIManager::GetInstance()->IsReloadRequested(), 1);
+    Native fill = Script->GetClass()->FindNative(FName(u"SetChatMessage"));
+    FScriptCall call;
+    call.Value(FScriptValue::String(FString(u"\"Tarvi "))).End().DebugInfo();
+    call.Invoke(Script, fill, nullptr, u"SetChatMessage");
+    EXPECT_EQ(Events(560), (std::vector<std::string>{"OnEvent(560, \"String=\x7F\"Tarvi \x7F\")"}));
 }
 
 // ---------------------------------------------------------------------------------------------
