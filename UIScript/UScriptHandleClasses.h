@@ -3,13 +3,14 @@
 // state of their own to UWindowHandle. The edit box keeps its handle class with its own code
 // (UEditBoxHandle.h), and so do the draw panel (UDrawPanelHandle.h), the texture handles
 // (UTextureHandle.h), the bar's (UBarHandle.h), the lists' (UListCtrlHandle.h,
-// UTextListBoxHandle.h), the text box's (UTextBoxHandle.h), the item grid's, the status icon
+// UTextListBoxHandle.h, UChatWindowHandle.h), the text box's (UTextBoxHandle.h), the item grid's, the status icon
 // control's and the name control's (UItemWindowHandle.h, UStatusIconHandle.h, UNameCtrlHandle.h),
 // the tab control's (UTabHandle.h) and the combo box's (UComboBoxHandle.h).
 #pragma once
 
 #include "UBarHandle.h"
 #include "UButtonHandle.h"
+#include "UChatWindowHandle.h"
 #include "UCheckBoxHandle.h"
 #include "UComboBoxHandle.h"
 #include "UItemWindowHandle.h"
@@ -29,7 +30,6 @@
 
 // Each class after its base.
 #define KW_HANDLE_CLASSES(X)                    \
-    X(UChatWindowHandle, UTextListBoxHandle)    \
     X(UHtmlHandle, UWindowHandle)
 
 KW_HANDLE_CLASSES(KW_HANDLE_CLASS)

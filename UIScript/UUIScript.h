@@ -122,6 +122,17 @@ struct FItemInfo;
     X(Int2Int64)                      \
     X(GetExpRate)
 
+// The natives of chat lines and command lines (UIScriptChatNative.cpp).
+#define KW_UISCRIPT_CHAT_NATIVES(X)         \
+    X(ExecuteCommand)                       \
+    X(ExecuteCommandFromAction)             \
+    X(ProcessChatMessage)                   \
+    X(ProcessPartyMatchChatMessage)         \
+    X(ProcessPetitionChatMessage)           \
+    X(ProcessCommandChatMessage)            \
+    X(ProcessCommandInterPartyChatMessage)  \
+    X(SetChatMessage)
+
 class KWINDOW_API UUIScript : public UUIEventManager {
     DECLARE_CLASS(UUIScript, UUIEventManager, 0x400000, KWindow)
 public:
@@ -147,6 +158,7 @@ public:
     KW_UISCRIPT_NATIVES(KW_DECLARE_NATIVE)
     KW_UISCRIPT_FILE_NATIVES(KW_DECLARE_NATIVE)
     KW_UISCRIPT_NUMBER_NATIVES(KW_DECLARE_NATIVE)
+    KW_UISCRIPT_CHAT_NATIVES(KW_DECLARE_NATIVE)
 
 private:
     void Raise(const TCHAR* name, void* parms);

@@ -1,6 +1,7 @@
 #include "XMLListBoxData.h"
 #include "XMLNode.h"
 
+#include "KtChatListBox.h"
 #include "KtTextListBox.h"
 
 INT XMLListBoxData::Process(XMLNode* node, FString parentName) {
@@ -65,6 +66,34 @@ INT XMLTextListBoxData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     SetWnd(box);
     if (!XMLUIData::Create(nameMap, parentWnd))
         return Fail(u"XMLTextListBoxData(%s):failed to create default property!!");
+    return 1;
+    unguard;
+}
+
+INT XMLChatWindowData::Process(XMLNode* node, FString parentName) {
+    guard(XMLChatWindowData::Process);
+    if (!XMLUIData::Process(node, parentName))
+        return Fail(u"XMLChatWindowData(%s):default property processing failed!!");
+    m_LineGap = node->GetAttributeInt(u"lineGap");
+    return 1;
+    unguard;
+}
+
+void XMLChatWindowData::Serialize(FArchive& ar) {
+    guard(XMLChatWindowData::Serialize);
+    XMLUIData::Serialize(ar);
+    ar << m_LineGap;
+    unguard;
+}
+
+INT XMLChatWindowData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
+    guard(XMLChatWindowData::Create);
+    KtChatListBox* box = ConstructObjectWith<KtChatListBox>(200, 9, 15);
+    if (!box) return Fail(u"XMLChatWindowData(%s):creation failed!!");
+    if (m_LineGap != -9999) box->SetLineGap(m_LineGap);
+    SetWnd(box);
+    if (!XMLUIData::Create(nameMap, parentWnd))
+        return Fail(u"XMLChatWindowData(%s):failed to create default property!!");
     return 1;
     unguard;
 }

@@ -1,6 +1,7 @@
 // The definition records of the row lists: "ListBox" (maxRow, showRow, showLastLine) makes a
 // KtListBox, "TextListBox" (showRow, maxRow, lineGap, isShowScroll, all required) a
-// KtTextListBox. Their own fields follow the common ones in Interface.xdat, in the order below.
+// KtTextListBox, "ChatWindow" (lineGap, optional) the chat list box. Their own fields follow the
+// common ones in Interface.xdat, in the order below.
 #pragma once
 
 #include "XMLUIData.h"
@@ -44,4 +45,20 @@ private:
     INT m_MaxRow = 0;
     INT m_LineGap = 0;
     INT m_ShowScroll = 0;
+};
+
+class KWINDOW_API XMLChatWindowData : public XMLUIData {
+public:
+    XMLChatWindowData() = default;
+
+    INT Process(XMLNode* node, FString parentName) override;
+    // A chat list box of at most 200 rows, 9 shown, with its scroll bar; a given line gap
+    // replaces the box's own 17.
+    INT Create(XMLWindowMap* nameMap, KtWnd* parentWnd) override;
+    void Serialize(FArchive& ar) override;
+
+    INT GetLineGap() const { return m_LineGap; }
+
+private:
+    INT m_LineGap = -9999;
 };

@@ -576,6 +576,11 @@ const TCHAR* FQxGameData::GetText(const FString& name) const {
 
 INT FQxGameData::GetCommandType(const TCHAR* command) const {
     if (!command) return -1;
+    // A typed command word carries its slash ("/" or the full-width one): three slashes begin a
+    // builder command of the client, two one of the server; one is dropped before the look-up.
+    auto slash = [](TCHAR c) { return c == u'/' || c == 0xFF0F; };
+    if (slash(command[0]) && slash(command[1])) return slash(command[2]) ? 0x10000001 : 0x10000000;
+    if (slash(command[0])) ++command;
     for (INT i = 0; i < Commands.Num(); ++i)
         if (Commands(i).Command == command) return Commands(i).Number;
     return -1;

@@ -107,8 +107,10 @@ public:
     // when the table lacks it.
     const TCHAR* GetText(const FString& name) const;
     const FQxActionData* GetActionData(INT actionID) const { return Actions.Find(actionID); }
-    // Chat commands: the number of a command word (-1 unknown), of an action name (-1 unknown),
-    // and the command word of an action id (null unknown).
+    // Chat commands: the number of a command word, with or without its one slash (-1 unknown;
+    // 0x10000000 for a word of two slashes, a server builder command, 0x10000001 for three, a
+    // client one), of an action name (-1 unknown), and the command word of an action id (null
+    // unknown).
     INT GetCommandType(const TCHAR* command) const;
     INT GetCommandTypeFromAction(const TCHAR* action) const;
     const TCHAR* GetCmdStringByActionID(INT actionID) const;

@@ -22,6 +22,7 @@ class AActor;
 class APawn;
 class AQxPickup;
 class ATalvarPlayerController;
+class KtChatWnd;
 class KtConsole;
 class KtDialogBoxInfo;
 class KtGaraDialogBox;
@@ -442,15 +443,41 @@ public:
     // UI event 1820 (on) or 1830 (off) of the quest-target display.
     void SetQuestOn(INT on);
     void OnExNeedToChangeName(QxParamStack& Stack) override;
-    // A line for the chat window (its text, colour, chat type and system type). The chat window is
-    // not part of the module yet: the line is kept (the last ChatLineKeep of them) and shown
-    // nowhere; the chat window takes this over when it is built.
-    enum { ChatLineKeep = 64 };
+    // A line for the chat window (its text, colour, chat type and system type): the chat
+    // window's AddChatMessage; nothing while there is no chat window.
     void AddChatWindowLine(const TCHAR* text, DWORD colour, INT chatType, INT systemType);
-    // The kept lines as "text|AARRGGBB|type|system type", oldest first.
-    const TArray<FString>& GetChatWindowLines() const { return m_ChatWindowLines; }
     // The first (first 1) or second system dialog box of the native root window, or null.
     KtGaraDialogBox* GetSystemDialogBox(INT first) const;
+    // ---- Chat (KConsoleWndChat.cpp) ----
+    // A received chat line: creature id, chat type, speaker code and text, shown through the
+    // native root window in the colour and type of its chat type; an empty text shows nothing.
+    void DisplayChatMsg(QxParamStack& Stack) override;
+    // The colour and the type handed on of a received chat type.
+    static void GetChatTypeStyle(INT chatType, DWORD& colour, INT& type);
+    // The native root window's chat window, or null.
+    KtChatWnd* GetChatWnd() const;
+    // A chat line for the server: channel, text and target on a stack to the network
+    // interface's chat operation; in console-only mode only shown in the chat window. Answers 0.
+    INT SendChatMsgToServer(INT channel, const TCHAR* text, const TCHAR* target);
+    // A command line run by the chat window as if typed, and the command of an action name.
+    void ExecuteCommand(const TCHAR* Command) override;
+    void ExecuteCommandFromAction(const TCHAR* Action) override;
+    // "SetState" and a state name switches the UI state (1); any other text answers 0.
+    INT ExecutionConsole(const TCHAR* Command) override;
+    // Builder authority: 1 for everyone in a build that is no final release, else the player's
+    // builder level (0 without a player record); 9 allows only "stat fps" of the client commands.
+    INT GetBuilderAuthority();
+    // One client builder command ("ReloadUI", "UIDebug", "SetState", "re", or the engine's
+    // console); 1 when it was taken.
+    UBOOL ExecuteClientBuilderCommand(FString command);
+    // The history of the last 8 client builder commands ("re" itself is not recorded).
+    void AddToReCommandList(FString command);
+    void ExecuteReCommand(INT n);
+    void PrintReCommandList();
+    const TArray<FString>& GetReCommandList() const { return m_ReCommands; }
+    // The command to the first viewport's console-command execution; 0 without a viewport.
+    INT PassCommandToUnreal(const TCHAR* command);
+    void SendBypassBuildCmd(FString Command) override;
 
     // ---- Engine parts ----
     // The engine's network interface, through the engine object at every call; null without
@@ -558,5 +585,5 @@ private:
     KtInventoryManager* m_pInventoryManager = nullptr;
     INT m_nClientEventMask = 0;
     INT m_bPKMode = 0;
-    TArray<FString> m_ChatWindowLines;
+    TArray<FString> m_ReCommands;
 };

@@ -7,6 +7,7 @@
 #include "FQxGameData.h"
 #include "GameDataItemRecord.h"
 #include "KSystemMessageManager.h"
+#include "KtChatWnd.h"
 #include "KtConsole.h"
 #include "KtDialogBoxInfo.h"
 #include "KtGaraDialogBox.h"
@@ -20,8 +21,7 @@
 #include <cstdarg>
 
 void KConsoleWnd::AddChatWindowLine(const TCHAR* text, DWORD colour, INT chatType, INT systemType) {
-    if (m_ChatWindowLines.Num() >= ChatLineKeep) m_ChatWindowLines.Remove(0);
-    m_ChatWindowLines.AddItem(FString::Printf(u"%s|%08X|%d|%d", text ? text : u"", colour, chatType, systemType));
+    if (KtChatWnd* chat = GetChatWnd()) chat->AddChatMessage(text, colour, chatType, systemType);
 }
 
 KtGaraDialogBox* KConsoleWnd::GetSystemDialogBox(INT first) const {

@@ -91,6 +91,7 @@ INT KtConsole::OnCreate() {
         box->HideWindow();
         this->*row.Member = box;
     }
+    CreateChatWnd();
     CreateXMLDebugWnd();
 
     m_BalloonTimer = SetTimer(BalloonTimerID, BalloonTimerInterval);

@@ -134,6 +134,8 @@ private:
     static void PlayInterfaceSound(INT sound);
     // The XML debug window: 1000 x 300, centred, in no UI state (KtConsoleXMLDebug.cpp).
     void CreateXMLDebugWnd();
+    // The chat window: 348 x 187 at the bottom-left corner, in "GamingState" (KtConsoleChat.cpp).
+    void CreateChatWnd();
 
     KtWnd* m_pDebugConsole = nullptr;
     KtWnd* m_pLoginServerWnd = nullptr;

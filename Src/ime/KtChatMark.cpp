@@ -1,73 +1,87 @@
 #include "KtChatMark.h"
 
 #include "FQxGameData.h"
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
 #include "KtParam.h"
 #include "XMLUIManager.h"
 
-#include <cstring>
-
 namespace {
-constexpr FLOAT GFactor = 0.1f;
 constexpr INT GChatNoticeEvent = 1600;
-// The notice colour 0xFFB09B79 by bytes.
-constexpr INT GNoticeR = 176, GNoticeG = 155, GNoticeB = 121, GNoticeA = 255;
+constexpr DWORD GNoticeColour = 0xFFB09B79;
+
+// The chat window's notice: a system message in the notice colour.
+void SystemNotice(INT systemMessage) {
+    if (KConsoleWnd* console = KModule().Console) console->AddSystemMessage(systemMessage, GNoticeColour);
 }
 
-INT KtChatMark::GetSpeedMark(INT length, INT total) {
-    return (INT)((FLOAT)(PerCharacter * length + PerLine) + GFactor * (FLOAT)total);
+// The chat edit box's notice: UI event 1600 with the message's text and the colour's bytes.
+void EventNotice(INT systemMessage) {
+    KtParam param;
+    const FQxSystemMsgData* msg = GQxGameData ? GQxGameData->GetSystemMsgData(systemMessage) : nullptr;
+    param.AddParam(TEXT("Msg"), msg ? msg->Text : FString());
+    param.AddParam(TEXT("ColorR"), (INT)((GNoticeColour >> 16) & 0xFF));
+    param.AddParam(TEXT("ColorG"), (INT)((GNoticeColour >> 8) & 0xFF));
+    param.AddParam(TEXT("ColorB"), (INT)(GNoticeColour & 0xFF));
+    param.AddParam(TEXT("ColorA"), (INT)((GNoticeColour >> 24) & 0xFF));
+    XMLUIManager::RaiseUIEvent(GChatNoticeEvent, param.GetString());
+}
+}  // namespace
+
+INT KtChatLimit::GetSpeedMark(INT length, INT total) const {
+    return (INT)((FLOAT)(m_nPerCharacter * length + m_nPerLine) + m_fFactor * (FLOAT)total);
 }
 
-INT KtChatMark::GetSentence(INT mark) { return (INT)(GFactor * (FLOAT)mark + (FLOAT)SentenceBase); }
+INT KtChatLimit::GetSentence(INT mark) const { return (INT)(m_fFactor * (FLOAT)mark + (FLOAT)m_nSentenceBase); }
+
+INT KtChatMark::GetSentenceMark(INT index) const {
+    return index >= 0 && index < m_Sentences.Num() ? m_Sentences(index)->m_nMark : 0;
+}
 
 void KtChatMark::ClearData() {
     m_nTotal = 0;
     m_bBlocked = 0;
+    for (KtChatData* sentence : m_Sentences) delete sentence;
     m_Sentences.Empty();
 }
 
-void KtChatMark::RaiseNotice(INT systemMessage) {
-    KtParam param;
-    const FQxSystemMsgData* msg = GQxGameData ? GQxGameData->GetSystemMsgData(systemMessage) : nullptr;
-    param.AddParam(TEXT("Msg"), msg ? msg->Text : FString());
-    param.AddParam(TEXT("ColorR"), GNoticeR);
-    param.AddParam(TEXT("ColorG"), GNoticeG);
-    param.AddParam(TEXT("ColorB"), GNoticeB);
-    param.AddParam(TEXT("ColorA"), GNoticeA);
-    XMLUIManager::RaiseUIEvent(GChatNoticeEvent, param.GetString());
-}
-
-void KtChatMark::Block() {
+void KtChatMark::Block(FNotice notice) {
     m_bBlocked = 1;
-    RaiseNotice(964);
-    RaiseNotice(1078);
+    notice(964);
+    notice(1078);
 }
 
-void KtChatMark::UpdateMarkInMatch(INT length, const TCHAR* text) {
+void KtChatMark::Update(INT length, const TCHAR* text, FNotice notice) {
     if (!text) return;
-    m_nTotal += GetSpeedMark(length, m_nTotal);
-    if (!m_bBlocked && m_nTotal > BlockThreshold) Block();
-    for (FSentence& s : m_Sentences) {
+    m_nTotal += m_Limit.GetSpeedMark(length, m_nTotal);
+    if (!m_bBlocked && m_Limit.IsMarkOver(m_nTotal)) Block(notice);
+    for (KtChatData* s : m_Sentences) {
         // Exact comparison: lines that differ in letter case are different sentences.
-        if (appStrcmp(*s.Text, text) != 0) continue;
-        s.Mark += GetSentence(s.Mark);
-        if (!m_bBlocked && s.Mark > BlockThreshold) Block();
+        if (appStrcmp(s->m_Text.GetText() ? s->m_Text.GetText() : TEXT(""), text) != 0) continue;
+        s->m_nMark += m_Limit.GetSentence(s->m_nMark);
+        if (!m_bBlocked && m_Limit.IsMarkOver(s->m_nMark)) Block(notice);
         return;
     }
-    FSentence added;
-    added.Text = text;
-    added.Mark = SentenceBase;
+    KtChatData* added = new KtChatData;
+    added->m_Text.Append(text);
+    added->m_nMark = m_Limit.m_nSentenceBase;
     m_Sentences.AddItem(added);
 }
 
-void KtChatMark::ReduceMarkInMatch() {
-    m_nTotal = m_nTotal - Reduction < 0 ? 0 : m_nTotal - Reduction;
-    UBOOL release = m_nTotal <= ReleaseThreshold;
-    for (FSentence& s : m_Sentences) {
-        s.Mark = s.Mark - Reduction < 0 ? 0 : s.Mark - Reduction;
-        if (s.Mark > ReleaseThreshold) release = 0;
+void KtChatMark::Reduce(FNotice notice) {
+    m_nTotal = Max(m_nTotal - m_Limit.m_nReduction, 0);
+    UBOOL release = !m_Limit.IsChatLimit(m_nTotal);
+    for (KtChatData* s : m_Sentences) {
+        s->m_nMark = Max(s->m_nMark - m_Limit.m_nReduction, 0);
+        if (m_Limit.IsChatLimit(s->m_nMark)) release = 0;
     }
     if (m_bBlocked && release) {
         m_bBlocked = 0;
-        RaiseNotice(965);
+        notice(965);
     }
 }
+
+void KtChatMark::UpdateMark(INT length, const TCHAR* text) { Update(length, text, &SystemNotice); }
+void KtChatMark::ReduceMark() { Reduce(&SystemNotice); }
+void KtChatMark::UpdateMarkInMatch(INT length, const TCHAR* text) { Update(length, text, &EventNotice); }
+void KtChatMark::ReduceMarkInMatch() { Reduce(&EventNotice); }

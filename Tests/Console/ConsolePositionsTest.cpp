@@ -157,7 +157,7 @@ TEST_F(ConsolePositionsTest, DestroyedWindowsLeaveTheListsAndTheDrag) {
     Console->GetRootWnd()->UnRegisterChildWindow(a->GetHandle());
     delete a;
     EXPECT_EQ(Console->GetSavePositionWnds().Num(), nativeSaved);
-    EXPECT_EQ(Console->GetSaveSizeWnds().Num(), 0);
+    EXPECT_EQ(Console->GetSaveSizeWnds().FindItemIndex(a), INDEX_NONE);
     EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), KConsoleWnd::DDS_None);
     EXPECT_FALSE(KtObject::IsQxCursorLocked());
     Console->SaveWndInfo();  // nothing left to save, and nothing dangles

@@ -2,10 +2,12 @@
 
 #include "EditorCommandlet.h"
 #include "FFileManager.h"
+#include "KtParam.h"
 #include "TestScript.h"
 #include "XMLUIManager.h"
 #include "XmlCom.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -77,6 +79,26 @@ void ConsoleTest::TearDown() {
     KtProbeWnd::Reset();
     appResetFileSystem();
     KWindowTest::TearDown();
+}
+
+std::vector<std::string> ConsoleTest::ChatWindowLines() {
+    std::vector<std::string> lines;
+    for (const FScriptEventRecord& call : UTestScript::Calls()) {
+        if (call.Event != FString(u"OnEvent") || call.Args.Num() < 2 || call.Args(0).IntValue != 540) continue;
+        const KtParam param(call.Args(1).StrValue);
+        FString text;
+        INT type = 0, r = 0, g = 0, b = 0, sys = 0;
+        param.GetValue(u"Msg", text);
+        param.GetValue(u"Type", type);
+        param.GetValue(u"ColorR", r);
+        param.GetValue(u"ColorG", g);
+        param.GetValue(u"ColorB", b);
+        param.GetValue(u"SysType", sys);
+        char colour[16];
+        snprintf(colour, sizeof(colour), "FF%02X%02X%02X", r, g, b);
+        lines.push_back(text.ToUtf8() + "|" + colour + "|" + std::to_string(type) + "|" + std::to_string(sys));
+    }
+    return lines;
 }
 
 void ConsoleTest::InstallInterface() {

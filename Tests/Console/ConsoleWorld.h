@@ -37,6 +37,9 @@ protected:
     KtProbeWnd* MakeWnd(const char* name, INT x, INT y, FLOAT w, FLOAT h, DWORD style);
     std::string JournalText() const { return KtProbeWnd::JournalText(); }
     static std::string SourceDir();
+    // The lines the chat window handed to the scripts (UI event 540, received by test scripts
+    // registered for it), oldest first, each "text|FFRRGGBB|type|system type".
+    static std::vector<std::string> ChatWindowLines();
 
     FEngineTestWorld* World = nullptr;
     KTestConsole* Console = nullptr;

@@ -32,7 +32,7 @@ protected:
         UClass* cls = UTestScript::RegisterScriptClass(u"MessageOutputScript", UUIScript::StaticClass());
         Script = Cast<UUIScript>(UObject::StaticConstructObject(cls));
         Script->AddToRoot();
-        for (INT id : {580, 1600, 1920, 1930}) XMLUIManager::GetInstance()->RegisterUIEvent(id, Script);
+        for (INT id : {540, 580, 1600, 1920, 1930}) XMLUIManager::GetInstance()->RegisterUIEvent(id, Script);
         UTestScript::Reset();
         Speaker.Name = u"Olwen";
         Pawn = ConstructObject<APawn>();
@@ -47,17 +47,26 @@ protected:
         delete Pawn;
         ConsoleTest::TearDown();
     }
-    std::string Events() const {
+    // The script events other than the chat window's lines, which ChatLines() reads; both
+    // forget what they read.
+    std::string Events() {
         std::string s;
         const TArray<FString> calls = UTestScript::CallTexts();
-        for (INT i = 0; i < calls.Num(); ++i) s += (s.empty() ? "" : "|") + calls(i).ToUtf8();
+        for (INT i = 0; i < calls.Num(); ++i)
+            if (calls(i).InStr(u"OnEvent(540,") != 0) s += (s.empty() ? "" : "|") + calls(i).ToUtf8();
+        Lines = ChatWindowLines();
         UTestScript::Reset();
         return s;
     }
-    std::string LastChatLine() const {
-        const TArray<FString>& lines = Console->GetChatWindowLines();
-        return lines.Num() ? lines.Last().ToUtf8() : "";
+    std::vector<std::string> ChatLines() {
+        Events();
+        return Lines;
     }
+    std::string LastChatLine() {
+        const std::vector<std::string> lines = ChatWindowLines();
+        return lines.empty() ? "" : lines.back();
+    }
+    std::vector<std::string> Lines;
     // One tick of the balloon clock.
     void Second() { Root->OnTimer(KtConsole::BalloonTimerID); }
 
@@ -89,9 +98,9 @@ TEST_F(KtConsoleMessagesTest, ChatLinesGoWhereTheirTypeSendsThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Type);
-        const INT before = Console->GetChatWindowLines().Num();
+        const INT before = (INT)ChatWindowLines().size();
         Root->AddChatMessage(501, u"Olwen", u"hello", c.Colour, c.Type);
-        EXPECT_EQ(Console->GetChatWindowLines().Num(), before + (*c.Line ? 1 : 0));
+        EXPECT_EQ((INT)ChatWindowLines().size(), before + (*c.Line ? 1 : 0));
         if (*c.Line) {
             EXPECT_EQ(LastChatLine(), c.Line);
         }
@@ -150,9 +159,9 @@ TEST_F(KtConsoleMessagesTest, SystemLinesAndScreenMessages) {
     EXPECT_EQ(LastChatLine(), "You cannot drop that now.|FFDCDCDC|5|0");
     EXPECT_EQ(Events(), "OnEvent(580, \"Index=179\")");
     // A record without text does nothing.
-    const INT before = Console->GetChatWindowLines().Num();
+    const INT before = (INT)ChatWindowLines().size();
     Root->AddSystemMessage(180, 0xFFDCDCDC);
-    EXPECT_EQ(Console->GetChatWindowLines().Num(), before);
+    EXPECT_EQ((INT)ChatWindowLines().size(), before);
     EXPECT_EQ(Events(), "");
     // Display type 6 always shows in 0xFF80FFFF.
     Root->AddSystemMessage(u"The gates open.", 6, FColor(0xFF112233));

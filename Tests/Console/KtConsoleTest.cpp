@@ -37,7 +37,6 @@ TEST_F(KtConsoleTest, FrameClickPointIsTranslatedIntoTheAskingWindow) {
 TEST_F(KtConsoleTest, NativeWindowsWhoseClassesAreNotPartOfTheModuleStayNull) {
     // Start-up makes a native window only once its class is part of the module.
     EXPECT_EQ(Root->GetTestHtmlViewer(), nullptr);
-    EXPECT_EQ(Root->GetChatWnd(), nullptr);
     EXPECT_EQ(Root->GetMessengerWnd(), nullptr);
 }
 

@@ -3,6 +3,12 @@
 // name rules and the server's confirmation.
 #include "ConsoleWorld.h"
 
+#include "XMLUIManager.h"
+
+#include "UUIScript.h"
+
+#include "TestScript.h"
+
 #include "AppExit.h"
 #include "FQxGameData.h"
 #include "GameDataBuilder.h"
@@ -29,6 +35,11 @@ protected:
         // No script listens to the events the dialogs raise (the input method's 1500 when the
         // edit field takes the focus, 580 of the system lines, the quest display's 1830).
         Log->ExpectLine(u"script not found ,event id");
+        // The chat window's lines reach a script of their own (ChatWindowLines).
+        UClass* cls = UTestScript::RegisterScriptClass(u"DialogChatScript", UUIScript::StaticClass());
+        ChatScript = Cast<UUIScript>(UObject::StaticConstructObject(cls));
+        ChatScript->AddToRoot();
+        XMLUIManager::GetInstance()->RegisterUIEvent(540, ChatScript);
         GQxGameData->Empty();
         FGameDataBuilder(*GQxGameData)
             .SystemMsg(1369, u"Up to two billion.", 4)
@@ -47,6 +58,8 @@ protected:
         ASSERT_NE(Box, nullptr);
     }
     void TearDown() override {
+        XMLUIManager::GetInstance()->UnregisterUIEvent(ChatScript);
+        ChatScript->RemoveFromRoot();
         KtProbeWnd::Watched().clear();
         GQxGameData->Empty();
         delete Network;
@@ -93,6 +106,7 @@ protected:
         return text ? FString(text).ToUtf8() : "";
     }
 
+    UUIScript* ChatScript = nullptr;
     FRecordingNetwork* Network = nullptr;
     KtProbeWnd* Owner = nullptr;
     KtGaraDialogBox* Box = nullptr;
@@ -483,14 +497,14 @@ TEST_F(SystemDialogBoxTest, NameRulesKeepTheDialogOpenWithTheirMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(FString(c.Typed).ToUtf8());
         Open(57, 1, c.Typed, 0);
-        const INT linesBefore = Console->GetChatWindowLines().Num();
+        const INT linesBefore = (INT)ChatWindowLines().size();
         Notify(KtGaraDialogBox::OKButtonID, 0);
         EXPECT_EQ(Sent(), c.Sent);
         const bool refused = *c.Line != 0;
         EXPECT_EQ(Box->IsShowWindow(0), refused);
         if (refused) {
-            ASSERT_EQ(Console->GetChatWindowLines().Num(), linesBefore + 1);
-            EXPECT_EQ(Console->GetChatWindowLines().Last().ToUtf8().substr(0, std::string(c.Line).size()), c.Line);
+            ASSERT_EQ((INT)ChatWindowLines().size(), linesBefore + 1);
+            EXPECT_EQ(ChatWindowLines().back().substr(0, std::string(c.Line).size()), c.Line);
             EXPECT_EQ(EditText(), c.Left);
             EXPECT_EQ(Box->GetKind(), 57);
             Notify(KtGaraDialogBox::CancelButtonID, 0);
@@ -531,11 +545,11 @@ TEST_F(SystemDialogBoxTest, PictureUploadsOpenOnlyFilesOfTheGameFolder) {
         for (INT kind : {17, 47, 84}) {
             SCOPED_TRACE(FString(name).ToUtf8() + " " + std::to_string(kind));
             Open(kind, 1, name, 0);
-            const INT linesBefore = Console->GetChatWindowLines().Num();
+            const INT linesBefore = (INT)ChatWindowLines().size();
             Notify(KtGaraDialogBox::OKButtonID, 0);
             EXPECT_EQ(Sent(), "");
-            ASSERT_EQ(Console->GetChatWindowLines().Num(), linesBefore + 1);
-            EXPECT_EQ(Console->GetChatWindowLines().Last().ToUtf8(), "The file cannot be opened.|FFFFFFFF|5|0");
+            ASSERT_EQ((INT)ChatWindowLines().size(), linesBefore + 1);
+            EXPECT_EQ(ChatWindowLines().back(), "The file cannot be opened.|FFFFFFFF|5|0");
         }
     }
 }
@@ -759,7 +773,7 @@ TEST_F(SystemDialogBoxTest, KindsOfThePlayerAndTheSelectedTarget) {
     Open(4, 1, u"5");
     Notify(KtGaraDialogBox::OKButtonID, 0);
     EXPECT_EQ(Sent(), "");
-    EXPECT_EQ(Console->GetChatWindowLines().Last().ToUtf8(), "You cannot drop that now.|FFDCDCDC|5|0");
+    EXPECT_EQ(ChatWindowLines().back(), "You cannot drop that now.|FFDCDCDC|5|0");
     player.StateFlags = 0;
     Open(4, 1, u"5");
     Notify(KtGaraDialogBox::OKButtonID, 0);

@@ -187,6 +187,12 @@ TEST_F(GameDataTest, LookUpsAnswerNullOrNeutralValuesForUnknownKeys) {
     EXPECT_EQ(Data.GetCommandType(TEXT("INVITE")), 30);
     EXPECT_EQ(Data.GetCommandType(TEXT("kick")), -1);
     EXPECT_EQ(Data.GetCommandType(nullptr), -1);
+    // A typed word keeps its slash; two and three slashes are the builder commands.
+    EXPECT_EQ(Data.GetCommandType(TEXT("/invite")), 30);
+    EXPECT_EQ(Data.GetCommandType(TEXT("\xFF0Finvite")), 30);
+    EXPECT_EQ(Data.GetCommandType(TEXT("//invite")), 0x10000000);
+    EXPECT_EQ(Data.GetCommandType(TEXT("///stat")), 0x10000001);
+    EXPECT_EQ(Data.GetCommandType(TEXT("/kick")), -1);
     EXPECT_EQ(Data.GetCommandTypeFromAction(TEXT("Invite")), 30);
     EXPECT_TRUE(FString(Data.GetCmdStringByActionID(7)).Equals(TEXT("invite")));
     EXPECT_EQ(Data.GetCmdStringByActionID(-1), nullptr);

@@ -1,22 +1,11 @@
 // The edit box's keys, typed characters, mouse and selection.
 #include "ImeWorld.h"
 
-namespace {
-// A window of the chat window's class name, which the edit box looks for under the native root
-// window. It stays inside this file so that it never meets the module's own chat window.
-class KtChatWnd : public KtWnd {
-    DECLARE_CLASS(KtChatWnd, KtWnd, 0, KWindowTests)
-public:
-    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == KWM_NOTIFY) {
-            ImeJournal().push_back("chat " + std::to_string((long long)wParam) + " " + std::to_string((long long)lParam));
-            return 1;
-        }
-        return KtWnd::DispatchWndMsg(message, wParam, lParam);
-    }
-};
-}
-IMPLEMENT_CLASS(KtChatWnd)
+#include "KtChatWnd.h"
+#include "TestScript.h"
+#include "UUIScript.h"
+#include "XMLUIManager.h"
+
 
 class EditBoxKeysTest : public ImeTest {
 protected:
@@ -121,20 +110,31 @@ TEST_F(EditBoxKeysTest, ChatFieldOverTheFloodLimitRefusesEnterAndEmptiesTheBox) 
     for (const std::string& n : Notifications()) EXPECT_NE(n, "notify 77 1");
 }
 
-TEST_F(EditBoxKeysTest, ChatWindowNotifications) {
+TEST_F(EditBoxKeysTest, ChatWindowFillsTheChatLineFromTheWhisperNames) {
+    // The edit box reaches the chat window under the native root window: a lone quote asks for
+    // the last whisper name, Up and Down browse the names (UI event 560 fills the chat line).
     KtChatWnd* chat = ConstructObject<KtChatWnd>();
     chat->SetHandle(RootWnd->RegisterChildWindow(chat, KWS_VISIBLE));
+    chat->AddWhisperName(u"Tarvi");
+    UClass* cls = UTestScript::RegisterScriptClass(u"ChatLineScript", UUIScript::StaticClass());
+    UUIScript* script = Cast<UUIScript>(UObject::StaticConstructObject(cls));
+    script->AddToRoot();
+    XMLUIManager::GetInstance()->RegisterUIEvent(560, script);
     KtEditBox* box = MakeBox(EBT_CHAT);
     box->SetFocus();
+    UTestScript::Reset();
     Type(u"\"");
-    Type(u"a\"");
     Key(VK_UP);
     Key(VK_DOWN);
-    std::vector<std::string> chatLines;
-    for (const std::string& line : ImeJournal())
-        if (line.rfind("chat ", 0) == 0) chatLines.push_back(line);
-    const std::vector<std::string> expected = {"chat 5377 3", "chat 5377 4", "chat 5377 5"};
-    EXPECT_EQ(chatLines, expected);
+    std::vector<std::string> fills;
+    for (const FString& call : UTestScript::CallTexts())
+        if (call.InStr(u"OnEvent(560") == 0) fills.push_back(call.ToUtf8());
+    const std::vector<std::string> expected = {"OnEvent(560, \"String=\x7F\"Tarvi \x7F\")",
+                                               "OnEvent(560, \"String=\x7F\"Tarvi \x7F\")",
+                                               "OnEvent(560, \"String=\x7F\"\x7F\")"};
+    EXPECT_EQ(fills, expected);
+    XMLUIManager::GetInstance()->UnregisterUIEvent(script);
+    script->RemoveFromRoot();
 }
 
 TEST_F(EditBoxKeysTest, FullBoxRefusesCharactersButKeepsBackspace) {

@@ -14,6 +14,7 @@
 #include "KtItemWnd.h"
 #include "KtListCtrl.h"
 #include "KtMultiEdit.h"
+#include "KtChatListBox.h"
 #include "KtNameCtrl.h"
 #include "KtTextListBox.h"
 #include "KtProgressCtrl.h"

@@ -5,6 +5,7 @@
 
 #include "FArchiveMemoryReader.h"
 #include "FArchiveMemoryWriter.h"
+#include "KtChatListBox.h"
 #include "KtHeaderCtrl.h"
 #include "KtListCtrl.h"
 #include "KtTextListBox.h"
@@ -74,6 +75,29 @@ TEST_F(XmlListRecordsTest, ListBoxesReadTheirSettingsAndMakeTheirControls) {
     EXPECT_EQ(t->GetShowScroll(), 0);
     EXPECT_EQ(t->GetLineGap(), 15);
     EXPECT_EQ(t->GetMaxRow(), 50);
+}
+
+TEST_F(XmlListRecordsTest, ChatWindowKeepsItsOwnLineGapUnlessOneIsGiven) {
+    TArray<XMLUIData*>* children = Convert("<ChatWindow>" + Common("Plain") + "</ChatWindow>"
+                                           "<ChatWindow lineGap=\"4\">" + Common("Tight") + "</ChatWindow>");
+    ASSERT_NE(children, nullptr);
+    ASSERT_EQ(children->Num(), 2);
+    XMLChatWindowData* plain = dynamic_cast<XMLChatWindowData*>((*children)(0));
+    XMLChatWindowData* tight = dynamic_cast<XMLChatWindowData*>((*children)(1));
+    ASSERT_TRUE(plain && tight);
+    EXPECT_EQ(plain->GetLineGap(), -9999);
+    EXPECT_EQ(tight->GetLineGap(), 4);
+
+    XMLUIManager* m = XMLUIManager::GetInstance();
+    ASSERT_TRUE(m->CreateWindows());
+    KtChatListBox* a = Cast<KtChatListBox>(m->FindControl(u"Host.Plain", nullptr));
+    KtChatListBox* b = Cast<KtChatListBox>(m->FindControl(u"Host.Tight", nullptr));
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->GetLineGap(), 17);
+    EXPECT_EQ(b->GetLineGap(), 4);
+    EXPECT_EQ(a->GetMaxRow(), 200);
+    EXPECT_EQ(a->GetShowScroll(), 1);
+    EXPECT_EQ(a->GetTextureFlag(), 0);
 }
 
 TEST_F(XmlListRecordsTest, MissingRequiredSettingsAreRefusedWithTheirMessages) {

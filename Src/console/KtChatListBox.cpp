@@ -1,0 +1,82 @@
+#include "KtChatListBox.h"
+
+#include "KtGDevice.h"
+#include "UMaterial.h"
+#include "UScriptHandleClasses.h"
+
+IMPLEMENT_CLASS(KtChatListBox)
+
+KtChatListBox::KtChatListBox() : KtChatListBox(200, 9, 1) {}
+
+KtChatListBox::KtChatListBox(INT maxRows, INT shownRows, INT showScroll)
+    : KtTextListBox(maxRows, shownRows, (BYTE)(showScroll ? 1 : 0), DefaultLineGap) {}
+
+UClass* KtChatListBox::GetScriptHandleClass() { return UChatWindowHandle::StaticClass(); }
+
+void KtChatListBox::SetWindowStyle(DWORD style) { KtTextListBox::SetWindowStyle(style | 0x8); }
+
+INT KtChatListBox::OnCreate() {
+    KtListBox::OnCreate();
+    SetScrollBarPosition(5, 10, 0);
+    SetTextOffset(23, 14);
+    return 1;
+}
+
+INT KtChatListBox::OnDestroy() {
+    KtListBox::OnDestroy();
+    return 1;
+}
+
+void KtChatListBox::EnableTexture(INT flag) {
+    m_bTexture = flag;
+    if (!flag) return;
+    const TCHAR* names[3] = {TopTextureName(), MiddleTextureName(), BottomTextureName()};
+    for (INT i = 0; i < 3; ++i)
+        if (!m_pPieces[i]) m_pPieces[i] = LoadTexture(names[i], 1);
+}
+
+INT KtChatListBox::OnPaint(KtGDevice* device) {
+    guard(KtChatListBox::OnPaint);
+    const FLOAT W = m_rect.width, H = m_rect.height;
+    device->SetOrigin(m_rect.X(), m_rect.Y());
+    device->SetClip(m_rect.X(), m_rect.Y(), (INT)W, (INT)H);
+    if (m_bTexture) {
+        UTexture* top = m_pPieces[0];
+        UTexture* middle = m_pPieces[1];
+        UTexture* bottom = m_pPieces[2];
+        if (top) device->DrawTexture(0, 0, PieceWidth, EdgeHeight, 0, 0, PieceWidth, EdgeHeight, top, 255, 1);
+        const INT strips = (INT)((H - (FLOAT)(2 * EdgeHeight)) / (FLOAT)MiddleHeight);
+        if (middle) {
+            for (INT i = 0; i < strips; ++i)
+                device->DrawTexture(0, EdgeHeight + MiddleHeight * i, PieceWidth, MiddleHeight, 0, 0, PieceWidth,
+                                    MiddleHeight, middle, 255, 1);
+            if (strips >= 1) {
+                const INT fillY = EdgeHeight + MiddleHeight * strips;
+                device->DrawTexture(0, fillY, PieceWidth, (INT)(H - (FLOAT)EdgeHeight - (FLOAT)fillY), 0, 0, PieceWidth,
+                                    MiddleHeight, middle, 255, 1);
+            }
+        }
+        if (bottom)
+            device->DrawTexture(0, (INT)(H - (FLOAT)EdgeHeight), PieceWidth, EdgeHeight, 0, 0, PieceWidth, EdgeHeight, bottom,
+                                255, 1);
+    }
+    // The visible rows follow the height; on a change the newest rows come into view.
+    const INT visible = ((INT)H - 10) / MiddleHeight;
+    const INT rows = m_Rows.Num();
+    if (visible != m_nShowRow) {
+        m_nShowRow = visible;
+        if (rows >= visible) m_nFirstRow = rows - visible;
+        m_ScrollBar.Update(rows, visible, m_nFirstRow);
+    }
+    if (rows < visible) m_nFirstRow = 0;
+    m_ScrollBar.Update(rows, visible, m_nFirstRow);
+    for (INT i = m_nFirstRow, k = 0; i < m_nFirstRow + visible && i <= m_nMaxRow && i < rows; ++i, ++k) {
+        const KtLBData* row = m_Rows(i);
+        device->DrawTextW(m_nTextX + row->GetIndent(), m_nTextY + k * (m_nLineGap + 11), row->GetColor(),
+                          row->text.GetText() ? row->text.GetText() : u"", (INT)(W - 22 - (FLOAT)row->GetIndent()));
+    }
+    device->EndPaint();
+    device->SetOrigin(0, 0);
+    return 1;
+    unguard;
+}

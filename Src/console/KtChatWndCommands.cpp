@@ -1,0 +1,334 @@
+// The chat commands by number: the request, event, dialog or notice each one stands for. The
+// words after the command word come from the chat window's tokenizer, positioned after it.
+// Every number without a case of its own goes to the server unchanged.
+#include "KtChatWnd.h"
+
+#include "AActor.h"
+#include "EngineGlobals.h"
+#include "FQxGameData.h"
+#include "FQxReplayManager.h"
+#include "KConsoleWnd.h"
+#include "KWndUtil.h"
+#include "KtDialogBoxInfo.h"
+#include "KModuleState.h"
+#include "KtParam.h"
+#include "NetworkInterface.h"
+#include "QxParamStack.h"
+#include "UEngine.h"
+#include "User.h"
+#include "XMLUIManager.h"
+
+namespace {
+KConsoleWnd* Console() { return KModule().Console; }
+
+const DWORD GNotice = KtChatWnd::NoticeColour;
+
+// The commands that call one request of the console without arguments.
+struct FPlainCommand {
+    INT ID;
+    INT (KConsoleWnd::*Request)();
+};
+const FPlainCommand GPlainCommands[] = {
+    {2, &KConsoleWnd::RequestPetitionCancel},
+    {3, &KConsoleWnd::RequestFromChatCommand3},
+    {19, &KConsoleWnd::RequestPrivateShopSellManage},
+    {35, &KConsoleWnd::RequestFromChatCommand35},
+    {37, &KConsoleWnd::RequestFromChatCommand37},
+    {39, &KConsoleWnd::RequestPrivateShopBuyManage},
+    {53, &KConsoleWnd::RequestFromChatCommand53},
+    {91, &KConsoleWnd::RequestUnregisterAllianceCrest},
+    {112, &KConsoleWnd::RequestDuelSurrender},
+};
+
+// The social-action commands and the action each sends.
+const INT GSocialCommands[][2] = {{21, 2},  {22, 3},  {23, 4},  {46, 5},  {47, 6},  {48, 7},
+                                  {49, 8},  {50, 9},  {51, 10}, {54, 11}, {55, 12}, {56, 13}};
+
+// The commands whose case is a single stack to one request: the fixed values pushed first.
+struct FStackCommand {
+    INT ID;
+    INT (KConsoleWnd::*Request)(QxParamStack&);
+    INT Values[3];
+    INT Count;
+};
+const FStackCommand GStackCommands[] = {
+    {17, &KConsoleWnd::RequestFromChatCommand17, {0, 0, 0}, 0},
+    {43, &KConsoleWnd::RequestFromChatCommand43, {2, 0, 0}, 1},
+    {59, &KConsoleWnd::RequestActionUse, {37, 0, 0}, 3},
+    {78, &KConsoleWnd::RequestFromChatCommand43, {3, 0, 0}, 1},
+    {79, &KConsoleWnd::RequestFromChatCommand43, {4, 0, 0}, 1},
+    {101, &KConsoleWnd::RequestActionUse, {51, 0, 0}, 3},
+};
+
+// Commands that do nothing.
+const INT GQuietCommands[] = {40, 41, 42, 68, 97};
+
+// Commands that wait for the parts of the console they call: the actions and quick slots (the
+// action dispatcher, quick-slot use and equip, the assist request) and the skill requests. Until these are part of the module the commands do nothing (they are not
+// sent to the server, which does not serve them).
+const INT GWaitingCommands[] = {15, 24, 25, 26, 27, 28, 29, 57, 58, 60, 63, 64, 65, 67, 69,
+                                70, 71, 75, 80, 105, 106, 107, 108};
+
+// The commands that open the system dialog box: id, dialog kind, system message, edit field.
+const INT GDialogCommands[][4] = {{31, 49, 512, 0}, {32, 49, 513, 0}, {33, 49, 514, 0},
+                                  {34, 49, 515, 0}, {86, 18, 1531, 1}, {87, 20, 1532, 1}};
+
+template <class T, size_t N> bool Holds(const T (&list)[N], INT id) {
+    for (const T& entry : list)
+        if (entry == id) return true;
+    return false;
+}
+
+// The name of the selected target when it is a player (its NPC flag clear), else empty.
+FString PlayerTargetName(KConsoleWnd& console) {
+    const User* target = console.GetSelectedActor();
+    return target && !(target->IsNpc & 1) ? target->Name : FString();
+}
+}  // namespace
+
+UBOOL KtChatWnd::HasWords() { return m_Parser.GetRemainStr() != nullptr; }
+
+const TCHAR* KtChatWnd::NextToken() { return m_Parser.GetNextToken(); }
+
+FString KtChatWnd::RestOfLine() {
+    const TCHAR* rest = m_Parser.GetRemainStr();
+    return rest ? FString(rest) : FString();
+}
+
+FString KtChatWnd::JoinedText() {
+    FString joined;
+    for (const TCHAR* token = NextToken(); token; token = NextToken()) {
+        // The predefined variables of each token are the command parser's to replace.
+        if (!joined.IsEmpty()) joined += u" ";
+        joined += token;
+    }
+    return joined.Left(JoinedTextSize - 1);
+}
+
+INT KtChatWnd::QuickSlotNumber() {
+    const TCHAR* pageToken = NextToken();
+    if (!pageToken) return -1;
+    const INT page = appAtoi(pageToken);
+    const TCHAR* slotToken = NextToken();
+    if (!slotToken) return -1;
+    const INT slot = appAtoi(slotToken);
+    if (page < 1 || page > 10 || slot < 1 || slot > 12) return -1;
+    return (page - 1) * 12 + (slot - 1);
+}
+
+void KtChatWnd::ShowUsageNotice() {
+    const FQxSystemMsgData* msg = GQxGameData ? GQxGameData->GetSystemMsgData(1256) : nullptr;
+    if (msg) AddChatMessage(*msg->Text, GNotice, 5, 0);
+}
+
+void KtChatWnd::ExecuteCommand(INT id) {
+    guard(KtChatWnd::ExecuteCommand);
+    KConsoleWnd* console = Console();
+    if (!console) return;
+    // Any chat command cancels a skill waiting for its place, and is itself dropped.
+    if (APawn* pawn = console->GetPlayerPawn()) {
+        if (pawn->ActionState == 6) {
+            pawn->ActionState = 0;
+            return;
+        }
+    }
+    if (id < 0 || id > CMD_ServerBuilder) return;
+
+    for (const FPlainCommand& c : GPlainCommands)
+        if (c.ID == id) {
+            (console->*c.Request)();
+            return;
+        }
+    for (const auto& c : GSocialCommands)
+        if (c[0] == id) {
+            console->RequestSocialAction(c[1]);
+            return;
+        }
+    for (const FStackCommand& c : GStackCommands)
+        if (c.ID == id) {
+            QxParamStack stack(10);
+            for (INT i = 0; i < c.Count; ++i) stack.PushBack(c.Values[i]);
+            (console->*c.Request)(stack);
+            return;
+        }
+    if (Holds(GQuietCommands, id) || Holds(GWaitingCommands, id)) return;
+    for (const auto& c : GDialogCommands)
+        if (c[0] == id) {
+            KtDialogBoxInfo info;
+            info.Kind = c[1];
+            info.SetSystemMessage(c[2]);
+            info.FirstBox = 1;
+            info.EditShown = c[3];
+            if (c[3]) info.EditType = 0;
+            else info.Owner = GetHandle();
+            console->ShowDialogBox(info);
+            return;
+        }
+
+    const User* target = console->GetSelectedActor();
+    const User* player = console->GetPlayerInfo();
+    FLOAT location[3] = {0.f, 0.f, 0.f};
+    console->GetPlayerPawnPosition(location);
+
+    switch (id) {
+    case 1: {
+        KtParam param;
+        if (const TCHAR* rest = m_Parser.GetRemainStr()) param.AddParam(u"Message", rest);
+        XMLUIManager::RaiseUIEvent(1921, param.GetString());
+        return;
+    }
+    case 4: case 5: console->RequestSwitchCommandB(id - 4); return;
+    case 6: case 7: console->RequestSwitchCommandA(id - 6); return;
+    case 8: case 10:
+        if (target && player) console->RequestAttack(target->ObjectId, location[0], location[1], location[2], 0, id == 10);
+        return;
+    case 9:
+        if (target && player) console->RequestForceAttack(target->ObjectId, location[0], location[1], location[2]);
+        return;
+    case 11:
+        if (target && target->Pawn) console->RequestTrade(target->Pawn->ObjectId);
+        return;
+    case 12: {
+        if (!HasWords()) return ShowUsageNotice();
+        const FString name = JoinedText();
+        const User* user = name.IsEmpty() ? nullptr : console->GetUserInfoByName(*name);
+        if (user && user->Pawn) console->RequestTargetUser(user->ObjectId);
+        return;
+    }
+    case 13: console->RequestNextTargetInRange(200, target && target->Pawn ? target->Pawn->ObjectId : -1); return;
+    case 14: console->RequestTargetInRange(200, -1); return;
+    case 16: {
+        const TCHAR* token = NextToken();
+        const FString name = token && token[0] ? FString(token) : PlayerTargetName(*console);
+        if (name.IsEmpty()) return console->AddSystemMessage(185, GNotice);
+        QxParamStack stack(10);
+        stack.PushBack(*name);
+        stack.PushBack(GQxPartyLooting);
+        console->RequestInviteParty(stack);
+        return;
+    }
+    case 18: case 85: case 94: case 95: {
+        FString name;
+        if (id == 18) {
+            name = JoinedText();
+        } else {
+            const TCHAR* token = NextToken();
+            if (token) name = token;
+        }
+        if (name.IsEmpty()) name = PlayerTargetName(*console);
+        const INT refusal = id == 18 ? 187 : id == 85 ? 1400 : 1530;
+        if (name.IsEmpty()) return console->AddSystemMessage(refusal, GNotice);
+        QxParamStack stack(10);
+        stack.PushBack(*name);
+        if (id == 18) console->RequestFromChatCommand18(stack);
+        else if (id == 85) console->RequestFromChatCommand85(stack);
+        else if (id == 94) console->RequestCommandChannelAskJoin(stack);
+        else console->RequestCommandChannelBanParty(stack);
+        return;
+    }
+    case 20: {
+        QxParamStack stack(10);
+        for (INT value : {1, -1, 1}) stack.PushBack(value);
+        console->RequestPartyRoomList(stack);
+        XMLUIManager::RaiseUIEvent(1630, FString());
+        return;
+    }
+    case 30:
+        if (target && !(target->IsNpc & 1)) {
+            QxParamStack stack(10);
+            stack.PushBack(target->Pawn ? target->Pawn->ObjectId : 0);
+            console->AddSystemMessage(510, GNotice);
+            console->RequestFromChatCommand30(stack);
+        } else {
+            console->AddSystemMessage(511, GNotice);
+        }
+        return;
+    case 36: case 38: {
+        if (!HasWords()) return ShowUsageNotice();
+        const FString text = JoinedText();
+        QxParamStack stack(10);
+        stack.PushBack(*text);
+        if (id == 36) console->RequestFromChatCommand36(stack);
+        else console->RequestFromChatCommand38(stack);
+        return;
+    }
+    case 44: case 45: {
+        if (id == 45 && !HasWords()) return ShowUsageNotice();
+        FString name = JoinedText();
+        if (id == 44 && name.IsEmpty()) name = PlayerTargetName(*console);
+        if (name.IsEmpty()) return ShowUsageNotice();
+        QxParamStack stack(10);
+        stack.PushBack(id == 44 ? 0 : 1);
+        stack.PushBack(*name);
+        console->RequestFromChatCommand43(stack);
+        return;
+    }
+    case 66: console->RequestPetOnNearestObject(200, -1); return;
+    case 84: {
+        const TCHAR* token = NextToken();
+        if (NetworkInterface* network = console->GetNetwork()) network->SendTextCommand(token);
+        return;
+    }
+    case 98: {
+        // The clan title: checked on a copy of at most 1023 characters, sent as typed.
+        const FString rest = RestOfLine();
+        if (!rest.IsEmpty()) {
+            TCHAR copy[KtChatWnd::LineBuffer] = {};
+            appStrncpy(copy, *rest, KtChatWnd::LineBuffer);
+            if (KConsoleWnd::FilterBadWords(copy, KtChatWnd::LineBuffer)) return console->AddSystemMessage(204, GNotice);
+            if (KWndUtil::GetNativeStrLen(FString(copy)) > 16) return console->AddSystemMessage(80, GNotice);
+        }
+        if (!player) return;
+        QxParamStack stack(10);
+        stack.PushBack(*player->Name);
+        stack.PushBack(*rest);
+        console->RequestClanChangeNickName(stack);
+        return;
+    }
+    case 103: case 104: {
+        UEngine* engine = KConsoleWnd::ModuleEngine();
+        FQxReplayManager* replay = engine ? engine->ReplayManager : nullptr;
+        if (!replay) return;
+        if (id == 103) replay->OnSaveStart();
+        else replay->OnSaveStop();
+        return;
+    }
+    case 111: case 113: {
+        FString name;
+        if (const TCHAR* rest = m_Parser.GetRemainStr()) {
+            name = FString(rest).Left(11);
+        } else if (target && !(target->IsNpc & 1) && !(target->IsPet & 1)) {
+            name = target->Name;
+        }
+        if (name.IsEmpty()) return;
+        console->RequestDuelStart(name, id == 113 ? 1 : 0);
+        return;
+    }
+    default: {
+        QxParamStack stack(10);
+        stack.PushBack(id);
+        console->SendCommandToServer(stack);
+        return;
+    }
+    }
+    unguard;
+}
+
+void KtChatWnd::ExecuteBuilderUnrealCommand(INT type, const TCHAR* line) {
+    guard(KtChatWnd::ExecuteBuilderUnrealCommand);
+    KConsoleWnd* console = Console();
+    if (!console || !line || console->GetBuilderAuthority() == 0) return;
+    if (type == CMD_ServerBuilder) {
+        const INT length = appStrlen(line);
+        QxParamStack stack(10);
+        stack.PushBack(line + Min(2, length));
+        console->RequestBuilderCommand(stack);
+        return;
+    }
+    const FString command(line + Min(3, appStrlen(line)));
+    KtShortcutCommand hotKey;
+    hotKey.Command = command;
+    console->ExecuteShortcutCommand(hotKey);
+    if (console->ExecuteClientBuilderCommand(command)) console->AddToReCommandList(command);
+    unguard;
+}

@@ -1,0 +1,649 @@
+// The chat window: the channel of a typed line by its prefix, whispers and their name history,
+// flood control, the chat edit box's codes, the shown lines (UI event 540) and the text capture,
+// the chat commands by number, the builder commands and their authority, and the received
+// chat lines' colours.
+#include "ConsoleWorld.h"
+
+#include "AppTime.h"
+#include "EngineGlobals.h"
+#include "FQxGameData.h"
+#include "FQxReplayManager.h"
+#include "GameDataBuilder.h"
+#include "KtChatListBox.h"
+#include "KtChatWnd.h"
+#include "KtGaraDialogBox.h"
+#include "RecordingNetwork.h"
+#include "ScriptCallBuilder.h"
+#include "TestScript.h"
+#include "UUIScript.h"
+#include "User.h"
+#include "XMLUIManager.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ChatWndTest : public ConsoleTest {
+protected:
+    void SetUp() override {
+        ConsoleTest::SetUp();
+        Network = new FRecordingNetwork(World->Engine);
+        StartWithoutInterface();
+        Log->ExpectLine(u"script not found ,event id");
+        Chat = Console->GetChatWnd();
+        ASSERT_NE(Chat, nullptr);
+        UClass* cls = UTestScript::RegisterScriptClass(u"ChatScript", UUIScript::StaticClass());
+        Script = Cast<UUIScript>(UObject::StaticConstructObject(cls));
+        Script->AddToRoot();
+        for (INT id : {90, 540, 560, 580, 1630, 1921}) XMLUIManager::GetInstance()->RegisterUIEvent(id, Script);
+        GQxGameData->Empty();
+        FGameDataBuilder(*GQxGameData)
+            .SystemMsg(964, u"Slow down.")
+            .SystemMsg(1078, u"Chat is blocked.")
+            .SystemMsg(965, u"Chat is free again.")
+            .SystemMsg(966, u"You cannot chat now.")
+            .SystemMsg(185, u"Whom to invite?")
+            .SystemMsg(187, u"Whom to leave?")
+            .SystemMsg(1256, u"Say more.")
+            .SystemMsg(204, u"Mind your words.")
+            .SystemMsg(80, u"Too long.")
+            .SystemMsg(512, u"Really unstick?");
+        GQxGameData->BadWords.AddItem(u"grub");
+        GQxGameData->BadWordMask = u"****";
+        const TCHAR* words[][2] = {{u"petition", u"1"}, {u"unstick", u"31"}, {u"invite", u"16"}, {u"leave", u"18"},
+                                   {u"target", u"12"}, {u"title", u"98"}, {u"duel", u"111"}, {u"slot", u"27"},
+                                   {u"weird", u"200"}, {u"off", u"40"}, {u"party", u"20"}};
+        for (const auto& w : words) {
+            FQxCommandData command;
+            command.Command = w[0];
+            command.Number = appAtoi(w[1]);
+            GQxGameData->Commands.AddItem(command);
+        }
+        GIsOldChat = 0;
+        GIsOnlyQxConsole = 0;
+        Clear();
+    }
+    void TearDown() override {
+        XMLUIManager::GetInstance()->UnregisterUIEvent(Script);
+        Script->RemoveFromRoot();
+        GQxGameData->Empty();
+        Network->Net.ClearKnownObjects();
+        delete Network;
+        GQxTextCapture = 0;
+        ConsoleTest::TearDown();
+    }
+    void Clear() {
+        Network->Net.Recorder.ClearCalls();
+        UTestScript::Reset();
+    }
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> out;
+        const TArray<FRecordedCall>& calls = Network->Net.Recorder.GetCalls();
+        // The look-ups of known characters are left out.
+        for (INT i = 0; i < calls.Num(); ++i)
+            if (calls(i).ToString().InStr(u"GetUserInfo(") != 0) out.push_back(calls(i).ToString().ToUtf8());
+        return out;
+    }
+    std::vector<std::string> Events(INT id) const {
+        std::vector<std::string> out;
+        const std::string head = "OnEvent(" + std::to_string(id) + ",";
+        for (const FString& call : UTestScript::CallTexts())
+            if (call.ToUtf8().rfind(head, 0) == 0) out.push_back(call.ToUtf8());
+        return out;
+    }
+    // The player, a known character with a pawn under the viewport's controller.
+    User& MakePlayer(INT builderLevel = 0) {
+        APawn* pawn = Cast<APawn>(World->Level->SpawnActor(APawn::StaticClass(), FVector(), FRotator()));
+        pawn->ObjectId = 1;
+        pawn->Location = FVector(10.f, 20.f, 30.f);
+        pawn->Controller = World->Controller;
+        World->Controller->Pawn = pawn;
+        Player.ObjectId = 1;
+        Player.Pawn = pawn;
+        Player.BuilderLevel = builderLevel;
+        Network->Net.AddUser(1, u"Brannoc", &Player);
+        Player.Name = u"Brannoc";
+        return Player;
+    }
+    // A selected target (a player unless npc is set).
+    void Select(INT id, const TCHAR* name, INT npc) {
+        APawn* pawn = Cast<APawn>(World->Level->SpawnActor(APawn::StaticClass(), FVector(), FRotator()));
+        pawn->ObjectId = id;
+        Target.ObjectId = id;
+        Target.IsNpc = npc;
+        Target.Pawn = pawn;
+        Network->Net.AddUser(id, name, &Target);
+        Target.Name = name;
+        World->Controller->Target = pawn;
+    }
+
+    FRecordingNetwork* Network = nullptr;
+    KtChatWnd* Chat = nullptr;
+    UUIScript* Script = nullptr;
+    User Player;
+    User Target;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Channels
+
+TEST_F(ChatWndTest, ThePrefixPicksTheChannelAndIsDroppedFromTheLine) {
+    struct Case {
+        INT OldChat;
+        INT Selector;
+        const TCHAR* Line;
+        const char* Sent;  // "" when nothing is sent
+    };
+    const Case cases[] = {
+        {0, 0, u"hello there", "SendChatMessage((0, \"hello there\", null))"},
+        {0, 0, u"!shout", "SendChatMessage((1, \"shout\", null))"},
+        {0, 0, u"\xFF01shout", "SendChatMessage((1, \"shout\", null))"},
+        {0, 0, u"#clan news", "SendChatMessage((3, \"clan news\", null))"},
+        {0, 0, u"@ally", "SendChatMessage((4, \"ally\", null))"},
+        {0, 0, u"\xFF20" u"ally", "SendChatMessage((4, \"ally\", null))"},
+        {0, 0, u"&room", "SendChatMessage((6, \"room\", null))"},
+        {0, 0, u"*petition", "SendChatMessage((7, \"petition\", null))"},
+        {0, 0, u"+trade", "SendChatMessage((8, \"trade\", null))"},
+        {0, 0, u"$hero", "SendChatMessage((9, \"hero\", null))"},
+        {0, 0, u"``channel", "SendChatMessage((15, \"channel\", null))"},
+        {0, 0, u"\x2018\x2018" u"channel", "SendChatMessage((15, \"channel\", null))"},
+        {0, 0, u"`parties", "SendChatMessage((16, \"parties\", null))"},
+        {0, 0, u"%group", "SendChatMessage((17, \"group\", null))"},
+        // The tab's selector: 0, 1, 2, 3, 4 give 0, 8, 3, 4, 9; any other 0.
+        {0, 1, u"hello", "SendChatMessage((8, \"hello\", null))"},
+        {0, 2, u"hello", "SendChatMessage((3, \"hello\", null))"},
+        {0, 3, u"hello", "SendChatMessage((4, \"hello\", null))"},
+        {0, 4, u"hello", "SendChatMessage((9, \"hello\", null))"},
+        {0, 7, u"hello", "SendChatMessage((0, \"hello\", null))"},
+        {0, 1, u"~hello", "SendChatMessage((0, \"hello\", null))"},
+        {0, 1, u"\xFF5Ehello", "SendChatMessage((0, \"hello\", null))"},
+        // Old chat: no selector, and the channel-0 prefix stays in the line.
+        {1, 1, u"hello", "SendChatMessage((0, \"hello\", null))"},
+        {1, 0, u"~hello", "SendChatMessage((0, \"~hello\", null))"},
+        {1, 0, u"!shout", "SendChatMessage((1, \"shout\", null))"},
+        // A prefix alone sends nothing.
+        {0, 0, u"!", ""}, {0, 0, u"#", ""}, {0, 0, u"@", ""}, {0, 0, u"&", ""}, {0, 0, u"*", ""},
+        {0, 0, u"+", ""}, {0, 0, u"$", ""}, {0, 0, u"`", ""}, {0, 0, u"%", ""}, {0, 0, u"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FString(c.Line).ToUtf8() + " old " + std::to_string(c.OldChat) + " tab " + std::to_string(c.Selector));
+        GIsOldChat = c.OldChat;
+        Chat->GetChatMark().ClearData();
+        Clear();
+        Chat->ProcessChatLine(c.Line, c.Selector);
+        EXPECT_EQ(Sent(), *c.Sent ? std::vector<std::string>{c.Sent} : std::vector<std::string>{});
+    }
+    EXPECT_EQ(FString(KtChatWnd::GetChannelPrefix(2, 1)).ToUtf8(), "\xE2\x80\x9D");
+    EXPECT_STREQ((const char*)FString(KtChatWnd::GetChannelPrefix(5, 0)).ToUtf8().c_str(), "");
+}
+
+TEST_F(ChatWndTest, WhispersGoToTheirNameAndFillTheHistory) {
+    struct Case {
+        const TCHAR* Line;
+        const char* Sent;
+    };
+    const Case cases[] = {
+        {u"\"Tarvi see you soon", "SendChatMessage((2, \"see you soon\", \"Tarvi\"))"},
+        {u"\xFF02Tarvi hi", "SendChatMessage((2, \"hi\", \"Tarvi\"))"},
+        {u"\x201DTarvi\x3000hi", "SendChatMessage((2, \"hi\", \"Tarvi\"))"},
+        {u"\"Tarvi", ""},
+        {u"\"Tarvi ", ""},
+        {u"\" hello", "SendChatMessage((2, \"\" hello\", null))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FString(c.Line).ToUtf8());
+        Chat->GetChatMark().ClearData();
+        Clear();
+        Chat->ProcessChatLine(c.Line, 0);
+        EXPECT_EQ(Sent(), *c.Sent ? std::vector<std::string>{c.Sent} : std::vector<std::string>{});
+    }
+    EXPECT_EQ(FString(Chat->GetWhisperTarget()).ToUtf8(), "Tarvi ");
+    ASSERT_EQ(Chat->GetWhisperInfo().Num(), 1);
+
+    // A name longer than a name can be sends nothing.
+    Clear();
+    Chat->ProcessChatLine(*(FString(u"\"") + FString(130, u'n') + u" hi"), 0);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(ChatWndTest, TheHistoryKeepsSixtyFourNamesAndMovesAKnownOneToTheEnd) {
+    for (INT i = 0; i < 65; ++i) Chat->AddWhisperName(*FString::Printf(u"Name%d", i));
+    const KtChatWhisperInfo& info = Chat->GetWhisperInfo();
+    ASSERT_EQ(info.Num(), 64);
+    EXPECT_EQ(FString(info.Name(0)).ToUtf8(), "Name1");
+    EXPECT_EQ(FString(info.Name(63)).ToUtf8(), "Name64");
+    Chat->AddWhisperName(u"NAME5");
+    EXPECT_EQ(info.Num(), 64);
+    EXPECT_EQ(FString(info.Name(63)).ToUtf8(), "Name5");
+    EXPECT_EQ(info.m_nCurrent, 63);
+    Chat->AddWhisperName(u"-hidden");
+    Chat->AddWhisperName(u"abcdefghijklmnopqrstuvwx");  // 24 characters
+    Chat->AddWhisperName(u"");
+    Chat->AddWhisperName(nullptr);
+    EXPECT_EQ(FString(info.Name(63)).ToUtf8(), "Name5");
+}
+
+TEST_F(ChatWndTest, TheEditBoxCodesBrowseTheWhisperNames) {
+    // An empty history: code 3 only starts browsing.
+    EXPECT_EQ(Chat->DispatchWndMsg(KWM_NOTIFY, KtChatWnd::ChatEditBoxID, 3), 1);
+    EXPECT_EQ(Chat->GetWhisperInfo().m_bBrowsing, 1);
+    EXPECT_TRUE(Events(560).empty());
+    Chat->AddWhisperName(u"Ysolde");
+    Chat->AddWhisperName(u"Tarvi");
+    Clear();
+    Chat->DispatchWndMsg(KWM_NOTIFY, KtChatWnd::ChatEditBoxID, 3);  // the last name
+    Chat->DispatchWndMsg(KWM_NOTIFY, KtChatWnd::ChatEditBoxID, 5);  // Down at the last: the prefix alone
+    Chat->DispatchWndMsg(KWM_NOTIFY, KtChatWnd::ChatEditBoxID, 5);  // past the end: nothing
+    Chat->DispatchWndMsg(KWM_NOTIFY, KtChatWnd::ChatEditBoxID, 4);  // Up: the last name again
+    Chat->DispatchWndMsg(KWM_NOTIFY, KtChatWnd::ChatEditBoxID, 4);
+    Chat->DispatchWndMsg(KWM_NOTIFY, KtChatWnd::ChatEditBoxID, 4);  // not below the first
+    const std::vector<std::string> expected = {
+        "OnEvent(560, \"String=\x7F\"Tarvi \x7F\")", "OnEvent(560, \"String=\x7F\"\x7F\")",
+        "OnEvent(560, \"String=\x7F\"Tarvi \x7F\")", "OnEvent(560, \"String=\x7F\"Ysolde \x7F\")",
+        "OnEvent(560, \"String=\x7F\"Ysolde \x7F\")"};
+    EXPECT_EQ(Events(560), expected);
+    // Another child's notification is not the chat window's.
+    EXPECT_EQ(Chat->DispatchWndMsg(KWM_NOTIFY, 0x1502, 3), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Flood control
+
+TEST_F(ChatWndTest, FloodControlBlocksWithItsNoticesAndReleasesAfterTheReductions) {
+    struct Case {
+        INT Length;
+        INT Total;
+        INT Blocked;
+    };
+    // 60 per character, 100 per line: 332 characters pass 20000, 331 do not.
+    const Case cases[] = {{331, 19960, 0}, {332, 20020, 1}};
+    for (const Case& c : cases) {
+        KtChatMark mark;
+        const FString line(c.Length, u'a');
+        mark.UpdateMarkInMatch(c.Length, *line);
+        EXPECT_EQ(mark.GetTotal(), c.Total);
+        EXPECT_EQ(mark.GetChatLimit(), c.Blocked);
+        EXPECT_EQ(mark.GetSentenceMark(0), 2000);
+    }
+    KtChatLimit limit;
+    EXPECT_FALSE(limit.IsMarkOver(20000));
+    EXPECT_TRUE(limit.IsMarkOver(20001));
+    EXPECT_FALSE(limit.IsChatLimit(10000));
+    EXPECT_TRUE(limit.IsChatLimit(10001));
+    EXPECT_EQ(limit.GetSentence(2000), 2200);
+
+    // The chat window: one long line blocks (964, 1078) and is refused (966); the next lines are
+    // refused too until the reductions bring the marks down (965 once).
+    Chat->ProcessChatLine(*FString(332, u'b'), 0);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Events(580), (std::vector<std::string>{"OnEvent(580, \"Index=964\")", "OnEvent(580, \"Index=1078\")",
+                                                     "OnEvent(580, \"Index=966\")"}));
+    Clear();
+    Chat->ProcessChatLine(u"!again", 0);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Events(580), (std::vector<std::string>{"OnEvent(580, \"Index=966\")"}));
+    // A channel without flood control is sent all the same.
+    Clear();
+    Chat->ProcessChatLine(u"#clan", 0);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"SendChatMessage((3, \"clan\", null))"}));
+    Clear();
+    INT seconds = 0;
+    while (Chat->GetChatMark().GetChatLimit() && seconds < 200) {
+        Chat->OnTimer(KtChatWnd::FloodTimerID);
+        ++seconds;
+    }
+    EXPECT_EQ(Chat->GetChatMark().GetTotal(), 9822);
+    EXPECT_EQ(Events(580), (std::vector<std::string>{"OnEvent(580, \"Index=965\")"}));
+    Chat->ProcessChatLine(u"!free", 0);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"SendChatMessage((1, \"free\", null))"}));
+}
+
+TEST_F(ChatWndTest, TheBadWordFilterStaysInItsBufferAndEndsWithAMaskThatHoldsAWord) {
+    struct Case {
+        const TCHAR* Mask;
+        const TCHAR* Text;
+        INT Size;
+        const char* Result;
+        UBOOL Found;
+    };
+    const Case cases[] = {
+        {u"****", u"a Grub and a grub", 64, "a **** and a ****", 1},
+        {u"**********", u"grub!", 8, "*******", 1},  // a longer mask is cut at the buffer
+        {u"grubgrub", u"grub", 64, "grubgrub", 1},   // a mask holding the word ends
+        {u"****", u"clean words", 64, "clean words", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FString(c.Text).ToUtf8());
+        GQxGameData->BadWordMask = c.Mask;
+        TCHAR text[64] = {};
+        appStrncpy(text, c.Text, 64);
+        EXPECT_EQ(KConsoleWnd::FilterBadWords(text, c.Size), c.Found);
+        EXPECT_EQ(FString(text).ToUtf8(), c.Result);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shown lines and the capture
+
+TEST_F(ChatWndTest, ShownLinesGoToTheScriptsAndIntoTheCaptureFile) {
+    Chat->AddChatMessage(u"Brannoc: hi", 0xFF112233, 0, 7);
+    Chat->AddChatMessage(u"Saved.", 0xFFB09B79, 5, 2);
+    EXPECT_EQ(Events(540), (std::vector<std::string>{
+                               "OnEvent(540, \"Type=0 Msg=\x7F" "Brannoc: hi\x7F ColorR=17 ColorG=34 ColorB=51\")",
+                               "OnEvent(540, \"Type=5 Msg=\x7FSaved.\x7F ColorR=176 ColorG=155 ColorB=121 SysType=2\")"}));
+
+    appSetFakeSystemTime(2026, 12, 0, 9, 8, 5, 3, 0);
+    GQxTextCapture = 1;
+    Chat->ProcessEvent();
+    EXPECT_EQ(GQxTextCapture, 2);
+    EXPECT_TRUE(Chat->IsCapturing());
+    Chat->AddChatMessage(u"Ysolde: \xC548", 0xFFDCDCDC, 0, 0);
+    GQxTextCapture = 3;
+    Chat->ProcessEvent();
+    EXPECT_EQ(GQxTextCapture, 0);
+    EXPECT_FALSE(Chat->IsCapturing());
+    Chat->AddChatMessage(u"after", 0xFFDCDCDC, 0, 0);
+
+    const std::string bytes = ReadGameFile("System/Qx_12_09_08_05.log");
+    std::u16string expected = u"\xFEFF[ Qx Text Capture] [ 12/09 08:05:03 ]\r\nYsolde: \xC548\r\n";
+    EXPECT_EQ(bytes, std::string((const char*)expected.data(), expected.size() * 2));
+    appClearFakeSystemTime();
+}
+
+TEST_F(ChatWndTest, ReceivedChatLinesTakeTheColourAndTypeOfTheirChatType) {
+    struct Case {
+        INT ChatType;
+        DWORD Colour;
+        INT Type;
+    };
+    const Case cases[] = {{1, 0xFFFF7200, 1}, {2, 0xFFFF00FF, 2}, {3, 0xFF00FF00, 3}, {4, 0xFF7D77FF, 4},
+                          {6, 0xFF80FFFF, 6}, {7, 0xFF80FFFF, 7}, {8, 0xFFEAA5F5, 8}, {9, 0xFF77FF99, 9},
+                          {10, 0xFF80FFFF, 7}, {15, 0xFFFF9695, 7}, {16, 0xFFFFF8B2, 7}, {18, 0xFF7B7DF2, 7},
+                          {0, 0xFFDCDCDC, 0}, {5, 0xFFDCDCDC, 0}, {11, 0xFFDCDCDC, 0}, {17, 0xFFDCDCDC, 0},
+                          {19, 0xFFDCDCDC, 0}, {-3, 0xFFDCDCDC, 0}};
+    for (const Case& c : cases) {
+        DWORD colour = 0;
+        INT type = -1;
+        KConsoleWnd::GetChatTypeStyle(c.ChatType, colour, type);
+        EXPECT_EQ(colour, c.Colour) << c.ChatType;
+        EXPECT_EQ(type, c.Type) << c.ChatType;
+    }
+    GQxGameData->Npcs.Set(17, FQxNpcData());
+    GQxGameData->Npcs.Find(17)->Name = u"Ysolde";
+    QxParamStack stack;
+    for (INT v : {501, 2, 1000017}) stack.PushBack(v);
+    stack.PushBack(u"psst");
+    Console->DisplayChatMsg(stack);
+    EXPECT_EQ(ChatWindowLines(), (std::vector<std::string>{"Ysolde: psst|FFFF00FF|2|0"}));
+    EXPECT_EQ(FString(Chat->GetWhisperInfo().Name(0)).ToUtf8(), "Ysolde");
+    Clear();
+    QxParamStack empty;
+    for (INT v : {501, 0, 1000017}) empty.PushBack(v);
+    empty.PushBack(u"");
+    Console->DisplayChatMsg(empty);
+    EXPECT_TRUE(ChatWindowLines().empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chat commands
+
+TEST_F(ChatWndTest, CommandsByNumberSendTheirRequests) {
+    MakePlayer();
+    struct Case {
+        const char* Name;
+        INT Select;  // 0 no target, 1 a player target, 2 an NPC target
+        const TCHAR* Line;
+        INT Id;      // when no line: the command by number
+        std::vector<std::string> Sent;
+    };
+    const Case cases[] = {
+        {"petition cancel", 0, nullptr, 2, {"RequestPetitionCancel()"}},
+        {"switch B on", 0, nullptr, 5, {"RequestSwitchCommandB(1)"}},
+        {"switch A off", 0, nullptr, 6, {"RequestSwitchCommandA(0)"}},
+        {"attack", 1, nullptr, 8, {"RequestAction(7, 10.000000, 20.000000, 30.000000, 0)"}},
+        {"attack with shift", 1, nullptr, 10, {"RequestAction(7, 10.000000, 20.000000, 30.000000, 1)"}},
+        {"force attack", 1, nullptr, 9, {"RequestAttack(7, 10.000000, 20.000000, 30.000000, 0)"}},
+        {"attack without target", 0, nullptr, 8, {}},
+        {"trade", 1, nullptr, 11, {"RequestTrade(7)"}},
+        {"next target", 1, nullptr, 13, {"GetNextObject(200.000000, 7)"}},
+        {"target in range", 0, nullptr, 14, {"GetNearestObject(200.000000, -1)"}},
+        {"invite by name", 1, u"/invite Ysolde", 0, {"RequestInviteParty((\"Ysolde\", 0))"}},
+        {"invite the target", 1, u"/invite", 0, {"RequestInviteParty((\"Tarvi\", 0))"}},
+        {"invite an npc", 2, u"/invite", 0, {}},
+        {"leave by joined words", 0, u"/leave Old Oak", 0, {"RequestFromChatCommand18((\"Old Oak\"))"}},
+        {"party rooms", 0, u"/party", 0, {"RequestPartyRoomList((1, -1, 1))"}},
+        {"social action", 0, nullptr, 46, {"RequestSocialAction(5)"}},
+        {"last social action", 0, nullptr, 56, {"RequestSocialAction(13)"}},
+        {"action use", 0, nullptr, 101, {"RequestActionUse((51, 0, 0))"}},
+        {"clan family", 0, nullptr, 78, {"RequestFromChatCommand43((3))"}},
+        {"clan by joined text", 0, u"/x Amber Hall", 45, {"RequestFromChatCommand43((1, \"Amber Hall\"))"}},
+        {"pet", 0, nullptr, 66, {"GetNearestItem(200.000000, -1)"}},
+        {"text command", 0, u"/x word more", 84, {"SendTextCommand(\"word\")"}},
+        {"alliance crest", 0, nullptr, 91, {"UploadAllianceCrest(0, null)"}},
+        {"duel by name", 0, u"/duel Ysoldewithalongname", 0, {"RequestDuelStart((\"Ysoldewitha\", 0))"}},
+        {"party duel of the target", 1, nullptr, 113, {"RequestDuelStart((\"Tarvi\", 1))"}},
+        {"surrender", 0, nullptr, 112, {"RequestDuelSurrender(())"}},
+        {"title", 0, u"/title Keeper", 0, {"RequestClanChangeNickName((\"Brannoc\", \"Keeper\"))"}},
+        {"empty title", 0, u"/title", 0, {"RequestClanChangeNickName((\"Brannoc\", \"\"))"}},
+        {"title with a bad word", 0, u"/title Grubby", 0, {}},
+        {"title too long", 0, u"/title abcdefghijklmnopq", 0, {}},
+        {"unknown number", 0, u"/weird", 0, {"SendCommandToServer((200))"}},
+        {"listed number without case", 0, nullptr, 52, {"SendCommandToServer((52))"}},
+        {"quiet", 0, u"/off", 0, {}},
+        {"unknown word", 0, u"/nothing", 0, {}},
+        {"above the builder numbers", 0, nullptr, 0x10000002, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        World->Controller->Target = nullptr;
+        if (c.Select) Select(7, u"Tarvi", c.Select == 2);
+        Clear();
+        if (c.Line && c.Id) {
+            Chat->GetCommandType(c.Line);  // positions the words after the command word
+            Chat->ExecuteCommand(c.Id);
+        } else if (c.Line) {
+            Chat->ExecuteCommand(c.Line);
+        } else {
+            Chat->GetCommandType(u"/x");  // a line without words after the command word
+            Chat->ExecuteCommand(c.Id);
+        }
+        EXPECT_EQ(Sent(), c.Sent);
+    }
+}
+
+TEST_F(ChatWndTest, CommandsWithoutWhatTheyNeedShowTheirNotices) {
+    MakePlayer();
+    struct Case {
+        const TCHAR* Line;
+        const char* Event;
+    };
+    const Case cases[] = {
+        {u"/invite", "OnEvent(580, \"Index=185\")"},
+        {u"/leave", "OnEvent(580, \"Index=187\")"},
+        {u"/title Grubby", "OnEvent(580, \"Index=204\")"},
+        {u"/title abcdefghijklmnopq", "OnEvent(580, \"Index=80\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FString(c.Line).ToUtf8());
+        Clear();
+        Chat->ExecuteCommand(c.Line);
+        EXPECT_EQ(Events(580), std::vector<std::string>{c.Event});
+    }
+    // The usage notice is a chat line of its own, without event 580.
+    Clear();
+    Chat->ExecuteCommand(u"/target");
+    EXPECT_TRUE(Events(580).empty());
+    EXPECT_EQ(ChatWindowLines(), (std::vector<std::string>{"Say more.|FFB09B79|5|0"}));
+    // Command 1 hands the rest of the line to the scripts; command 20 tells them too.
+    Clear();
+    Chat->ExecuteCommand(u"/petition my horse is stuck");
+    Chat->ExecuteCommand(u"/petition");
+    Chat->ExecuteCommand(u"/party");
+    EXPECT_EQ(Events(1921), (std::vector<std::string>{"OnEvent(1921, \"Message=\x7Fmy horse is stuck\x7F\")",
+                                                      "OnEvent(1921, \"\")"}));
+    EXPECT_EQ(Events(1630), (std::vector<std::string>{"OnEvent(1630, \"\")"}));
+    // A dialog command opens the first system dialog box with its message.
+    Chat->ExecuteCommand(u"/unstick");
+    KtGaraDialogBox* box = Console->GetSystemDialogBox(1);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsShowWindow(0));
+    EXPECT_EQ(box->GetKind(), 49);
+}
+
+TEST_F(ChatWndTest, AnyCommandCancelsAPendingPlaceSkillAndIsDropped) {
+    MakePlayer();
+    APawn* pawn = Console->GetPlayerPawn();
+    pawn->ActionState = 6;
+    Chat->ExecuteCommand(14);
+    EXPECT_EQ(pawn->ActionState, 0);
+    EXPECT_TRUE(Sent().empty());
+    Chat->ExecuteCommand(14);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"GetNearestObject(200.000000, -1)"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Builder commands
+
+TEST_F(ChatWndTest, BuilderCommandsNeedAuthority) {
+    struct Case {
+        INT Level;  // -1: no player record
+        const TCHAR* Line;
+        std::vector<std::string> Sent;
+        std::vector<std::string> Exec;  // what the engine's console received
+        INT Recorded;                   // commands in the history afterwards
+    };
+    const Case cases[] = {
+        {-1, u"//spawn wolf", {}, {}, 0},
+        {0, u"//spawn wolf", {}, {}, 0},
+        {1, u"//spawn  wolf, 3", {"RequestBuilderCommand((\"spawn  wolf, 3\"))"}, {}, 0},
+        {9, u"//spawn wolf", {"RequestBuilderCommand((\"spawn wolf\"))"}, {}, 0},
+        {0, u"///stat fps", {}, {}, 0},
+        {9, u"///stat fps", {}, {"Exec stat fps"}, 1},
+        {9, u"///stat unit", {}, {}, 0},
+        {7, u"///stat unit", {}, {"Exec stat unit"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FString(c.Line).ToUtf8() + " level " + std::to_string(c.Level));
+        Network->Net.ClearKnownObjects();
+        World->Controller->Pawn = nullptr;
+        if (c.Level >= 0) MakePlayer(c.Level);
+        World->Viewport->Log.Clear();
+        Clear();
+        const INT before = Console->GetReCommandList().Num();
+        Chat->ProcessChatLine(c.Line, 0);
+        EXPECT_EQ(Sent(), c.Sent);
+        std::vector<std::string> exec;
+        for (const FString& line : World->Viewport->Log.Lines) exec.push_back(line.ToUtf8());
+        EXPECT_EQ(exec, c.Exec);
+        EXPECT_EQ(Console->GetReCommandList().Num() - before, c.Recorded);
+    }
+}
+
+TEST_F(ChatWndTest, ClientBuilderKeywordsAndTheHistoryOfEight) {
+    MakePlayer(1);
+    // A client builder line runs as a hot-key command first, with an empty state.
+    Console->Journal.clear();
+    Console->RunCommands = 1;
+    Clear();
+    Chat->ProcessChatLine(u"///nParam2=3", 0);
+    EXPECT_EQ(Console->Journal, (std::vector<std::string>{"run nParam2=3|"}));
+    EXPECT_EQ(Events(90), (std::vector<std::string>{"OnEvent(90, \"Command=\x7FnParam2=3\x7F Param1=-1 Param2=3\")"}));
+    Chat->ProcessChatLine(u"///SetState GamingState", 0);
+    EXPECT_EQ(Console->GetUIState().ToUtf8(), "GAMINGSTATE");
+    Chat->ProcessChatLine(u"///UIDebug", 0);
+    EXPECT_TRUE(Console->GetConsoleWnd()->GetXMLDebugWnd()->IsShowWindow(0));
+    for (INT i = 1; i <= 8; ++i) Chat->ProcessChatLine(*FString::Printf(u"///cmd%d", i), 0);
+    const TArray<FString>& list = Console->GetReCommandList();
+    ASSERT_EQ(list.Num(), 8);
+    EXPECT_EQ(list(0).ToUtf8(), "cmd1");  // the ninth dropped "SetState GamingState" and "UIDebug" went first
+    World->Viewport->Log.Clear();
+    Chat->ProcessChatLine(u"///re 3", 0);
+    Chat->ProcessChatLine(u"///re 9", 0);
+    Chat->ProcessChatLine(u"///re 0", 0);
+    std::vector<std::string> exec;
+    for (const FString& line : World->Viewport->Log.Lines) exec.push_back(line.ToUtf8());
+    EXPECT_EQ(exec, (std::vector<std::string>{"Exec cmd3"}));
+    EXPECT_EQ(list.Num(), 8);
+    Clear();
+    Chat->ProcessChatLine(u"///re", 0);
+    const std::vector<std::string> lines = ChatWindowLines();
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "SYS: Client Builder Command History.|FFDCDCDC|0|0");
+    EXPECT_EQ(lines[3], "SYS: 3 : cmd3|FFDCDCDC|0|0");
+    EXPECT_EQ(lines[9], "SYS: ///re commandNo|FFDCDCDC|0|0");
+    // The deferred reload, and the keyword before a word that only begins with it.
+    Chat->ProcessChatLine(u"///ReloadUI", 0);
+    EXPECT_EQ(Console->ExecutionConsole(u"SetState LoginState"), 1);
+    EXPECT_EQ(Console->GetUIState().ToUtf8(), "LOGINSTATE");
+    EXPECT_EQ(Console->ExecutionConsole(u"SetStateX LoginState"), 0);
+}
+
+TEST_F(ChatWndTest, ChatNativesRunLinesAndSendTheSpecialChannels) {
+    struct Case {
+        const TCHAR* Native;
+        const TCHAR* Text;
+        INT Tab;  // -1: the native takes no tab
+        std::vector<std::string> Sent;
+    };
+    const Case cases[] = {
+        {u"ProcessChatMessage", u"hello", 1, {"SendChatMessage((8, \"hello\", null))"}},
+        {u"ProcessChatMessage", u"#news", 1, {"SendChatMessage((3, \"news\", null))"}},
+        {u"ProcessPartyMatchChatMessage", u"room?", -1, {"SendChatMessage((14, \"room?\", null))"}},
+        {u"ProcessPetitionChatMessage", u"help", -1, {"SendChatMessage((6, \"help\", null))"}},
+        {u"ProcessCommandChatMessage", u"go", -1, {"SendChatMessage((15, \"go\", null))"}},
+        {u"ProcessCommandInterPartyChatMessage", u"wait", -1, {"SendChatMessage((16, \"wait\", null))"}},
+        {u"ExecuteCommand", u"/weird", -1, {"SendCommandToServer((200))"}},
+        {u"ExecuteCommand", u"///reloadui", -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FString(c.Native).ToUtf8());
+        Chat->GetChatMark().ClearData();
+        Clear();
+        Native fn = Script->GetClass()->FindNative(FName(c.Native));
+        ASSERT_NE(fn, nullptr);
+        FScriptCall call;
+        call.Value(FScriptValue::String(FString(c.Text)));
+        if (c.Tab >= 0) call.Value(FScriptValue::Int(c.Tab));
+        call.End().DebugInfo();
+        call.Invoke(Script, fn, nullptr, c.Native);
+        EXPECT_EQ(Sent(), c.Sent);
+    }
+    EXPECT_EQ(XMLUIManager::GetInstance()->IsReloadRequested(), 1);
+    Native fill = Script->GetClass()->FindNative(FName(u"SetChatMessage"));
+    FScriptCall call;
+    call.Value(FScriptValue::String(FString(u"\"Tarvi "))).End().DebugInfo();
+    call.Invoke(Script, fill, nullptr, u"SetChatMessage");
+    EXPECT_EQ(Events(560), (std::vector<std::string>{"OnEvent(560, \"String=\x7F\"Tarvi \x7F\")"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The chat list box
+
+TEST_F(ChatWndTest, ChatListBoxDrawsItsPiecesAndShowsTheRowsItsHeightHolds) {
+    KtChatListBox* box = ConstructObjectWith<KtChatListBox>(200, 9, 15);
+    box->SetHandle(Console->GetConsoleWnd()->RegisterChildWindow(box, KWS_VISIBLE));
+    EXPECT_EQ(box->GetWindowStyle() & 0x8, 0x8u);
+    box->EnableTexture(1);
+    for (INT i = 0; i < 3; ++i) EXPECT_NE(box->GetPiece(i), nullptr);
+    struct Case {
+        FLOAT Height;
+        INT Rows;
+        INT Visible;
+        INT First;
+    };
+    const Case cases[] = {{100.f, 20, 6, 14}, {36.f, 0, 1, 0}, {51.f, 3, 2, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Height);
+        box->KtListBox::Clear();
+        for (INT i = 0; i < c.Rows; ++i) box->KtListBox::AddString(*FString::Printf(u"row %d", i), 0xFFDCDCDC, -1);
+        box->SetWindowSize(348.f, c.Height);
+        Console->ConsolePostRender(World->Canvas);
+        EXPECT_EQ(box->GetShowRow(), c.Visible);
+        EXPECT_EQ(box->GetFirstRow(), c.First);
+    }
+}
+
+}  // namespace
