@@ -577,12 +577,15 @@ const TCHAR* FQxGameData::GetText(const FString& name) const {
 INT FQxGameData::GetCommandType(const TCHAR* command) const {
     if (!command) return -1;
     // A typed command word carries its slash ("/" or the full-width one): three slashes begin a
-    // builder command of the client, two one of the server; one is dropped before the look-up.
+    // builder command of the client, two one of the server. The table may hold a word with its
+    // slash or without: the word as typed is looked up first, then without its slash.
     auto slash = [](TCHAR c) { return c == u'/' || c == 0xFF0F; };
     if (slash(command[0]) && slash(command[1])) return slash(command[2]) ? 0x10000001 : 0x10000000;
-    if (slash(command[0])) ++command;
     for (INT i = 0; i < Commands.Num(); ++i)
         if (Commands(i).Command == command) return Commands(i).Number;
+    if (!slash(command[0])) return -1;
+    for (INT i = 0; i < Commands.Num(); ++i)
+        if (Commands(i).Command == command + 1) return Commands(i).Number;
     return -1;
 }
 INT FQxGameData::GetCommandTypeFromAction(const TCHAR* action) const {
