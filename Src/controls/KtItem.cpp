@@ -59,16 +59,20 @@ KtItem::KtItem(const ItemPacketData& packet) {
     Damaged = packet.Damaged;
     Equipped = packet.Equipped;
     PopMsgNum = record->PopMsgNum;
-    switch (record->Kind) {
-    case GameDataItemRecord::KIND_Weapon:
+    const bool listedKind = record->Kind == GameDataItemRecord::KIND_Weapon ||
+                            record->Kind == GameDataItemRecord::KIND_Armor || record->Kind == GameDataItemRecord::KIND_Other;
+    if (listedKind) {
         Weight = record->Weight;
         MaterialType = record->MaterialType;
+        Durability = record->Durability;
+    }
+    switch (record->Kind) {
+    case GameDataItemRecord::KIND_Weapon:
         WeaponType = record->WeaponType;
         PhysicalDamage = record->PhysicalDamage;
         MagicalDamage = record->MagicalDamage;
         ShieldDefense = record->ShieldDefense;
         ShieldDefenseRate = record->ShieldDefenseRate;
-        Durability = record->Durability;
         CrystalType = record->WeaponCrystalType;
         RandomDamage = record->RandomDamage;
         Critical = record->Critical;
@@ -80,9 +84,6 @@ KtItem::KtItem(const ItemPacketData& packet) {
         SpiritshotCount = record->SpiritshotCount;
         break;
     case GameDataItemRecord::KIND_Armor:
-        Weight = record->Weight;
-        MaterialType = record->MaterialType;
-        Durability = record->Durability;
         CrystalType = record->ArmorCrystalType;
         ArmorType = record->ArmorType;
         AvoidModify = record->ArmorAvoidModify;
@@ -91,9 +92,6 @@ KtItem::KtItem(const ItemPacketData& packet) {
         MpBonus = record->MpBonus;
         break;
     case GameDataItemRecord::KIND_Other:
-        Weight = record->Weight;
-        MaterialType = record->MaterialType;
-        Durability = record->Durability;
         CrystalType = record->OtherCrystalType;
         ConsumeType = record->ConsumeType;
         ItemSubType = record->SubType;
@@ -166,18 +164,10 @@ void KtItem::CopyItem(const KtItem& other) {
     Clear();
     for (INT i = 0; i < TextureCount; ++i)
         if (other.Textures[i]) Textures[i] = other.Textures[i];
-    KtCopyItemText(Name, other.Name);
-    KtCopyItemText(AdditionalName, other.AdditionalName);
-    KtCopyItemText(Description, other.Description);
+#define KT_COPY_TEXT(F) KtCopyItemText(F, other.F);
+    KT_ITEM_TEXTS(KT_COPY_TEXT)
+#undef KT_COPY_TEXT
     KtCopyItemText(FullName, const_cast<KtItem&>(other).GetEnchantedName());
-    KtCopyItemText(DragSrcName, other.DragSrcName);
-    KtCopyItemText(MacroCommand, other.MacroCommand);
-    KtCopyItemText(IconName, other.IconName);
-    KtCopyItemText(IconNameEx1, other.IconNameEx1);
-    KtCopyItemText(IconNameEx2, other.IconNameEx2);
-    KtCopyItemText(IconNameEx3, other.IconNameEx3);
-    KtCopyItemText(IconNameEx4, other.IconNameEx4);
-    KtCopyItemText(ForeTexture, other.ForeTexture);
     DragSrcReserved = other.DragSrcReserved;
 #define KT_COPY_NUMBER(F) F = other.F;
     KT_ITEM_NUMBERS(KT_COPY_NUMBER)

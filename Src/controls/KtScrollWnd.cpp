@@ -15,11 +15,16 @@ INT KtScrollWnd::LimitOffset(INT offset) const {
     return offset;
 }
 
-void KtScrollWnd::ScrollTo(INT offset, INT moveSlider) {
+INT KtScrollWnd::SetScrollOffsetTo(INT offset, INT moveSlider) {
     const INT previous = m_nScrollOffset;
     m_nScrollOffset = offset;
     if (moveSlider && m_pSlider) m_pSlider->SetPosition(-m_nScrollOffset);
     m_nLastChange = previous - m_nScrollOffset;
+    return -m_nLastChange;
+}
+
+void KtScrollWnd::ScrollTo(INT offset, INT moveSlider) {
+    SetScrollOffsetTo(offset, moveSlider);
     RearrangeChildWnd();
 }
 

@@ -77,6 +77,9 @@ protected:
     // Moves to the new offset: the slider follows when moveSlider is set, the last change is
     // recorded and the children are rearranged.
     void ScrollTo(INT offset, INT moveSlider);
+    // ScrollTo without the rearranging, for owners that move a child window themselves (the
+    // trees); answers the change of the offset.
+    INT SetScrollOffsetTo(INT offset, INT moveSlider);
     // The line step for a division: never below 1.
     INT SafeLineStep() const { return m_nLineStep < 1 ? 1 : m_nLineStep; }
     // Makes one bar part at (x, y) of the window, with the next control id, and registers it.

@@ -27,14 +27,7 @@ INT KtTreeCtrl::OnCreate() {
 }
 
 void KtTreeCtrl::ScrollTreeTo(INT offset, INT moveSlider) {
-    const INT delta = offset - m_nScrollOffset;
-    m_nLastChange = m_nScrollOffset - offset;
-    m_nScrollOffset = offset;
-    if (m_pTree) {
-        m_pTree->MoveWindow(0, delta, 0.0f);
-        m_pTree->SetClipOffset(m_pTree->GetClipOffset() - delta);
-    }
-    if (moveSlider && m_pSlider) m_pSlider->SetPosition(-offset);
+    KtMoveTreeBy(m_pTree, SetScrollOffsetTo(offset, moveSlider));
 }
 
 INT KtTreeCtrl::OnUpBtnClick() {

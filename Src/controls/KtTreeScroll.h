@@ -6,6 +6,15 @@
 #include "KWindowApi.h"
 #include "Win32Types.h"
 
+// Moves a tree window by the change of its control's scroll offset and keeps the tree's clip
+// offset on the visible part.
+template <class Tree>
+void KtMoveTreeBy(Tree* tree, INT delta) {
+    if (!tree) return;
+    tree->MoveWindow(0, delta, 0.0f);
+    tree->SetClipOffset(tree->GetClipOffset() - delta);
+}
+
 struct KtTreeScroll {
     INT offset;
     INT moved;
