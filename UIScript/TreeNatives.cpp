@@ -15,6 +15,16 @@ KW_TREECTRL_NATIVES(KW_EXPORT_NATIVE)
 
 namespace {
 KtXMLTreeCtrl* TreeOf(const FString& windowName) { return Cast<KtXMLTreeCtrl>(UIScriptLookup::FindByName(windowName)); }
+
+// The natives that take a window name and a node name: reads both, then hands the tree control
+// (null when the window is missing or no tree control) and the node name to the answer.
+template <class Answer>
+void OnNode(FFrame& Stack, Answer&& answer) {
+    P_GET_STR(WindowName);
+    P_GET_STR(NodeName);
+    P_FINISH;
+    answer(TreeOf(WindowName), NodeName);
+}
 }  // namespace
 
 void UUIAPI_TREECTRL::execInsertNode(FFrame& Stack, RESULT_DECL) {
@@ -52,51 +62,27 @@ void UUIAPI_TREECTRL::execSetExpandedNode(FFrame& Stack, RESULT_DECL) {
 }
 
 void UUIAPI_TREECTRL::execIsNodeNameExist(FFrame& Stack, RESULT_DECL) {
-    P_GET_STR(WindowName);
-    P_GET_STR(NodeName);
-    P_FINISH;
-    KtXMLTreeCtrl* tree = TreeOf(WindowName);
-    *(UBOOL*)Result = tree && tree->IsNodeNameExist(NodeName) ? 1 : 0;
+    OnNode(Stack, [&](KtXMLTreeCtrl* tree, const FString& node) { *(UBOOL*)Result = tree && tree->IsNodeNameExist(node) ? 1 : 0; });
 }
 
 void UUIAPI_TREECTRL::execIsExpandedNode(FFrame& Stack, RESULT_DECL) {
-    P_GET_STR(WindowName);
-    P_GET_STR(NodeName);
-    P_FINISH;
-    KtXMLTreeCtrl* tree = TreeOf(WindowName);
-    *(UBOOL*)Result = tree && tree->IsExpandedNode(NodeName) ? 1 : 0;
+    OnNode(Stack, [&](KtXMLTreeCtrl* tree, const FString& node) { *(UBOOL*)Result = tree && tree->IsExpandedNode(node) ? 1 : 0; });
 }
 
 void UUIAPI_TREECTRL::execGetChildNode(FFrame& Stack, RESULT_DECL) {
-    P_GET_STR(WindowName);
-    P_GET_STR(NodeName);
-    P_FINISH;
-    KtXMLTreeCtrl* tree = TreeOf(WindowName);
-    *(FString*)Result = tree ? tree->GetChildNode(NodeName) : FString();
+    OnNode(Stack, [&](KtXMLTreeCtrl* tree, const FString& node) { *(FString*)Result = tree ? tree->GetChildNode(node) : FString(); });
 }
 
 void UUIAPI_TREECTRL::execGetExpandedNode(FFrame& Stack, RESULT_DECL) {
-    P_GET_STR(WindowName);
-    P_GET_STR(NodeName);
-    P_FINISH;
-    KtXMLTreeCtrl* tree = TreeOf(WindowName);
-    *(FString*)Result = tree ? tree->GetExpandedNode(NodeName) : FString();
+    OnNode(Stack, [&](KtXMLTreeCtrl* tree, const FString& node) { *(FString*)Result = tree ? tree->GetExpandedNode(node) : FString(); });
 }
 
 void UUIAPI_TREECTRL::execGetParentNode(FFrame& Stack, RESULT_DECL) {
-    P_GET_STR(WindowName);
-    P_GET_STR(NodeName);
-    P_FINISH;
-    KtXMLTreeCtrl* tree = TreeOf(WindowName);
-    *(FString*)Result = tree ? tree->GetParentNode(NodeName) : FString();
+    OnNode(Stack, [&](KtXMLTreeCtrl* tree, const FString& node) { *(FString*)Result = tree ? tree->GetParentNode(node) : FString(); });
 }
 
 void UUIAPI_TREECTRL::execDeleteNode(FFrame& Stack, RESULT_DECL) {
-    P_GET_STR(WindowName);
-    P_GET_STR(NodeName);
-    P_FINISH;
-    KtXMLTreeCtrl* tree = TreeOf(WindowName);
-    *(UBOOL*)Result = tree && tree->DeleteNode(NodeName) ? 1 : 0;
+    OnNode(Stack, [&](KtXMLTreeCtrl* tree, const FString& node) { *(UBOOL*)Result = tree && tree->DeleteNode(node) ? 1 : 0; });
 }
 
 void UUIAPI_TREECTRL::execClear(FFrame& Stack, RESULT_DECL) {
