@@ -20,13 +20,8 @@ KtItem::KtItem(const KtItemInfo& info) {
 KtItem::KtItem(const FItemInfo& info) {
     SetFlags(RF_NotForGC);
     Clear();
-#define KT_COPY_TEXT(F) KtCopyItemText(F, *info.F);
-    KT_ITEM_TEXTS(KT_COPY_TEXT)
-#undef KT_COPY_TEXT
+    KtCopyItemFields(*this, info);
     DragSrcReserved = info.DragSrcReserved;
-#define KT_COPY_NUMBER(F) F = info.F;
-    KT_ITEM_NUMBERS(KT_COPY_NUMBER)
-#undef KT_COPY_NUMBER
     Equipped = info.Equipped;
     Recipe = info.Recipe;
     Arrow = info.Arrow;
@@ -112,13 +107,8 @@ void KtItem::Destroy() {
 void KtItem::Init(const KtItemInfo& info) {
     Clear();
     for (INT i = 0; i < TextureCount; ++i) Textures[i] = info.Textures[i];
-#define KT_COPY_TEXT(F) KtCopyItemText(F, info.F);
-    KT_ITEM_TEXTS(KT_COPY_TEXT)
-#undef KT_COPY_TEXT
+    KtCopyItemFields(*this, info);
     DragSrcReserved = info.DragSrcReserved;
-#define KT_COPY_NUMBER(F) F = info.F;
-    KT_ITEM_NUMBERS(KT_COPY_NUMBER)
-#undef KT_COPY_NUMBER
     Equipped = info.Equipped;
     Arrow = info.Arrow;
     Recipe = info.Recipe;
@@ -164,14 +154,9 @@ void KtItem::CopyItem(const KtItem& other) {
     Clear();
     for (INT i = 0; i < TextureCount; ++i)
         if (other.Textures[i]) Textures[i] = other.Textures[i];
-#define KT_COPY_TEXT(F) KtCopyItemText(F, other.F);
-    KT_ITEM_TEXTS(KT_COPY_TEXT)
-#undef KT_COPY_TEXT
+    KtCopyItemFields(*this, other);
     KtCopyItemText(FullName, const_cast<KtItem&>(other).GetEnchantedName());
     DragSrcReserved = other.DragSrcReserved;
-#define KT_COPY_NUMBER(F) F = other.F;
-    KT_ITEM_NUMBERS(KT_COPY_NUMBER)
-#undef KT_COPY_NUMBER
     Equipped = other.Equipped;
     Selected = other.Selected;
     Arrow = other.Arrow;

@@ -9,13 +9,8 @@ void KtCopyItemText(TCHAR* field, INT capacity, const TCHAR* src) {
 }
 
 void KtItemInfo::Set(const FItemInfo& info) {
-#define KT_COPY_TEXT(F) KtCopyItemText(F, *info.F);
-    KT_ITEM_TEXTS(KT_COPY_TEXT)
-#undef KT_COPY_TEXT
+    KtCopyItemFields(*this, info);
     DragSrcReserved = info.DragSrcReserved;
-#define KT_COPY_NUMBER(F) F = info.F;
-    KT_ITEM_NUMBERS(KT_COPY_NUMBER)
-#undef KT_COPY_NUMBER
     IconIndex = info.IconIndex;
     Equipped = info.Equipped;
     Recipe = info.Recipe;

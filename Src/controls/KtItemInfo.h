@@ -80,3 +80,18 @@ template <INT N>
 inline void KtCopyItemText(TCHAR (&field)[N], const TCHAR* src) {
     KtCopyItemText(field, N, src);
 }
+
+inline const TCHAR* KtItemText(const FString& text) { return *text; }
+inline const TCHAR* KtItemText(const TCHAR* text) { return text; }
+
+// Copies the eleven texts (each cut to its field) and the shared numbers of an item, a record or
+// the script structure into an item or a record; the callers copy the flags they take.
+template <class To, class From>
+void KtCopyItemFields(To& to, const From& from) {
+#define KT_COPY_TEXT(F) KtCopyItemText(to.F, KtItemText(from.F));
+    KT_ITEM_TEXTS(KT_COPY_TEXT)
+#undef KT_COPY_TEXT
+#define KT_COPY_NUMBER(F) to.F = from.F;
+    KT_ITEM_NUMBERS(KT_COPY_NUMBER)
+#undef KT_COPY_NUMBER
+}

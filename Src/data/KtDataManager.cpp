@@ -199,12 +199,7 @@ void KtDataManager::PetInventoryInfo2ItemInfo(const ItemPacketData& record, KtIt
     out = KtItemInfo();
     KtItem* item = MakePetItem(record);
     if (!item) return;
-#define KT_COPY_TEXT(Field) KtCopyItemText(out.Field, item->Field);
-    KT_ITEM_TEXTS(KT_COPY_TEXT)
-#undef KT_COPY_TEXT
-#define KT_COPY_NUMBER(Field) out.Field = item->Field;
-    KT_ITEM_NUMBERS(KT_COPY_NUMBER)
-#undef KT_COPY_NUMBER
+    KtCopyItemFields(out, *item);
     out.Equipped = item->Equipped;
     out.Arrow = item->Arrow;
     delete item;
