@@ -132,6 +132,9 @@ public:
     void ResetConsoleLanguage();
     // UI event 2900 with "NewWidth" and "NewHeight".
     void NotifyResolutionChanged(INT Width, INT Height) override;
+    // A text as a system chat line (type 5) in the colour, through the native root window;
+    // nothing without it.
+    void AddSystemMessageString(const TCHAR* text, DWORD colour);
     // The age limit of the selected server (0 until a server list names one).
     INT GetServerAgeLimit() const { return m_nServerAgeLimit; }
     void SetServerAgeLimit(INT limit) { m_nServerAgeLimit = limit; }

@@ -3,6 +3,7 @@
 
 #include "EngineGlobals.h"
 #include "FConfigCache.h"
+#include "KtConsole.h"
 #include "KtParam.h"
 #include "KtVirtualWndMain.h"
 #include "KtWndDefs.h"
@@ -55,5 +56,11 @@ void KConsoleWnd::NotifyResolutionChanged(INT Width, INT Height) {
     param.AddParam(u"NewWidth", Width);
     param.AddParam(u"NewHeight", Height);
     XMLUIManager::RaiseUIEvent(2900, param.GetString());
+    unguard;
+}
+
+void KConsoleWnd::AddSystemMessageString(const TCHAR* text, DWORD colour) {
+    guard(KConsoleWnd::AddSystemMessageString);
+    if (m_pConsole) m_pConsole->AddSystemMessage(text, 5, FColor(colour));
     unguard;
 }
