@@ -133,6 +133,30 @@ struct FItemInfo;
     X(ProcessCommandInterPartyChatMessage)  \
     X(SetChatMessage)
 
+// The natives of actions, skills, the game's exits, private store messages, system messages,
+// sounds and a few native windows (UIScriptCommandNative.cpp).
+#define KW_UISCRIPT_COMMAND_NATIVES(X) \
+    X(DoAction)                        \
+    X(UseSkill)                        \
+    X(IsPKMode)                        \
+    X(IsKeyDown)                       \
+    X(SetDefaultPosition)              \
+    X(ExecRestart)                     \
+    X(ExecQuit)                        \
+    X(Debug)                           \
+    X(RequestTest)                     \
+    X(SetPrivateShopMessage)           \
+    X(GetPrivateShopMessage)           \
+    X(AddSystemMessageParam)           \
+    X(EndSystemMessageParam)           \
+    X(PlaySound)                       \
+    X(StopSound)                       \
+    X(PlayConsoleSound)                \
+    X(ToggleMsnWindow)                 \
+    X(InitFishViewportWnd)             \
+    X(FishFinalAction)                 \
+    X(GetClickLocation)
+
 class KWINDOW_API UUIScript : public UUIEventManager {
     DECLARE_CLASS(UUIScript, UUIEventManager, 0x400000, KWindow)
 public:
@@ -159,6 +183,7 @@ public:
     KW_UISCRIPT_FILE_NATIVES(KW_DECLARE_NATIVE)
     KW_UISCRIPT_NUMBER_NATIVES(KW_DECLARE_NATIVE)
     KW_UISCRIPT_CHAT_NATIVES(KW_DECLARE_NATIVE)
+    KW_UISCRIPT_COMMAND_NATIVES(KW_DECLARE_NATIVE)
 
 private:
     void Raise(const TCHAR* name, void* parms);

@@ -45,6 +45,9 @@ public:
     INT ActionState = 0;
     INT PendingSkillId = 0;
     DWORD ViewerFlags = 0;
+    // The messages of the character's own private sell and buy stores (empty without one).
+    FString PrivateShopSellMessage;
+    FString PrivateShopBuyMessage;
     // What the pawn's two creature tests answer: an attackable creature, and one the player can
     // deal with (talk to).
     UBOOL AttackableAnswer = 0;

@@ -38,6 +38,8 @@ public:
     UBOOL ExecAnswer = 1;
     // Where an item dropped through the kept-location dialog lands: three INTs the engine keeps.
     INT ItemDropLocation[3] = {0, 0, 0};
+    // The place in the world of the player's last click, as the engine keeps it.
+    FVector ClickLocation;
 
     // The first viewport of the client, or null.
     UViewport* GetFirstViewport() const;

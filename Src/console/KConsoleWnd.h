@@ -28,6 +28,7 @@ class KtDialogBoxInfo;
 class KtGaraDialogBox;
 class KtConstantManager;
 struct FClanRecord;
+struct FQxMagicSkillData;
 struct FPetRecord;
 struct FPickupRecord;
 struct FServerObjectRecord;
@@ -175,9 +176,6 @@ public:
     // opens it modally.
     void ShowWarningMessage(const TCHAR* Text, INT ExitFlag) override;
 
-    // Plays entry index (0-18) of the interface sound table. The sounds are not part of the
-    // module yet: the call is recorded and plays nothing.
-
     // Cursor.
     // The cursor for what lies under the mouse in the game world (KConsoleWndHoverCursor.cpp):
     // chosen every frame before painting, while the native root window exists.
@@ -229,6 +227,11 @@ public:
     // ---- Actions and quick slots (KConsoleWndActions.cpp) ----
     // Runs one action of the action list with the caller's force and Shift flags.
     void DoAction(INT id, INT force, INT shift);
+    // Uses a skill as the player: a skill whose record marks it as aimed at a location (target
+    // type 12) makes the player pawn wait for the place (unless its action state is 5), without
+    // a request; any other skill, one without a record too, is a skill-use request {id, force,
+    // shift}.
+    void UsePlayerSkill(INT skillID, const FQxMagicSkillData* record, INT force, INT shift);
     // Uses what a quick slot holds (nothing for a null item or an empty slot).
     void UseShortcut(KtShortCutItem* item, INT force, INT shift);
     void UseShortcut(INT slot, INT force, INT shift);
@@ -253,6 +256,13 @@ public:
     // Shot items that quick slots may use automatically; items with a quick-slot use delay.
     static UBOOL IsAutoSoulShotItem(INT classID);
     static UBOOL HasShortcutUseDelay(INT classID);
+
+    // ---- Leaving the game (KConsoleWndNativeOps.cpp) ----
+    // The network interface's quit operation, then a running replay save is stopped.
+    virtual void RequestQuitGame();
+    // Back to the character selection: the messenger is reset and its main window hidden (while
+    // the native root window exists), then the restart request with an empty stack.
+    void RestartGame();
 
     // ---- Game-data text look-ups ----
     // The text with each two-character escape "\n" turned into CR LF (KWndUtil::GetNewLineString).

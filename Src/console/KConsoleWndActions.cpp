@@ -212,24 +212,10 @@ void KConsoleWnd::UseShortcut(KtShortCutItem* item, INT force, INT shift) {
         else if (item->GetOwnerKind() == KtShortCutItem::OWNER_Pet)
             RequestPetUseItem(item->ServerID);
         return;
-    case KtShortCutItem::TYPE_Skill: {
-        const FQxMagicSkillData* skill =
-            GQxGameData ? GQxGameData->Skills.Find(FQxGameData::MakeKey(item->ClassID, item->Level)) : nullptr;
-        if (skill && skill->TargetType == GLocationSkill) {
-            if (pawn && pawn->ActionState != GPawnNoLocationChoice) {
-                pawn->KActionStop();
-                pawn->ActionState = GPawnChoosingLocation;
-                pawn->PendingSkillId = item->ClassID;
-            }
-            return;
-        }
-        QxParamStack stack;
-        stack.PushBack(item->ClassID);
-        stack.PushBack(force);
-        stack.PushBack(shift);
-        RequestUseSkill(stack);
+    case KtShortCutItem::TYPE_Skill:
+        UsePlayerSkill(item->ClassID, GQxGameData ? GQxGameData->GetMSData(item->ClassID, item->Level) : nullptr,
+                       force, shift);
         return;
-    }
     case KtShortCutItem::TYPE_Action: DoAction(item->ClassID, force, shift); return;
     case KtShortCutItem::TYPE_Macro: MarkMacroUsed(item->ClassID); return;
     case KtShortCutItem::TYPE_Recipe: RequestRecipeItemMakeInfo(item->ServerID); return;
@@ -285,4 +271,23 @@ void KConsoleWnd::RefreshMacroRecord(KtItemInfo& info) {
     const INT icon = store->MacroGetIconNum(info.ClassID);
     if (icon >= 0) KtCopyItemText(info.IconName, *FString::Printf(u"%s%d", u"QxUI.MacroWnd.Macro_Icon", icon + 1));
     if (const TCHAR* name = store->MacroGetName(info.ClassID)) KtCopyItemText(info.Name, name);
+}
+
+void KConsoleWnd::UsePlayerSkill(INT skillID, const FQxMagicSkillData* record, INT force, INT shift) {
+    guard(KConsoleWnd::UsePlayerSkill);
+    if (record && record->TargetType == GLocationSkill) {
+        APawn* pawn = GetPlayerPawn();
+        if (pawn && pawn->ActionState != GPawnNoLocationChoice) {
+            pawn->KActionStop();
+            pawn->ActionState = GPawnChoosingLocation;
+            pawn->PendingSkillId = skillID;
+        }
+        return;
+    }
+    QxParamStack stack(10);
+    stack.PushBack(skillID);
+    stack.PushBack(force);
+    stack.PushBack(shift);
+    RequestUseSkill(stack);
+    unguard;
 }

@@ -236,12 +236,7 @@ EOutcome PetName(KtGaraDialogBox& box, const FAnswer& a) {
 EOutcome Restart(KtGaraDialogBox&, const FAnswer&) {
     KConsoleWnd* console = Console();
     if (!console) return KtGaraDialogBox::OUT_Close;
-    if (KtConsole* root = console->GetConsoleWnd()) {
-        root->ResetMessenger();
-        if (KtWnd* messenger = root->GetMessengerWnd()) messenger->HideWindow();
-    }
-    QxParamStack stack(10);
-    console->RequestRestart(stack);
+    console->RestartGame();
     if (KtWnd* menu = console->FindXMLControl(u"SystemMenuWnd")) menu->HideWindow();
     return KtGaraDialogBox::OUT_Close;
 }
