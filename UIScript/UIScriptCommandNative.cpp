@@ -132,6 +132,14 @@ void UUIScript::execGetPrivateShopMessage(FFrame& Stack, RESULT_DECL) {
     *(FString*)Result = message;
 }
 
+// The script's own text as a system line of the chat window, in the script's colour.
+void UUIScript::execAddSystemMessage(FFrame& Stack, RESULT_DECL) {
+    P_GET_STR(Text);
+    P_GET_STRUCT(FColor, Colour);
+    P_FINISH;
+    if (KConsoleWnd* console = Console()) console->AddSystemMessageString(*Text, Colour.DWColor());
+}
+
 void UUIScript::execAddSystemMessageParam(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(ParamText);
     P_FINISH;

@@ -147,6 +147,7 @@ struct FItemInfo;
     X(RequestTest)                     \
     X(SetPrivateShopMessage)           \
     X(GetPrivateShopMessage)           \
+    X(AddSystemMessage)                \
     X(AddSystemMessageParam)           \
     X(EndSystemMessageParam)           \
     X(PlaySound)                       \

@@ -294,6 +294,11 @@ TEST_F(CommandNativesTest, EndSystemMessageParamComposesWithTheParametersAddedAn
     EXPECT_EQ(KSystemMessageManager::GetInstance()->GetParamCount(), 0);
 }
 
+TEST_F(CommandNativesTest, AddSystemMessageShowsTheScriptsTextInItsColour) {
+    Run(u"AddSystemMessage", {Str(u"The gate opens."), FScriptValue::Color(FColor(0x20, 0x40, 0x60, 0x80))});
+    EXPECT_EQ(ChatWindowLines(), (Lines{"The gate opens.|FF204060|5|5"}));
+}
+
 TEST_F(CommandNativesTest, SystemMessageParametersOfEveryType) {
     FGameDataBuilder(*GQxGameData)
         .SystemMsg(90, u"[$s1]")
@@ -357,6 +362,7 @@ TEST_F(CommandNativesTest, WithoutAConsoleTheNativesDoNothing) {
         Run(native, {});
     Run(u"AddSystemMessageParam", {FScriptValue::String(ParamText(1, u"5"))});
     Run(u"SetPrivateShopMessage", {Str(u"sell"), Str(u"x")});
+    Run(u"AddSystemMessage", {Str(u"x"), FScriptValue::Color(FColor(1, 2, 3, 4))});
     Run(u"PlaySound", {Str(u"ChimeSound.Bell_02")});
     Run(u"StopSound", {Str(u"ChimeSound.Bell_02")});
     FScriptResult flag(ST_Bool);
@@ -369,6 +375,7 @@ TEST_F(CommandNativesTest, WithoutAConsoleTheNativesDoNothing) {
     EXPECT_EQ(RunText(u"EndSystemMessageParam", {Int(70), Bool(true)}), "");
     KModule().Console = Console;
     EXPECT_EQ(Observed(), Lines{});
+    EXPECT_EQ(ChatWindowLines(), Lines{});
     EXPECT_FALSE(appIsRequestingExit());
 }
 
