@@ -15,19 +15,6 @@
 
 namespace {
 
-// The item of a player's slot (from the inventory, then the equipment list) made into a
-// temporary item the caller deletes; null when neither list holds it.
-KtItem* MakePlayerSlotItem(KConsoleWnd& console, INT serverID) {
-    KtInventoryManager* inventory = console.GetInventoryManager();
-    if (!inventory) return nullptr;
-    ItemPacketData record;
-    const INT inven = inventory->FindInvenItem(serverID);
-    if (inven >= 0 && inventory->GetInvenItem(inven, record)) return ConstructObjectWith<KtItem>(record);
-    const INT equip = inventory->FindEquipItem(serverID);
-    if (equip >= 0 && inventory->GetEquipItem(equip, record)) return ConstructObjectWith<KtItem>(record);
-    return nullptr;
-}
-
 void CopyItemFields(KtItemInfo& info, const KtItem& item) {
     if (item.Name[0]) KtCopyItemText(info.Name, item.Name);
     if (item.AdditionalName[0]) KtCopyItemText(info.AdditionalName, item.AdditionalName);
@@ -74,7 +61,7 @@ void KConsoleWnd::AddShortCutItem(QxParamStack& Stack) {
         info.RefineryOp1 = Stack.TopInt();
         info.RefineryOp2 = Stack.TopInt();
         if (owner == KtShortCutItem::OWNER_Player) {
-            KtItem* item = MakePlayerSlotItem(*this, info.ServerID);
+            KtItem* item = m_pInventoryManager ? m_pInventoryManager->MakeCarriedItem(info.ServerID) : nullptr;
             if (!item) return;
             CopyItemFields(info, *item);
             info.ClassID = item->ClassID;
@@ -132,12 +119,15 @@ void KConsoleWnd::AddShortCutItem(QxParamStack& Stack) {
     unguard;
 }
 
-void KConsoleWnd::UpdateShortCutItem(const FShortcutRecord&) {
-    // The item slots are refreshed from the inventory, which the quick slots read once it is
-    // part of the module.
+// The engine reports a changed item of the player (or the pet) with the item's server id in the
+// record's id; the quick slots holding that item refresh from the inventory.
+void KConsoleWnd::UpdateShortCutItem(const FShortcutRecord& Shortcut) {
+    if (m_pShortcutItemManager) m_pShortcutItemManager->UpdateItem(Shortcut.ID);
 }
 
-void KConsoleWnd::UpdatePetShortCutItem(const FShortcutRecord&) {}
+void KConsoleWnd::UpdatePetShortCutItem(const FShortcutRecord& Shortcut) {
+    if (m_pShortcutItemManager) m_pShortcutItemManager->UpdatePetItem(Shortcut.ID);
+}
 
 void KConsoleWnd::ReceiveShortCutDelete(INT SlotIndex) {
     // The manager compares the index unsigned: a negative slot clears nothing.

@@ -1,5 +1,7 @@
 #include "KtInventoryManager.h"
 
+#include "KtItem.h"
+
 #include <climits>
 
 INT KtInventoryManager::ListOf(const ItemPacketData& item) {
@@ -105,4 +107,9 @@ void KtInventoryManager::UpdateItem(INT workType, const ItemPacketData& item) {
     case 3: DeleteItem(item); break;
     default: break;
     }
+}
+
+KtItem* KtInventoryManager::MakeCarriedItem(INT serverID) const {
+    ItemPacketData record;
+    return FindCarriedItem(serverID, record) ? ConstructObjectWith<KtItem>(record) : nullptr;
 }

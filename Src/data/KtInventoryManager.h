@@ -10,6 +10,8 @@
 #include "KWindowApi.h"
 #include "TArray.h"
 
+class KtItem;
+
 class KWINDOW_API KtInventoryManager {
 public:
     enum : INT { LIST_Inventory = 0, LIST_Quest = 1, LIST_Equip = 2, ListCount = 3 };
@@ -49,6 +51,13 @@ public:
     UBOOL GetInvenItem(INT index, ItemPacketData& out) const { return GetItem(LIST_Inventory, index, out); }
     UBOOL GetQuestItem(INT index, ItemPacketData& out) const { return GetItem(LIST_Quest, index, out); }
     UBOOL GetEquipItem(INT index, ItemPacketData& out) const { return GetItem(LIST_Equip, index, out); }
+    // The record of a carried or worn item (the inventory list, then the equipment list) by its
+    // server id; false, and out untouched, when neither holds it.
+    UBOOL FindCarriedItem(INT serverID, ItemPacketData& out) const {
+        return GetInvenItem(FindInvenItem(serverID), out) || GetEquipItem(FindEquipItem(serverID), out);
+    }
+    // An item made from that record, which the caller deletes; null when neither list holds it.
+    KtItem* MakeCarriedItem(INT serverID) const;
     // The server id of the first record of the class in the inventory, equipment, then quest
     // list; 0 when none.
     INT GetServerID(INT classID) const;

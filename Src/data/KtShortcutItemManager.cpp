@@ -5,6 +5,8 @@
 #include "KModuleState.h"
 #include "KtCoolTimeIcon.h"
 #include "KtCooltimeManager.h"
+#include "KtDataManager.h"
+#include "KtInventoryManager.h"
 #include "KtObject.h"
 #include "KtParam.h"
 #include "KtShortCutItem.h"
@@ -228,6 +230,50 @@ UBOOL KtShortcutItemManager::DeleteShortcutItem(INT slot) {
     RaiseSlotChanged(slot);
     return 1;
 }
+
+// The player's item of that server id, or null.
+static KtItem* MakePlayerItem(INT serverID) {
+    KConsoleWnd* console = KModule().Console;
+    KtInventoryManager* inventory = console ? console->GetInventoryManager() : nullptr;
+    return inventory ? inventory->MakeCarriedItem(serverID) : nullptr;
+}
+
+// A copy of the pet's item of that server id; null when the pet inventory does not hold it.
+static KtItem* MakePetItem(INT serverID) {
+    KConsoleWnd* console = KModule().Console;
+    KtDataManager* store = console ? console->GetDataManager() : nullptr;
+    const KtItem* held = store ? store->PetInventoryFindItem(serverID) : nullptr;
+    if (!held) return nullptr;
+    KtItem* copy = ConstructObjectWith<KtItem>();
+    copy->CopyItem(*held);
+    return copy;
+}
+
+UBOOL KtShortcutItemManager::RefreshItemSlots(INT serverID, KtItem* (*find)(INT serverID)) {
+    guard(KtShortcutItemManager::RefreshItemSlots);
+    for (INT i = 0; i < SlotCount; ++i) {
+        KtShortCutItem* slot = GetShortcutItem(i);
+        // Only item slots carry an item's server id (a recipe slot keeps its recipe index there).
+        if (!slot || !slot->IsUsed() || slot->ItemSubType != KtShortCutItem::TYPE_Item || slot->ServerID != serverID)
+            continue;
+        if (KtItem* item = find(serverID)) {
+            if (item->Enchanted > 0)
+                slot->Enchanted = item->Enchanted;
+            else if (item->HasItemCount())
+                slot->ItemNum = item->ItemNum;
+            delete item;
+        } else {
+            slot->Clear();
+        }
+        RaiseSlotChanged(i);
+    }
+    return 1;
+    unguard;
+}
+
+UBOOL KtShortcutItemManager::UpdateItem(INT serverID) { return RefreshItemSlots(serverID, &MakePlayerItem); }
+
+UBOOL KtShortcutItemManager::UpdatePetItem(INT serverID) { return RefreshItemSlots(serverID, &MakePetItem); }
 
 UBOOL KtShortcutItemManager::UpdateMacro(INT macroID, INT mode) {
     INT slot = 0;

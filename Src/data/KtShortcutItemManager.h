@@ -8,6 +8,7 @@
 #include "KWindowApi.h"
 #include "UObject.h"
 
+class KtItem;
 class KtShortCutItem;
 struct KtItemInfo;
 
@@ -57,6 +58,12 @@ public:
     // The player removes the slot: the server is asked to delete it (a locked quick-slot window
     // keeps it and answers true); false for a slot outside 0-119.
     UBOOL DeleteShortcutItem(INT slot);
+    // Refreshes every item slot of the player's item with that server id from the inventory (the
+    // inventory list, then the equipment list): its enchant level, or its count for an item that
+    // counts its units; a slot whose item neither list holds is emptied. 630 for each slot.
+    UBOOL UpdateItem(INT serverID);
+    // The same for the pet's items, from the pet inventory of the client game data.
+    UBOOL UpdatePetItem(INT serverID);
     // Mode 2: the macro changed; mode 0: it was deleted. Only the lowest slot holding it.
     UBOOL UpdateMacro(INT macroID, INT mode);
     void UpdateSkill(const KtItemInfo& skill);
@@ -80,6 +87,9 @@ public:
     static bool IsSlot(INT slot) { return static_cast<DWORD>(slot) < static_cast<DWORD>(SlotCount); }
 
 private:
+    // UpdateItem and UpdatePetItem: find answers a temporary item made from the held record
+    // (deleted here), or null when none is held.
+    UBOOL RefreshItemSlots(INT serverID, KtItem* (*find)(INT serverID));
     // True when another used slot than `except` holds the class id with automatic use on.
     UBOOL OtherSlotHasAutoUse(INT classID, INT except) const;
     // Asks the server to switch automatic use of the class off.

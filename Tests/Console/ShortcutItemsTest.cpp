@@ -4,6 +4,9 @@
 
 #include "ConsoleSlotRecords.h"
 #include "GameDataBuilder.h"
+#include "ItemRecordMaker.h"
+#include "KtDataManager.h"
+#include "KtInventoryManager.h"
 #include "KtMacro.h"
 #include "KtOptionManager.h"
 #include "KtShortCutItem.h"
@@ -196,6 +199,81 @@ TEST_F(ShortcutItemsTest, TheListPacketEmptiesEverySlot) {
     EXPECT_FALSE(Slots().GetShortcutItem(0)->IsUsed());
     EXPECT_FALSE(Slots().GetShortcutItem(119)->IsUsed());
     EXPECT_EQ(Events(), std::vector<std::string>{"OnEvent(650, \"\")"});
+}
+
+// The engine's report of a changed item refreshes the item slots that hold it: a count for an
+// item that counts its units, the enchant level where there is one; a slot whose item has left
+// the inventory is emptied. Each slot it touches raises 630; other slots stay as they are.
+TEST_F(ShortcutItemsTest, ItemSlotsFollowTheInventoryAndThePetInventory) {
+    FGameDataBuilder(*GQxGameData).Item(1060, u"Draught").Item(1, u"Sword").Item(2001, u"Pet Biscuit").Item(2002, u"Pet Collar");
+    GQxGameData->ItemRecords.Find(1060)->ConsumeType = 2;  // counts its units
+    GQxGameData->ItemRecords.Find(2001)->ConsumeType = 1;
+    GQxGameData->ItemRecords.Find(1)->Kind = GameDataItemRecord::KIND_Weapon;
+    KtInventoryManager& inventory = *Console->GetInventoryManager();
+    KtDataManager& store = *Console->GetDataManager();
+    ItemPacketData sword = MakeItemRecord(0, 501, 1, 1, 1);
+    sword.Enchanted = 3;
+    inventory.AddItem(MakeItemRecord(2, 503, 1060, 5));
+    inventory.AddItem(sword);
+    inventory.AddItem(MakeItemRecord(2, 504, 1, 1));  // an item that counts nothing, not enchanted
+    store.PetInventoryAddItem(MakeItemRecord(2, 601, 2001, 4));
+    store.PetInventoryAddItem(MakeItemRecord(2, 602, 2002, 1));
+    Register({1, 0, 503, 1, -1, 0, 0, 0, 0});
+    Register({1, 1, 501, 1, -1, 0, 0, 0, 0});
+    Register({1, 2, 503, 1, -1, 0, 0, 0, 0});
+    Register({5, 3, 503, 1});  // a recipe whose index equals the draught's server id
+    Register({1, 4, 504, 1, -1, 0, 0, 0, 0});
+    Register({1, 5, 601, 2, -1, 0, 0, 0, 0});
+    Register({1, 6, 602, 2, -1, 0, 0, 0, 0});
+    ASSERT_EQ(Slots().GetShortcutItem(0)->ItemNum, 5);
+    ASSERT_EQ(Slots().GetShortcutItem(5)->ItemNum, 4);
+    auto report = [this](bool pet, INT serverID) {
+        FShortcutRecord record;
+        record.Type = 1;
+        record.ID = serverID;
+        UTestScript::Reset();
+        if (pet)
+            Console->UpdatePetShortCutItem(record);
+        else
+            Console->UpdateShortCutItem(record);
+        return Events();
+    };
+    auto raised = [](std::initializer_list<INT> slots) {
+        std::vector<std::string> out;
+        for (INT slot : slots) out.push_back("OnEvent(630, \"ShortcutID=" + std::to_string(slot) + "\")");
+        return out;
+    };
+
+    inventory.UpdateItem(2, MakeItemRecord(2, 503, 1060, 2));
+    EXPECT_EQ(report(false, 503), raised({0, 2}));
+    EXPECT_EQ(Slots().GetShortcutItem(0)->ItemNum, 2);
+    EXPECT_EQ(Slots().GetShortcutItem(2)->ItemNum, 2);
+    sword.Enchanted = 4;
+    sword.Count = 7;
+    inventory.UpdateItem(2, sword);
+    EXPECT_EQ(report(false, 501), raised({1}));
+    EXPECT_EQ(Slots().GetShortcutItem(1)->Enchanted, 4);  // the enchant level, not the count
+    EXPECT_EQ(Slots().GetShortcutItem(1)->ItemNum, 1);
+    inventory.UpdateItem(2, MakeItemRecord(2, 504, 1, 9));
+    EXPECT_EQ(report(false, 504), raised({4}));
+    EXPECT_EQ(Slots().GetShortcutItem(4)->ItemNum, 1);
+    // The draught is used up: both of its slots are emptied; the recipe slot stays.
+    inventory.UpdateItem(3, MakeItemRecord(2, 503, 1060, 0));
+    EXPECT_EQ(report(false, 503), raised({0, 2}));
+    EXPECT_FALSE(Slots().GetShortcutItem(0)->IsUsed());
+    EXPECT_FALSE(Slots().GetShortcutItem(2)->IsUsed());
+    EXPECT_TRUE(Slots().GetShortcutItem(3)->IsUsed());
+    EXPECT_EQ(report(false, 999), raised({}));
+
+    // The pet's items, from the pet inventory.
+    store.PetInventoryUpdateItem(2, MakeItemRecord(2, 601, 2001, 9));
+    EXPECT_EQ(report(true, 601), raised({5}));
+    EXPECT_EQ(Slots().GetShortcutItem(5)->ItemNum, 9);
+    store.PetInventoryUpdateItem(3, MakeItemRecord(2, 602, 2002, 1));
+    EXPECT_EQ(report(true, 602), raised({6}));
+    EXPECT_FALSE(Slots().GetShortcutItem(6)->IsUsed());
+    EXPECT_TRUE(Slots().GetShortcutItem(5)->IsUsed());
+    EXPECT_TRUE(Sent().empty());
 }
 
 // A quick-slot button of slot 13 at (100, 100), 34 x 34, shown.
