@@ -5,6 +5,7 @@
 #include "ConsoleSlotRecords.h"
 #include "GameDataBuilder.h"
 #include "KtDataManager.h"
+#include "KtGaraDialogBox.h"
 #include "KtMacro.h"
 #include "KtShortcutItemManager.h"
 #include "RecordingNetwork.h"
@@ -56,15 +57,15 @@ protected:
     void SetUp() override {
         ConsoleTest::SetUp();
         Network = new FRecordingNetwork(World->Engine);
-        Console->m_Engine = World->Engine;
-        KModule().Console = Console;
-        Console->CreateManagers();
+        // Started, so that the macro's message 1339 has the system dialog box to show in.
+        StartWithoutInterface();
+        // No script listens to the command lines (572), the slots (630) or the list (1240).
+        Log->ExpectLine(u"script not found ,event id");
         GQxGameData->Empty();
         FGameDataBuilder(*GQxGameData).Command(28, u"/slotuse").SystemMsg(1339, u"A macro may not start another macro.");
     }
     void TearDown() override {
         GQxGameData->Empty();
-        Console->m_Engine = nullptr;
         delete Network;
         ConsoleTest::TearDown();
     }
@@ -78,6 +79,14 @@ protected:
         QxParamStack stack;
         for (INT v : {4, slot, macroID, 1}) stack.PushBack(v);
         Console->AddShortCutItem(stack);
+    }
+    // Whether the system dialog box shows message 1339, which it then hides for the next check.
+    bool ShowedMacroInMacro() {
+        KtGaraDialogBox* box = Console->GetSystemDialogBox(1);
+        const bool shown = box && box->IsShowWindow(0) && box->GetKind() == 31 &&
+                           box->GetMessage().ToUtf8() == "A macro may not start another macro.";
+        if (box) box->HideWindow();
+        return shown;
     }
     FRecordingNetwork* Network = nullptr;
 };
@@ -185,9 +194,11 @@ TEST_F(MacroTest, AQuickSlotStepThatHoldsAMacroStopsTheMacro) {
     KtMacro macro;
     macro.SetMacro(bytes.Record);
     macro.SetUsed(1);
+    ASSERT_FALSE(ShowedMacroInMacro());
     for (INT i = 0; i < 4 && macro.IsUsed(); ++i) macro.Tick(0.6f);
     EXPECT_FALSE(macro.IsUsed());
     EXPECT_EQ(macro.GetCurrentStep(), 0);
+    EXPECT_TRUE(ShowedMacroInMacro());
     // Step 3 (the skill) never ran.
     EXPECT_TRUE(Sent().empty());
 
@@ -199,7 +210,20 @@ TEST_F(MacroTest, AQuickSlotStepThatHoldsAMacroStopsTheMacro) {
     byLine.SetUsed(1);
     for (INT i = 0; i < 3 && byLine.IsUsed(); ++i) byLine.Tick(0.1f);
     EXPECT_FALSE(byLine.IsUsed());
+    EXPECT_TRUE(ShowedMacroInMacro());
     EXPECT_TRUE(Sent().empty());
+
+    // Quick-slot steps whose page and position name no slot (page 20; page -1 at position 5) are
+    // left at once, without the message.
+    FMacroBytes far(6, u"Far");
+    far.Count(3).Step(0, 1, 4, 20, 0).Step(1, 2, 4, -1, 5).Step(2, 3, 6, 5);
+    KtMacro beyond;
+    beyond.SetMacro(far.Record);
+    beyond.SetUsed(1);
+    for (INT i = 0; i < 3; ++i) beyond.Tick(0.1f);
+    EXPECT_TRUE(beyond.IsUsed());
+    EXPECT_EQ(beyond.GetCurrentStep(), 2);
+    EXPECT_FALSE(ShowedMacroInMacro());
 }
 
 TEST_F(MacroTest, AListReplacesTheStoredMacrosOnlyOnceComplete) {
