@@ -62,6 +62,8 @@ const INT CMD_PickUp = 14;
 const INT CMD_TargetByName = 12, CMD_NextTarget = 13, CMD_Assist = 15;
 const INT CMD_SkillA = 24, CMD_SkillB = 25, CMD_SkillC = 26;
 const INT CMD_SlotA = 28, CMD_SlotB = 29;
+// The range of the next-target query of command 13.
+const FLOAT GNextTargetRange = 200.0f;
 
 template <size_t N>
 INT FindAnim(const FSocialCommand (&table)[N], INT key) {
@@ -251,11 +253,14 @@ INT KtMacro::MayLeaveAtOnce(KtMacroItem& step) {
                     name = name.Len() ? FString::Printf(u"%s %s", *name, token) : FString(token);
                 }
                 named = console->GetUserInfoByName(*name);
+            } else if (console && type == CMD_NextTarget && selected) {
+                // The creature that the engine's range query gives next to the selected one.
+                if (NetworkInterface* network = console->GetNetwork()) named = network->GetNextObject(GNextTargetRange, selected->ObjectId);
             } else if (console && type == CMD_Assist && selected && selected->Pawn && selected->Pawn->Controller &&
                        selected->Pawn->Controller->Target) {
                 named = console->GetUserInfo(selected->Pawn->Controller->Target->ObjectId);
             }
-            if (selected && named == selected) {
+            if (selected && named && named->ObjectId == selected->ObjectId) {
                 step.Wait = 0.001f;
                 return 1;
             }

@@ -7,6 +7,7 @@
 
 #include "FString.h"
 #include "KWindowApi.h"
+#include "TooltipInfo.h"
 
 class KConsoleCmdParser;
 class UTexture;
@@ -58,6 +59,9 @@ public:
     INT GetCurrentStep() const { return m_nCurrentStep; }
     KtMacroItem* GetStep(INT n) { return (DWORD)n < (DWORD)StepCount ? &m_Steps[n] : nullptr; }
     KConsoleCmdParser* GetCmdParser() const { return m_pParser; }
+    // The macro's tooltip record, empty until its owner has a tooltip built into it.
+    TooltipInfo& GetTooltipInfo() { return m_Tooltip; }
+    const TooltipInfo& GetTooltipInfo() const { return m_Tooltip; }
 
     INT IsUsed() const { return m_bUsed; }
     void SetUsed(INT used) { m_bUsed = used; }
@@ -78,6 +82,7 @@ private:
     // The slot that a quick-slot command line names (page 1-10, position 1-12), or -1.
     INT CommandSlot(const FString& line, INT& commandType);
 
+    TooltipInfo m_Tooltip;
     KtMacroItem m_Steps[StepCount];
     KConsoleCmdParser* m_pParser = nullptr;
     INT m_bUsed = 0;

@@ -2,6 +2,7 @@
 // frame (chat waits, wait steps, quick-slot steps that would run another macro).
 #include "ConsoleWorld.h"
 
+#include "AActor.h"
 #include "ConsoleSlotRecords.h"
 #include "GameDataBuilder.h"
 #include "KtDataManager.h"
@@ -10,7 +11,9 @@
 #include "KtShortcutItemManager.h"
 #include "RecordingNetwork.h"
 #include "TestScript.h"
+#include "User.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -224,6 +227,53 @@ TEST_F(MacroTest, AQuickSlotStepThatHoldsAMacroStopsTheMacro) {
     EXPECT_TRUE(beyond.IsUsed());
     EXPECT_EQ(beyond.GetCurrentStep(), 2);
     EXPECT_FALSE(ShowedMacroInMacro());
+}
+
+// A targeting line (12 by name, 13 the next creature in range) is left at once, after a wait of
+// 0.001 s, only when the creature it names is the one selected already; else it waits for the
+// store's notice.
+TEST_F(MacroTest, TargetingLinesMoveOnOnceTheirCreatureIsSelected) {
+    FGameDataBuilder(*GQxGameData).Command(12, u"/target").Command(13, u"/nexttarget");
+    User player, selected, other;
+    auto spawn = [this](INT id, User& user, const TCHAR* name) {
+        APawn* pawn = Cast<APawn>(World->Level->SpawnActor(APawn::StaticClass(), FVector(), FRotator()));
+        pawn->ObjectId = user.ObjectId = id;
+        user.Name = name;
+        user.Pawn = pawn;
+        Network->Net.AddUser(id, name, &user);
+        return pawn;
+    };
+    APawn* me = spawn(1, player, u"Orvane");
+    me->Controller = World->Controller;
+    World->Controller->Pawn = me;
+    World->Controller->Target = spawn(2, selected, u"Quillane");
+    spawn(3, other, u"Brask");
+    struct Case {
+        const TCHAR* line;
+        User* next;  // what the range query answers
+        bool leaves;
+    } cases[] = {
+        {u"/target Quillane", nullptr, true}, {u"/target Brask", nullptr, false},
+        {u"/nexttarget", &selected, true},    {u"/nexttarget", &other, false},
+        {u"/nexttarget", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FString(c.line).ToUtf8() + (c.next ? " next " + c.next->Name.ToUtf8() : ""));
+        Network->Net.NextObject = c.next;
+        Network->Net.Recorder.ClearCalls();
+        FMacroBytes bytes(9, u"Aim");
+        bytes.Count(2).Step(0, 1, 3, 0, 0, c.line).Step(1, 2, 6, 5);
+        KtMacro macro;
+        macro.SetMacro(bytes.Record);
+        macro.SetUsed(1);
+        macro.Tick(0.1f);
+        macro.Tick(0.1f);
+        EXPECT_EQ(macro.GetCurrentStep(), c.leaves ? 1 : 0);
+        if (!c.leaves) EXPECT_FLOAT_EQ(macro.GetStep(0)->Wait, 0.0f);
+        const std::vector<std::string> sent = Sent();
+        const bool asked = std::find(sent.begin(), sent.end(), "GetNextObject(200.000000, 2)") != sent.end();
+        EXPECT_EQ(asked, FString(c.line) == FString(u"/nexttarget"));
+    }
 }
 
 TEST_F(MacroTest, AListReplacesTheStoredMacrosOnlyOnceComplete) {
