@@ -269,7 +269,9 @@ TEST_F(MacroTest, TargetingLinesMoveOnOnceTheirCreatureIsSelected) {
         macro.Tick(0.1f);
         macro.Tick(0.1f);
         EXPECT_EQ(macro.GetCurrentStep(), c.leaves ? 1 : 0);
-        if (!c.leaves) EXPECT_FLOAT_EQ(macro.GetStep(0)->Wait, 0.0f);
+        if (!c.leaves) {
+            EXPECT_FLOAT_EQ(macro.GetStep(0)->Wait, 0.0f);
+        }
         const std::vector<std::string> sent = Sent();
         const bool asked = std::find(sent.begin(), sent.end(), "GetNextObject(200.000000, 2)") != sent.end();
         EXPECT_EQ(asked, FString(c.line) == FString(u"/nexttarget"));
