@@ -183,9 +183,8 @@ private:
             if (!bound(r.Step)) return Fail(HOST_BadScenario, error);
         if (!FHostScript::Register(
                 *m_natives,
-                [this](UObject* self, const std::string& window, const std::string& event, const std::string& args) {
-                    OnScriptEvent(self, window, event, args);
-                },
+                [this](UObject* self, const std::string& window, const std::string& event, const std::string& args,
+                       const FScenarioEvent& values) { OnScriptEvent(self, window, event, args, values); },
                 error))
             return Fail(HOST_NoModule, error);
         m_scriptRegistered = true;
@@ -202,17 +201,26 @@ private:
     }
 
     // An event that a window's host script received: logged (but the per-frame tick), then the
-    // scenario's reactions for the window and the event run in their order.
-    void OnScriptEvent(UObject* self, const std::string& window, const std::string& event, const std::string& args)
+    // scenario's reactions for the window and the event (its number and values, where they name
+    // them) run in their order, with the event's values put into their texts.
+    void OnScriptEvent(UObject* self, const std::string& window, const std::string& event, const std::string& args,
+                       const FScenarioEvent& values)
     {
         if (event != "OnTick")
             Say("kwindow-host: script " + (window.empty() ? std::string("(no window)") : window) + " " + event + "(" + args +
                 ")");
         for (const FScenarioReaction& r : m_scenario.Reactions) {
-            if (m_reactionFailure != HOST_Ok || !SameName(r.Window, window) || !SameName(r.Event, event)) continue;
+            if (m_reactionFailure != HOST_Ok || !SameName(r.Window, window) || !SameName(r.Event, event) || !r.Matches(values))
+                continue;
             m_linesBeforeStep = m_log.Lines().size();
             Say("kwindow-host: frame " + std::to_string(m_frames) + ": reaction: " + r.Step.Source);
-            m_reactionFailure = PlayStep(r.Step, self);
+            FScenarioStep step;
+            std::string error;
+            if (!r.StepFor(values, step, error)) {
+                m_reactionFailure = Fail(HOST_StepFailed, Where(r.Step) + error);
+                continue;
+            }
+            m_reactionFailure = PlayStep(step, self);
         }
     }
 

@@ -51,10 +51,19 @@ bool FHostScript::Register(FHostNatives& natives, FReceiver receiver, std::strin
                                      FHostScriptState& state = State();
                                      if (!state.Receiver || !state.Natives) return;
                                      std::string text;
-                                     for (INT i = 0; i < args.Num(); ++i) text += (i ? ", " : "") + ArgText(args(i));
+                                     FScenarioEvent values;
+                                     for (INT i = 0; i < args.Num(); ++i) {
+                                         text += (i ? ", " : "") + ArgText(args(i));
+                                         if (i == 0 && args(i).Type == ST_Int) {
+                                             values.HasNumber = true;
+                                             values.Number = args(i).IntValue;
+                                         }
+                                         if (args(i).Type == ST_String && values.Text.empty())
+                                             values.Text = args(i).StrValue.ToUtf8();
+                                     }
                                      const std::string window = WindowOf(*state.Natives, self);
                                      FReceiver receiver = state.Receiver;  // a reaction may replace it
-                                     receiver(self, window, event, text);
+                                     receiver(self, window, event, text, values);
                                  });
     }
     return true;

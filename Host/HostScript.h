@@ -13,10 +13,10 @@
 
 class FHostScript {
 public:
-    // One event received: the owner window's name ("?" when none is found), the event and its
-    // arguments as text, and the script object.
+    // One event received: the owner window's name ("?" when none is found), the event, its
+    // arguments as text and as the reactions read them, and the script object.
     typedef std::function<void(UObject* self, const std::string& window, const std::string& event,
-                               const std::string& args)>
+                               const std::string& args, const FScenarioEvent& values)>
         FReceiver;
 
     // Registers the class (once per process; a later call only changes the receiver).

@@ -424,6 +424,70 @@ private:
 
 } // namespace
 
+bool FScenarioEvent::Value(const std::string& key, std::string& out) const
+{
+    const std::string pattern = key + "=";
+    for (size_t at = Text.find(pattern); at != std::string::npos; at = Text.find(pattern, at + 1)) {
+        if (at > 0 && Text[at - 1] != ' ') continue;
+        size_t begin = at + pattern.size(), end = 0;
+        if (begin < Text.size() && Text[begin] == '\x7F') {
+            end = Text.find('\x7F', ++begin);
+            if (end == std::string::npos) end = Text.size();
+        } else {
+            end = Text.find(' ', begin);
+            if (end == std::string::npos) end = Text.size();
+        }
+        out = Text.substr(begin, end - begin);
+        return true;
+    }
+    return false;
+}
+
+bool FScenarioReaction::Matches(const FScenarioEvent& event) const
+{
+    if (HasNumber && (!event.HasNumber || event.Number != Number)) return false;
+    for (const auto& [key, value] : Conditions) {
+        std::string found;
+        if (!event.Value(key, found) || found != value) return false;
+    }
+    return true;
+}
+
+namespace {
+// The text with each {KEY} replaced by the key's value in the event's text.
+bool FillText(const FScenarioEvent& event, std::string& text, std::string& error)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const size_t open = text.find('{', i);
+        const size_t close = open == std::string::npos ? open : text.find('}', open);
+        if (close == std::string::npos) {
+            out += text.substr(i);
+            break;
+        }
+        const std::string key = text.substr(open + 1, close - open - 1);
+        std::string value;
+        if (!IsIdentifier(key) || !event.Value(key, value)) {
+            error = "the event's parameter text holds no key \"" + key + "\"";
+            return false;
+        }
+        out += text.substr(i, open - i) + value;
+        i = close + 1;
+    }
+    text = out;
+    return true;
+}
+} // namespace
+
+bool FScenarioReaction::StepFor(const FScenarioEvent& event, FScenarioStep& out, std::string& error) const
+{
+    out = Step;
+    for (FScenarioValue& v : out.Values)
+        if ((v.Kind == FScenarioValue::Text || v.Kind == FScenarioValue::Struct) && !FillText(event, v.TextValue, error))
+            return false;
+    return Step.Kind != EScenarioStep::Expect || FillText(event, out.Text, error);
+}
+
 int FScenario::KeyCode(const std::string& name)
 {
     for (const FKeyName& k : GKeyNames)
@@ -470,15 +534,32 @@ bool FScenario::Parse(const std::string& text, const std::string& source, FScena
         FScenarioReaction reaction;
         const bool isReaction = !words[0].Quoted && words[0].Text == "on";
         if (isReaction) {
-            // on WINDOW EVENT: STEP
-            if (words.size() < 4 || words[1].Quoted || words[2].Quoted || words[2].Text.size() < 2 ||
-                words[2].Text.back() != ':')
+            // on WINDOW EVENT [N] [KEY=VALUE...]: STEP
+            size_t colon = 2;
+            while (colon < words.size() && !words[colon].Quoted && (words[colon].Text.empty() || words[colon].Text.back() != ':'))
+                ++colon;
+            if (words.size() < 4 || words[1].Quoted || words[2].Quoted || colon + 1 >= words.size() ||
+                words[colon].Quoted || words[colon].Text.size() < 2)
                 return fail("expected: on WINDOW EVENT: STEP");
+            words[colon].Text.pop_back();
             reaction.Window = words[1].Text;
-            reaction.Event = words[2].Text.substr(0, words[2].Text.size() - 1);
+            reaction.Event = words[2].Text;
             if (!IsWindowPath(reaction.Window) || !IsIdentifier(reaction.Event))
                 return fail("expected: on WINDOW EVENT: STEP, with a window name and an event name");
-            words.erase(words.begin(), words.begin() + 3);
+            for (size_t i = 3; i <= colon; ++i) {
+                const std::string& w = words[i].Text;
+                const size_t eq = w.find('=');
+                if (i == 3 && eq == std::string::npos) {
+                    if (!ParseInt(w, -2147483648LL, 4294967295LL, reaction.Number))
+                        return fail("the event number of a reaction is a 32-bit whole number, not \"" + w + "\"");
+                    reaction.HasNumber = true;
+                } else if (eq != std::string::npos && eq > 0 && IsIdentifier(w.substr(0, eq)) && eq + 1 < w.size()) {
+                    reaction.Conditions.emplace_back(w.substr(0, eq), w.substr(eq + 1));
+                } else {
+                    return fail("a reaction's condition is written KEY=VALUE, not \"" + w + "\"");
+                }
+            }
+            words.erase(words.begin(), words.begin() + colon + 1);
         }
         if (!FLineParser(words, step, what).Parse()) return fail(what);
         if (isReaction) {

@@ -30,6 +30,11 @@
 //                             the network interface received OPERATION (with these values)
 //   on WINDOW EVENT: STEP     a reaction: when the script of WINDOW receives EVENT, STEP (a
 //                             native or expect step) runs
+//   on WINDOW EVENT N KEY=VALUE...: STEP
+//                             the same, only for an event whose first argument is the number N
+//                             and whose parameter text holds each KEY with that VALUE (both
+//                             optional); in STEP's texts, {KEY} stands for the value of KEY in
+//                             the event's parameter text
 // An error names the source and the line: "<source>:<line>: <what is wrong>".
 #pragma once
 
@@ -78,10 +83,33 @@ struct FScenarioStep {
     std::string Source;     // the line as written, without its blanks at the ends
 };
 
-// "on WINDOW EVENT: STEP": the step runs when the script of the window receives the event.
+// What a window's script received: the event's first argument when it is a number, and its
+// parameter text (its first text argument, UTF-8).
+struct FScenarioEvent {
+    bool HasNumber = false;
+    long long Number = 0;
+    std::string Text;
+    // The value of the key in the text as the scripts read it: after "KEY=" at the start or after
+    // a blank, up to the next blank, or between the two 0x7F characters that wrap a text value;
+    // false when the text does not hold the key.
+    bool Value(const std::string& key, std::string& out) const;
+};
+
+// "on WINDOW EVENT [N] [KEY=VALUE...]: STEP": the step runs when the script of the window receives
+// the event (with that first argument and those values in its parameter text).
 struct FScenarioReaction {
     std::string Window, Event;  // compared without regard to case
+    bool HasNumber = false;
+    long long Number = 0;
+    std::vector<std::pair<std::string, std::string>> Conditions;  // KEY, VALUE
     FScenarioStep Step;
+
+    // Whether the event meets the reaction's number and conditions (the window and the event's
+    // name are the caller's to compare).
+    bool Matches(const FScenarioEvent& event) const;
+    // The step with every {KEY} of its texts (quoted texts and structure texts) replaced by the
+    // key's value in the event's parameter text; false and error when a key is not in it.
+    bool StepFor(const FScenarioEvent& event, FScenarioStep& out, std::string& error) const;
 };
 
 class FScenario {

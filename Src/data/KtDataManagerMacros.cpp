@@ -148,7 +148,7 @@ void KtDataManager::MacroSetUpHitTime(INT skillID, INT hitTime) {
         break;
     case StepShortcut:
         if (step->Value2 > 9 || step->Value1 > 11) return;
-        stepSkill = ShortcutClassID(step->Value2 * 12 + step->Value1, 0);
+        stepSkill = ShortcutClassID(step->ShortcutSlot(), 0);
         break;
     case StepCommand:
         stepSkill = CommandSkillID(*step->Command);

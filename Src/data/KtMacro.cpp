@@ -205,7 +205,7 @@ INT KtMacro::ExecuteMacro(INT s) {
         break;
     }
     case KtMacroItem::KIND_Shortcut: {
-        const INT slot = step.Value2 * KtShortcutItemManager::SlotsPerPage + step.Value1;
+        const INT slot = step.ShortcutSlot();
         KtShortCutItem* item = SlotItem(console, slot);
         if (HoldsMacro(item)) {
             ShowMacroInMacro(console);
@@ -269,7 +269,7 @@ INT KtMacro::MayLeaveAtOnce(KtMacroItem& step) {
         return 1;
     }
     case KtMacroItem::KIND_Shortcut: {
-        const INT slot = step.Value2 * KtShortcutItemManager::SlotsPerPage + step.Value1;
+        const INT slot = step.ShortcutSlot();
         if (!KtShortcutItemManager::IsSlot(slot)) return 1;
         const KtShortCutItem* item = SlotItem(console, slot);
         if (HoldsMacro(item)) {

@@ -29,6 +29,12 @@ struct KWINDOW_API KtMacroItem {
     FString Command;
 
     void Clear() { *this = KtMacroItem(); }
+    // A quick-slot step's slot, page (second value) x 12 + position (first value), or -1 when
+    // that is no slot from 0 to 119; worked out in 64 bits, as the values come from the server.
+    INT ShortcutSlot() const {
+        const SQWORD slot = (SQWORD)Value2 * 12 + Value1;
+        return slot >= 0 && slot < 120 ? (INT)slot : -1;
+    }
 };
 
 class KWINDOW_API KtMacro {

@@ -318,6 +318,11 @@ TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
         {"on W OnLoad native A.B", "t.scenario:1: expected: on WINDOW EVENT: STEP"},
         {"on W On-Load: native A.B", "t.scenario:1: expected: on WINDOW EVENT: STEP, with a window name and an event name"},
         {"on W OnLoad: jump", "t.scenario:1: unknown step \"jump\""},
+        {"on W OnEvent 26x: native A.B", "t.scenario:1: the event number of a reaction is a 32-bit whole number, not \"26x\""},
+        {"on W OnEvent 1 =2: native A.B", "t.scenario:1: a reaction's condition is written KEY=VALUE, not \"=2\""},
+        {"on W OnEvent 1 key=: native A.B", "t.scenario:1: a reaction's condition is written KEY=VALUE, not \"key=\""},
+        {"on W OnEvent 1 2: native A.B", "t.scenario:1: a reaction's condition is written KEY=VALUE, not \"2\""},
+        {"on W OnEvent 2600:", "t.scenario:1: expected: on WINDOW EVENT: STEP"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(FScenario::Parse(c.Line, "t.scenario", s, error)) << c.Line;
@@ -326,3 +331,67 @@ TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
         EXPECT_TRUE(s.Reactions.empty());
     }
 }
+
+namespace {
+
+// A reaction may name the event's number and values its parameter text must hold, and its step
+// takes values of that text where its texts write {KEY}, as a script reads them from the text.
+TEST_F(ScenarioTest, ReactionsToOneEventTakeValuesOfItsParameterText) {
+    const std::string text =
+        "on Bag OnEvent 2600: native UIAPI_ITEMWINDOW.AddItem Bag.Grid struct ItemInfo \"ClassID={classID} ItemNum={itemNum}\"\n"
+        "on Bag OnEvent 2610 type=update equipped=0: expect log \"{name} is {itemNum}\"\n"
+        "on Bag OnEvent equipped=1: native UIAPI_WINDOW.HideWindow \"{name}\"\n"
+        "on Bag OnEvent: native UIAPI_WINDOW.ShowWindow Bag\n";
+    FScenario s;
+    std::string error;
+    ASSERT_TRUE(FScenario::Parse(text, "t.scenario", s, error)) << error;
+    ASSERT_EQ(s.Reactions.size(), 4u);
+    EXPECT_EQ(s.Reactions[0].Event, "OnEvent");
+    EXPECT_TRUE(s.Reactions[0].HasNumber);
+    EXPECT_EQ(s.Reactions[0].Number, 2600);
+    EXPECT_EQ(s.Reactions[1].Conditions,
+              (std::vector<std::pair<std::string, std::string>>{{"type", "update"}, {"equipped", "0"}}));
+    EXPECT_FALSE(s.Reactions[2].HasNumber);
+    EXPECT_FALSE(s.Reactions[3].HasNumber);
+    EXPECT_TRUE(s.Reactions[3].Conditions.empty());
+
+    // The item keys of an update, texts wrapped in 0x7F as the console writes them.
+    FScenarioEvent update;
+    update.HasNumber = true;
+    update.Number = 2610;
+    update.Text = "type=\x7Fupdate\x7F classID=1 name=\x7FWooden Sword\x7F itemNum=3 xequipped=1 equipped=0";
+    FScenarioEvent added = update;
+    added.Number = 2600;
+    added.Text = "classID=57 name=\x7F\x43oin\x7F itemNum=1250 equipped=1";
+    FScenarioEvent none;  // an event without a number or a text
+    struct Case {
+        const char* what;
+        const FScenarioEvent& event;
+        bool matches[4];
+    } cases[] = {
+        {"an update", update, {false, true, false, true}},
+        {"an add of a worn item", added, {true, false, true, true}},
+        {"no values", none, {false, false, false, true}},
+    };
+    for (const Case& c : cases)
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(s.Reactions[i].Matches(c.event), c.matches[i]) << c.what << " " << i;
+
+    FScenarioStep step;
+    ASSERT_TRUE(s.Reactions[0].StepFor(added, step, error)) << error;
+    ASSERT_EQ(step.Values.size(), 2u);
+    EXPECT_EQ(step.Values[1].TextValue, "ClassID=57 ItemNum=1250");
+    EXPECT_EQ(s.Reactions[0].Step.Values[1].TextValue, "ClassID={classID} ItemNum={itemNum}");  // kept for the next event
+    ASSERT_TRUE(s.Reactions[1].StepFor(update, step, error)) << error;
+    EXPECT_EQ(step.Text, "Wooden Sword is 3");
+    ASSERT_TRUE(s.Reactions[2].StepFor(added, step, error)) << error;
+    EXPECT_EQ(step.Values[0], Text("Coin"));
+    // A key that the text does not hold fails the step.
+    EXPECT_FALSE(s.Reactions[0].StepFor(none, step, error));
+    EXPECT_EQ(error, "the event's parameter text holds no key \"classID\"");
+    std::string value;
+    EXPECT_FALSE(update.Value("quipped", value));
+    EXPECT_TRUE(update.Value("equipped", value));
+    EXPECT_EQ(value, "0");
+}
+
+}  // namespace
