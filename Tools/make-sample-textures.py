@@ -244,6 +244,41 @@ def potion():
     return img
 
 
+def ember():
+    """A skill icon: a flame on a dark red ground."""
+    img = Image(32, 32, (60, 20, 16, 255))
+    img.border(1, (150, 70, 40, 255))
+    for y in range(6, 28):
+        half = int((y - 6) * 0.45) if y < 20 else int((28 - y) * 1.1)
+        for x in range(16 - half, 16 + half + 1):
+            inner = abs(x - 16) < half / 2 and y > 14
+            img.set(x, y, (250, 220, 90, 255) if inner else (235, 110, 30, 255))
+    return img
+
+
+def sit_icon():
+    """An action icon: a seated figure on a dark green ground."""
+    img = Image(32, 32, (20, 50, 36, 255))
+    img.border(1, (90, 160, 110, 255))
+    pale = (225, 235, 220, 255)
+    img.rect(13, 5, 19, 11, pale)   # head
+    img.rect(12, 12, 18, 20, pale)  # body
+    img.rect(12, 19, 24, 22, pale)  # thighs
+    img.rect(21, 22, 24, 28, pale)  # shins
+    img.rect(6, 25, 26, 27, (120, 90, 60, 255))  # the ground
+    return img
+
+
+def macro_icon():
+    """The first macro icon: a page with three lines of steps."""
+    img = Image(32, 32, (30, 50, 80, 255))
+    img.border(1, (120, 150, 200, 255))
+    img.rect(7, 5, 25, 27, (225, 225, 205, 255))
+    for y in (10, 15, 20):
+        img.rect(10, y, 22, y + 2, (60, 70, 90, 255))
+    return img
+
+
 def buff_icon(rgba, mark):
     """A buff icon: a coloured square with a pale mark."""
     img = Image(24, 24, rgba)
@@ -551,6 +586,9 @@ TEXTURES = [
     ("QxUI_Tz3.Dialog.minibar_back", lambda: gauge(222, 6, (16, 16, 20, 255), (8, 8, 10, 255))),
     ("QxUI_Tz3.Dialog.minibar_time1", lambda: gauge(222, 6, (230, 190, 90, 255), (170, 120, 40, 255))),
     ("SampleIcon.potion", potion),
+    ("SampleIcon.ember", ember),
+    ("SampleIcon.sit", sit_icon),
+    ("QxUI.MacroWnd.Macro_Icon1", macro_icon),
     ("SampleIcon.BuffGuard", lambda: buff_icon((40, 90, 170, 255), [(10, 5, 14, 19), (5, 10, 19, 14)])),
     ("SampleIcon.BuffSwift", lambda: buff_icon((40, 150, 70, 255), [(5, 6, 19, 9), (5, 11, 19, 14), (5, 16, 19, 19)])),
     ("SampleUI.Item.Slot", item_slot),
