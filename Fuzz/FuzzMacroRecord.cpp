@@ -83,6 +83,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         for (INT i = 0; i < after; ++i) CheckMacro(*store->MacroGetNth(i));
     }
+    // The store's notices to the first running macro, on each of its steps.
+    if (store->MacroGetCount() > 0) {
+        KtMacro* running = store->MacroGetNth(0);
+        running->SetUsed(1);
+        for (INT i = 0; i < 30 && running->IsUsed(); ++i) {
+            store->MacroSetUpHitTime(0, 1500);
+            store->MacroNotifyToPickUp();
+            store->MacroSetUpTarget();
+            running->Tick(0.5f);
+        }
+        store->MacroSetUsedAll(0);
+    }
     // A packet of count 0 ends a list still open, or starts an empty one; the next input begins
     // with no list open and no macro stored.
     console->ReceiveMacroList(0, 0, record, 0, 0);

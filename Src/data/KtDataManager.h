@@ -18,7 +18,7 @@ class KtEventMatchData;
 class KtGMData;
 class KtHennaData;
 class KtItem;
-class KtItemInfo;
+struct KtItemInfo;
 class KtMacro;
 class KtPartyMemberInfo;
 struct FMacroRecord;
