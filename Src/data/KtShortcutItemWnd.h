@@ -29,7 +29,7 @@ public:
 
     // Binds the button to a slot; false (and the delay kept) when the slot does not exist.
     UBOOL SetItem(INT slot);
-    void Clear();
+    void Clear() override;
     INT GetShortcutID() const { return m_nSlot; }
     KtShortCutItem* GetShortcutItem() const { return m_pItem; }
     // The player removes the slot (a locked quick-slot window keeps it).
