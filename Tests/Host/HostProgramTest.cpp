@@ -329,6 +329,11 @@ TEST_F(HostProgramTest, ReactionsRunNativesAndExpectStepsCheckTheRun) {
         {"on LoginBack OnLoad: frames 2\n", HOST_BadScenario, ":4: a reaction runs a native or an expect step"},
         {"on LoginBack OnLoad native UIAPI_WINDOW.HideWindow LoginBack\n", HOST_BadScenario,
          ":4: expected: on WINDOW EVENT: STEP"},
+        // A reaction to one event number takes its values from the event's text; a key that the
+        // text does not hold stops the run. A reaction to another number does not run.
+        {"on LoginBack OnEvent 161: native UIAPI_WINDOW.HideWindow \"{none}\"\n"
+         "on LoginBack OnEvent 160: native UIAPI_WINDOW.HideWindow \"{none}\"\nframes 1\n",
+         HOST_StepFailed, ":5: the event's parameter text holds no key \"none\""},
         // At its load the window is not shown yet: its UI state is entered later.
         {"on LoginBack OnLoad: expect window LoginBack shown\nframes 1\n", HOST_ExpectFailed,
          ":4: expect window LoginBack shown failed: the window LoginBack is hidden"},
