@@ -81,6 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (INT i = 0; i < count * perEntry; ++i) list.TopInt();
         if (list.GetUnderflowCount() != 0) __builtin_trap();
     }
+    // The next input starts from empty slots and no cool-time icons (one is made per class id).
     slots->Clear();
+    console->GetDataManager()->CoolTimeClear(0);
     return 0;
 }
