@@ -96,6 +96,10 @@ public:
 
 class ENGINE_API ATalvarPlayerController : public APlayerController {
     DECLARE_CLASS(ATalvarPlayerController, APlayerController, 0, Engine)
+public:
+    // The camera's speed and view height, which camera hot keys move.
+    FLOAT CameraSpeed = 0.0f;
+    FLOAT CameraViewHeight = 0.0f;
 };
 
 // An item lying on the ground.

@@ -49,6 +49,7 @@ class KtInventoryManager;
 class UCanvas;
 class UTexture;
 class UViewport;
+class UUIScript;
 struct User;
 
 class KWINDOW_API KConsoleWnd : public UQxConsoleWnd {
@@ -120,6 +121,11 @@ public:
     // Runs a hot-key command of a key binding; 1 when it was taken (also when it did nothing),
     // 0 when the key should go on to the windows (KConsoleWndHotKeys.cpp).
     virtual INT ExecuteShortcutCommand(const KtShortcutCommand& command);
+    // Stops every running macro of the client game data.
+    void StopAllMacros();
+    // Stops the macros, then uses position 0 to 11 of the current quick-slot page (another
+    // position uses nothing).
+    void UseShortcutOfPage(INT position);
     void UseJoyPadShortcut(INT Slot) override;
     void JoypadShortcutUpDown(INT Direction) override;
     void UpdateJoypadStatus() override;
@@ -129,13 +135,67 @@ public:
     // ---- Relays and engine settings (KConsoleWndRelays.cpp) ----
     // The engine's fog range from the terrain clipping range and the minimum-frame-rate option.
     void UpdateFog();
-    // After a language change: UI event 1900 and the language-changed message to every window.
+    // After a language change: UI event 1900, the language-changed message to every window,
+    // then the quick slots' and the tooltips' texts.
     void ResetConsoleLanguage();
     // UI event 2900 with "NewWidth" and "NewHeight".
     void NotifyResolutionChanged(INT Width, INT Height) override;
     // A text as a system chat line (type 5) in the colour, through the native root window;
     // nothing without it.
     void AddSystemMessageString(const TCHAR* text, DWORD colour);
+    // Relays of the engine to the native root window and the client game data: each does
+    // nothing without its target. The manor list pops a count and (id, unused value) pairs; a
+    // count beyond the pairs the stack holds stops at the last whole pair.
+    void IgnoreParamStack(QxParamStack& Stack) override;
+    void ShowMainWndDefault() override;
+    void SetJoypadRadar(INT A, INT B, INT C, INT D) override;
+    void ReadThreeValues(QxParamStack& Stack) override;
+    void OnSendManorList(QxParamStack& Stack) override;
+    void GMViewCharacterInfo(const User& Character) override;
+    void ShowMinimapWnd() override;
+    void appFree(void* Block) override;
+    // The event-match relays; the server's team 1 is index 0, team 2 index 1, another value 0.
+    void OnEventMatchTeamInfoStart(INT A, BYTE Team, INT B) override;
+    void OnEventMatchTeamInfo(INT A, INT B, FString Name, INT V1, INT V2, INT V3, INT V4, INT V5, INT V6, INT V7,
+                              INT V8, INT V9, INT V10) override;
+    void OnEventMatchSpellInfoStart(INT A, INT B, INT C) override;
+    void OnEventMatchSpellInfo(INT A, INT B, INT C, INT D) override;
+    // The developer viewers of the native root window; null without it.
+    KtWnd* GetPawnViewerWnd() const;
+    KtWnd* GetNpcViewerWnd() const;
+    KtWnd* GetMSViewerWnd() const;
+    // Keeps the mark flag's value and clears GIsQxMark; the restore puts a kept value back once.
+    void SetPrevQxMark(INT value);
+    void RestorePrevQxMark();
+    // The code of the active input method (KConsoleWndIMEMode.cpp): Korean 0 (native) or 1,
+    // Japanese 2 (1 while closed), the Chinese input methods 4 to 12 (1 while closed), Thai 13,
+    // English 1, any other language -1.
+    static INT GetIMEMode();
+
+    // ---- UI states and special modes (KConsoleWndModes.cpp) ----
+    // Registers the window found by name (FindXMLControl) with the state.
+    void RegisterUIState(const FString& WindowName, const FString& StateName);
+    // The developer viewers: 0 pawn, 3 NPC, 5 skill-effect viewer (each entered through "None");
+    // 1, 4 and 6 leave to "None"; any other code does nothing.
+    void PawnViewerFunction(INT Mode) override;
+    // Init, then the engine console state 7; 0 when Init fails.
+    INT InitForPawnViewer(UEngine* Engine) override;
+    INT InitReplayMode(UEngine* Engine) override;
+    void ShowReplayListWindow();
+    void StartSpecialCameraMode() override;
+    void FinishSpecialCameraMode() override;
+    void StartGMCameraMode() override;
+    void FinishGMCameraMode() override;
+    void RegisterUIEvent(INT EventID, UUIScript* Script);
+    // The option button of the login screen: toggles "OptionWnd" with interface sounds 5 (show)
+    // and 6 (hide).
+    void ShowOptionWnd();
+    // Options are read by the option manager; this answers 0.
+    INT LoadOption() override;
+    // 1 when an item of the class is in the inventory, equipment or quest list.
+    INT HasInventoryItem(INT ClassID) override;
+    // UI event 1000 with "Show" = the party-buff flag before the switch, then the flag flips.
+    void ToggleShowPartyBuff();
     // The age limit of the selected server (0 until a server list names one).
     INT GetServerAgeLimit() const { return m_nServerAgeLimit; }
     void SetServerAgeLimit(INT limit) { m_nServerAgeLimit = limit; }
@@ -599,4 +659,7 @@ private:
     INT m_nClientEventMask = 0;
     INT m_bPKMode = 0;
     TArray<FString> m_ReCommands;
+    // The mark flag kept by SetPrevQxMark, and whether one is kept.
+    INT m_nPrevQxMark = 0;
+    INT m_bPrevQxMarkSaved = 0;
 };

@@ -9,7 +9,9 @@
 #include "KModuleState.h"
 #include "KeyState.h"
 #include "KtConsole.h"
+#include "KtDataManager.h"
 #include "KtParam.h"
+#include "KtShortcutItemManager.h"
 #include "KtShortcutManager.h"
 #include "KtVirtualWndMain.h"
 #include "KtWnd.h"
@@ -120,16 +122,18 @@ INT KConsoleWnd::HookShortCutKey(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     switch (message) {
     case WM_KEYDOWN: {
-        // A key that no binding takes stops the running macros once macros are part of the
-        // module.
-        return HandleKeyboardInput((INT)wParam, lParam) ? 1 : 0;
+        // A key that no binding takes stops the running macros.
+        const UBOOL macroRunning = m_pDataManager && m_pDataManager->MacroIsAnyOn();
+        if (HandleKeyboardInput((INT)wParam, lParam)) return 1;
+        if (macroRunning) StopAllMacros();
+        return 0;
     }
     case WM_KEYUP:
         return wParam == 0xC0 ? 1 : 0;
     case WM_SYSKEYDOWN:
         return HandleKeyboardInput((INT)wParam, lParam);
     case WM_LBUTTONDOWN:
-        // A left click stops every running macro once macros are part of the module.
+        StopAllMacros();
         return 0;
     default:
         return 0;
@@ -230,10 +234,10 @@ INT KConsoleWnd::DispatchSocketMsg(HWND, UINT Message, WPARAM WParam, LPARAM LPa
     unguard;
 }
 
-void KConsoleWnd::UseJoyPadShortcut(INT) {
-    // Uses the quick slot of the current page once the quick slots are part of the module.
-}
+void KConsoleWnd::UseJoyPadShortcut(INT Slot) { UseShortcutOfPage(Slot); }
 
-void KConsoleWnd::JoypadShortcutUpDown(INT) {
-    // Turns the quick-slot page once the quick slots are part of the module.
+void KConsoleWnd::JoypadShortcutUpDown(INT Direction) {
+    if (!m_pShortcutItemManager) return;
+    if (Direction == 0) m_pShortcutItemManager->ShortcutPageDown();
+    else if (Direction == 1) m_pShortcutItemManager->ShortcutPageUp();
 }
