@@ -171,6 +171,9 @@ public:
     // Japanese 2 (1 while closed), the Chinese input methods 4 to 12 (1 while closed), Thai 13,
     // English 1, any other language -1.
     static INT GetIMEMode();
+    // The age limit of the selected server (0 until a server list names one).
+    INT GetServerAgeLimit() const { return m_nServerAgeLimit; }
+    void SetServerAgeLimit(INT limit) { m_nServerAgeLimit = limit; }
 
     // ---- UI states and special modes (KConsoleWndModes.cpp) ----
     // Registers the window found by name (FindXMLControl) with the state.
@@ -196,9 +199,6 @@ public:
     INT HasInventoryItem(INT ClassID) override;
     // UI event 1000 with "Show" = the party-buff flag before the switch, then the flag flips.
     void ToggleShowPartyBuff();
-    // The age limit of the selected server (0 until a server list names one).
-    INT GetServerAgeLimit() const { return m_nServerAgeLimit; }
-    void SetServerAgeLimit(INT limit) { m_nServerAgeLimit = limit; }
 
     // The key-binding, option and constant managers (and the others once they are part of the
     // module). Initialize makes them and Finalize releases them; a test world may make them on
