@@ -62,6 +62,11 @@ void KtChatMark::Update(INT length, const TCHAR* text, FNotice notice) {
         if (!m_bBlocked && m_Limit.IsMarkOver(s->m_nMark)) Block(notice);
         return;
     }
+    // The list is bounded: a sender of ever new lines drops the oldest one remembered.
+    if (m_Sentences.Num() >= MaxSentences) {
+        delete m_Sentences(0);
+        m_Sentences.Remove(0);
+    }
     KtChatData* added = new KtChatData;
     added->m_Text.Append(text);
     added->m_nMark = m_Limit.m_nSentenceBase;
@@ -71,9 +76,18 @@ void KtChatMark::Update(INT length, const TCHAR* text, FNotice notice) {
 void KtChatMark::Reduce(FNotice notice) {
     m_nTotal = Max(m_nTotal - m_Limit.m_nReduction, 0);
     UBOOL release = !m_Limit.IsChatLimit(m_nTotal);
-    for (KtChatData* s : m_Sentences) {
+    for (INT i = 0; i < m_Sentences.Num();) {
+        KtChatData* s = m_Sentences(i);
         s->m_nMark = Max(s->m_nMark - m_Limit.m_nReduction, 0);
         if (m_Limit.IsChatLimit(s->m_nMark)) release = 0;
+        // A sentence whose mark is back at 0 counts exactly like a new one (a repeat would raise
+        // it to the sentence base, as a first sending does), so it is forgotten.
+        if (s->m_nMark == 0) {
+            delete s;
+            m_Sentences.Remove(i);
+        } else {
+            ++i;
+        }
     }
     if (m_bBlocked && release) {
         m_bBlocked = 0;
