@@ -300,6 +300,13 @@ TEST_F(ChatWndTest, ReceivedChatLinesTakeTheColourAndTypeOfTheirChatType) {
     Console->DisplayChatMsg(stack);
     EXPECT_EQ(ChatWindowLines(), (std::vector<std::string>{"Ysolde: psst|FFFF00FF|2|0"}));
     EXPECT_EQ(FString(Chat->GetWhisperInfo().Name(0)).ToUtf8(), "Ysolde");
+    // Type 17 is shown in the default colour, as type 0.
+    Clear();
+    QxParamStack line;
+    for (INT v : {501, 17, 1000017}) line.PushBack(v);
+    line.PushBack(u"hear ye");
+    Console->DisplayChatMsg(line);
+    EXPECT_EQ(ChatWindowLines(), (std::vector<std::string>{"Ysolde: hear ye|FFDCDCDC|0|0"}));
     Clear();
     QxParamStack empty;
     for (INT v : {501, 0, 1000017}) empty.PushBack(v);
