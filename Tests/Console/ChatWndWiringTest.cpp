@@ -289,6 +289,25 @@ TEST_F(ChatWndWiringTest, FloodControlBlocksAboveTwentyThousandAndReleasesAtTenT
     }
 }
 
+TEST_F(ChatWndWiringTest, MarksOfLinesSentFasterThanTheReductionSaturateAndKeepTheBlock) {
+    // Each line adds a tenth of the total: without reductions the total would pass the largest
+    // INT after a few hundred lines, and a wrapped total would lift the block.
+    KtChatMark mark;
+    for (INT i = 0; i < 400; ++i) {
+        mark.UpdateMark(10, u"0123456789");
+        ASSERT_GT(mark.GetTotal(), 0) << i;
+        ASSERT_GT(mark.GetSentenceMark(0), 0) << i;
+    }
+    EXPECT_EQ(mark.GetTotal(), 0x7FFFFFFF);
+    EXPECT_EQ(mark.GetSentenceMark(0), 0x7FFFFFFF);
+    EXPECT_EQ(mark.GetChatLimit(), 1);
+    mark.ReduceMark();
+    EXPECT_EQ(mark.GetChatLimit(), 1);
+    EXPECT_EQ(mark.GetTotal(), 0x7FFFFFFF - 200);
+    EXPECT_EQ(KtChatMark::GetSpeedMark(100000000, 0), 0x7FFFFFFF);
+    EXPECT_EQ(KtChatMark::GetSpeedMark(10, 700), 770);
+}
+
 TEST_F(ChatWndWiringTest, RememberedSentencesDoNotGrowWithoutBound) {
     KtChatMark mark;
     // Ever new lines: the oldest is dropped beyond the bound.
