@@ -7,6 +7,8 @@
 
 #include "FQxReplayManager.h"
 #include "GameDataItemRecord.h"
+#include "ScriptEvents.h"
+#include "ScriptFrame.h"
 #include "KtItemInfo.h"
 #include "KtPartyMemberInfo.h"
 #include "KtDataManager.h"
@@ -356,6 +358,27 @@ TEST_F(ChatWndWiringTest, AReceivedTextCannotOverrideTheKeysOfTheShownLine) {
     Clear();
     Chat->AddChatMessage(u"SysType=9 Type=1\x7F", 0xFFB09B79, 5, 2);
     EXPECT_EQ(ChatWindowLines(), std::vector<std::string>{"SysType=9 Type=1 |FFB09B79|5|2"});
+}
+
+// The colour of a scenario's or a tool's text, for the natives that take one (a chat line's).
+TEST_F(ChatWndWiringTest, AColourIsReadFromItsText) {
+    FScriptStructReader reader = appFindScriptStructReader(u"Color");
+    ASSERT_NE(reader, nullptr);
+    struct Case {
+        const TCHAR* Text;
+        FColor Colour;
+    };
+    const Case cases[] = {
+        {u"R=255 G=114 B=0", FColor(255, 114, 0, 255)},
+        {u"R=1 G=2 B=3 A=4", FColor(1, 2, 3, 4)},
+        {u"G=300 B=-5", FColor(0, 255, 0, 255)},
+        {u"", FColor(0, 0, 0, 255)},
+    };
+    for (const Case& c : cases) {
+        const FScriptValue value = reader(FString(c.Text));
+        EXPECT_EQ(value.Type, ST_Color) << FString(c.Text).ToUtf8();
+        EXPECT_EQ(value.ColorValue, c.Colour) << FString(c.Text).ToUtf8();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
