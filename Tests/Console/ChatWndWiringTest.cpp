@@ -389,6 +389,8 @@ TEST_F(ChatWndWiringTest, TheReloadLineSchedulesOneReload) {
     // The test world has no definitions to reload: the one reload fails.
     Log->ExpectLine(u"Failed to reload XMLUI!!");
     Chat->ProcessChatLine(u"///reloadui", 0);
+    // One path schedules it: the console's deferred reload, not also the XML UI manager's.
+    EXPECT_EQ(XMLUIManager::GetInstance()->IsReloadRequested(), 0);
     EXPECT_EQ(Log->Count(u"Reloading XMLUI..."), 0);
     Console->Tick(0.01f);
     Console->Tick(0.01f);
