@@ -129,8 +129,6 @@ private:
     // The skill that the joined text names (commands 24 to 26); -1 with the usage notice when
     // no word follows, -1 when the game data knows no such skill.
     INT SkillByName();
-    // Command 24: a skill aimed at a place puts the pawn into its place choice; 1 when it did.
-    UBOOL BeginPlaceSkill(INT skillID);
 
     TCHAR m_szWhisperTarget[WhisperTargetSize] = {};
     KtChatWhisperInfo m_WhisperInfo;

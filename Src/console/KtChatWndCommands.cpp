@@ -74,10 +74,7 @@ const INT GSkillCommands[][3] = {{24, 0, 0}, {25, 1, 0}, {26, 0, 1}};
 // The commands that use a quick slot: force and Shift.
 const INT GQuickSlotCommands[][3] = {{27, 0, 0}, {28, 1, 0}, {29, 0, 1}};
 
-// The skill record's target type of a skill aimed at a place the player chooses, and the pawn's
-// action states of that choice and of the engine's state in which it may not start.
-const INT GPlaceSkillTarget = 12;
-const INT GPawnChoosingPlace = 6;
+// The pawn's action state in which no place choice may start.
 const INT GPawnNoPlaceChoice = 5;
 
 // The commands that open the system dialog box: id, dialog kind, system message, edit field.
@@ -142,16 +139,6 @@ INT KtChatWnd::SkillByName() {
     return skill ? skill->SkillID : -1;
 }
 
-UBOOL KtChatWnd::BeginPlaceSkill(INT skillID) {
-    const FQxMagicSkillData* record = GQxGameData ? GQxGameData->GetMSData(skillID, 1) : nullptr;
-    APawn* pawn = Console() ? Console()->GetPlayerPawn() : nullptr;
-    if (!record || record->TargetType != GPlaceSkillTarget || !pawn || pawn->ActionState == GPawnNoPlaceChoice) return 0;
-    pawn->KActionStop();
-    pawn->ActionState = GPawnChoosingPlace;
-    pawn->PendingSkillId = skillID;
-    return 1;
-}
-
 void KtChatWnd::ShowUsageNotice() {
     const FQxSystemMsgData* msg = GQxGameData ? GQxGameData->GetSystemMsgData(1256) : nullptr;
     if (msg) AddChatMessage(*msg->Text, GNotice, 5, 0);
@@ -196,10 +183,13 @@ void KtChatWnd::ExecuteCommand(INT id) {
     for (const auto& c : GSkillCommands)
         if (c[0] == id) {
             const INT skill = SkillByName();
-            if (skill < 0 || (id == 24 && BeginPlaceSkill(skill))) return;
-            QxParamStack stack(10);
-            for (INT value : {skill, c[1], c[2]}) stack.PushBack(value);
-            console->RequestUseSkill(stack);
+            if (skill < 0) return;
+            // Only command 24 lets a skill aimed at a place (its level-1 record) start the place
+            // choice, and only while the pawn may choose; every other case is a skill request.
+            APawn* pawn = console->GetPlayerPawn();
+            const FQxMagicSkillData* record =
+                id == 24 && GQxGameData && pawn && pawn->ActionState != GPawnNoPlaceChoice ? GQxGameData->GetMSData(skill, 1) : nullptr;
+            console->UsePlayerSkill(skill, record, c[1], c[2]);
             return;
         }
     for (const auto& c : GQuickSlotCommands)
