@@ -85,6 +85,9 @@ public:
     INT GetCommandType(const TCHAR* line);
     // A chat command by number (KtChatWndCommands.cpp).
     void ExecuteCommand(INT id);
+    // A chat command by number that no typed line carries (the engine's action names): it reads
+    // no words, rather than those left over from the last line the parser was given.
+    void ExecuteCommandWithoutWords(INT id);
     // A builder command line ("//" for the server, "///" for the client).
     void ExecuteBuilderUnrealCommand(INT type, const TCHAR* line);
 

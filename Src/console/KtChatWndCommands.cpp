@@ -139,6 +139,11 @@ INT KtChatWnd::SkillByName() {
     return skill ? skill->SkillID : -1;
 }
 
+void KtChatWnd::ExecuteCommandWithoutWords(INT id) {
+    m_Parser.SetString(u"");
+    ExecuteCommand(id);
+}
+
 void KtChatWnd::ShowUsageNotice() {
     const FQxSystemMsgData* msg = GQxGameData ? GQxGameData->GetSystemMsgData(1256) : nullptr;
     if (msg) AddChatMessage(*msg->Text, GNotice, 5, 0);

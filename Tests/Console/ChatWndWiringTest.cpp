@@ -141,6 +141,17 @@ TEST_F(ChatWndWiringTest, CommandsRunActionsQuickSlotsAndSkills) {
     }
 }
 
+TEST_F(ChatWndWiringTest, ACommandRunByItsActionNameReadsNoWordsOfAnEarlierLine) {
+    MakePlayer();
+    FGameDataBuilder(*GQxGameData).Command(18, u"part", u"LeaveParty");
+    // Command 40 does nothing and leaves its words unread.
+    Chat->ExecuteCommand(u"/off Old Oak");
+    Clear();
+    Console->ExecuteCommandFromAction(u"LeaveParty");
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Events(580), (std::vector<std::string>{"OnEvent(580, \"Index=187\")"}));
+}
+
 TEST_F(ChatWndWiringTest, APlaceSkillWaitsForItsPlaceUntilTheNextCommand) {
     MakePlayer();
     APawn* pawn = Console->GetPlayerPawn();
