@@ -532,6 +532,7 @@ TEXTURES = [
     ("SampleUI.Login.Footer", lambda: footer(1024, 24)),
     ("SampleUI.Game.Menu", lambda: panel(220, 140)),
     ("SampleUI.Game.MenuTitle", lambda: title_bar(212, 24)),
+    ("SampleUI.Game.Chat", lambda: panel(360, 190)),
     ("SampleUI.Game.Status", lambda: panel(200, 56, (40, 30, 30, 220), (24, 18, 20, 220))),
     ("SampleUI.Gauge.Back", lambda: gauge(120, 12, (16, 16, 20, 255), (8, 8, 10, 255))),
     ("SampleUI.Gauge.HP", lambda: gauge(120, 12, (210, 60, 60, 255), (120, 20, 24, 255))),

@@ -71,7 +71,21 @@ FScriptValue ReadStatusIconInfo(const FString& text) {
     return FScriptValue::Struct(info);
 }
 
+// A colour as "R=... G=... B=... A=..." (each kept within 0 to 255; a missing channel 0, a
+// missing alpha 255).
+FScriptValue ReadColor(const FString& text) {
+    const KtParam param(text);
+    INT rgba[4] = {0, 0, 0, 255};
+    const TCHAR* const keys[4] = {u"R", u"G", u"B", u"A"};
+    for (INT i = 0; i < 4; ++i) {
+        param.GetValue(keys[i], rgba[i]);
+        rgba[i] = Clamp(rgba[i], 0, 255);
+    }
+    return FScriptValue::Color(FColor((BYTE)rgba[0], (BYTE)rgba[1], (BYTE)rgba[2], (BYTE)rgba[3]));
+}
+
 BYTE RegisterReaders() {
+    appRegisterScriptStructReader(u"Color", &ReadColor);
     appRegisterScriptStructReader(u"ItemInfo", &ReadItemInfo);
     appRegisterScriptStructReader(u"StatusIconInfo", &ReadStatusIconInfo);
     return 1;

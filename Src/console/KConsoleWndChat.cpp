@@ -84,7 +84,7 @@ void KConsoleWnd::ExecuteCommand(const TCHAR* Command) {
 
 void KConsoleWnd::ExecuteCommandFromAction(const TCHAR* Action) {
     KtChatWnd* chat = GetChatWnd();
-    if (chat && GQxGameData) chat->ExecuteCommand(GQxGameData->GetCommandTypeFromAction(Action));
+    if (chat && GQxGameData) chat->ExecuteCommandWithoutWords(GQxGameData->GetCommandTypeFromAction(Action));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 #include "KtWndDefs.h"
 #include "XMLUIManager.h"
 
+#include <algorithm>
+
 IMPLEMENT_CLASS(KtChatWnd)
 
 namespace {
@@ -70,10 +72,7 @@ const TCHAR* KtChatWhisperInfo::Name(INT index) const {
 // ---------------------------------------------------------------------------------------------
 // Life
 
-KtChatWnd::KtChatWnd() {
-    m_ChatMark.ClearData();
-    m_Parser.SetSperator(u" ,\t\n");
-}
+KtChatWnd::KtChatWnd() { m_ChatMark.ClearData(); }
 
 KtChatWnd::~KtChatWnd() {
     m_WhisperInfo.Empty();
@@ -144,12 +143,7 @@ INT KtChatWnd::GetSelectorChannel(INT selector) {
     return selector >= 0 && selector < 5 ? channels[selector] : 0;
 }
 
-INT KtChatWnd::GetCommandType(const TCHAR* line) {
-    if (!line) return CMD_None;
-    if (line[0] != u'/' && line[0] != 0xFF0F) return CMD_PlainChat;
-    const TCHAR* first = m_Parser.SetString(line);
-    return GQxGameData ? GQxGameData->GetCommandType(first) : CMD_None;
-}
+INT KtChatWnd::GetCommandType(const TCHAR* line) { return m_Parser.GetCommandType(line); }
 
 void KtChatWnd::ProcessChatLine(const TCHAR* line, INT selector) {
     guard(KtChatWnd::ProcessChatLine);
@@ -163,11 +157,24 @@ void KtChatWnd::ProcessChatLine(const TCHAR* line, INT selector) {
     unguard;
 }
 
+void KtChatWnd::ExecuteCommandFromPage(const TCHAR* line) {
+    guard(KtChatWnd::ExecuteCommandFromPage);
+    const INT type = GetCommandType(line);
+    if (type == CMD_ServerBuilder || type == CMD_ClientBuilder) return;
+    if (type == CMD_PlainChat)
+        ProcessNonCommandChatString(line, 0);
+    else
+        ExecuteCommand(type);
+    unguard;
+}
+
 void KtChatWnd::CompleteSentenceWithoutPDV(TCHAR* out, const TCHAR* line) {
     if (!out || !line) return;
-    // The predefined variables (%target, %self, ...) are the command parser's; a line without
-    // any stays exactly as typed.
-    appStrncpy(out, line, LineBuffer);
+    // The variables (%target, %self, %pet, %party1-8) are replaced by the parser; a line without
+    // any stays exactly as typed. The result is cut to the caller's buffer.
+    FString full;
+    m_Parser.CompleteSentence(full, line);
+    appStrncpy(out, *full, LineBuffer);
 }
 
 UBOOL KtChatWnd::SendChecked(INT channel, const TCHAR* text, const TCHAR* target) {
@@ -295,13 +302,18 @@ void KtChatWnd::ChangeWhisperName(BOOL up) {
 
 void KtChatWnd::AddChatMessage(const TCHAR* text, DWORD colour, INT type, INT sysType) {
     guard(KtChatWnd::AddChatMessage);
+    // The text may come from another player: it is written last, so that a "key=" inside it can
+    // never be found before the window's own keys, and without the wrap character 0x7F, so that
+    // it cannot end its own value early.
+    FString message(text ? text : u"");
+    std::replace(message.Std().begin(), message.Std().end(), KtParam::WrapChar, u' ');
     KtParam param;
     param.AddParam(u"Type", type);
-    param.AddParam(u"Msg", text ? text : u"");
     param.AddParam(u"ColorR", (INT)((colour >> 16) & 0xFF));
     param.AddParam(u"ColorG", (INT)((colour >> 8) & 0xFF));
     param.AddParam(u"ColorB", (INT)(colour & 0xFF));
     if (type == 5) param.AddParam(u"SysType", sysType);
+    param.AddParam(u"Msg", message);
     XMLUIManager::RaiseUIEvent(ChatEvent, param.GetString());
     if (GQxTextCapture == 2) CaptureString(text);
     unguard;

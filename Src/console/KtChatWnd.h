@@ -6,7 +6,7 @@
 // capture file.
 #pragma once
 
-#include "FParser.h"
+#include "KConsoleCmdParser.h"
 #include "KtChatMark.h"
 #include "KtWnd.h"
 
@@ -45,10 +45,10 @@ public:
     };
     // The command types of a typed line.
     enum : INT {
-        CMD_None = -1,
-        CMD_ServerBuilder = 0x10000000,
-        CMD_ClientBuilder = 0x10000001,
-        CMD_PlainChat = 0x20000000,
+        CMD_None = KConsoleCmdParser::CMD_None,
+        CMD_ServerBuilder = KConsoleCmdParser::CMD_BuilderServer,
+        CMD_ClientBuilder = KConsoleCmdParser::CMD_BuilderClient,
+        CMD_PlainChat = KConsoleCmdParser::CMD_Chat,
     };
     static constexpr DWORD NoticeColour = 0xFFB09B79;
     static constexpr DWORD DefaultColour = 0xFFDCDCDC;
@@ -74,6 +74,10 @@ public:
     // The one entry for typed lines: plain chat, builder commands or a chat command.
     void ProcessChatLine(const TCHAR* line, INT selector);
     void ExecuteCommand(const TCHAR* line) { ProcessChatLine(line, 0); }
+    // A command line of an HTML page's anchor: routed like a typed line, except that a builder
+    // command (for the server or the client) is dropped whatever the player's authority, so a
+    // page can never run one.
+    void ExecuteCommandFromPage(const TCHAR* line);
     void ProcessNonCommandChatString(const TCHAR* line, INT selector);
     // The line with its predefined variables replaced, in out (LineBuffer characters).
     void CompleteSentenceWithoutPDV(TCHAR* out, const TCHAR* line);
@@ -81,6 +85,9 @@ public:
     INT GetCommandType(const TCHAR* line);
     // A chat command by number (KtChatWndCommands.cpp).
     void ExecuteCommand(INT id);
+    // A chat command by number that no typed line carries (the engine's action names): it reads
+    // no words, rather than those left over from the last line the parser was given.
+    void ExecuteCommandWithoutWords(INT id);
     // A builder command line ("//" for the server, "///" for the client).
     void ExecuteBuilderUnrealCommand(INT type, const TCHAR* line);
 
@@ -118,16 +125,20 @@ private:
     // The remaining tokens with their variables replaced, joined by one blank, cut to
     // JoinedTextSize - 1 characters.
     FString JoinedText();
-    // Page 1-10 and slot 1-12 from the next two tokens as (page - 1) x 12 + slot - 1; -1 when
-    // either is missing or out of its range.
+    // Page 1-10 and slot 1-12 from the next two tokens (variables replaced) as
+    // (page - 1) x 12 + slot - 1; -1 when either is missing or out of its range.
     INT QuickSlotNumber();
     void ShowUsageNotice();
+    // The skill that the joined text names (commands 24 to 26); -1 with the usage notice when
+    // no word follows, -1 when the game data knows no such skill.
+    INT SkillByName();
 
     TCHAR m_szWhisperTarget[WhisperTargetSize] = {};
     KtChatWhisperInfo m_WhisperInfo;
     FArchive* m_pCaptureWriter = nullptr;
     INT m_nTimerID = 0;
     KtChatMark m_ChatMark;
-    // The tokenizer of the typed line (blank, comma, tab and line feed separate tokens).
-    FParser m_Parser;
+    // The tokenizer of the typed line (blank, comma, tab and line feed separate tokens), which
+    // also replaces the predefined variables ("%target", "%self", ...).
+    KConsoleCmdParser m_Parser;
 };

@@ -63,11 +63,19 @@ const FStackCommand GStackCommands[] = {
 // Commands that do nothing.
 const INT GQuietCommands[] = {40, 41, 42, 68, 97};
 
-// Commands that wait for the parts of the console they call: the actions and quick slots (the
-// action dispatcher, quick-slot use and equip, the assist request) and the skill requests. Until these are part of the module the commands do nothing (they are not
-// sent to the server, which does not serve them).
-const INT GWaitingCommands[] = {15, 24, 25, 26, 27, 28, 29, 57, 58, 60, 63, 64, 65, 67, 69,
-                                70, 71, 75, 80, 105, 106, 107, 108};
+// The commands that hand one action to the console's action dispatcher, with the action each
+// runs (without force or Shift).
+const INT GActionCommands[][2] = {{15, 6},  {57, 0},  {58, 1},  {60, 38},  {63, 15},  {64, 16},  {65, 17}, {67, 19},
+                                  {69, 21}, {70, 22}, {71, 23}, {75, 40}, {105, 55}, {106, 54}, {107, 53}, {108, 52}};
+
+// The commands that use a skill by its name: the force and Shift values of the request.
+const INT GSkillCommands[][3] = {{24, 0, 0}, {25, 1, 0}, {26, 0, 1}};
+
+// The commands that use a quick slot: force and Shift.
+const INT GQuickSlotCommands[][3] = {{27, 0, 0}, {28, 1, 0}, {29, 0, 1}};
+
+// The pawn's action state in which no place choice may start.
+const INT GPawnNoPlaceChoice = 5;
 
 // The commands that open the system dialog box: id, dialog kind, system message, edit field.
 const INT GDialogCommands[][4] = {{31, 49, 512, 0}, {32, 49, 513, 0}, {33, 49, 514, 0},
@@ -96,24 +104,44 @@ FString KtChatWnd::RestOfLine() {
 }
 
 FString KtChatWnd::JoinedText() {
+    // The buffer holds JoinedTextSize characters: the text stops growing once it is full, so a
+    // long line of words never builds more than that.
     FString joined;
-    for (const TCHAR* token = NextToken(); token; token = NextToken()) {
-        // The predefined variables of each token are the command parser's to replace.
-        if (!joined.IsEmpty()) joined += u" ";
+    INT count = 0;
+    for (TCHAR* token = m_Parser.GetNextToken(); token && joined.Len() < JoinedTextSize - 1; token = m_Parser.GetNextToken()) {
+        m_Parser.ReplacePredefinedVar(token);
+        if (count++ > 0) joined += u" ";
         joined += token;
     }
     return joined.Left(JoinedTextSize - 1);
 }
 
 INT KtChatWnd::QuickSlotNumber() {
-    const TCHAR* pageToken = NextToken();
-    if (!pageToken) return -1;
-    const INT page = appAtoi(pageToken);
-    const TCHAR* slotToken = NextToken();
-    if (!slotToken) return -1;
-    const INT slot = appAtoi(slotToken);
+    INT values[2] = {0, 0};
+    for (INT& value : values) {
+        TCHAR* token = m_Parser.GetNextToken();
+        if (!token) return -1;
+        m_Parser.ReplacePredefinedVar(token);
+        value = appAtoi(token);
+    }
+    const INT page = values[0], slot = values[1];
     if (page < 1 || page > 10 || slot < 1 || slot > 12) return -1;
     return (page - 1) * 12 + (slot - 1);
+}
+
+INT KtChatWnd::SkillByName() {
+    if (!HasWords()) {
+        ShowUsageNotice();
+        return -1;
+    }
+    const FString name = JoinedText();
+    const FQxMSCommandData* skill = GQxGameData && !name.IsEmpty() ? GQxGameData->GetMSCommandData(*name) : nullptr;
+    return skill ? skill->SkillID : -1;
+}
+
+void KtChatWnd::ExecuteCommandWithoutWords(INT id) {
+    m_Parser.SetString(u"");
+    ExecuteCommand(id);
 }
 
 void KtChatWnd::ShowUsageNotice() {
@@ -151,7 +179,30 @@ void KtChatWnd::ExecuteCommand(INT id) {
             (console->*c.Request)(stack);
             return;
         }
-    if (Holds(GQuietCommands, id) || Holds(GWaitingCommands, id)) return;
+    if (Holds(GQuietCommands, id)) return;
+    for (const auto& c : GActionCommands)
+        if (c[0] == id) {
+            console->DoAction(c[1], 0, 0);
+            return;
+        }
+    for (const auto& c : GSkillCommands)
+        if (c[0] == id) {
+            const INT skill = SkillByName();
+            if (skill < 0) return;
+            // Only command 24 lets a skill aimed at a place (its level-1 record) start the place
+            // choice, and only while the pawn may choose; every other case is a skill request.
+            APawn* pawn = console->GetPlayerPawn();
+            const FQxMagicSkillData* record =
+                id == 24 && GQxGameData && pawn && pawn->ActionState != GPawnNoPlaceChoice ? GQxGameData->GetMSData(skill, 1) : nullptr;
+            console->UsePlayerSkill(skill, record, c[1], c[2]);
+            return;
+        }
+    for (const auto& c : GQuickSlotCommands)
+        if (c[0] == id) {
+            const INT slot = QuickSlotNumber();
+            if (slot >= 0) console->UseShortcut(slot, c[1], c[2]);
+            return;
+        }
     for (const auto& c : GDialogCommands)
         if (c[0] == id) {
             KtDialogBoxInfo info;
@@ -264,6 +315,11 @@ void KtChatWnd::ExecuteCommand(INT id) {
         return;
     }
     case 66: console->RequestPetOnNearestObject(200, -1); return;
+    case 80: {
+        const INT slot = QuickSlotNumber();
+        if (slot >= 0) console->Equip(slot);
+        return;
+    }
     case 84: {
         const TCHAR* token = NextToken();
         if (NetworkInterface* network = console->GetNetwork()) network->SendTextCommand(token);

@@ -46,6 +46,8 @@ public:
         PerCharacter = 60,
         PerLine = 100,
         SentenceBase = 2000,
+        // The most sentences remembered at once; a new one beyond drops the oldest.
+        MaxSentences = 512,
     };
 
     KtChatMark() = default;

@@ -2,7 +2,7 @@
 // flood control, the chat edit box's codes, the shown lines (UI event 540) and the text capture,
 // the chat commands by number, the builder commands and their authority, and the received
 // chat lines' colours.
-#include "ConsoleWorld.h"
+#include "ChatWndFixture.h"
 
 #include "AppTime.h"
 #include "EngineGlobals.h"
@@ -26,147 +26,72 @@
 
 namespace {
 
-class ChatWndTest : public ConsoleTest {
-protected:
-    void SetUp() override {
-        ConsoleTest::SetUp();
-        Network = new FRecordingNetwork(World->Engine);
-        StartWithoutInterface();
-        Log->ExpectLine(u"script not found ,event id");
-        Chat = Console->GetChatWnd();
-        ASSERT_NE(Chat, nullptr);
-        UClass* cls = UTestScript::RegisterScriptClass(u"ChatScript", UUIScript::StaticClass());
-        Script = Cast<UUIScript>(UObject::StaticConstructObject(cls));
-        Script->AddToRoot();
-        for (INT id : {90, 540, 560, 580, 1630, 1921}) XMLUIManager::GetInstance()->RegisterUIEvent(id, Script);
-        GQxGameData->Empty();
-        FGameDataBuilder(*GQxGameData)
-            .SystemMsg(964, u"Slow down.")
-            .SystemMsg(1078, u"Chat is blocked.")
-            .SystemMsg(965, u"Chat is free again.")
-            .SystemMsg(966, u"You cannot chat now.")
-            .SystemMsg(185, u"Whom to invite?")
-            .SystemMsg(187, u"Whom to leave?")
-            .SystemMsg(1256, u"Say more.")
-            .SystemMsg(204, u"Mind your words.")
-            .SystemMsg(80, u"Too long.")
-            .SystemMsg(512, u"Really unstick?");
-        GQxGameData->BadWords.AddItem(u"grub");
-        GQxGameData->BadWordMask = u"****";
-        const TCHAR* words[][2] = {{u"petition", u"1"}, {u"unstick", u"31"}, {u"invite", u"16"}, {u"leave", u"18"},
-                                   {u"target", u"12"}, {u"title", u"98"}, {u"duel", u"111"}, {u"slot", u"27"},
-                                   {u"weird", u"200"}, {u"off", u"40"}, {u"party", u"20"}};
-        for (const auto& w : words) {
-            FQxCommandData command;
-            command.Command = w[0];
-            command.Number = appAtoi(w[1]);
-            GQxGameData->Commands.AddItem(command);
-        }
-        GIsOldChat = 0;
-        GIsOnlyQxConsole = 0;
-        Clear();
-    }
-    void TearDown() override {
-        XMLUIManager::GetInstance()->UnregisterUIEvent(Script);
-        Script->RemoveFromRoot();
-        GQxGameData->Empty();
-        Network->Net.ClearKnownObjects();
-        delete Network;
-        GQxTextCapture = 0;
-        ConsoleTest::TearDown();
-    }
-    void Clear() {
-        Network->Net.Recorder.ClearCalls();
-        UTestScript::Reset();
-    }
-    std::vector<std::string> Sent() const {
-        std::vector<std::string> out;
-        const TArray<FRecordedCall>& calls = Network->Net.Recorder.GetCalls();
-        // The look-ups of known characters are left out.
-        for (INT i = 0; i < calls.Num(); ++i)
-            if (calls(i).ToString().InStr(u"GetUserInfo(") != 0) out.push_back(calls(i).ToString().ToUtf8());
-        return out;
-    }
-    std::vector<std::string> Events(INT id) const {
-        std::vector<std::string> out;
-        const std::string head = "OnEvent(" + std::to_string(id) + ",";
-        for (const FString& call : UTestScript::CallTexts())
-            if (call.ToUtf8().rfind(head, 0) == 0) out.push_back(call.ToUtf8());
-        return out;
-    }
-    // The player, a known character with a pawn under the viewport's controller.
-    User& MakePlayer(INT builderLevel = 0) {
-        APawn* pawn = Cast<APawn>(World->Level->SpawnActor(APawn::StaticClass(), FVector(), FRotator()));
-        pawn->ObjectId = 1;
-        pawn->Location = FVector(10.f, 20.f, 30.f);
-        pawn->Controller = World->Controller;
-        World->Controller->Pawn = pawn;
-        Player.ObjectId = 1;
-        Player.Pawn = pawn;
-        Player.BuilderLevel = builderLevel;
-        Network->Net.AddUser(1, u"Brannoc", &Player);
-        Player.Name = u"Brannoc";
-        return Player;
-    }
-    // A selected target (a player unless npc is set).
-    void Select(INT id, const TCHAR* name, INT npc) {
-        APawn* pawn = Cast<APawn>(World->Level->SpawnActor(APawn::StaticClass(), FVector(), FRotator()));
-        pawn->ObjectId = id;
-        Target.ObjectId = id;
-        Target.IsNpc = npc;
-        Target.Pawn = pawn;
-        Network->Net.AddUser(id, name, &Target);
-        Target.Name = name;
-        World->Controller->Target = pawn;
-    }
-
-    FRecordingNetwork* Network = nullptr;
-    KtChatWnd* Chat = nullptr;
-    UUIScript* Script = nullptr;
-    User Player;
-    User Target;
-};
-
 // ---------------------------------------------------------------------------------------------
 // Channels
 
-TEST_F(ChatWndTest, ThePrefixPicksTheChannelAndIsDroppedFromTheLine) {
+TEST_F(ChatWndTest, TypedLinesGoToTheChannelOfTheirPrefixWithTheirTextAndTarget) {
     struct Case {
         INT OldChat;
         INT Selector;
         const TCHAR* Line;
-        const char* Sent;  // "" when nothing is sent
+        INT Channel;  // -1: nothing is sent
+        const char* Text;
+        const char* Target;  // null: no target
     };
     const Case cases[] = {
-        {0, 0, u"hello there", "SendChatMessage((0, \"hello there\", null))"},
-        {0, 0, u"!shout", "SendChatMessage((1, \"shout\", null))"},
-        {0, 0, u"\xFF01shout", "SendChatMessage((1, \"shout\", null))"},
-        {0, 0, u"#clan news", "SendChatMessage((3, \"clan news\", null))"},
-        {0, 0, u"@ally", "SendChatMessage((4, \"ally\", null))"},
-        {0, 0, u"\xFF20" u"ally", "SendChatMessage((4, \"ally\", null))"},
-        {0, 0, u"&room", "SendChatMessage((6, \"room\", null))"},
-        {0, 0, u"*petition", "SendChatMessage((7, \"petition\", null))"},
-        {0, 0, u"+trade", "SendChatMessage((8, \"trade\", null))"},
-        {0, 0, u"$hero", "SendChatMessage((9, \"hero\", null))"},
-        {0, 0, u"``channel", "SendChatMessage((15, \"channel\", null))"},
-        {0, 0, u"\x2018\x2018" u"channel", "SendChatMessage((15, \"channel\", null))"},
-        {0, 0, u"`parties", "SendChatMessage((16, \"parties\", null))"},
-        {0, 0, u"%group", "SendChatMessage((17, \"group\", null))"},
-        // The tab's selector: 0, 1, 2, 3, 4 give 0, 8, 3, 4, 9; any other 0.
-        {0, 1, u"hello", "SendChatMessage((8, \"hello\", null))"},
-        {0, 2, u"hello", "SendChatMessage((3, \"hello\", null))"},
-        {0, 3, u"hello", "SendChatMessage((4, \"hello\", null))"},
-        {0, 4, u"hello", "SendChatMessage((9, \"hello\", null))"},
-        {0, 7, u"hello", "SendChatMessage((0, \"hello\", null))"},
-        {0, 1, u"~hello", "SendChatMessage((0, \"hello\", null))"},
-        {0, 1, u"\xFF5Ehello", "SendChatMessage((0, \"hello\", null))"},
+        {0, 0, u"hello there", 0, "hello there", nullptr},
+        // Every prefix in its ASCII and its full-width form.
+        {0, 0, u"~hello", 0, "hello", nullptr},
+        {0, 0, u"\xFF5Ehello", 0, "hello", nullptr},
+        {0, 0, u"!shout", 1, "shout", nullptr},
+        {0, 0, u"\xFF01shout", 1, "shout", nullptr},
+        {0, 0, u"#clan news", 3, "clan news", nullptr},
+        {0, 0, u"\xFF03" u"clan news", 3, "clan news", nullptr},
+        {0, 0, u"@ally", 4, "ally", nullptr},
+        {0, 0, u"\xFF20" u"ally", 4, "ally", nullptr},
+        {0, 0, u"&room", 6, "room", nullptr},
+        {0, 0, u"\xFF06room", 6, "room", nullptr},
+        {0, 0, u"*petition", 7, "petition", nullptr},
+        {0, 0, u"\xFF0Apetition", 7, "petition", nullptr},
+        {0, 0, u"+trade", 8, "trade", nullptr},
+        {0, 0, u"\xFF0Btrade", 8, "trade", nullptr},
+        {0, 0, u"$hero", 9, "hero", nullptr},
+        {0, 0, u"\xFF04hero", 9, "hero", nullptr},
+        {0, 0, u"``channel", 15, "channel", nullptr},
+        {0, 0, u"\x2018\x2018" u"channel", 15, "channel", nullptr},
+        {0, 0, u"`parties", 16, "parties", nullptr},
+        {0, 0, u"\x2018parties", 16, "parties", nullptr},
+        {0, 0, u"%group", 17, "group", nullptr},
+        {0, 0, u"\xFF05group", 17, "group", nullptr},
+        // Whispers: the three prefixes, a blank or an ideographic space after the name.
+        {0, 0, u"\"Tarvi see you soon", 2, "see you soon", "Tarvi"},
+        {0, 0, u"\xFF02Tarvi hi", 2, "hi", "Tarvi"},
+        {0, 0, u"\x201DTarvi\x3000hi", 2, "hi", "Tarvi"},
+        {0, 3, u"\"Tarvi hi", 2, "hi", "Tarvi"},
+        {1, 0, u"\"Tarvi hi", 2, "hi", "Tarvi"},
+        {0, 0, u"\"Tarvi", -1, "", nullptr},
+        {0, 0, u"\"Tarvi ", -1, "", nullptr},
+        {0, 0, u"\" hello", 2, "\" hello", nullptr},
+        // The tab's selector in the new chat mode: 0, 1, 2, 3, 4 give 0, 8, 3, 4, 9; any other 0.
+        {0, 1, u"hello", 8, "hello", nullptr},
+        {0, 2, u"hello", 3, "hello", nullptr},
+        {0, 3, u"hello", 4, "hello", nullptr},
+        {0, 4, u"hello", 9, "hello", nullptr},
+        {0, 7, u"hello", 0, "hello", nullptr},
+        {0, 1, u"~hello", 0, "hello", nullptr},
+        {0, 1, u"\xFF5Ehello", 0, "hello", nullptr},
+        {0, 1, u"#news", 3, "news", nullptr},
         // Old chat: no selector, and the channel-0 prefix stays in the line.
-        {1, 1, u"hello", "SendChatMessage((0, \"hello\", null))"},
-        {1, 0, u"~hello", "SendChatMessage((0, \"~hello\", null))"},
-        {1, 0, u"!shout", "SendChatMessage((1, \"shout\", null))"},
+        {1, 1, u"hello", 0, "hello", nullptr},
+        {1, 0, u"~hello", 0, "~hello", nullptr},
+        {1, 0, u"\xFF5Ehello", 0, "\xEF\xBD\x9Ehello", nullptr},
+        {1, 0, u"!shout", 1, "shout", nullptr},
+        {1, 0, u"\xFF03" u"clan", 3, "clan", nullptr},
         // A prefix alone sends nothing.
-        {0, 0, u"!", ""}, {0, 0, u"#", ""}, {0, 0, u"@", ""}, {0, 0, u"&", ""}, {0, 0, u"*", ""},
-        {0, 0, u"+", ""}, {0, 0, u"$", ""}, {0, 0, u"`", ""}, {0, 0, u"%", ""}, {0, 0, u"", ""},
+        {0, 0, u"!", -1, "", nullptr}, {0, 0, u"#", -1, "", nullptr}, {0, 0, u"@", -1, "", nullptr},
+        {0, 0, u"&", -1, "", nullptr}, {0, 0, u"*", -1, "", nullptr}, {0, 0, u"+", -1, "", nullptr},
+        {0, 0, u"$", -1, "", nullptr}, {0, 0, u"`", -1, "", nullptr}, {0, 0, u"%", -1, "", nullptr},
+        {0, 0, u"\xFF0B", -1, "", nullptr}, {0, 0, u"", -1, "", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(FString(c.Line).ToUtf8() + " old " + std::to_string(c.OldChat) + " tab " + std::to_string(c.Selector));
@@ -174,39 +99,35 @@ TEST_F(ChatWndTest, ThePrefixPicksTheChannelAndIsDroppedFromTheLine) {
         Chat->GetChatMark().ClearData();
         Clear();
         Chat->ProcessChatLine(c.Line, c.Selector);
-        EXPECT_EQ(Sent(), *c.Sent ? std::vector<std::string>{c.Sent} : std::vector<std::string>{});
+        std::vector<std::string> expected;
+        if (c.Channel >= 0)
+            expected.push_back("SendChatMessage((" + std::to_string(c.Channel) + ", \"" + c.Text + "\", " +
+                               (c.Target ? "\"" + std::string(c.Target) + "\"" : std::string("null")) + "))");
+        EXPECT_EQ(Sent(), expected);
     }
     EXPECT_EQ(FString(KtChatWnd::GetChannelPrefix(2, 1)).ToUtf8(), "\xE2\x80\x9D");
     EXPECT_STREQ((const char*)FString(KtChatWnd::GetChannelPrefix(5, 0)).ToUtf8().c_str(), "");
 }
 
-TEST_F(ChatWndTest, WhispersGoToTheirNameAndFillTheHistory) {
-    struct Case {
-        const TCHAR* Line;
-        const char* Sent;
-    };
-    const Case cases[] = {
-        {u"\"Tarvi see you soon", "SendChatMessage((2, \"see you soon\", \"Tarvi\"))"},
-        {u"\xFF02Tarvi hi", "SendChatMessage((2, \"hi\", \"Tarvi\"))"},
-        {u"\x201DTarvi\x3000hi", "SendChatMessage((2, \"hi\", \"Tarvi\"))"},
-        {u"\"Tarvi", ""},
-        {u"\"Tarvi ", ""},
-        {u"\" hello", "SendChatMessage((2, \"\" hello\", null))"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(FString(c.Line).ToUtf8());
-        Chat->GetChatMark().ClearData();
-        Clear();
-        Chat->ProcessChatLine(c.Line, 0);
-        EXPECT_EQ(Sent(), *c.Sent ? std::vector<std::string>{c.Sent} : std::vector<std::string>{});
-    }
+TEST_F(ChatWndTest, AWhisperKeepsItsNameAsTargetAndInTheHistory) {
+    Chat->ProcessChatLine(u"\"Tarvi see you soon", 0);
+    Chat->ProcessChatLine(u"\"Tarvi", 0);
+    Chat->ProcessChatLine(u"\" hello", 0);
     EXPECT_EQ(FString(Chat->GetWhisperTarget()).ToUtf8(), "Tarvi ");
     ASSERT_EQ(Chat->GetWhisperInfo().Num(), 1);
+    EXPECT_EQ(FString(Chat->GetWhisperInfo().Name(0)).ToUtf8(), "Tarvi");
 
-    // A name longer than a name can be sends nothing.
+    // A name longer than a name can be sends nothing and is not kept.
     Clear();
     Chat->ProcessChatLine(*(FString(u"\"") + FString(130, u'n') + u" hi"), 0);
     EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Chat->GetWhisperInfo().Num(), 1);
+    // A name of 24 characters is sent to but neither kept as target nor in the history.
+    Clear();
+    Chat->ProcessChatLine(u"\"abcdefghijklmnopqrstuvwx hi", 0);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"SendChatMessage((2, \"hi\", \"abcdefghijklmnopqrstuvwx\"))"}));
+    EXPECT_EQ(FString(Chat->GetWhisperTarget()).ToUtf8(), "Tarvi ");
+    EXPECT_EQ(Chat->GetWhisperInfo().Num(), 1);
 }
 
 TEST_F(ChatWndTest, TheHistoryKeepsSixtyFourNamesAndMovesAKnownOneToTheEnd) {
@@ -332,8 +253,8 @@ TEST_F(ChatWndTest, ShownLinesGoToTheScriptsAndIntoTheCaptureFile) {
     Chat->AddChatMessage(u"Brannoc: hi", 0xFF112233, 0, 7);
     Chat->AddChatMessage(u"Saved.", 0xFFB09B79, 5, 2);
     EXPECT_EQ(Events(540), (std::vector<std::string>{
-                               "OnEvent(540, \"Type=0 Msg=\x7F" "Brannoc: hi\x7F ColorR=17 ColorG=34 ColorB=51\")",
-                               "OnEvent(540, \"Type=5 Msg=\x7FSaved.\x7F ColorR=176 ColorG=155 ColorB=121 SysType=2\")"}));
+                               "OnEvent(540, \"Type=0 ColorR=17 ColorG=34 ColorB=51 Msg=\x7F" "Brannoc: hi\x7F\")",
+                               "OnEvent(540, \"Type=5 ColorR=176 ColorG=155 ColorB=121 SysType=2 Msg=\x7FSaved.\x7F\")"}));
 
     appSetFakeSystemTime(2026, 12, 0, 9, 8, 5, 3, 0);
     GQxTextCapture = 1;
@@ -379,6 +300,13 @@ TEST_F(ChatWndTest, ReceivedChatLinesTakeTheColourAndTypeOfTheirChatType) {
     Console->DisplayChatMsg(stack);
     EXPECT_EQ(ChatWindowLines(), (std::vector<std::string>{"Ysolde: psst|FFFF00FF|2|0"}));
     EXPECT_EQ(FString(Chat->GetWhisperInfo().Name(0)).ToUtf8(), "Ysolde");
+    // Type 17 is shown in the default colour, as type 0.
+    Clear();
+    QxParamStack line;
+    for (INT v : {501, 17, 1000017}) line.PushBack(v);
+    line.PushBack(u"hear ye");
+    Console->DisplayChatMsg(line);
+    EXPECT_EQ(ChatWindowLines(), (std::vector<std::string>{"Ysolde: hear ye|FFDCDCDC|0|0"}));
     Clear();
     QxParamStack empty;
     for (INT v : {501, 0, 1000017}) empty.PushBack(v);
