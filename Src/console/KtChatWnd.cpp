@@ -11,8 +11,6 @@
 #include "KtWndDefs.h"
 #include "XMLUIManager.h"
 
-#include <algorithm>
-
 IMPLEMENT_CLASS(KtChatWnd)
 
 namespace {
@@ -302,18 +300,14 @@ void KtChatWnd::ChangeWhisperName(BOOL up) {
 
 void KtChatWnd::AddChatMessage(const TCHAR* text, DWORD colour, INT type, INT sysType) {
     guard(KtChatWnd::AddChatMessage);
-    // The text may come from another player: it is written last, so that a "key=" inside it can
-    // never be found before the window's own keys, and without the wrap character 0x7F, so that
-    // it cannot end its own value early.
-    FString message(text ? text : u"");
-    std::replace(message.Std().begin(), message.Std().end(), KtParam::WrapChar, u' ');
+    // The text may come from another player: it goes last, as an outside text.
     KtParam param;
     param.AddParam(u"Type", type);
     param.AddParam(u"ColorR", (INT)((colour >> 16) & 0xFF));
     param.AddParam(u"ColorG", (INT)((colour >> 8) & 0xFF));
     param.AddParam(u"ColorB", (INT)(colour & 0xFF));
     if (type == 5) param.AddParam(u"SysType", sysType);
-    param.AddParam(u"Msg", message);
+    param.AddOutsideText(u"Msg", text ? text : u"");
     XMLUIManager::RaiseUIEvent(ChatEvent, param.GetString());
     if (GQxTextCapture == 2) CaptureString(text);
     unguard;

@@ -27,12 +27,13 @@ void AddColourKeys(KtParam& param, DWORD colour) {
     param.AddParam(u"ColorA", (INT)((colour >> 24) & 0xFF));
 }
 
-// The screen-message scripts: 1920 (empty), then 1930 with the text and its colour.
+// The screen-message scripts: 1920 (empty), then 1930 with the colour and the text. The text may
+// be another player's petition line or hold a server's values: it goes last, as an outside text.
 void RaiseScreenMessage(const TCHAR* text, DWORD colour) {
     XMLUIManager::RaiseUIEvent(1920, FString());
     KtParam param;
-    param.AddParam(u"Message", text);
     AddColourKeys(param, colour);
+    param.AddOutsideText(u"Message", text);
     XMLUIManager::RaiseUIEvent(1930, param.GetString());
 }
 
@@ -68,9 +69,10 @@ void KtConsole::AddChatMessage(INT creatureID, const TCHAR* name, const TCHAR* t
         return;
     }
     if (chatType == 14) {
+        // Another player's line, so after the colour keys, as an outside text.
         KtParam param;
-        param.AddParam(u"Msg", *line);
         AddColourKeys(param, colour);
+        param.AddOutsideText(u"Msg", line);
         XMLUIManager::RaiseUIEvent(1600, param.GetString());
     } else if (console) {
         console->AddChatWindowLine(*line, colour, chatType, 0);

@@ -2,6 +2,8 @@
 
 #include "KWndUtil.h"
 
+#include <algorithm>
+
 void KtParam::Add(const FString& key, const FString& value, INT wrap) {
     if (!m_text.IsEmpty()) m_text += TEXT(" ");
     m_text += key;
@@ -28,6 +30,12 @@ void KtParam::AddParam(const FString& key, FLOAT value) {
 void KtParam::AddParam(const FString& key, const FString& value) {
     if (key.IsEmpty() || value.IsEmpty()) return;
     Add(key, value, 1);
+}
+
+void KtParam::AddOutsideText(const FString& key, const FString& text) {
+    FString value(text);
+    std::replace(value.Std().begin(), value.Std().end(), WrapChar, u' ');
+    AddParam(key, value);
 }
 
 void KtParam::AddParam(const FString& key, const FINT64& value) {

@@ -31,6 +31,10 @@ public:
     void AddParam(const FString& key, const TCHAR* value) { AddParam(key, FString(value)); }
     void AddParam(const FString& key, const FINT64& value);
     void AddParam(const FString& key, SQWORD value);
+    // A text from outside (another player's line, a server's text), written as the last pair by
+    // the caller: each wrap character becomes a blank, so that the text cannot end its own value
+    // early, and, coming after the caller's own keys, a "key=" inside it is never found first.
+    void AddOutsideText(const FString& key, const FString& text);
 
     // Finds the first occurrence of key that is followed directly by "=" and copies its value
     // (at most MaxValueLength characters). Answers 1 when found, also for an empty value; on 0

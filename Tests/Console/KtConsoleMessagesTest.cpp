@@ -9,6 +9,7 @@
 #include "KtEditBox.h"
 #include "KtGaraDialogBox.h"
 #include "KtHtmlViewer.h"
+#include "KtParam.h"
 #include "MessageBox.h"
 #include "RecordingNetwork.h"
 #include "ScriptCallBuilder.h"
@@ -89,12 +90,12 @@ TEST_F(KtConsoleMessagesTest, ChatLinesGoWhereTheirTypeSendsThem) {
         {18, 0xFF7B7DF2, "hello|FF7B7DF2|18|0", ""},  // the text without the speaker
         {15, 0xFFFF9695, "Olwen: hello|FFFF9695|15|0", ""},
         {14, 0xFF112233, "",
-         "OnEvent(1600, \"Msg=\x7FOlwen: hello\x7F ColorR=17 ColorG=34 ColorB=51 ColorA=255\")"},
+         "OnEvent(1600, \"ColorR=17 ColorG=34 ColorB=51 ColorA=255 Msg=\x7FOlwen: hello\x7F\")"},
         // The petition window is closed: the scripts show the line, type 6 in the notice grey.
         {6, 0xFF80FFFF, "",
-         "OnEvent(1920, \"\")|OnEvent(1930, \"Message=\x7FOlwen: hello\x7F ColorR=220 ColorG=220 ColorB=220 ColorA=255\")"},
+         "OnEvent(1920, \"\")|OnEvent(1930, \"ColorR=220 ColorG=220 ColorB=220 ColorA=255 Message=\x7FOlwen: hello\x7F\")"},
         {7, 0xFF80FFFF, "",
-         "OnEvent(1920, \"\")|OnEvent(1930, \"Message=\x7FOlwen: hello\x7F ColorR=128 ColorG=255 ColorB=255 ColorA=255\")"},
+         "OnEvent(1920, \"\")|OnEvent(1930, \"ColorR=128 ColorG=255 ColorB=255 ColorA=255 Message=\x7FOlwen: hello\x7F\")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Type);
@@ -165,8 +166,8 @@ TEST_F(KtConsoleMessagesTest, SystemLinesAndScreenMessages) {
     EXPECT_EQ(Events(), "");
     // Display type 6 always shows in 0xFF80FFFF.
     Root->AddSystemMessage(u"The gates open.", 6, FColor(0xFF112233));
-    EXPECT_EQ(Events(), "OnEvent(1920, \"\")|OnEvent(1930, \"Message=\x7FThe gates open.\x7F ColorR=128 ColorG=255 "
-                        "ColorB=255 ColorA=255\")");
+    EXPECT_EQ(Events(), "OnEvent(1920, \"\")|OnEvent(1930, \"ColorR=128 ColorG=255 ColorB=255 ColorA=255 "
+                        "Message=\x7FThe gates open.\x7F\")");
     Root->AddSystemMessage(u"Saved.", 2, FColor(0xFF445566));
     EXPECT_EQ(LastChatLine(), "Saved.|FF445566|5|2");
     // The system messages of the game data reach the chat window through the console.
@@ -174,6 +175,52 @@ TEST_F(KtConsoleMessagesTest, SystemLinesAndScreenMessages) {
     Console->AddSystemMessage(70, 0);
     EXPECT_EQ(LastChatLine(), "Welcome.|FF00FF00|5|0");
     Events();
+}
+
+// Another player's petition or type-14 line, or a screen message with a server's values, that
+// holds keys of its own and the wrap character: the scripts still read the real colour, and the
+// text stays one value with each wrap character a blank.
+TEST_F(KtConsoleMessagesTest, AnOutsideTextCannotOverrideTheColourKeys) {
+    const TCHAR* forged = u"x\x7F ColorR=1 ColorG=2 ColorB=3 ColorA=4";
+    const std::string kept = "x  ColorR=1 ColorG=2 ColorB=3 ColorA=4";
+    struct Case {
+        INT Type;  // chat type, or -1 for a screen message of display type 6
+        INT Event;
+        const TCHAR* Key;
+        const char* Text;
+        INT R, G, B, A;
+    };
+    const std::string spoken = "Olwen: " + kept;
+    const Case cases[] = {
+        {6, 1930, u"Message", spoken.c_str(), 220, 220, 220, 255},
+        {7, 1930, u"Message", spoken.c_str(), 0x11, 0x22, 0x33, 0xFF},
+        {14, 1600, u"Msg", spoken.c_str(), 0x11, 0x22, 0x33, 0xFF},
+        {-1, 1930, u"Message", kept.c_str(), 128, 255, 255, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Type);
+        UTestScript::Reset();
+        if (c.Type < 0)
+            Root->AddSystemMessage(forged, 6, FColor(0xFF112233));
+        else
+            Root->AddChatMessage(501, u"Olwen", forged, 0xFF112233, c.Type);
+        FString text;
+        for (const FScriptEventRecord& call : UTestScript::Calls())
+            if (call.Args.Num() >= 2 && call.Args(0).IntValue == c.Event) text = call.Args(1).StrValue;
+        ASSERT_FALSE(text.IsEmpty());
+        const KtParam param(text);
+        INT r = -1, g = -1, b = -1, a = -1;
+        EXPECT_TRUE(param.GetValue(u"ColorR", r) && param.GetValue(u"ColorG", g) && param.GetValue(u"ColorB", b) &&
+                    param.GetValue(u"ColorA", a));
+        EXPECT_EQ(r, c.R);
+        EXPECT_EQ(g, c.G);
+        EXPECT_EQ(b, c.B);
+        EXPECT_EQ(a, c.A);
+        FString message;
+        EXPECT_TRUE(param.GetValue(c.Key, message));
+        EXPECT_EQ(message.ToUtf8(), c.Text);
+    }
+    UTestScript::Reset();
 }
 
 TEST_F(KtConsoleMessagesTest, HtmlLinkAndWriteCommandsSendTheirRequests) {
