@@ -1,5 +1,6 @@
 #include "BridgeWorld.h"
 
+#include "NativeCall.h"
 #include "ScriptStructs.h"
 #include "XMLUIManager.h"
 
@@ -60,13 +61,8 @@ UUIScript* BridgeTest::MakeScript() {
     return script;
 }
 
-FScriptCall::FOutcome BridgeTest::Invoke(UObject* object, const TCHAR* native, FScriptCall& call,
-                                         FScriptResult* result) {
-    Native fn = object->GetClass()->FindNative(FName(native));
-    EXPECT_NE(fn, nullptr) << FString(native).ToUtf8();
-    if (!fn) return {};
-    call.End().DebugInfo();
-    return call.Invoke(object, fn, result ? result->Address() : nullptr, native);
+FScriptCall::FOutcome BridgeTest::Invoke(UObject* object, const TCHAR* native, FScriptCall& call, FScriptResult* result) {
+    return CallNative(object, native, call, result ? result->Address() : nullptr);
 }
 
 FScriptCall::FOutcome BridgeTest::Call(UObject* object, const TCHAR* native, std::initializer_list<FScriptValue> args,

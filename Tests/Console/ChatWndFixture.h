@@ -1,36 +1,24 @@
-// The chat window tests' fixture: a started console without definitions, a test script
-// registered for the chat's events, a small game data (the notices and the command words), and
-// helpers for the player, a selected target, what reached the network and the events raised.
+// The chat window tests' fixture: the started console of the scripted tests, its script
+// registered for the chat's events, and a small game data (the notices and the command words).
 #pragma once
 
-#include "ConsoleWorld.h"
+#include "ConsoleScriptedTest.h"
 
 #include "EngineGlobals.h"
 #include "FQxGameData.h"
 #include "GameDataBuilder.h"
 #include "KtChatWnd.h"
-#include "RecordingNetwork.h"
-#include "TestScript.h"
-#include "UUIScript.h"
-#include "User.h"
-#include "XMLUIManager.h"
 
 #include <string>
 #include <vector>
 
-class ChatWndTest : public ConsoleTest {
+class ChatWndTest : public ConsoleScriptedTest {
 protected:
     void SetUp() override {
-        ConsoleTest::SetUp();
-        Network = new FRecordingNetwork(World->Engine);
-        StartWithoutInterface();
-        Log->ExpectLine(u"script not found ,event id");
+        ConsoleScriptedTest::SetUp();
         Chat = Console->GetChatWnd();
         ASSERT_NE(Chat, nullptr);
-        UClass* cls = UTestScript::RegisterScriptClass(u"ChatScript", UUIScript::StaticClass());
-        Script = Cast<UUIScript>(UObject::StaticConstructObject(cls));
-        Script->AddToRoot();
-        for (INT id : {90, 540, 560, 580, 1630, 1921}) XMLUIManager::GetInstance()->RegisterUIEvent(id, Script);
+        Listen({90, 540, 560, 580, 1630, 1921});
         GQxGameData->Empty();
         FGameDataBuilder(*GQxGameData)
             .SystemMsg(964, u"Slow down.")
@@ -59,63 +47,13 @@ protected:
         Clear();
     }
     void TearDown() override {
-        XMLUIManager::GetInstance()->UnregisterUIEvent(Script);
-        Script->RemoveFromRoot();
-        GQxGameData->Empty();
-        Network->Net.ClearKnownObjects();
-        delete Network;
         GQxTextCapture = 0;
-        ConsoleTest::TearDown();
+        ConsoleScriptedTest::TearDown();
     }
     void Clear() {
         Network->Net.Recorder.ClearCalls();
         UTestScript::Reset();
     }
-    std::vector<std::string> Sent() const {
-        std::vector<std::string> out;
-        const TArray<FRecordedCall>& calls = Network->Net.Recorder.GetCalls();
-        // The look-ups of known characters are left out.
-        for (INT i = 0; i < calls.Num(); ++i)
-            if (calls(i).ToString().InStr(u"GetUserInfo(") != 0) out.push_back(calls(i).ToString().ToUtf8());
-        return out;
-    }
-    std::vector<std::string> Events(INT id) const {
-        std::vector<std::string> out;
-        const std::string head = "OnEvent(" + std::to_string(id) + ",";
-        for (const FString& call : UTestScript::CallTexts())
-            if (call.ToUtf8().rfind(head, 0) == 0) out.push_back(call.ToUtf8());
-        return out;
-    }
-    // The player, a known character with a pawn under the viewport's controller.
-    User& MakePlayer(INT builderLevel = 0) {
-        APawn* pawn = Cast<APawn>(World->Level->SpawnActor(APawn::StaticClass(), FVector(), FRotator()));
-        pawn->ObjectId = 1;
-        pawn->Location = FVector(10.f, 20.f, 30.f);
-        pawn->Controller = World->Controller;
-        World->Controller->Pawn = pawn;
-        Player.ObjectId = 1;
-        Player.Pawn = pawn;
-        Player.BuilderLevel = builderLevel;
-        Network->Net.AddUser(1, u"Brannoc", &Player);
-        Player.Name = u"Brannoc";
-        return Player;
-    }
-    // A selected target (a player unless npc is set).
-    void Select(INT id, const TCHAR* name, INT npc) {
-        APawn* pawn = Cast<APawn>(World->Level->SpawnActor(APawn::StaticClass(), FVector(), FRotator()));
-        pawn->ObjectId = id;
-        Target.ObjectId = id;
-        Target.IsNpc = npc;
-        Target.Pawn = pawn;
-        Network->Net.AddUser(id, name, &Target);
-        Target.Name = name;
-        World->Controller->Target = pawn;
-    }
 
-    FRecordingNetwork* Network = nullptr;
     KtChatWnd* Chat = nullptr;
-    UUIScript* Script = nullptr;
-    User Player;
-    User Target;
 };
-

@@ -530,20 +530,13 @@ TEST_F(ChatWndTest, ChatNativesRunLinesAndSendTheSpecialChannels) {
         SCOPED_TRACE(FString(c.Native).ToUtf8());
         Chat->GetChatMark().ClearData();
         Clear();
-        Native fn = Script->GetClass()->FindNative(FName(c.Native));
-        ASSERT_NE(fn, nullptr);
-        FScriptCall call;
-        call.Value(FScriptValue::String(FString(c.Text)));
-        if (c.Tab >= 0) call.Value(FScriptValue::Int(c.Tab));
-        call.End().DebugInfo();
-        call.Invoke(Script, fn, nullptr, c.Native);
+        std::vector<FScriptValue> args{FScriptValue::String(FString(c.Text))};
+        if (c.Tab >= 0) args.push_back(FScriptValue::Int(c.Tab));
+        Run(c.Native, args);
         EXPECT_EQ(Sent(), c.Sent);
     }
     EXPECT_EQ(XMLUIManager::GetInstance()->IsReloadRequested(), 1);
-    Native fill = Script->GetClass()->FindNative(FName(u"SetChatMessage"));
-    FScriptCall call;
-    call.Value(FScriptValue::String(FString(u"\"Tarvi "))).End().DebugInfo();
-    call.Invoke(Script, fill, nullptr, u"SetChatMessage");
+    Run(u"SetChatMessage", {FScriptValue::String(FString(u"\"Tarvi "))});
     EXPECT_EQ(Events(560), (std::vector<std::string>{"OnEvent(560, \"String=\x7F\"Tarvi \x7F\")"}));
 }
 

@@ -1,7 +1,7 @@
 // The script natives of actions, skills, the game's exits, private store messages, system
 // messages, sounds and native windows, on a started console with its native root window: what
 // each hands to the server, the engine and the windows, and what the getters answer.
-#include "ConsoleWorld.h"
+#include "ConsoleScriptedTest.h"
 
 #include "AppExit.h"
 #include "EngineGlobals.h"
@@ -27,17 +27,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class CommandNativesTest : public ConsoleTest {
+class CommandNativesTest : public ConsoleScriptedTest {
 protected:
     void SetUp() override {
-        ConsoleTest::SetUp();
-        Network = new FRecordingNetwork(World->Engine);
-        StartWithoutInterface();
-        Log->ExpectLine(u"script not found ,event id");
-        UClass* cls = UTestScript::RegisterScriptClass(u"CommandScript", UUIScript::StaticClass());
-        Script = Cast<UUIScript>(UObject::StaticConstructObject(cls));
-        Script->AddToRoot();
-        for (INT id : {10, 540, 580}) XMLUIManager::GetInstance()->RegisterUIEvent(id, Script);
+        ConsoleScriptedTest::SetUp();
+        Listen({10, 540, 580});
         KSystemMessageManager::GetInstance()->ClearParams();
         GQxGameData->Empty();
         GIsOnlyQxConsole = 0;
@@ -45,17 +39,12 @@ protected:
         Clear();
     }
     void TearDown() override {
-        XMLUIManager::GetInstance()->UnregisterUIEvent(Script);
-        Script->RemoveFromRoot();
-        GQxGameData->Empty();
-        Network->Net.ClearKnownObjects();
-        delete Network;
         Win32SetKeyDown(0x41, 0);
         Win32SetKeyToggled(0x14, 0);
         appResetExitRequests();
         GIsOnlyQxConsole = 0;
         GQxReplayMode = 0;
-        ConsoleTest::TearDown();
+        ConsoleScriptedTest::TearDown();
     }
     void Clear() {
         Network->Net.Recorder.ClearCalls();
@@ -64,46 +53,14 @@ protected:
         Console->Journal.clear();
         UTestScript::Reset();
     }
-    // Calls the native with the values; the answer lands in result when one is given.
-    void Run(const TCHAR* native, std::initializer_list<FScriptValue> args, FScriptResult* result = nullptr) {
-        Native fn = Script->GetClass()->FindNative(FName(native));
-        ASSERT_NE(fn, nullptr) << FString(native).ToUtf8();
-        FScriptCall call;
-        for (const FScriptValue& v : args) call.Value(v);
-        call.End().DebugInfo();
-        call.Invoke(Script, fn, result ? result->Address() : nullptr, native);
-    }
-    std::string RunText(const TCHAR* native, std::initializer_list<FScriptValue> args) {
-        FScriptResult result(ST_String);
-        Run(native, args, &result);
-        return result.WroteResult() ? result.As<FString>().ToUtf8() : "none";
-    }
     // What reached the server (look-ups of known characters left out), the engine (sounds), the
     // replay manager and the console's own noted steps, in that order.
     Lines Observed() const {
-        Lines out;
-        const TArray<FRecordedCall>& calls = Network->Net.Recorder.GetCalls();
-        for (INT i = 0; i < calls.Num(); ++i)
-            if (calls(i).ToString().InStr(u"GetUserInfo(") != 0) out.push_back(calls(i).ToString().ToUtf8());
+        Lines out = Sent();
         for (const FString& line : World->Engine->Log.Lines) out.push_back(line.ToUtf8());
         for (const FString& line : World->ReplayManager.Log.Lines) out.push_back("replay " + line.ToUtf8());
         for (const std::string& step : Console->Journal) out.push_back(step.substr(0, step.find(' ')));
         return out;
-    }
-    Lines Events(INT id) const {
-        Lines out;
-        const std::string head = "OnEvent(" + std::to_string(id) + ",";
-        for (const FString& call : UTestScript::CallTexts())
-            if (call.ToUtf8().rfind(head, 0) == 0) out.push_back(call.ToUtf8());
-        return out;
-    }
-    // The player: a known character whose pawn the viewport's controller holds.
-    APawn* MakePlayer() {
-        APawn* pawn = World->SpawnPlayerPawn(1);
-        Player.ObjectId = 1;
-        Player.Pawn = pawn;
-        Network->Net.AddUser(1, u"Brannoc", &Player);
-        return pawn;
     }
     // The text of a parameter of a system message, as the scripts write it.
     static FString ParamText(INT type, const FString& param1, const TCHAR* param2 = nullptr) {
@@ -116,10 +73,6 @@ protected:
         if (param2) p.AddParam(u"param2", appAtoi(param2));
         return p.GetString();
     }
-
-    FRecordingNetwork* Network = nullptr;
-    UUIScript* Script = nullptr;
-    User Player;
 };
 
 FScriptValue Int(INT v) { return FScriptValue::Int(v); }
@@ -157,12 +110,7 @@ TEST_F(CommandNativesTest, ForwardingNativesRunTheirConsoleOperationWithTheirArg
     for (const Case& c : cases) {
         SCOPED_TRACE(FString(c.Native).ToUtf8());
         Clear();
-        Native fn = Script->GetClass()->FindNative(FName(c.Native));
-        ASSERT_NE(fn, nullptr);
-        FScriptCall call;
-        for (const FScriptValue& v : c.Args) call.Value(v);
-        call.End().DebugInfo();
-        call.Invoke(Script, fn, nullptr, c.Native);
+        Run(c.Native, c.Args);
         EXPECT_EQ(Observed(), c.Expected);
     }
     EXPECT_FALSE(appIsRequestingExit());
@@ -182,7 +130,7 @@ TEST_F(CommandNativesTest, QuitWithoutAServerEndsTheApplication) {
 }
 
 TEST_F(CommandNativesTest, UseSkillTakesTheLevelOneRecord) {
-    APawn* pawn = MakePlayer();
+    APawn* pawn = MakePlayer().Pawn;
     FGameDataBuilder(*GQxGameData)
         .Skill(300, 2, u"Second only")
         .Skill(301, 1, u"Ground burst")
@@ -259,7 +207,7 @@ TEST_F(CommandNativesTest, GettersAnswerFromTheConsoleTheKeyboardAndTheEngine) {
 
 TEST_F(CommandNativesTest, PrivateShopMessagesComeFromThePlayersPawn) {
     EXPECT_EQ(RunText(u"GetPrivateShopMessage", {Str(u"sell")}), "");  // no player yet
-    APawn* pawn = MakePlayer();
+    APawn* pawn = MakePlayer().Pawn;
     pawn->PrivateShopSellMessage = u"Lanterns cheap";
     pawn->PrivateShopBuyMessage = u"Need rope";
     EXPECT_EQ(RunText(u"GetPrivateShopMessage", {Str(u"Sell")}), "Lanterns cheap");

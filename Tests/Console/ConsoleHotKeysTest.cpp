@@ -42,12 +42,6 @@ protected:
         if (!Console->GetPlayerPawn()) World->SpawnPlayerPawn(7);
         Network->Net.AddUser(7, u"Wren", &Player);
     }
-    void TearDown() override {
-        Network->Net.ClearKnownObjects();
-        GQxGameData->Empty();
-        ConsoleScriptedTest::TearDown();
-    }
-    User Player;
 };
 
 TEST_F(ConsoleHotKeyTest, CommandsOfAnotherStateTakeTheKeyAndUnknownTextsGoToTheScripts) {

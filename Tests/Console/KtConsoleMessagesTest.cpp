@@ -1,7 +1,7 @@
 // The native root window's message output: chat lines routed by chat type, speech balloons and
 // their five-second clock, system lines, the HTML page commands "Link" and "Write", the
 // message-box natives and the operating-system message box.
-#include "ConsoleWorld.h"
+#include "ConsoleScriptedTest.h"
 
 #include "AActor.h"
 #include "FQxGameData.h"
@@ -21,32 +21,21 @@
 
 namespace {
 
-class KtConsoleMessagesTest : public ConsoleTest {
+class KtConsoleMessagesTest : public ConsoleScriptedTest {
 protected:
     void SetUp() override {
-        ConsoleTest::SetUp();
-        Network = new FRecordingNetwork(World->Engine);
-        StartWithoutInterface();
-        Log->ExpectLine(u"script not found ,event id");
+        ConsoleScriptedTest::SetUp();
         Root = Console->GetConsoleWnd();
         ASSERT_NE(Root, nullptr);
-        UClass* cls = UTestScript::RegisterScriptClass(u"MessageOutputScript", UUIScript::StaticClass());
-        Script = Cast<UUIScript>(UObject::StaticConstructObject(cls));
-        Script->AddToRoot();
-        for (INT id : {540, 580, 1600, 1920, 1930}) XMLUIManager::GetInstance()->RegisterUIEvent(id, Script);
-        UTestScript::Reset();
+        Listen({540, 580, 1600, 1920, 1930});
         Speaker.Name = u"Olwen";
         Pawn = ConstructObject<APawn>();
         Speaker.Pawn = Pawn;
         Network->Net.AddUser(501, u"Olwen", &Speaker);
     }
     void TearDown() override {
-        XMLUIManager::GetInstance()->UnregisterUIEvent(Script);
-        Script->RemoveFromRoot();
-        GQxGameData->Empty();
-        delete Network;
         delete Pawn;
-        ConsoleTest::TearDown();
+        ConsoleScriptedTest::TearDown();
     }
     // The script events other than the chat window's lines, which ChatLines() reads; both
     // forget what they read.
@@ -71,9 +60,7 @@ protected:
     // One tick of the balloon clock.
     void Second() { Root->OnTimer(KtConsole::BalloonTimerID); }
 
-    FRecordingNetwork* Network = nullptr;
     KtConsole* Root = nullptr;
-    UUIScript* Script = nullptr;
     User Speaker;
     APawn* Pawn = nullptr;
 };
@@ -285,11 +272,7 @@ TEST_F(KtConsoleMessagesTest, MessageBoxNativesShowAPlainNotice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(FString(c.Native).ToUtf8());
         box->HideWindow();
-        Native fn = Script->GetClass()->FindNative(FName(c.Native));
-        ASSERT_NE(fn, nullptr);
-        FScriptCall call;
-        call.Value(c.Arg).End().DebugInfo();
-        call.Invoke(Script, fn, nullptr, c.Native);
+        Run(c.Native, {c.Arg});
         EXPECT_EQ(box->IsShowWindow(0), *c.Shown != 0);
         if (*c.Shown) {
             EXPECT_EQ(box->GetKind(), 31);

@@ -1,6 +1,6 @@
 // Macros: the server's 1020-byte record taken apart into its steps, and a macro's run frame by
 // frame (chat waits, wait steps, quick-slot steps that would run another macro).
-#include "ConsoleWorld.h"
+#include "ConsoleScriptedTest.h"
 
 #include "AActor.h"
 #include "ConsoleSlotRecords.h"
@@ -55,28 +55,14 @@ private:
     }
 };
 
-class MacroTest : public ConsoleTest {
+class MacroTest : public ConsoleScriptedTest {
 protected:
+    // Started, so that the macro's message 1339 has the system dialog box to show in; no script
+    // listens to the command lines (572), the slots (630) or the list (1240).
     void SetUp() override {
-        ConsoleTest::SetUp();
-        Network = new FRecordingNetwork(World->Engine);
-        // Started, so that the macro's message 1339 has the system dialog box to show in.
-        StartWithoutInterface();
-        // No script listens to the command lines (572), the slots (630) or the list (1240).
-        Log->ExpectLine(u"script not found ,event id");
+        ConsoleScriptedTest::SetUp();
         GQxGameData->Empty();
         FGameDataBuilder(*GQxGameData).Command(28, u"/slotuse").SystemMsg(1339, u"A macro may not start another macro.");
-    }
-    void TearDown() override {
-        GQxGameData->Empty();
-        delete Network;
-        ConsoleTest::TearDown();
-    }
-    std::vector<std::string> Sent() const {
-        std::vector<std::string> out;
-        const TArray<FRecordedCall>& calls = Network->Net.Recorder.GetCalls();
-        for (INT i = 0; i < calls.Num(); ++i) out.push_back(calls(i).ToString().ToUtf8());
-        return out;
     }
     void PutMacroInSlot(INT slot, INT macroID) {
         QxParamStack stack;
@@ -91,7 +77,6 @@ protected:
         if (box) box->HideWindow();
         return shown;
     }
-    FRecordingNetwork* Network = nullptr;
 };
 
 TEST_F(MacroTest, TheRecordParsesToItsSteps) {
@@ -181,10 +166,10 @@ TEST_F(MacroTest, AWaitStepMovesOnOnceMoreThanItsSecondsHavePassed) {
     macro.Tick(1.0f);  // starts step 0 with its clock at 1.0
     for (INT i = 0; i < 3; ++i) macro.Tick(1.0f);
     EXPECT_EQ(macro.GetCurrentStep(), 0);  // exactly 3 s
-    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(Sent(true).empty());
     macro.Tick(0.25f);
     EXPECT_EQ(macro.GetCurrentStep(), 1);
-    EXPECT_EQ(Sent(), std::vector<std::string>{"RequestUseSkill((101, 0, 0))"});
+    EXPECT_EQ(Sent(true), std::vector<std::string>{"RequestUseSkill((101, 0, 0))"});
     macro.StopMacroExecution();
     EXPECT_EQ(macro.GetCurrentStep(), 0);
     EXPECT_FALSE(macro.IsUsed());
@@ -203,7 +188,7 @@ TEST_F(MacroTest, AQuickSlotStepThatHoldsAMacroStopsTheMacro) {
     EXPECT_EQ(macro.GetCurrentStep(), 0);
     EXPECT_TRUE(ShowedMacroInMacro());
     // Step 3 (the skill) never ran.
-    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(Sent(true).empty());
 
     // A command line naming that slot stops it too; command 27 would not.
     FMacroBytes line(5, u"Line");
@@ -214,7 +199,7 @@ TEST_F(MacroTest, AQuickSlotStepThatHoldsAMacroStopsTheMacro) {
     for (INT i = 0; i < 3 && byLine.IsUsed(); ++i) byLine.Tick(0.1f);
     EXPECT_FALSE(byLine.IsUsed());
     EXPECT_TRUE(ShowedMacroInMacro());
-    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(Sent(true).empty());
 
     // Quick-slot steps whose page and position name no slot (page 20; page -1 at position 5) are
     // left at once, without the message.
@@ -272,7 +257,7 @@ TEST_F(MacroTest, TargetingLinesMoveOnOnceTheirCreatureIsSelected) {
         if (!c.leaves) {
             EXPECT_FLOAT_EQ(macro.GetStep(0)->Wait, 0.0f);
         }
-        const std::vector<std::string> sent = Sent();
+        const std::vector<std::string> sent = Sent(true);
         const bool asked = std::find(sent.begin(), sent.end(), "GetNextObject(200.000000, 2)") != sent.end();
         EXPECT_EQ(asked, FString(c.line) == FString(u"/nexttarget"));
     }

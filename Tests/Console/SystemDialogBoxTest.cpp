@@ -1,13 +1,7 @@
 // The system dialog box: what OK and Cancel of every kind send (requests with their stacks, owner
 // messages, follow-up dialogs), the typed amount's limits, the keypad, Enter, the time bar, the
 // name rules and the server's confirmation.
-#include "ConsoleWorld.h"
-
-#include "XMLUIManager.h"
-
-#include "UUIScript.h"
-
-#include "TestScript.h"
+#include "ConsoleScriptedTest.h"
 
 #include "AppExit.h"
 #include "FQxGameData.h"
@@ -26,20 +20,14 @@
 
 namespace {
 
-class SystemDialogBoxTest : public ConsoleTest {
+class SystemDialogBoxTest : public ConsoleScriptedTest {
 protected:
     void SetUp() override {
-        ConsoleTest::SetUp();
-        Network = new FRecordingNetwork(World->Engine);
-        StartWithoutInterface();
         // No script listens to the events the dialogs raise (the input method's 1500 when the
-        // edit field takes the focus, 580 of the system lines, the quest display's 1830).
-        Log->ExpectLine(u"script not found ,event id");
-        // The chat window's lines reach a script of their own (ChatWindowLines).
-        UClass* cls = UTestScript::RegisterScriptClass(u"DialogChatScript", UUIScript::StaticClass());
-        ChatScript = Cast<UUIScript>(UObject::StaticConstructObject(cls));
-        ChatScript->AddToRoot();
-        XMLUIManager::GetInstance()->RegisterUIEvent(540, ChatScript);
+        // edit field takes the focus, 580 of the system lines, the quest display's 1830); the
+        // chat window's lines reach the script (ChatWindowLines).
+        ConsoleScriptedTest::SetUp();
+        Listen({540});
         GQxGameData->Empty();
         FGameDataBuilder(*GQxGameData)
             .SystemMsg(1369, u"Up to two billion.", 4)
@@ -58,12 +46,8 @@ protected:
         ASSERT_NE(Box, nullptr);
     }
     void TearDown() override {
-        XMLUIManager::GetInstance()->UnregisterUIEvent(ChatScript);
-        ChatScript->RemoveFromRoot();
         KtProbeWnd::Watched().clear();
-        GQxGameData->Empty();
-        delete Network;
-        ConsoleTest::TearDown();
+        ConsoleScriptedTest::TearDown();
     }
     // A record of the kind with the row's reserved values, owner and edit field; shown through
     // the console as openers do.
@@ -106,8 +90,6 @@ protected:
         return text ? FString(text).ToUtf8() : "";
     }
 
-    UUIScript* ChatScript = nullptr;
-    FRecordingNetwork* Network = nullptr;
     KtProbeWnd* Owner = nullptr;
     KtGaraDialogBox* Box = nullptr;
 };

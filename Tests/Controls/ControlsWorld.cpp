@@ -1,5 +1,6 @@
 #include "ControlsWorld.h"
 
+#include "NativeCall.h"
 #include "UWindowHandle.h"
 #include "XMLUIManager.h"
 
@@ -56,11 +57,7 @@ std::string ControlsTest::TakeEvents() {
 }
 
 FScriptCall::FOutcome ControlsTest::Invoke(UObject* object, const TCHAR* native, FScriptCall& call, FScriptResult* result) {
-    Native fn = object->GetClass()->FindNative(FName(native));
-    EXPECT_NE(fn, nullptr) << FString(native).ToUtf8();
-    if (!fn) return {};
-    call.End().DebugInfo();
-    return call.Invoke(object, fn, result ? result->Address() : nullptr, native);
+    return CallNative(object, native, call, result ? result->Address() : nullptr);
 }
 
 FScriptCall::FOutcome ControlsTest::Call(UObject* object, const TCHAR* native, std::initializer_list<FScriptValue> args,

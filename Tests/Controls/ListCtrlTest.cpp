@@ -4,6 +4,7 @@
 // scrolling, painting, and the list natives by handle and by window name.
 #include "ControlsWorld.h"
 
+#include "NativeCall.h"
 #include "KtHeaderCtrl.h"
 #include "KtLVColumn.h"
 #include "KtLVRecord.h"
@@ -76,10 +77,7 @@ protected:
             call.Value(FScriptValue::String(control->GetWindowName()));
         }
         for (const FScriptValue& v : args) call.Value(v);
-        Native fn = object->GetClass()->FindNative(FName(native));
-        EXPECT_NE(fn, nullptr);
-        call.End().DebugInfo();
-        return call.Invoke(object, fn, result, native);
+        return CallNative(object, native, call, result);
     }
 };
 

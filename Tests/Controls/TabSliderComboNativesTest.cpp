@@ -2,6 +2,7 @@
 // control, and on a window of another class writes no result.
 #include "ControlsWorld.h"
 
+#include "NativeCall.h"
 #include "FQxGameData.h"
 #include "GameDataBuilder.h"
 #include "KtComboBox.h"
@@ -27,10 +28,7 @@ protected:
             call.Value(FScriptValue::String(control->GetWindowName()));
         }
         for (const FScriptValue& v : args) call.Value(v);
-        Native fn = object->GetClass()->FindNative(FName(native));
-        EXPECT_NE(fn, nullptr) << FString(native).ToUtf8();
-        call.End().DebugInfo();
-        return call.Invoke(object, fn, result, native);
+        return CallNative(object, native, call, result);
     }
 };
 }  // namespace
