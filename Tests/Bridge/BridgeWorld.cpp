@@ -67,7 +67,5 @@ FScriptCall::FOutcome BridgeTest::Invoke(UObject* object, const TCHAR* native, F
 
 FScriptCall::FOutcome BridgeTest::Call(UObject* object, const TCHAR* native, std::initializer_list<FScriptValue> args,
                                        FScriptResult* result) {
-    FScriptCall call;
-    for (const FScriptValue& v : args) call.Value(v);
-    return Invoke(object, native, call, result);
+    return CallNative(object, native, args, result ? result->Address() : nullptr);
 }
