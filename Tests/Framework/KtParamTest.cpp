@@ -47,6 +47,19 @@ TEST_F(KtParamTest, WriterForms) {
     EXPECT_TRUE(s.Equals(TEXT("untouched")));
 }
 
+// An outside text keeps its letters, its wrap characters become blanks, and an empty one is
+// dropped like any empty string value.
+TEST_F(KtParamTest, AnOutsideTextIsOneWrappedValueWithoutWrapCharacters) {
+    KtParam p;
+    p.AddParam(TEXT("ColorR"), 9);
+    p.AddOutsideText(TEXT("Msg"), FString(TEXT("a")) + W + TEXT(" ColorR=1") + W);
+    p.AddOutsideText(TEXT("Empty"), FString());
+    EXPECT_TRUE(p.GetString().Equals(FString(TEXT("ColorR=9 Msg=")) + W + TEXT("a  ColorR=1 ") + W));
+    FString msg;
+    EXPECT_TRUE(p.GetValue(TEXT("Msg"), msg));
+    EXPECT_TRUE(msg.Equals(TEXT("a  ColorR=1 ")));
+}
+
 TEST_F(KtParamTest, SixtyFourBitHalves) {
     struct Case {
         SQWORD value;
