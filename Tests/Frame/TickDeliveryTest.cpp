@@ -154,3 +154,62 @@ TEST_F(TickDeliveryTest, EveryFrameReachesWhatRunsInTreeOrderAndLeavesTheRestAlo
 }
 
 }  // namespace
+
+namespace {
+
+// The list holds what runs: a fade joins and leaves at its end, a loaded script window stays
+// for as long as it lives, a destroyed window leaves; the walk passes by idle windows.
+TEST_F(TickDeliveryTest, TheListHoldsOnlyWindowsWithSomethingRunning) {
+    XMLUIManager::GetInstance();
+    Console->GetUIGameStateManager().SetState(u"GamingState");
+    Log->ExpectLine(u"script not found ,event id : 150");
+    Log->ExpectLine(u"script not found ,event id : 160");
+    Log->ExpectLine(u"script not found ,event id : 1500");
+    ASSERT_FALSE(KtWnd::TickReachesEveryWindow());
+    const INT before = KtWnd::GetTickListNum();
+    KtFrameTestFrameWnd* idle = MakeDefinition("Idle", 0, 0, nullptr);
+    KtWnd* child = MakePlain("Child", 1, 1, idle);
+    KtWnd* other = MakePlain("Other", 2, 2, idle);
+    KtFrameTestFrameWnd* scripted = MakeDefinition("Scripted", 50, 0, "TickS");
+    EXPECT_EQ(KtWnd::GetTickListNum(), before);
+    idle->DispatchWndMsg(KWM_XMLLOADED, 0, 0);
+    scripted->DispatchWndMsg(KWM_XMLLOADED, 0, 0);
+    EXPECT_EQ(KtWnd::GetTickListNum(), before + 1);
+
+    child->SetAlpha(0, 0.02f, 0);
+    EXPECT_EQ(KtWnd::GetTickListNum(), before + 2);
+    Console->Tick(0.01f);
+    EXPECT_TRUE(child->IsTickDue());
+    EXPECT_TRUE(idle->IsTickDue());
+    EXPECT_FALSE(other->IsTickDue());
+    Console->Tick(0.01f);
+    EXPECT_EQ(child->GetAlpha(), 0);
+    EXPECT_EQ(KtWnd::GetTickListNum(), before + 1);
+    Console->Tick(0.01f);
+    EXPECT_FALSE(child->IsTickDue());
+    EXPECT_FALSE(idle->IsTickDue());
+    EXPECT_TRUE(scripted->IsTickDue());
+
+    RootWnd->UnRegisterChildWindow(scripted->GetHandle());
+    delete scripted;
+    EXPECT_EQ(KtWnd::GetTickListNum(), before);
+    Console->Tick(0.01f);
+    EXPECT_EQ(XMLUIManager::GetInstance()->GetWindow(u"Scripted"), nullptr);
+}
+
+// Without a console every frame window's tick reports it, so the walk reaches them all.
+TEST_F(TickDeliveryTest, WithoutAConsoleEveryDefinitionWindowTicksAndReports) {
+    MakeDefinition("One", 0, 0, nullptr);
+    KtFrameTestFrameWnd* two = MakeDefinition("Two", 50, 0, nullptr);
+    MakeDefinition("TwoChild", 0, 0, nullptr, two);
+    KModule().Console = nullptr;
+    EXPECT_TRUE(KtWnd::TickReachesEveryWindow());
+    const FString report = u"Unable to process OnTick because Console is not initialized!!";
+    Log->ExpectLine(report);
+    const INT before = Log->Count(report);
+    XMLUIManager::GetInstance()->Tick(0.01f);
+    KModule().Console = Console;
+    EXPECT_EQ(Log->Count(report) - before, 3);
+}
+
+}  // namespace
