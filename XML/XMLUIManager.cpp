@@ -349,7 +349,7 @@ void XMLUIManager::Tick(FLOAT deltaTime) {
             --i;
             continue;
         }
-        if (pWnd->IsTickDue()) pWnd->DispatchWndMsg(0x510, 0, 0);
+        if (every || pWnd->IsTickMarked()) pWnd->DispatchWndMsg(0x510, 0, 0);
     }
     if (UObject::GetLifeGeneration() == life) GMapCheckedLife = life;
     unguard;

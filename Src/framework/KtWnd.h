@@ -310,6 +310,8 @@ public:
     // Whether this frame's tick must reach the window: it, or a window below it, is on the list
     // (or every window ticks, see TickReachesEveryWindow).
     INT IsTickDue() const;
+    // The first half of IsTickDue: the window is marked for this frame.
+    INT IsTickMarked() const;
     // Starts the marks of a frame from the list; answers the number of windows on it.
     static INT BeginTickFrame();
     // 1 when the tick must reach every window as a full walk would: without a console (each

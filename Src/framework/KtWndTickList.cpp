@@ -85,7 +85,9 @@ void KtWnd::TickLinkChild(const KtWndHandle* child) {
 
 void KtWnd::NoteKeptTickLink() { FTickList::Get().Irregular = 1; }
 
-INT KtWnd::IsTickDue() const { return m_nTickMark == FTickList::Get().Frame || TickReachesEveryWindow(); }
+INT KtWnd::IsTickMarked() const { return m_nTickMark == FTickList::Get().Frame; }
+
+INT KtWnd::IsTickDue() const { return IsTickMarked() || TickReachesEveryWindow(); }
 
 INT KtWnd::BeginTickFrame() {
     FTickList& list = FTickList::Get();
@@ -99,9 +101,11 @@ INT KtWnd::TickReachesEveryWindow() { return !KModule().Console || FTickList::Ge
 INT KtWnd::GetTickListNum() { return (INT)FTickList::Get().Windows.size(); }
 
 void KtWnd::TickChildren() {
-    if (!m_pChildHead || !IsTickDue()) return;
+    if (!m_pChildHead) return;
+    const INT every = TickReachesEveryWindow();
+    if (!every && !IsTickMarked()) return;
     const KtChildSnapshot children(this, KtChildSnapshot::TopDown);
     for (INT i = 0; i < children.Num(); ++i)
         if (KtWnd* c = children.Live(i))
-            if (c->IsTickDue()) c->DispatchWndMsg(KWM_TICK, 0, 0);
+            if (every || c->IsTickMarked()) c->DispatchWndMsg(KWM_TICK, 0, 0);
 }

@@ -17,7 +17,8 @@ void KtWnd::SetAlpha(BYTE alpha, FLOAT time, INT reset) {
     if (reset) {
         m_fFadeSpeed = m_fFadeTimeLeft = 0.f;
         m_byFadeTarget = 0;
-        UpdateTickList();
+        // A stop can only take the window off the list.
+        if (m_nTickListIndex >= 0) UpdateTickList();
     }
     const KtChildSnapshot children(this, KtChildSnapshot::TopDown);
     for (INT i = 0; i < children.Num(); ++i)
