@@ -2,7 +2,7 @@
 // interface of 300 definition windows with ten real child controls each (text boxes, buttons,
 // textures, bars), started the way the engine starts it: the definitions are converted, then
 // Init imports them and makes the windows. A second case changes one text box's text every
-// frame. Counters: the time is per frame; per_window and per_op divide it by the top-level
+// frame; a third times the tick alone with some windows fading. Counters: the time is per frame; per_window and per_op divide it by the top-level
 // windows and by the canvas operations of one frame.
 #include "EngineGlobals.h"
 #include "FFileManager.h"
@@ -203,4 +203,22 @@ void BM_ConsoleFrameWithTextChange(benchmark::State& state) {
     Report(state, world);
 }
 BENCHMARK(BM_ConsoleFrameWithTextChange)->Unit(benchmark::kMicrosecond);
+
+// The frame's tick alone, with the given number of definition windows fading (a fade that
+// lasts for the whole run) among the 300: its cost follows what runs, not the window count.
+void BM_ConsoleTick(benchmark::State& state) {
+    FBenchInterface world;
+    if (!world.Ready) {
+        state.SkipWithError(world.Trouble().c_str());
+        return;
+    }
+    for (INT w = 0; w < (INT)state.range(0); ++w) {
+        TCHAR name[16];
+        appSprintf(name, u"W%d", w * (DefinitionWindows / (INT)state.range(0)));
+        if (KtWnd* wnd = world.Console->FindXMLControl(name)) wnd->SetAlpha(0, 1.0e6f, 0);
+    }
+    for (auto _ : state) world.Console->Tick(1.f / 60.f);
+    state.counters["fading"] = (double)state.range(0);
+}
+BENCHMARK(BM_ConsoleTick)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 }  // namespace

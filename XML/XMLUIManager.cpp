@@ -321,23 +321,37 @@ UBOOL XMLUIManager::ReloadUIScripts() {
     unguard;
 }
 
+namespace {
+// The object life generation at which every window of a name map was last seen alive: while no
+// object has died since, no entry can be a destroyed window (a new entry is a live one).
+QWORD GMapCheckedLife = 0;
+}
+
 void XMLUIManager::Tick(FLOAT deltaTime) {
     guard(XMLUIManager::Tick);
     if (m_bReloadUI) {
         ReloadUIScripts();
         m_bReloadUI = 0;
     }
+    // Only the windows on the tick list and those above them take the tick (KtWnd's tick list);
+    // the walk keeps the map's order, and still drops the windows that were destroyed.
+    const INT running = KtWnd::BeginTickFrame();
+    const INT every = KtWnd::TickReachesEveryWindow();
+    const QWORD life = UObject::GetLifeGeneration();
+    if (!running && !every && life == GMapCheckedLife) return;
     for (INT i = 0; i < m_WindowMap.Num(); ++i) {
         KtWnd* pWnd = m_WindowMap.begin()[i].Value;
         check(pWnd);
         // A handler may destroy windows of the map; a destroyed one leaves the map.
-        if (!UObject::IsValidObject(pWnd)) {
+        const UBOOL mayBeGone = life != GMapCheckedLife || UObject::GetLifeGeneration() != life;
+        if (mayBeGone && !UObject::IsValidObject(pWnd)) {
             m_WindowMap.Remove(FString(m_WindowMap.begin()[i].Key));
             --i;
             continue;
         }
-        pWnd->DispatchWndMsg(0x510, 0, 0);
+        if (every || pWnd->IsTickMarked()) pWnd->DispatchWndMsg(0x510, 0, 0);
     }
+    if (UObject::GetLifeGeneration() == life) GMapCheckedLife = life;
     unguard;
 }
 

@@ -51,6 +51,7 @@ void KtAnimTextureCtrl::Play() {
     if (!m_pAnimTexture) return;
     m_pAnimTexture->Play();
     m_bPlaying = 1;
+    UpdateTickList();
     // The count the play starts from, so that the end of its first run is seen as one.
     m_nLastLoopCount = m_pAnimTexture->GetLoopCount();
 }
@@ -85,6 +86,7 @@ INT KtAnimTextureCtrl::OnTick() {
         if (state == KtAnimTexture::STATE_Stopped) {
             if (m_nLastState == KtAnimTexture::STATE_Playing || m_nLastState == KtAnimTexture::STATE_Paused) SendAnimEndEvent();
             m_bPlaying = 0;
+            UpdateTickList();
         }
         m_nLastState = state;
     }

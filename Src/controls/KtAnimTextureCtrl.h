@@ -15,6 +15,8 @@ public:
 
     // Replaces the window's tick: only watches the animation while it is marked as playing.
     INT OnTick() override;
+    // Its tick (which replaces the window's) watches a playing animation only.
+    INT HasTickWork() const override { return m_bPlaying; }
     UClass* GetScriptHandleClass() override;
     // The animated texture.
     UMaterial* GetTexture() override;

@@ -61,6 +61,7 @@ void KtFrameWnd::InitFrameWnd(const FString& backTex, const FString& script) {
     }
     m_pScript->Initialize();
     m_pScript->AddToRoot();
+    UpdateTickList();
     unguard;
 }
 
@@ -114,6 +115,7 @@ INT KtFrameWnd::OnXMLLoad() {
     guard(KtFrameWnd::OnXMLLoad);
     if (m_bLoaded) return 1;
     m_bLoaded = 1;
+    UpdateTickList();
     if ((m_dwFrameWndStyle & KFWS_DRAWER) && m_pDrawerInfo) m_pDrawerInfo->InitOwnerWnd();
     if (m_pScript) {
         m_pScript->eventOnLoad();
@@ -263,16 +265,28 @@ void KtFrameWnd::HideWindow() {
 
 INT KtFrameWnd::OnTick() {
     guard(KtFrameWnd::OnTick);
+    // A handler below may destroy this window: only a death since the start can have.
+    const QWORD life = UObject::GetLifeGeneration();
+    const auto gone = [&] { return UObject::GetLifeGeneration() != life && !UObject::IsValidObject(this); };
     KtWnd::OnTick();
+    if (gone()) return 1;
     KConsoleWnd* console = KModule().Console;
     if (!console) {
         XMLUIManager::PrintErrorMsg(u"Unable to process OnTick because Console is not initialized!!");
         return 0;
     }
     if (m_pScript && console->GetUIGameStateManager().IsWindowInCurrentState(this) && m_bLoaded) m_pScript->eventOnTick();
+    if (gone()) return 1;
     StepDrawer();
+    UpdateTickList();
     return 1;
     unguard;
+}
+
+// A script's OnTick cannot be known to do nothing, so a loaded window with a script ticks for
+// as long as it has the script; the UI state is checked at each tick.
+INT KtFrameWnd::HasTickWork() const {
+    return KtWnd::HasTickWork() || m_bSlidingOut || m_bSlidingIn || (m_pScript && m_bLoaded);
 }
 
 INT KtFrameWnd::OnPaint(KtGDevice* device) {

@@ -43,6 +43,8 @@ public:
     INT OnCreate() override;
     INT OnDestroy() override;
     INT OnTick() override;
+    // The window's own tick work: a fade or move, a slide, or a loaded script (its OnTick).
+    INT HasTickWork() const override;
     UUIScript* GetUIScript() override;
     // The first direct child, from the head of the child list, that is a radio button of the
     // group with its check flag set; null for none. Children's children are not searched.

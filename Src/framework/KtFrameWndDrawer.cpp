@@ -86,6 +86,7 @@ void KtFrameWnd::ShowWindow_Drawer() {
     const INT wasSlidingIn = m_bSlidingIn;
     m_bSlidingIn = 0;
     m_bSlidingOut = 1;
+    UpdateTickList();
     SetDrawerClipRect();
     m_pDrawerInfo->SetOppositeDirection(0);
     if (!m_pDrawerInfo->IsDirectionFixed()) {
@@ -114,6 +115,7 @@ void KtFrameWnd::HideWindow_Drawer() {
     if (!m_pDrawerInfo || !m_pDrawerInfo->GetOwnerWnd()) return;
     m_bSlidingOut = 0;
     m_bSlidingIn = 1;
+    UpdateTickList();
     SetDrawerClipRect();
 }
 

@@ -30,6 +30,7 @@ KtWnd::KtWnd() {}
 
 KtWnd::~KtWnd() {
     ConditionalDestroy();
+    LeaveTickList();
     ReleaseAnchorLinks();
     LeaveStuckPartners();
     delete m_pRelativeSize;
@@ -122,6 +123,7 @@ static DWORD StyleOf(const KtWndHandle* h) { return (h && h->window) ? h->window
 
 INT KtWnd::AddChild(KtWndHandle* child) {
     guard(KtWnd::AddChild);
+    TickLinkChild(child);
     child->parent = m_pHandle;
     ChildNode* node = new ChildNode;
     node->handle = child;
@@ -205,6 +207,8 @@ void KtWnd::SetHandle(KtWndHandle* handle) {
         m_rect.position.x += handle->parent->window->m_rect.position.x;
         m_rect.position.y += handle->parent->window->m_rect.position.y;
     }
+    // A class that always ticks joins the tick list once it stands in the tree.
+    UpdateTickList();
     DispatchWndMsg(WM_CREATE, 0, 0);
     unguard;
 }
@@ -215,6 +219,7 @@ void KtWnd::UnRegisterChildWindow(KtWndHandle* child) {
     KModuleState& state = KModule();
     if (state.FocusedHandle == child) state.FocusedHandle = nullptr;
     if (!(StyleOf(child) & KWS_KEEPLINKED)) DeleteChild(child);
+    else NoteKeptTickLink();
     if (child->root) child->root->UnRegisterKWindow(child);
     unguard;
 }
@@ -360,6 +365,8 @@ INT KtWnd::OnDestroy() {
     if (m_pHandle && state.FocusedHandle == m_pHandle) state.FocusedHandle = nullptr;
     if (KtWnd* parent = GetParentWnd()) parent->DeleteChild(m_pHandle);
     UnRegisterAllChildWindows();
+    // Out of the tree nothing ticks it; a new registration puts it back (SetHandle).
+    LeaveTickList();
     return 1;
     unguard;
 }

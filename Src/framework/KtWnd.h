@@ -296,6 +296,43 @@ public:
     // Drops a Tab-order handle of a window that is going away.
     void ForgetTabHandle(KtWndHandle* gone);
 
+    // The tick list (KtWndTickList.cpp). The frame's tick reaches only the windows that have
+    // something running, and the windows above them: a window is on the list while its own tick
+    // has work (HasTickWork), and the list marks, for each frame, every window on it and every
+    // window above it. The tick walk keeps its tree order and passes by what is not marked.
+    //
+    // Whether this window's own tick has something to do now. A class that overrides OnTick or
+    // handles the tick message answers for its own work, or 1 when that cannot be known.
+    virtual INT HasTickWork() const;
+    // Puts the window on the list or takes it off after what HasTickWork answers may have
+    // changed (the starts call it; a window's own tick calls it when it ends).
+    void UpdateTickList();
+    // Whether this frame's tick must reach the window: it, or a window below it, is on the list
+    // (or every window ticks, see TickReachesEveryWindow).
+    INT IsTickDue() const;
+    // The first half of IsTickDue: the window is marked for this frame.
+    INT IsTickMarked() const;
+    // Starts the marks of a frame from the list; answers the number of windows on it.
+    static INT BeginTickFrame();
+    // 1 when the tick must reach every window as a full walk would: without a console (each
+    // frame window's tick then reports it) or after a child link the marks cannot follow.
+    static INT TickReachesEveryWindow();
+    static INT GetTickListNum();
+
+private:
+    // The tick message to the children that are due, from the head of the child list.
+    void TickChildren();
+    // Marks this window and the windows above it for the current frame.
+    void MarkTickPath();
+    void LeaveTickList();
+    // A child about to be linked under this window: its marks reach this window's path.
+    void TickLinkChild(const KtWndHandle* child);
+    // A child node that outlives its handle's registration (keep-linked style).
+    static void NoteKeptTickLink();
+    // The place on the tick list (-1: not on it) and the frame of the last mark.
+    INT m_nTickListIndex = -1;
+    QWORD m_nTickMark = 0;
+
 protected:
     TMap<FString, KtWnd*> m_mapChildren;
     ChildNode* m_pChildHead = nullptr;

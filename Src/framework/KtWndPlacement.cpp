@@ -180,6 +180,7 @@ void KtWnd::MoveChildWindow(INT dx, INT dy, FLOAT time) {
         m_fMoveSpeedY = (FLOAT)dy / time;
         m_fMoveTimeLeft = time;
         m_fMoveRemainX = m_fMoveRemainY = 0.f;
+        UpdateTickList();
         return;
     }
     // An anchored window goes where its anchor puts it, whatever the move asked for.

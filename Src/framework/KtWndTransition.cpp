@@ -10,12 +10,15 @@ void KtWnd::SetAlpha(BYTE alpha, FLOAT time, INT reset) {
         m_fFadeSpeed = ((FLOAT)alpha - (FLOAT)m_byAlpha) / time;
         m_fFadeTimeLeft = time;
         m_byFadeTarget = alpha;
+        UpdateTickList();
         return;
     }
     m_byAlpha = alpha;
     if (reset) {
         m_fFadeSpeed = m_fFadeTimeLeft = 0.f;
         m_byFadeTarget = 0;
+        // A stop can only take the window off the list.
+        if (m_nTickListIndex >= 0) UpdateTickList();
     }
     const KtChildSnapshot children(this, KtChildSnapshot::TopDown);
     for (INT i = 0; i < children.Num(); ++i)
@@ -60,7 +63,8 @@ INT KtWnd::OnTick() {
         }
     }
     if (gone()) return 1;
-    SendToChildren(KWM_TICK);
+    UpdateTickList();
+    TickChildren();
     return 1;
     unguard;
 }

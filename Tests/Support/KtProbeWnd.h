@@ -143,6 +143,8 @@ public:
     void SendPacketWhenHiding() override { ++PacketsSent; }
     void PositionTransitionFinished() override { ++MovesFinished; }
     void AlphaTransitionFinished() override { ++FadesFinished; }
+    // An area's hook or watched list may note the tick message: every probe takes the tick.
+    INT HasTickWork() const override { return 1; }
 
     // The window's script (the nearest such window answers for its children).
     UUIScript* Script = nullptr;
