@@ -77,14 +77,19 @@ INT KtAnimTextureCtrl::OnTick() {
     if (!m_bPlaying || !m_pAnimTexture) return 1;
     const INT state = m_pAnimTexture->GetAnimTextureState();
     const INT count = m_pAnimTexture->GetLoopCount();
+    // The end event's script may destroy this control: only a death since here can have.
+    const QWORD life = UObject::GetLifeGeneration();
+    const auto gone = [&] { return UObject::GetLifeGeneration() != life && !UObject::IsValidObject(this); };
     if (state == m_nLastState) {
         if (count != m_nLastLoopCount) {
             if (count == m_nLastLoopCount - 1) SendAnimEndEvent();
+            if (gone()) return 1;
             m_nLastLoopCount = count;
         }
     } else {
         if (state == KtAnimTexture::STATE_Stopped) {
             if (m_nLastState == KtAnimTexture::STATE_Playing || m_nLastState == KtAnimTexture::STATE_Paused) SendAnimEndEvent();
+            if (gone()) return 1;
             m_bPlaying = 0;
             UpdateTickList();
         }

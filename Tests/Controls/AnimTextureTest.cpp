@@ -5,6 +5,7 @@
 
 #include "KtAnimTexture.h"
 #include "KtAnimTextureCtrl.h"
+#include "KtWndHandle.h"
 #include "UTextureHandle.h"
 #include "UMaterial.h"
 #include "UViewport.h"
@@ -201,6 +202,37 @@ TEST_F(AnimTextureTest, TheControlReportsTheEndOfEachRunAndOfTheAnimation) {
     ctrl->DispatchWndMsg(KWM_TICK, 0, 0);
     ctrl->DispatchWndMsg(KWM_TICK, 0, 0);
     EXPECT_EQ(UTestScript::Calls().Num(), 1);
+}
+
+// A script that destroys the control when it hears the end leaves the tick with nothing more
+// to write (under the address checks, a write after the end event would read freed memory).
+TEST_F(AnimTextureTest, AnEndHandlerThatDestroysTheControlEndsItsTick) {
+    std::vector<UTexture*> frames = Chain({1, 0});
+    KtAnimTextureCtrl* ctrl = Place(ConstructObject<KtAnimTextureCtrl>(), "Flame", 0, 0, 16, 16);
+    ctrl->SetTexture(FString(u"Anim.Run.F0"));
+    KtAnimTexture* anim = ctrl->GetAnimTexture();
+    ASSERT_NE(anim, nullptr);
+    KtWnd* parent = ctrl->GetParentWnd();
+    ASSERT_NE(parent, nullptr);
+    INT ends = 0;
+    UTestScript::SetHandler(u"OnTextureAnimEnd", [&](UObject*, const TArray<FScriptValue>&) {
+        ++ends;
+        parent->UnRegisterChildWindow(ctrl->GetHandle());
+        delete ctrl;
+    });
+    ctrl->SetLoopCount(1);
+    World->Viewport->CurrentTime = 10.0;
+    ctrl->Play();
+    const KtWndRef ref(ctrl->GetHandle());
+    DOUBLE t = 10.0;
+    for (INT frame = 0; frame < 6 && ends == 0; ++frame) {
+        t += 0.25;
+        anim->Tick(t);
+        ctrl->DispatchWndMsg(KWM_TICK, 0, 0);
+    }
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(ref.Live(), nullptr);
+    UTestScript::SetHandler(u"OnTextureAnimEnd", nullptr);
 }
 
 TEST_F(AnimTextureTest, ANewTextureReleasesThePreviousAnimation) {
