@@ -48,8 +48,12 @@ KtWndHandle* KtVirtualWndMain::RegisterKWindow(KtWnd* window, DWORD style, KtWnd
     h->AllIndex = m_AllWnds.AddItem(h);
     ++m_nWindowCount;
     if (window->GetWindowStyle() & KWS_STUCKABLE) AddStuckableWindow(h);
-    if (!parent) m_TopWnds.AddItem(h);
-    else MarkScrollWndHolder(window, parent);
+    if (!parent) {
+        m_TopWnds.AddItem(h);
+        m_PointerIndex.Add(h);
+    } else {
+        MarkScrollWndHolder(window, parent);
+    }
     return h;
     unguard;
 }
@@ -57,7 +61,10 @@ KtWndHandle* KtVirtualWndMain::RegisterKWindow(KtWnd* window, DWORD style, KtWnd
 void KtVirtualWndMain::UnRegisterKWindow(KtWndHandle* handle) {
     guard(KtVirtualWndMain::UnRegisterKWindow);
     if (!IsRegistered(handle)) return;
-    if (!handle->parent) m_TopWnds.RemoveItem(handle);
+    if (!handle->parent) {
+        m_TopWnds.RemoveItem(handle);
+        m_PointerIndex.Remove(handle);
+    }
     m_StuckableWnds.RemoveItem(handle);
     m_CapturedWnds.RemoveItem(handle);
     if (handle->window) handle->window->DispatchWndMsg(WM_DESTROY, 0, 0);

@@ -7,6 +7,7 @@
 #include "KtAbstractMain.h"
 #include "KtRect.h"
 #include "KtWndDefs.h"
+#include "KtWndSpatialIndex.h"
 #include "Win32Types.h"
 
 
@@ -89,12 +90,19 @@ public:
     void SetWindowLimit(INT limit) { m_nWindowLimit = limit; }
     // True while the handle is registered with this root.
     UBOOL IsRegistered(const KtWndHandle* handle) const;
+    // The index of the top-level windows for the mouse (KtVirtualWndMainMouseMove.cpp): a
+    // top-level window's place, size, style or shown state changed (KtWnd::NoteTopWindowChange).
+    void UpdateTopWindow(KtWndHandle* handle) { m_PointerIndex.Update(handle); }
+    const KtWndSpatialIndex& GetPointerIndex() const { return m_PointerIndex; }
 
 private:
     // A registered scroll window marks its nearest frame-window ancestor (style 0x20000).
     static void MarkScrollWndHolder(KtWnd* window, KtWndHandle* parent);
     INT PaintAll(WPARAM wParam, LPARAM lParam);
     INT MouseMove(UINT msg, WPARAM wParam, LPARAM lParam);
+    // MouseMove's visit of the shown top-level windows, top down (KtVirtualWndMainMouseMove.cpp):
+    // each gets PassToMouseMoveWindow, and one that answers 0 clears the pointer-over flag.
+    void MouseMoveToTops(UINT msg, WPARAM wParam, LPARAM position, INT x, INT y);
     INT ButtonDown(UINT msg, WPARAM wParam, LPARAM position, INT x, INT y);
     INT EndDrag(LPARAM position, UBOOL modal);
     INT KeyToFocused(UINT msg, WPARAM wParam, LPARAM lParam);
@@ -128,4 +136,5 @@ private:
     INT m_bDoubleClick = 0;
     INT m_nLastMouseX = 0;
     INT m_nLastMouseY = 0;
+    KtWndSpatialIndex m_PointerIndex;
 };

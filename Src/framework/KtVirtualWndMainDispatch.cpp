@@ -279,13 +279,7 @@ INT KtVirtualWndMain::MouseMove(UINT msg, WPARAM wParam, LPARAM lParam) {
     m_nLastMouseX = x;
     m_nLastMouseY = y;
     m_bPointerOverInterface = 1;
-    TArray<KtWndHandle*> tops;
-    CollectTopDown(tops);
-    for (KtWndHandle* h : tops) {
-        KtWnd* w = LiveWindow(h);
-        if (!w || !w->IsShowWindow(0)) continue;
-        if (!PassToMouseMoveWindow(h, msg, wParam, p, 0)) m_bPointerOverInterface = 0;
-    }
+    MouseMoveToTops(msg, wParam, p, x, y);
     return 0;
 }
 

@@ -47,6 +47,7 @@ KtWnd::~KtWnd() {
         m_pHandle->window = nullptr;
         m_pHandle->valid = 0;
         UObject::NoteLifeEnded();
+        NoteTopWindowChange();
     }
     // A window deleted without being unregistered still frees its child nodes.
     while (m_pChildHead) {
@@ -209,6 +210,7 @@ void KtWnd::SetHandle(KtWndHandle* handle) {
     }
     // A class that always ticks joins the tick list once it stands in the tree.
     UpdateTickList();
+    NoteTopWindowChange();
     DispatchWndMsg(WM_CREATE, 0, 0);
     unguard;
 }
@@ -395,6 +397,7 @@ UUIScript* KtWnd::GetUIScript() {
 void KtWnd::ShowWindow() {
     guard(KtWnd::ShowWindow);
     m_dwStyle |= KWS_VISIBLE;
+    NoteTopWindowChange();
     if ((m_dwStyle & KWS_ICONABLE) && m_pIcon) m_pIcon->HideWindow();
     AddStuckableWindow();
     unguard;
@@ -404,6 +407,7 @@ void KtWnd::HideWindow() {
     guard(KtWnd::HideWindow);
     const INT hadFocus = IsFocused();
     m_dwStyle &= ~KWS_VISIBLE;
+    NoteTopWindowChange();
     if (IsMinimizedWindow() && m_pIcon) m_pIcon->HideWindow();
     DeleteStuckableWindow();
     ReleaseFocusAll();
@@ -431,6 +435,7 @@ void KtWnd::SetWindowStyle(DWORD style) {
         if (m_nFrameSize == -1) m_nFrameSize = 0;
     }
     m_dwStyle = style;
+    NoteTopWindowChange();
     if (m_pHandle && m_pHandle->root) {
         if ((style & KWS_STUCKABLE) && IsShowWindow(0)) m_pHandle->root->AddStuckableWindow(m_pHandle);
         else m_pHandle->root->DeleteStuckableWindow(m_pHandle);

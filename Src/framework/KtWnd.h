@@ -293,6 +293,9 @@ public:
 
     // Called by the root when it frees this window's handle.
     void DetachHandle() { m_pHandle = nullptr; }
+    // Tells the root that this top-level window's place, size, style or shown state changed
+    // (the root keeps an index of its top-level windows for the mouse); nothing for another.
+    void NoteTopWindowChange();
     // Drops a Tab-order handle of a window that is going away.
     void ForgetTabHandle(KtWndHandle* gone);
 

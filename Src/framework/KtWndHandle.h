@@ -32,6 +32,8 @@ struct KWINDOW_API KtWndHandle {
     // child list (null while in none): unregistering finds both without a search.
     INT AllIndex = -1;
     KtWndChildNode* Node = nullptr;
+    // The slot of a top-level window in its root's index for the mouse (-1: none).
+    INT TopSlot = -1;
 
     // A handle from the pool (fields at their defaults, Serial kept).
     static KtWndHandle* Allocate();

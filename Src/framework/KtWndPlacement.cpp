@@ -128,6 +128,7 @@ void KtWnd::SetPosition(INT x, INT y, DWORD width, DWORD height, BYTE remember, 
     m_rect.position.y = y;
     if (width) m_rect.width = (FLOAT)Min<DWORD>(width, COORD_LIMIT);
     if (height) m_rect.height = (FLOAT)Min<DWORD>(height, COORD_LIMIT);
+    NoteTopWindowChange();
     const INT dx = x - oldX, dy = y - oldY;
     TArray<KtWnd*> children;
     GetChildren(children);
@@ -167,6 +168,7 @@ void KtWnd::ClipToParent() {
     if (y + h > py + ph) clipped.height -= (FLOAT)(y + h - (py + ph));
     if (clipped.width == 0.f && clipped.height == 0.f) return;
     m_rect = clipped;
+    NoteTopWindowChange();
 }
 
 void KtWnd::MoveChildWindow(INT dx, INT dy, FLOAT time) {
@@ -196,6 +198,7 @@ void KtWnd::MoveChildWindow(INT dx, INT dy, FLOAT time) {
     ++m_nPlacing;
     m_rect.position.x = appClampCoord((SQWORD)m_rect.position.x + dx);
     m_rect.position.y = appClampCoord((SQWORD)m_rect.position.y + dy);
+    NoteTopWindowChange();
     TArray<KtWnd*> children;
     GetChildren(children);
     for (KtWnd* c : children)
@@ -289,6 +292,7 @@ void KtWnd::ResizeWindow(FLOAT width, FLOAT height, INT fourThree) {
     const FLOAT oldWidth = m_rect.width, oldHeight = m_rect.height;
     m_rect.width = width;
     m_rect.height = height;
+    NoteTopWindowChange();
     ApplyAnchor();
     TArray<KtWnd*> children;
     GetChildren(children);

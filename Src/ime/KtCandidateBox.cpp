@@ -95,6 +95,7 @@ void KtCandidateBox::SetBoxSize(INT width, INT height) {
     else if (width >= 0 && m_rect.width < 70.f) w = 70.f;
     m_rect.width = w;
     m_rect.height = (FLOAT)height;
+    NoteTopWindowChange();
 }
 
 void KtCandidateBox::SetBoxType(INT type) {

@@ -219,6 +219,21 @@ const FMouseCase Cases[] = {
      },
      {{WM_MOUSEMOVE, 0, 10, 10, "Actor move; Bottom move", 0},
       {WM_MOUSEMOVE, 0, 11, 11, "Newcomer move; Actor move; Bottom move", 0}}},
+    {"a window made during the move in the record of one destroyed during it is not visited by that move",
+     [](MouseDispatchFixture& t) {
+         t.Top("Bottom", 0, 0, 100, 100);
+         KtProbeWnd* victim = t.Top("Victim", 0, 0, 100, 100);
+         t.Top("Actor", 0, 0, 100, 100);
+         t.OnMove["Actor"] = [&t, victim] {
+             KtWndHandle* freed = victim->GetHandle();
+             t.Destroy(victim);
+             KtProbeWnd* heir = t.Top("Heir", 0, 0, 100, 100);
+             // The handle pool gives the freed record out again at once.
+             EXPECT_EQ(heir->GetHandle(), freed);
+         };
+     },
+     {{WM_MOUSEMOVE, 0, 10, 10, "Actor move; Bottom move", 0},
+      {WM_MOUSEMOVE, 0, 11, 11, "Heir move; Actor move; Bottom move", 0}}},
     {"a captured window's handler moves a lower window under the pointer and hides another",
      [](MouseDispatchFixture& t) {
          KtProbeWnd* mover = t.Top("Mover", 500, 500, 50, 50);
