@@ -123,7 +123,8 @@ void KtWndSpatialIndex::Update(KtWndHandle* handle) {
     FEntry now = Describe(handle);
     now.Superseded = old.Superseded;
     now = Settle(now);
-    if (old.Place == now.Place && old.Counted == now.Counted && old.X0 == now.X0 && old.Y0 == now.Y0 && old.X1 == now.X1 && old.Y1 == now.Y1)
+    if (old.Place == now.Place && old.Counted == now.Counted && old.X0 == now.X0 && old.Y0 == now.Y0 &&
+        old.X1 == now.X1 && old.Y1 == now.Y1)
         return;
     Store(slot, now);
 }

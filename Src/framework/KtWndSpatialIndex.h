@@ -4,9 +4,10 @@
 // that every mouse move visits (windows that reach children outside themselves: pass-through,
 // drawers, forced dispatch, minimisable windows with an icon; frame windows, whose shown state
 // follows their transitions; windows too large for the grid; a window whose handle the index
-// cannot follow, as its window names another handle as its own). A count tree over the slots knows how many of the others are shown below any
-// slot, so that a mouse move that visits only the windows near the pointer still knows how
-// many shown top-level windows it passed.
+// cannot follow, as its window names another handle as its own). A count tree over the slots
+// knows how many of the filed windows are shown between any two slots, so that a mouse move
+// that visits only the windows near the pointer still knows how many shown top-level windows
+// it passed.
 #pragma once
 
 #include "KWindowApi.h"
@@ -54,8 +55,8 @@ private:
     struct FEntry {
         KtWndHandle* Handle = nullptr;
         uint8_t Place = PlaceNone;
-        bool Counted = false;     // shown and filed in the grid: one in the count tree
-        bool Superseded = false;  // the window was registered again under another handle
+        bool Counted = false;                // shown and filed in the grid: one in the count tree
+        bool Superseded = false;             // the window was registered again under another handle
         int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;  // the rectangle's pixels, inclusive
     };
     static uint64_t CellKey(int cx, int cy) { return ((uint64_t)(uint32_t)cx << 32) | (uint32_t)cy; }

@@ -48,8 +48,14 @@ protected:
 TEST_F(MouseDispatchIndexTest, RandomTreesHearTheSameAsThePlainWalk) {
     std::mt19937 rng(20261228);
     const auto pick = [&rng](INT lo, INT hi) { return std::uniform_int_distribution<INT>(lo, hi)(rng); };
-    const DWORD styles[] = {KWS_VISIBLE, KWS_VISIBLE, KWS_VISIBLE, 0, KWS_VISIBLE | KWS_PASSTHROUGH,
-                            KWS_VISIBLE | KWS_FORCEDISPATCH, KWS_VISIBLE | KWS_DRAWER, KWS_VISIBLE | KWS_ICONABLE};
+    const DWORD styles[] = {KWS_VISIBLE,
+                            KWS_VISIBLE,
+                            KWS_VISIBLE,
+                            0,
+                            KWS_VISIBLE | KWS_PASSTHROUGH,
+                            KWS_VISIBLE | KWS_FORCEDISPATCH,
+                            KWS_VISIBLE | KWS_DRAWER,
+                            KWS_VISIBLE | KWS_ICONABLE};
     std::vector<KtProbeWnd*> tops;
     std::vector<KtProbeWnd*> all;
     INT made = 0;
@@ -57,8 +63,8 @@ TEST_F(MouseDispatchIndexTest, RandomTreesHearTheSameAsThePlainWalk) {
         const std::string name = "T" + std::to_string(made++);
         // Sizes from nothing to larger than the grid takes, some fractional, some places off screen.
         const FLOAT w = (FLOAT)pick(0, 400) + (pick(0, 1) ? 0.5f : 0.f), h = (FLOAT)pick(0, 300);
-        KtProbeWnd* top = MakeTopWnd(name.c_str(), pick(-100, 1000), pick(-100, 700), pick(0, 9) ? w : 5000.f, h,
-                                     styles[pick(0, 7)]);
+        KtProbeWnd* top =
+            MakeTopWnd(name.c_str(), pick(-100, 1000), pick(-100, 700), pick(0, 9) ? w : 5000.f, h, styles[pick(0, 7)]);
         tops.push_back(top);
         all.push_back(top);
         for (INT c = pick(0, 2); c > 0; --c) {
@@ -74,33 +80,35 @@ TEST_F(MouseDispatchIndexTest, RandomTreesHearTheSameAsThePlainWalk) {
     for (INT round = 0; round < 400; ++round) {
         KtProbeWnd* t = tops[pick(0, (INT)tops.size() - 1)];
         switch (pick(0, 9)) {
-        case 0: t->SetPosition(pick(-100, 1000), pick(-100, 700), 0, 0, 0, 0, 0); break;
-        case 1: t->SetWindowSize((FLOAT)pick(0, 500), (FLOAT)pick(0, 400)); break;
-        case 2: t->MoveWindow(pick(-200, 200), pick(-200, 200), 0.f); break;
-        case 3: t->ShowWindow(); break;
-        case 4: t->HideWindow(); break;
-        case 5: t->SetWindowStyle(styles[pick(0, 7)]); break;
-        case 6: {
-            KtProbeWnd* w = all[pick(0, (INT)all.size() - 1)];
-            if (pick(0, 2)) Root->ClearCapturedWindow();
-            else if (Root->IsRegistered(w->GetHandle())) w->SetCapture();
-            break;
-        }
-        case 7:
-            if (tops.size() > 20) {
-                // The top-level window goes with its children.
-                const size_t at = (size_t)pick(0, (INT)tops.size() - 1);
-                KtProbeWnd* gone = tops[at];
-                std::vector<KtProbeWnd*> kept;
-                for (KtProbeWnd* w : all)
-                    if (w != gone && w->GetParentWnd() != gone) kept.push_back(w);
-                all.swap(kept);
-                tops.erase(tops.begin() + (std::ptrdiff_t)at);
-                Root->UnRegisterKWindow(gone->GetHandle());
-                delete gone;
+            case 0: t->SetPosition(pick(-100, 1000), pick(-100, 700), 0, 0, 0, 0, 0); break;
+            case 1: t->SetWindowSize((FLOAT)pick(0, 500), (FLOAT)pick(0, 400)); break;
+            case 2: t->MoveWindow(pick(-200, 200), pick(-200, 200), 0.f); break;
+            case 3: t->ShowWindow(); break;
+            case 4: t->HideWindow(); break;
+            case 5: t->SetWindowStyle(styles[pick(0, 7)]); break;
+            case 6: {
+                KtProbeWnd* w = all[pick(0, (INT)all.size() - 1)];
+                if (pick(0, 2))
+                    Root->ClearCapturedWindow();
+                else if (Root->IsRegistered(w->GetHandle()))
+                    w->SetCapture();
+                break;
             }
-            break;
-        default: make(); break;
+            case 7:
+                if (tops.size() > 20) {
+                    // The top-level window goes with its children.
+                    const size_t at = (size_t)pick(0, (INT)tops.size() - 1);
+                    KtProbeWnd* gone = tops[at];
+                    std::vector<KtProbeWnd*> kept;
+                    for (KtProbeWnd* w : all)
+                        if (w != gone && w->GetParentWnd() != gone) kept.push_back(w);
+                    all.swap(kept);
+                    tops.erase(tops.begin() + (std::ptrdiff_t)at);
+                    Root->UnRegisterKWindow(gone->GetHandle());
+                    delete gone;
+                }
+                break;
+            default: make(); break;
         }
         for (INT probe = 0; probe < 4; ++probe) {
             const INT x = pick(-120, 1100), y = pick(-120, 800);
