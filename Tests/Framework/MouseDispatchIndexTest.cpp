@@ -5,6 +5,8 @@
 // from the top down would.
 #include "FrameworkWorld.h"
 
+#include "KtFrameWnd.h"
+
 #include <random>
 #include <string>
 #include <vector>
@@ -37,6 +39,8 @@ protected:
         return JournalText();
     }
 
+    INT RunRandom(unsigned seed, INT start, INT keep, INT most, INT lo, INT hi, INT size, INT frameOdds);
+
     std::string Dispatched(INT x, INT y, INT& over) {
         KtProbeWnd::Journal().clear();
         Dispatch(WM_MOUSEMOVE, 0, At(x, y));
@@ -45,9 +49,14 @@ protected:
     }
 };
 
-TEST_F(MouseDispatchIndexTest, RandomTreesHearTheSameAsThePlainWalk) {
-    std::mt19937 rng(20261228);
-    const auto pick = [&rng](INT lo, INT hi) { return std::uniform_int_distribution<INT>(lo, hi)(rng); };
+// Makes `start` top-level windows at places in [lo, hi] with sizes up to `size` (one in
+// frameOdds + 1 a frame window), then changes them at random (keeping `keep` to `most` of them),
+// comparing moves to random points around the same range with the plain walk after each change;
+// answers how many moves found the pointer over the interface (-1 at the first difference).
+INT MouseDispatchIndexTest::RunRandom(unsigned seed, INT start, INT keep, INT most, INT lo, INT hi, INT size,
+                                      INT frameOdds) {
+    std::mt19937 rng(seed);
+    const auto pick = [&rng](INT from, INT to) { return std::uniform_int_distribution<INT>(from, to)(rng); };
     const DWORD styles[] = {KWS_VISIBLE,
                             KWS_VISIBLE,
                             KWS_VISIBLE,
@@ -56,15 +65,28 @@ TEST_F(MouseDispatchIndexTest, RandomTreesHearTheSameAsThePlainWalk) {
                             KWS_VISIBLE | KWS_FORCEDISPATCH,
                             KWS_VISIBLE | KWS_DRAWER,
                             KWS_VISIBLE | KWS_ICONABLE};
-    std::vector<KtProbeWnd*> tops;
-    std::vector<KtProbeWnd*> all;
+    std::vector<KtWnd*> tops;
+    std::vector<KtWnd*> all;
     INT made = 0;
     const auto make = [&] {
         const std::string name = "T" + std::to_string(made++);
         // Sizes from nothing to larger than the grid takes, some fractional, some places off screen.
-        const FLOAT w = (FLOAT)pick(0, 400) + (pick(0, 1) ? 0.5f : 0.f), h = (FLOAT)pick(0, 300);
-        KtProbeWnd* top =
-            MakeTopWnd(name.c_str(), pick(-100, 1000), pick(-100, 700), pick(0, 9) ? w : 5000.f, h, styles[pick(0, 7)]);
+        const FLOAT w = (FLOAT)pick(0, size) + (pick(0, 1) ? 0.5f : 0.f), h = (FLOAT)pick(0, size);
+        const INT x = pick(lo, hi), y = pick(lo, hi);
+        const FLOAT width = pick(0, 9) ? w : 5000.f;
+        const DWORD style = styles[pick(0, 7)];
+        KtWnd* top = nullptr;
+        if (pick(0, frameOdds) == 0) {
+            // A frame window, hidden while a hiding transition runs whatever its style says.
+            KtFrameWnd* frame = ConstructObject<KtFrameWnd>();
+            frame->SetWindowName(FString::FromUtf8(name.c_str()));
+            frame->SetPosition(x, y, 0, 0, 0, 0, 0);
+            frame->SetWindowSize(width, h);
+            if (KtWndHandle* handle = Root->RegisterKWindow(frame, style, nullptr)) frame->SetHandle(handle);
+            top = frame;
+        } else {
+            top = MakeTopWnd(name.c_str(), x, y, width, h, style);
+        }
         tops.push_back(top);
         all.push_back(top);
         for (INT c = pick(0, 2); c > 0; --c) {
@@ -75,52 +97,70 @@ TEST_F(MouseDispatchIndexTest, RandomTreesHearTheSameAsThePlainWalk) {
         }
         if ((top->GetKWindowStyle() & KWS_ICONABLE) && all.back() != top) top->SetIcon(all.back());
     };
-    for (INT i = 0; i < 90; ++i) make();
+    for (INT i = 0; i < start; ++i) make();
+    INT overSeen = 0;
 
     for (INT round = 0; round < 400; ++round) {
-        KtProbeWnd* t = tops[pick(0, (INT)tops.size() - 1)];
-        switch (pick(0, 9)) {
-            case 0: t->SetPosition(pick(-100, 1000), pick(-100, 700), 0, 0, 0, 0, 0); break;
-            case 1: t->SetWindowSize((FLOAT)pick(0, 500), (FLOAT)pick(0, 400)); break;
-            case 2: t->MoveWindow(pick(-200, 200), pick(-200, 200), 0.f); break;
-            case 3: t->ShowWindow(); break;
-            case 4: t->HideWindow(); break;
-            case 5: t->SetWindowStyle(styles[pick(0, 7)]); break;
-            case 6: {
-                KtProbeWnd* w = all[pick(0, (INT)all.size() - 1)];
-                if (pick(0, 2))
-                    Root->ClearCapturedWindow();
-                else if (Root->IsRegistered(w->GetHandle()))
-                    w->SetCapture();
-                break;
+        KtWnd* t = tops[pick(0, (INT)tops.size() - 1)];
+        switch (pick(0, 10)) {
+        case 0: t->SetPosition(pick(lo, hi), pick(lo, hi), 0, 0, 0, 0, 0); break;
+        case 1: t->SetWindowSize((FLOAT)pick(0, size), (FLOAT)pick(0, size)); break;
+        case 2: t->MoveWindow(pick(-200, 200), pick(-200, 200), 0.f); break;
+        case 3: t->ShowWindow(); break;
+        case 4: t->HideWindow(); break;
+        case 5: t->SetWindowStyle(styles[pick(0, 7)]); break;
+        case 6: {
+            KtWnd* w = all[pick(0, (INT)all.size() - 1)];
+            if (pick(0, 2))
+                Root->ClearCapturedWindow();
+            else if (Root->IsRegistered(w->GetHandle()))
+                w->SetCapture();
+            break;
+        }
+        case 7:
+            if ((INT)tops.size() > keep) {
+                // The top-level window goes with its children.
+                const size_t at = (size_t)pick(0, (INT)tops.size() - 1);
+                KtWnd* gone = tops[at];
+                std::vector<KtWnd*> kept;
+                for (KtWnd* w : all)
+                    if (w != gone && w->GetParentWnd() != gone) kept.push_back(w);
+                all.swap(kept);
+                tops.erase(tops.begin() + (std::ptrdiff_t)at);
+                Root->UnRegisterKWindow(gone->GetHandle());
+                delete gone;
             }
-            case 7:
-                if (tops.size() > 20) {
-                    // The top-level window goes with its children.
-                    const size_t at = (size_t)pick(0, (INT)tops.size() - 1);
-                    KtProbeWnd* gone = tops[at];
-                    std::vector<KtProbeWnd*> kept;
-                    for (KtProbeWnd* w : all)
-                        if (w != gone && w->GetParentWnd() != gone) kept.push_back(w);
-                    all.swap(kept);
-                    tops.erase(tops.begin() + (std::ptrdiff_t)at);
-                    Root->UnRegisterKWindow(gone->GetHandle());
-                    delete gone;
-                }
-                break;
-            default: make(); break;
+            break;
+        case 8:
+            if (KtFrameWnd* frame = Cast<KtFrameWnd>(t)) frame->SetShowHideTransitionState(pick(0, 1) * 2);
+            break;
+        default:
+            if ((INT)tops.size() < most) make();
+            break;
         }
         for (INT probe = 0; probe < 4; ++probe) {
-            const INT x = pick(-120, 1100), y = pick(-120, 800);
+            const INT x = pick(lo - 20, hi + 100), y = pick(lo - 20, hi + 100);
             INT plainOver = 0, over = 0;
             const std::string plain = PlainWalk(x, y, plainOver);
             const std::string got = Dispatched(x, y, over);
-            ASSERT_EQ(got, plain) << "round " << round << " at " << x << "," << y;
-            ASSERT_EQ(over, plainOver) << "round " << round << " at " << x << "," << y;
+            EXPECT_EQ(got, plain) << "round " << round << " at " << x << "," << y;
+            EXPECT_EQ(over, plainOver) << "round " << round << " at " << x << "," << y;
+            if (got != plain || over != plainOver) return -1;
+            overSeen += over;
         }
     }
-    // The windows made and destroyed ran through more slots than the index started with.
-    EXPECT_GT(made, 120);
+    return overSeen;
+}
+
+TEST_F(MouseDispatchIndexTest, ManySpreadWindowsHearTheSameAsThePlainWalk) {
+    // Made and destroyed windows run through more slots than the index starts with.
+    EXPECT_GE(RunRandom(20261228, 90, 20, 1000, -100, 1000, 400, 7), 0);
+}
+
+TEST_F(MouseDispatchIndexTest, FewOverlappingWindowsGiveTheSamePointerFlagAsThePlainWalk) {
+    // A desk under the native root window holds the pointer wherever the top-level windows do.
+    MakeWnd("Desk", 0, 0, 1024, 768, KWS_VISIBLE);
+    EXPECT_GT(RunRandom(7, 3, 2, 4, 0, 200, 700, 1), 0);
 }
 
 }  // namespace

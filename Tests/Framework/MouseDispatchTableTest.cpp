@@ -42,33 +42,33 @@ public:
     std::optional<INT> Hear(KtProbeWnd& probe, UINT msg, WPARAM wParam, LPARAM lParam) {
         const INT x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
         switch (msg) {
-            case WM_MOUSEMOVE: {
-                probe.Note("move");
-                if (probe.GetWindowName().ToUtf8().rfind("Hover", 0) == 0) {
-                    const bool inside = probe.HitTest(x, y) != 0;
-                    if (inside && !Hovering.count(&probe)) {
-                        probe.Note("enter");
-                        Hovering.insert(&probe);
-                        probe.SetCapture();
-                    } else if (!inside && Hovering.count(&probe)) {
-                        probe.Note("leave");
-                        Hovering.erase(&probe);
-                        probe.ReleaseCapture();
-                    }
+        case WM_MOUSEMOVE: {
+            probe.Note("move");
+            if (probe.GetWindowName().ToUtf8().rfind("Hover", 0) == 0) {
+                const bool inside = probe.HitTest(x, y) != 0;
+                if (inside && !Hovering.count(&probe)) {
+                    probe.Note("enter");
+                    Hovering.insert(&probe);
+                    probe.SetCapture();
+                } else if (!inside && Hovering.count(&probe)) {
+                    probe.Note("leave");
+                    Hovering.erase(&probe);
+                    probe.ReleaseCapture();
                 }
-                auto action = OnMove.find(probe.GetWindowName().ToUtf8());
-                if (action != OnMove.end()) {
-                    std::function<void()> run = action->second;
-                    OnMove.erase(action);
-                    run();
-                }
-                break;
             }
-            case KWM_DRAGOVER: probe.Note("dragover"); break;
-            case WM_LBUTTONDOWN: probe.Note("ldown"); break;
-            case WM_LBUTTONUP: probe.Note("lup"); break;
-            case WM_RBUTTONDOWN: probe.Note("rdown"); break;
-            default: break;
+            auto action = OnMove.find(probe.GetWindowName().ToUtf8());
+            if (action != OnMove.end()) {
+                std::function<void()> run = action->second;
+                OnMove.erase(action);
+                run();
+            }
+            break;
+        }
+        case KWM_DRAGOVER: probe.Note("dragover"); break;
+        case WM_LBUTTONDOWN: probe.Note("ldown"); break;
+        case WM_LBUTTONUP: probe.Note("lup"); break;
+        case WM_RBUTTONDOWN: probe.Note("rdown"); break;
+        default: break;
         }
         return std::nullopt;
     }
