@@ -7,6 +7,7 @@
 #include "KWindowApi.h"
 #include "Core.h"
 
+#include "XMLRecordString.h"
 #include "XMLWindowMap.h"
 
 class KtWnd;
@@ -68,21 +69,21 @@ protected:
     void SetWnd(KtWnd* wnd) { m_pWnd = wnd; }
 
 private:
-    FString m_Name;
-    FString m_Extends;
+    XMLRecordString m_Name;
+    XMLRecordString m_Extends;
     INT m_AlwaysOnTop;
     INT m_AlwaysOnBack;
-    FString m_ParentName;
+    XMLRecordString m_ParentName;
     FString m_Type;
-    FString m_TabPreOrder;
-    FString m_TabPostOrder;
+    XMLRecordString m_TabPreOrder;
+    XMLRecordString m_TabPostOrder;
     INT m_Anchored;
     XMLUIPosition* m_pPosition;
     XMLUISize* m_pSize;
     INT m_Virtual = 0;
     INT m_PassThrough = 0;
     INT m_Style;
-    FString m_TooltipType;
+    XMLRecordString m_TooltipType;
     INT m_TooltipText;
     KtWnd* m_pWnd;
     XMLUIData* m_pExtendsData;

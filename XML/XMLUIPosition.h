@@ -4,11 +4,12 @@
 
 #include "KtPoint.h"
 #include "Core.h"
+#include "XMLRecordString.h"
 
 struct XMLUIPosition {
     INT AnchorPoint = 0;
     INT RelativePoint = 0;
-    FString RelativeTo = u"undefined";
+    XMLRecordString RelativeTo;  // "undefined"
     KtPoint Offset{-9999, -9999};
 
     XMLUIPosition() = default;

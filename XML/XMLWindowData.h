@@ -87,10 +87,10 @@ private:
     // Makes the live window of the definition.
     KtWnd* MakeLiveWindow();
 
-    FString m_Parent;
-    FString m_BackTex;
-    FString m_Script;
-    FString m_State;
+    XMLRecordString m_Parent;
+    XMLRecordString m_BackTex;
+    XMLRecordString m_Script;
+    XMLRecordString m_State;
     INT m_Frame;
     INT m_Iconable;
     INT m_Stuckable;
@@ -108,7 +108,7 @@ private:
     INT m_FrameDirection;
     INT m_ResizeFrameDirection;
     KtRect m_ResizeFrameRect;
-    FString m_IconName;
+    XMLRecordString m_IconName;
     INT m_IconTooltip;
     INT m_ExpandBtn;
     INT m_ExpandOrgHeight;
@@ -116,11 +116,11 @@ private:
     INT m_DrawerDirection;
     INT m_DrawerOffset;
     INT m_DrawerDirectionFixed;
-    FString m_DrawerOwnerWindow;
+    XMLRecordString m_DrawerOwnerWindow;
     INT m_ShowAnim;
     INT m_HideAnim;
     KtFrameAnimInfo m_ShowAnimInfo;
     KtFrameAnimInfo m_HideAnimInfo;
     TArray<XMLUIData*>* m_ChildList;
-    FString m_WorkingConfiguration;
+    XMLRecordString m_WorkingConfiguration;
 };
