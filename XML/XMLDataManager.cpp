@@ -217,7 +217,7 @@ void XMLDataManager::Destroy() {
     DeleteRecordList(m_OptionData);
 }
 
-UBOOL XMLDataManager::SaveXdat() {
+UBOOL XMLDataManager::SaveXdat(XMLDataManager* readBack) {
     guard(XMLDataManager::SaveXdat);
     // The new file is written beside the old one, read back whole by this reader, and only then
     // put in the old one's place: a file the next start could not import never replaces a good
@@ -246,6 +246,8 @@ UBOOL XMLDataManager::SaveXdat() {
                                          m_WindowData.Num());
             else if (!GFileManager->Move(XdatFileName(), *temp, 1, 1))
                 reason = FString::Printf(u"%s cannot replace it (%s)", *temp, *GFileManager->GetLastError());
+            else if (readBack)
+                readBack->TakeRecords(check);
         }
     }
     if (reason.IsEmpty()) return 1;
@@ -254,6 +256,25 @@ UBOOL XMLDataManager::SaveXdat() {
     XMLUIManager::PrintErrorMsg(u"XMLDataManager:failed to write %s!! %s", XdatFileName(), *reason);
     return 0;
     unguard;
+}
+
+namespace {
+template <class Record>
+void AppendRecords(TArray<Record*>& to, TArray<Record*>& from) {
+    for (Record* record : from) to.AddItem(record);
+    from.Empty();
+}
+}  // namespace
+
+void XMLDataManager::TakeRecords(XMLDataManager& from) {
+    // Appended and entered in the record map as reading the file appends them.
+    for (XMLWindowData* record : from.m_WindowData) AddWindowData(record);
+    from.m_WindowData.Empty();
+    from.m_WindowDataMap.Empty();
+    AppendRecords(m_ShortcutData, from.m_ShortcutData);
+    AppendRecords(m_DefaultPositionData, from.m_DefaultPositionData);
+    AppendRecords(m_ConstantData, from.m_ConstantData);
+    AppendRecords(m_OptionData, from.m_OptionData);
 }
 
 FString XMLDataManager::XdatRealPath() {

@@ -52,8 +52,13 @@ public:
     // replaces the old file only once every byte was written and this reader read it back whole;
     // otherwise the old file stays as it was and GetSaveError tells why. Reading builds nothing
     // unless the whole file reads.
-    UBOOL SaveXdat();
+    // With readBack, the records that this reader read back from the file written are moved there
+    // once it is in place: they are what an import of the new Interface.xdat gives.
+    UBOOL SaveXdat(XMLDataManager* readBack = nullptr);
     UBOOL LoadXdat();
+    // Moves every record of from to the end of this manager's lists (and the windows into its
+    // record map), as reading them here would have appended them; from is left empty.
+    void TakeRecords(XMLDataManager& from);
     const FString& GetSaveError() const { return m_SaveError; }
     // Where Interface.xdat is on disk.
     static FString XdatRealPath();

@@ -19,6 +19,10 @@ public:
     XMLRecordString& operator=(const FString& value);
     XMLRecordString& operator=(const TCHAR* value);
 
+    void SetUndefined() {
+        m_Undefined = true;
+        m_Value.Empty();
+    }
     // The shared "undefined".
     static const FString& Undefined();
     UBOOL IsUndefinedMarker() const { return m_Undefined; }

@@ -18,18 +18,18 @@ XMLUIData::XMLUIData() { Init(); }
 XMLUIData::~XMLUIData() { Destroy(); }
 
 void XMLUIData::Init() {
-    m_Name = UNDEFINED;
+    m_Name.SetUndefined();
     m_Extends = u"";
     m_AlwaysOnTop = -1;
     m_AlwaysOnBack = -1;
-    m_ParentName = UNDEFINED;
-    m_TabPreOrder = UNDEFINED;
-    m_TabPostOrder = UNDEFINED;
+    m_ParentName.SetUndefined();
+    m_TabPreOrder.SetUndefined();
+    m_TabPostOrder.SetUndefined();
     m_Anchored = -1;
     m_pPosition = nullptr;
     m_pSize = nullptr;
     m_Style = 0;
-    m_TooltipType = UNDEFINED;
+    m_TooltipType.SetUndefined();
     m_TooltipText = -9999;
     m_pWnd = nullptr;
     m_pExtendsData = nullptr;
@@ -37,16 +37,14 @@ void XMLUIData::Init() {
 }
 
 void XMLUIData::Destroy() {
-    m_Name = UNDEFINED;
-    m_ParentName = UNDEFINED;
-    delete m_pSize;
+    m_Name.SetUndefined();
+    m_ParentName.SetUndefined();
     m_pSize = nullptr;
-    delete m_pPosition;
     m_pPosition = nullptr;
     m_pParentData = nullptr;
     m_pWnd = nullptr;
     m_Style = 0;
-    m_TooltipType = UNDEFINED;
+    m_TooltipType.SetUndefined();
 }
 
 INT XMLUIData::Fail(const TCHAR* format) {
@@ -55,20 +53,18 @@ INT XMLUIData::Fail(const TCHAR* format) {
 }
 
 void XMLUIData::SetAbsoluteSize(INT width, INT height) {
-    delete m_pSize;
-    m_pSize = new XMLUIAbsoluteSize(width, height);
+    m_AbsoluteSize = XMLUIAbsoluteSize(width, height);
+    m_pSize = &m_AbsoluteSize;
 }
 
 void XMLUIData::SetRelativeSize(FLOAT widthRate, FLOAT heightRate, INT widthOffset, INT heightOffset, const FString& relativeTo) {
-    delete m_pSize;
-    m_pSize = new XMLUIRelativeSize(widthRate, heightRate, widthOffset, heightOffset, relativeTo);
-    check(m_pSize);
+    m_RelativeSize = XMLUIRelativeSize(widthRate, heightRate, widthOffset, heightOffset, relativeTo);
+    m_pSize = &m_RelativeSize;
 }
 
 void XMLUIData::SetPosition(INT anchorPoint, INT relativePoint, const FString& relativeTo, INT offsetX, INT offsetY, INT anchored) {
-    delete m_pPosition;
-    m_pPosition = new XMLUIPosition(anchorPoint, relativePoint, relativeTo, offsetX, offsetY);
-    check(m_pPosition);
+    m_PositionValue = XMLUIPosition(anchorPoint, relativePoint, relativeTo, offsetX, offsetY);
+    m_pPosition = &m_PositionValue;
     m_Anchored = anchored;
 }
 
@@ -204,19 +200,18 @@ void XMLUIData::Serialize(FArchive& ar) {
     INT hasSize = m_pSize ? 1 : 0;
     ar << hasSize;
     if (ar.IsLoading()) {
-        delete m_pSize;
         m_pSize = nullptr;
         if (hasSize == 1) {
             INT kind = -1;
             ar << kind;
             if (kind == XMLUISize::ABSOLUTE_SIZE) {
-                XMLUIAbsoluteSize* size = new XMLUIAbsoluteSize();
-                ar << *size;
-                m_pSize = size;
+                m_AbsoluteSize = XMLUIAbsoluteSize();
+                ar << m_AbsoluteSize;
+                m_pSize = &m_AbsoluteSize;
             } else if (kind == XMLUISize::RELATIVE_SIZE) {
-                XMLUIRelativeSize* size = new XMLUIRelativeSize();
-                ar << *size;
-                m_pSize = size;
+                m_RelativeSize = XMLUIRelativeSize();
+                ar << m_RelativeSize;
+                m_pSize = &m_RelativeSize;
             } else {
                 ar.SetError(FString::Printf(u"record %s has a size of unknown kind %d", *m_Name, kind));
             }
@@ -234,11 +229,11 @@ void XMLUIData::Serialize(FArchive& ar) {
     INT hasPosition = m_pPosition ? 1 : 0;
     ar << hasPosition;
     if (ar.IsLoading()) {
-        delete m_pPosition;
         m_pPosition = nullptr;
         if (hasPosition == 1) {
-            m_pPosition = new XMLUIPosition();
-            ar << *m_pPosition;
+            m_PositionValue = XMLUIPosition();
+            m_pPosition = &m_PositionValue;
+            ar << m_PositionValue;
         } else if (hasPosition != 0) {
             ar.SetError(FString::Printf(u"record %s has a position flag of %d", *m_Name, hasPosition));
         }

@@ -8,17 +8,20 @@
 #include "Core.h"
 
 #include "XMLRecordString.h"
+#include "XMLUIPosition.h"
+#include "XMLUISize.h"
 #include "XMLWindowMap.h"
 
 class KtWnd;
 class XMLNode;
-class XMLUISize;
-struct XMLUIPosition;
 
 class KWINDOW_API XMLUIData {
 public:
     XMLUIData();
     virtual ~XMLUIData();
+    // The size and position point into the record itself.
+    XMLUIData(const XMLUIData&) = delete;
+    XMLUIData& operator=(const XMLUIData&) = delete;
 
     // Reads the common part of the element; 1 on success, 0 after a logged failure.
     virtual INT Process(XMLNode* node, FString parentName);
@@ -78,8 +81,13 @@ private:
     XMLRecordString m_TabPreOrder;
     XMLRecordString m_TabPostOrder;
     INT m_Anchored;
+    // The position and size when defined: null, or one of the values held below (a record has
+    // no heap object of its own for them).
     XMLUIPosition* m_pPosition;
     XMLUISize* m_pSize;
+    XMLUIPosition m_PositionValue;
+    XMLUIAbsoluteSize m_AbsoluteSize;
+    XMLUIRelativeSize m_RelativeSize;
     INT m_Virtual = 0;
     INT m_PassThrough = 0;
     INT m_Style;

@@ -191,16 +191,20 @@ void XMLUIManager::RecompileUIScripts() {
 
 UBOOL XMLUIManager::LoadXML() {
     guard(XMLUIManager::LoadXML);
-    auto import = [this]() -> UBOOL {
+    // The import of Interface.xdat; written, when given, holds the records that the conversion
+    // read back from the file it has just put in place, which are what reading it again gives.
+    auto import = [this](XMLDataManager* written) -> UBOOL {
         PrintMsg(u"Importing MetaData from interface.xdat...");
-        if (!m_pDataManager->LoadXdat()) {
+        if (written) {
+            m_pDataManager->TakeRecords(*written);
+        } else if (!m_pDataManager->LoadXdat()) {
             PrintErrorMsg(u"Failed to import MetaData!!");
             return 0;
         }
         PrintMsg(u"Finished importing MetaData from interface.xdat with no error");
         return 1;
     };
-    if (!m_bForceCreateNewData && CheckDependencyXdat()) return import();
+    if (!m_bForceCreateNewData && CheckDependencyXdat()) return import(nullptr);
 
     FString dir = KWndUtil::GetInterfaceDir();
     FString schema = FString::Printf(u"%s\\Schema.xsd", *dir);
@@ -228,13 +232,14 @@ UBOOL XMLUIManager::LoadXML() {
     PrintMsg(u"Finished loading XML documents with no error.");
     m_pDataManager->CheckDefinitions();
     PrintMsg(u"Exporting MetaData to interface.xdat...");
-    if (!m_pDataManager->SaveXdat()) {
+    XMLDataManager written;
+    if (!m_pDataManager->SaveXdat(&written)) {
         PrintErrorMsg(u"Failed to export MetaData!! File=%s Reason=%s", *XMLDataManager::XdatRealPath(), *m_pDataManager->GetSaveError());
         return 0;
     }
     PrintMsg(u"Finished exporting MetaData to interface.xdat with no error");
     UnloadXML();
-    return import();
+    return import(&written);
     unguard;
 }
 

@@ -38,32 +38,35 @@ XMLWindowData::~XMLWindowData() { Destroy(); }
 
 void XMLWindowData::Init() {
     XMLUIData::Init();
-    m_Parent = m_BackTex = m_Script = m_State = UNDEFINED;
+    m_Parent.SetUndefined();
+    m_BackTex.SetUndefined();
+    m_Script.SetUndefined();
+    m_State.SetUndefined();
     m_Frame = m_Iconable = m_Stuckable = m_Hidden = m_AlwaysFullAlpha = -1;
     m_SavePosition = m_SaveSize = m_ResizeFrame = m_FrameExitBtn = m_Draggable = m_HookKeyInput = -1;
     m_Title = m_ResizeMaxIncrease = -9999;
     m_FrameSize = -1;
     m_FrameDirection = m_ResizeFrameDirection = 0;
     m_ResizeFrameRect = UNDEFINED_RECT;
-    m_IconName = UNDEFINED;
+    m_IconName.SetUndefined();
     m_IconTooltip = -9999;
     m_ExpandBtn = -1;
     m_ExpandOrgHeight = m_ExpandExpHeight = -9999;
     m_DrawerDirection = 0;
     m_DrawerOffset = -9999;
     m_DrawerDirectionFixed = -1;
-    m_DrawerOwnerWindow = UNDEFINED;
+    m_DrawerOwnerWindow.SetUndefined();
     m_ShowAnim = m_HideAnim = 0;
     m_ShowAnimInfo = KtFrameAnimInfo();
     m_HideAnimInfo = KtFrameAnimInfo();
     m_ChildList = nullptr;
-    m_WorkingConfiguration = UNDEFINED;
+    m_WorkingConfiguration.SetUndefined();
 }
 
 void XMLWindowData::Destroy() {
     XMLUIData::Destroy();
     XMLChildRecords::Destroy(m_ChildList);
-    m_IconName = UNDEFINED;
+    m_IconName.SetUndefined();
     m_IconTooltip = -9999;
 }
 
