@@ -27,10 +27,7 @@ KEYWORDS(GEffectButtonTypes){{u"Tutorial", 0}, {u"Quest", 1}, {u"Mail", 2}};
 }  // namespace
 
 XMLNode::XMLNode(IXMLDOMNode* node, XMLManager* manager) : m_pNode(node), m_pManager(manager) {
-    if (m_pNode) {
-        m_pNode->AddRef();
-        m_pNode->get_attributes(&m_pAttributes);
-    }
+    if (m_pNode) m_pNode->AddRef();
     Init();
 }
 
@@ -48,6 +45,7 @@ void XMLNode::Destroy() {
     if (m_pNode) m_pNode->Release();
     m_pAttributes = nullptr;
     m_pNode = nullptr;
+    m_bAttributesFetched = 0;
 }
 
 FString XMLNode::GetName() {
@@ -61,9 +59,11 @@ UBOOL XMLNode::GetChildNodes() {
     IXMLDOMNodeList* list = nullptr;
     if (!m_pNode || FAILED(m_pNode->get_childNodes(&list)) || !list) return 0;
     m_pChildren = new TArray<FChild>();
+    LONG length = 0;
+    if (list->get_length(&length) == S_OK && length > 0) m_pChildren->Reserve((INT)length);
     IXMLDOMNode* child = nullptr;
     while (list->nextNode(&child) == S_OK && child) {
-        FChild entry{child, FString()};
+        FChild entry{child, FString(), nullptr};
         child->get_nodeName(&entry.Name);
         m_pChildren->AddItem(entry);
         child = nullptr;
@@ -72,67 +72,80 @@ UBOOL XMLNode::GetChildNodes() {
     return 1;
 }
 
-UBOOL XMLNode::GetChildNodeList(const FString& name, TArray<XMLNode*>* out) {
+XMLNode* XMLNode::ChildWrapper(FChild& child) {
+    // One wrapper per child: every look-up that finds it answers the same one.
+    if (!child.Wrapper) child.Wrapper = m_pManager->CreateNode(child.Node);
+    return child.Wrapper;
+}
+
+UBOOL XMLNode::GetChildNodeList(const TCHAR* name, TArray<XMLNode*>* out) {
     guard(XMLNode::GetChildNodeList);
+    const TCHAR* wanted = name ? name : u"";
     if (!out) {
-        XMLUIManager::PrintErrorMsg(u"XMLNode:GetChildNodeList tried to return child nodes in NULL(%s)!!", *name);
+        XMLUIManager::PrintErrorMsg(u"XMLNode:GetChildNodeList tried to return child nodes in NULL(%s)!!", wanted);
         return 0;
     }
     if (!GetChildNodes()) return 0;
     for (FChild& child : *m_pChildren)
-        if (name.IsEmpty() || child.Name == name) out->AddItem(m_pManager->CreateNode(child.Node));
+        if (!*wanted || child.Name == wanted) out->AddItem(ChildWrapper(child));
     return 1;
     unguard;
 }
 
-UBOOL XMLNode::GetUniqueChildNode(const FString& name, XMLNode** out) {
+UBOOL XMLNode::GetUniqueChildNode(const TCHAR* name, XMLNode** out) {
     guard(XMLNode::GetUniqueChildNode);
+    const TCHAR* wanted = name ? name : u"";
     if (!out) {
-        XMLUIManager::PrintErrorMsg(u"XMLNode:GetUniqueChildNode tried to return child node in NULL!!(%s)", *name);
+        XMLUIManager::PrintErrorMsg(u"XMLNode:GetUniqueChildNode tried to return child node in NULL!!(%s)", wanted);
         return 0;
     }
     *out = nullptr;
     if (!GetChildNodes()) return 0;
-    IXMLDOMNode* found = nullptr;
+    FChild* found = nullptr;
     for (FChild& child : *m_pChildren) {
-        if (!(child.Name == name)) continue;
+        if (!(child.Name == wanted)) continue;
         if (found) {
-            XMLUIManager::PrintErrorMsg(u"XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!", *name);
+            XMLUIManager::PrintErrorMsg(u"XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!", wanted);
             return 0;
         }
-        found = child.Node;
+        found = &child;
     }
     if (!found) return 0;
-    *out = m_pManager->CreateNode(found);
+    *out = ChildWrapper(*found);
     return 1;
     unguard;
 }
 
-UBOOL XMLNode::GetAttributeText(const FString& name, FString& text) {
+UBOOL XMLNode::GetAttributeText(const TCHAR* name, FString& text) {
+    if (!m_bAttributesFetched) {
+        // Fetched on the first attribute read: most wrappers never read one.
+        m_bAttributesFetched = 1;
+        if (m_pNode) m_pNode->get_attributes(&m_pAttributes);
+    }
     if (!m_pAttributes) return 0;
     IXMLDOMNode* attribute = nullptr;
-    if (m_pAttributes->getNamedItem(*name, &attribute) != S_OK || !attribute) return 0;
+    if (m_pAttributes->getNamedItem(name ? name : u"", &attribute) != S_OK || !attribute) return 0;
     attribute->get_text(&text);
     attribute->Release();
     return 1;
 }
 
-UBOOL XMLNode::HasAttribute(const FString& name) {
+UBOOL XMLNode::HasAttribute(const TCHAR* name) {
     FString text;
     return GetAttributeText(name, text);
 }
 
-FString XMLNode::GetAttributeString(const FString& name) {
+FString XMLNode::GetAttributeString(const TCHAR* name) {
     FString text;
     return GetAttributeText(name, text) ? text : FString(u"undefined");
 }
 
-INT XMLNode::GetAttributeInt(const FString& name) {
+INT XMLNode::GetAttributeInt(const TCHAR* name) {
     FString text;
     return GetAttributeText(name, text) ? appAtoi(*text) : -9999;
 }
 
-INT XMLNode::GetAttributeBool(const FString& name) {
+INT XMLNode::GetAttributeBool(const TCHAR* name) {
     FString text;
     if (!GetAttributeText(name, text)) return -1;
     if (text == u"true") return 1;
@@ -140,17 +153,17 @@ INT XMLNode::GetAttributeBool(const FString& name) {
     return -1;
 }
 
-FLOAT XMLNode::GetAttributeFloat(const FString& name) {
+FLOAT XMLNode::GetAttributeFloat(const TCHAR* name) {
     FString text;
     return GetAttributeText(name, text) ? appAtof(*text) : -9999.0f;
 }
 
-FString XMLNode::GetAttributeTooltipType(const FString& name) {
+FString XMLNode::GetAttributeTooltipType(const TCHAR* name) {
     FString text;
     return GetAttributeText(name, text) ? text : FString();
 }
 
-INT XMLNode::GetAttributeKeyword(const FString& name, const XMLKeyword* table, INT count, INT defaultValue) {
+INT XMLNode::GetAttributeKeyword(const TCHAR* name, const XMLKeyword* table, INT count, INT defaultValue) {
     FString text;
     if (!GetAttributeText(name, text)) return defaultValue;
     for (INT i = 0; i < count; ++i)
@@ -158,26 +171,26 @@ INT XMLNode::GetAttributeKeyword(const FString& name, const XMLKeyword* table, I
     return defaultValue;
 }
 
-INT XMLNode::GetAttributeAnchorType(const FString& n) { return GetAttributeKeyword(n, GAnchorTypes, COUNT(GAnchorTypes), 0); }
-INT XMLNode::GetAttributeEditBoxType(const FString& n) { return GetAttributeKeyword(n, GEditBoxTypes, COUNT(GEditBoxTypes), 0); }
-INT XMLNode::GetAttributeTextAlign(const FString& n) { return GetAttributeKeyword(n, GTextAligns, COUNT(GTextAligns), 0); }
-INT XMLNode::GetAttributeFontType(const FString& n) { return GetAttributeKeyword(n, GFontTypes, COUNT(GFontTypes), 0); }
-INT XMLNode::GetAttributeTextureCtrlType(const FString& n) {
+INT XMLNode::GetAttributeAnchorType(const TCHAR* n) { return GetAttributeKeyword(n, GAnchorTypes, COUNT(GAnchorTypes), 0); }
+INT XMLNode::GetAttributeEditBoxType(const TCHAR* n) { return GetAttributeKeyword(n, GEditBoxTypes, COUNT(GEditBoxTypes), 0); }
+INT XMLNode::GetAttributeTextAlign(const TCHAR* n) { return GetAttributeKeyword(n, GTextAligns, COUNT(GTextAligns), 0); }
+INT XMLNode::GetAttributeFontType(const TCHAR* n) { return GetAttributeKeyword(n, GFontTypes, COUNT(GFontTypes), 0); }
+INT XMLNode::GetAttributeTextureCtrlType(const TCHAR* n) {
     return GetAttributeKeyword(n, GTextureCtrlTypes, COUNT(GTextureCtrlTypes), 0);
 }
-INT XMLNode::GetAttributeTextureCtrlLayer(const FString& n) {
+INT XMLNode::GetAttributeTextureCtrlLayer(const TCHAR* n) {
     return GetAttributeKeyword(n, GTextureCtrlLayers, COUNT(GTextureCtrlLayers), 0);
 }
-INT XMLNode::GetAttributeDirection(const FString& n) { return GetAttributeKeyword(n, GDirections, COUNT(GDirections), 0); }
-INT XMLNode::GetAttributeShowHideAnim(const FString& n) {
+INT XMLNode::GetAttributeDirection(const TCHAR* n) { return GetAttributeKeyword(n, GDirections, COUNT(GDirections), 0); }
+INT XMLNode::GetAttributeShowHideAnim(const TCHAR* n) {
     return GetAttributeKeyword(n, GShowHideAnims, COUNT(GShowHideAnims), 0);
 }
-INT XMLNode::GetFrameType(const FString& n) { return GetAttributeKeyword(n, GFrameTypes, COUNT(GFrameTypes), -1); }
-INT XMLNode::GetAttributeEffectButtonType(const FString& n) {
+INT XMLNode::GetFrameType(const TCHAR* n) { return GetAttributeKeyword(n, GFrameTypes, COUNT(GFrameTypes), -1); }
+INT XMLNode::GetAttributeEffectButtonType(const TCHAR* n) {
     return GetAttributeKeyword(n, GEffectButtonTypes, COUNT(GEffectButtonTypes), -1);
 }
 
-INT XMLNode::GetAttributeInputKey(const FString& name) {
+INT XMLNode::GetAttributeInputKey(const TCHAR* name) {
     const FEngineEnum* pInputKey = appFindEngineEnum(u"Interactions", u"EInputKey");
     check(pInputKey);
     FString text;

@@ -26,46 +26,50 @@ public:
     FString GetName();
     // Wrappers of the children named name (every child, comments included, for an empty name),
     // in document order, appended to out.
-    UBOOL GetChildNodeList(const FString& name, TArray<XMLNode*>* out);
+    UBOOL GetChildNodeList(const TCHAR* name, TArray<XMLNode*>* out);
     // The one child named name: false when there is none (silently) or more than one.
-    UBOOL GetUniqueChildNode(const FString& name, XMLNode** out);
+    UBOOL GetUniqueChildNode(const TCHAR* name, XMLNode** out);
 
     // True when the element has the attribute, whatever its value.
-    UBOOL HasAttribute(const FString& name);
-    FString GetAttributeString(const FString& name);       // "undefined" when missing
-    INT GetAttributeInt(const FString& name);              // -9999 when missing
-    INT GetAttributeBool(const FString& name);             // 1 "true", 0 "false", else -1
-    FLOAT GetAttributeFloat(const FString& name);          // -9999.0 when missing
-    FString GetAttributeTooltipType(const FString& name);  // empty when missing
+    UBOOL HasAttribute(const TCHAR* name);
+    FString GetAttributeString(const TCHAR* name);       // "undefined" when missing
+    INT GetAttributeInt(const TCHAR* name);              // -9999 when missing
+    INT GetAttributeBool(const TCHAR* name);             // 1 "true", 0 "false", else -1
+    FLOAT GetAttributeFloat(const TCHAR* name);          // -9999.0 when missing
+    FString GetAttributeTooltipType(const TCHAR* name);  // empty when missing
 
-    INT GetAttributeAnchorType(const FString& name);
-    INT GetAttributeEditBoxType(const FString& name);
-    INT GetAttributeTextAlign(const FString& name);
-    INT GetAttributeFontType(const FString& name);
-    INT GetAttributeTextureCtrlType(const FString& name);
-    INT GetAttributeTextureCtrlLayer(const FString& name);
-    INT GetAttributeDirection(const FString& name);
-    INT GetAttributeShowHideAnim(const FString& name);
-    INT GetFrameType(const FString& name);
-    INT GetAttributeEffectButtonType(const FString& name);
+    INT GetAttributeAnchorType(const TCHAR* name);
+    INT GetAttributeEditBoxType(const TCHAR* name);
+    INT GetAttributeTextAlign(const TCHAR* name);
+    INT GetAttributeFontType(const TCHAR* name);
+    INT GetAttributeTextureCtrlType(const TCHAR* name);
+    INT GetAttributeTextureCtrlLayer(const TCHAR* name);
+    INT GetAttributeDirection(const TCHAR* name);
+    INT GetAttributeShowHideAnim(const TCHAR* name);
+    INT GetFrameType(const TCHAR* name);
+    INT GetAttributeEffectButtonType(const TCHAR* name);
     // The engine's input-key code that the text names: the index of the first value of the
     // engine's EInputKey whose name, less its "IK_" prefix, equals it; 0 when missing or unknown.
-    INT GetAttributeInputKey(const FString& name);
+    INT GetAttributeInputKey(const TCHAR* name);
 
 private:
     // The attribute's text; false when the element has no such attribute.
-    UBOOL GetAttributeText(const FString& name, FString& text);
+    UBOOL GetAttributeText(const TCHAR* name, FString& text);
     // The value of the first keyword that the attribute's text equals, else the default.
-    INT GetAttributeKeyword(const FString& name, const XMLKeyword* table, INT count, INT defaultValue);
+    INT GetAttributeKeyword(const TCHAR* name, const XMLKeyword* table, INT count, INT defaultValue);
     // The children and their names, fetched on first use; every look-up by name walks these.
     UBOOL GetChildNodes();
 
     struct FChild {
         IXMLDOMNode* Node;
         FString Name;
+        XMLNode* Wrapper;  // made on the first look-up that answers this child
     };
+    XMLNode* ChildWrapper(FChild& child);
+
     IXMLDOMNode* m_pNode = nullptr;
     IXMLDOMNamedNodeMap* m_pAttributes = nullptr;
+    UBOOL m_bAttributesFetched = 0;
     TArray<FChild>* m_pChildren = nullptr;
     XMLManager* m_pManager = nullptr;
 };

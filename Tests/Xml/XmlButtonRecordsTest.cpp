@@ -46,7 +46,7 @@ protected:
         XMLDocument* document = nullptr;
         if (!XMLUIManager::GetInstance()->GetXMLManager()->LoadDocument(u"..\\Interface\\R.xml", &document)) return -1;
         TArray<XMLNode*> nodes;
-        document->GetRootNode()->GetChildNodeList(FString::FromUtf8(tag), &nodes);
+        document->GetRootNode()->GetChildNodeList(*FString::FromUtf8(tag), &nodes);
         record.SetType(FString::FromUtf8(tag));
         const INT result = record.Process(nodes(0), u"");
         std::remove((GameDir() + "/Interface/R.xml").c_str());  // not one of the definitions that Convert reads
