@@ -373,7 +373,12 @@ std::u16string appFromUtf8(const char* s, size_t len) {
     if (!s) return out;
     if (len == (size_t)-1) len = std::strlen(s);
     const unsigned char* p = (const unsigned char*)s;
+    // Plain ASCII, the usual case, widens in one piece; the rest decodes one sequence at a time.
     size_t i = 0;
+    while (i < len && p[i] < 0x80) ++i;
+    out.resize(i);
+    for (size_t k = 0; k < i; ++k) out[k] = char16_t(p[k]);
+    if (i < len) out.reserve(len);
     while (i < len) {
         uint32_t c = p[i];
         INT extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;

@@ -9,8 +9,14 @@ void FArchiveMemoryWriter::Serialize(void* data, INT length) {
         SetError(FString::Printf(u"a write of %d bytes at offset %d passes 2 GB", length, m_pos));
         return;
     }
-    if (m_pos + length > m_bytes.Num()) m_bytes.SetNum(m_pos + length);
-    std::memcpy(m_bytes.GetData() + m_pos, data, (size_t)length);
+    if (m_pos == m_bytes.Num()) {
+        // Appending, the usual case: the vector grows by its own steps, with no zeros written first.
+        const BYTE* bytes = static_cast<const BYTE*>(data);
+        m_bytes.Std().insert(m_bytes.Std().end(), bytes, bytes + length);
+    } else {
+        if (m_pos + length > m_bytes.Num()) m_bytes.SetNum(m_pos + length);
+        std::memcpy(m_bytes.GetData() + m_pos, data, (size_t)length);
+    }
     m_pos += length;
 }
 

@@ -127,6 +127,12 @@ HRESULT XmlNodeOps::GetType(xmlNodePtr node, DOMNodeType* type) {
 
 HRESULT XmlNodeOps::GetText(xmlNodePtr node, FString* text) {
     if (!text) return E_POINTER;
+    // An attribute's value that is one piece of text is read where it stands; anything else
+    // (entity references, several pieces, other node kinds) is gathered by the library.
+    if (node->type == XML_ATTRIBUTE_NODE && node->children && !node->children->next && node->children->type == XML_TEXT_NODE) {
+        *text = XmlToFString(node->children->content);
+        return S_OK;
+    }
     xmlChar* content = xmlNodeGetContent(node);
     *text = XmlToFString(content);
     if (content) xmlFree(content);
