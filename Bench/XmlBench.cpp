@@ -5,6 +5,12 @@
 // the yardstick in each iteration (outside their own time) and report the ratio of the two
 // medians as "x_parse", so that both sides of the ratio are the same statistic over the same
 // stretch of the run.
+//
+// The untimed clean-ups between the timed steps free hundreds of thousands of small blocks (the
+// parsed documents, the definition records). The allocator sorts such blocks out only at the next
+// larger request, which would be the first allocation of whichever step is timed next; each
+// clean-up therefore ends with one larger request of its own, so that every timed step pays for
+// its own work and not for the frees of the step before it.
 #include <benchmark/benchmark.h>
 
 #include "FFileManager.h"
@@ -55,6 +61,13 @@ FBenchFolder& Folder() {
     return folder;
 }
 
+// One request above the allocator's small sizes, untimed, after a clean-up (see above).
+void SettleFreedBlocks() {
+    void* block = std::malloc(64 * 1024);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
+}
+
 double Seconds(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -81,6 +94,7 @@ double ParseAll() {
     xml->UnloadSchema();
     xml->UnloadDocuments();
     xml->DestroyNodes();
+    SettleFreedBlocks();
     return seconds;
 }
 
@@ -104,6 +118,7 @@ void MeasureAgainstParse(benchmark::State& state, Op op) {
         times.push_back(Seconds(start));
         state.SetIterationTime(times.back());
         m->GetDataManager()->Destroy();
+        SettleFreedBlocks();
     }
     state.counters["x_parse"] = Median(times) / Median(parses);
 }
