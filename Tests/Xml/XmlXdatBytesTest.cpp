@@ -4,10 +4,13 @@
 // file pinned by a digest, which holds the layout itself still.
 #include "XmlFixture.h"
 
+#include "FArchiveMemoryReader.h"
+#include "FArchiveMemoryWriter.h"
 #include "GeneratedInterface.h"
 #include "XMLDataManager.h"
 #include "XMLDocument.h"
 #include "XMLManager.h"
+#include "XMLRecordString.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -111,5 +114,53 @@ TEST_F(XmlXdatBytesTest, ConversionWritesTheEntriesFieldByFieldAndImportReadsThe
             EXPECT_EQ(Digest(written), set.Digest) << std::hex << Digest(written);
         }
         m->UnloadXML();
+    }
+}
+
+// A text setting of a record reads and writes exactly as a plain string: the undefined marker
+// only in its exact spelling, in either of the archive's string forms, and a damaged entry
+// fails as a string's would.
+TEST_F(XmlXdatBytesTest, RecordTextSettingReadsAndWritesAsAPlainString) {
+    const FString values[] = {u"undefined", u"UNDEFINED", u"Undefined", u"", u"undefine", u"undefinedX", u"W1", u"\u4E00undefined"};
+    for (const FString& value : values) {
+        SCOPED_TRACE(value.ToUtf8());
+        FString plain = value;
+        XMLRecordString text = value;
+        EXPECT_TRUE(text.Get().Equals(value));
+        EXPECT_EQ(text.Len(), value.Len());
+        EXPECT_EQ(!!text.IsEmpty(), !!value.IsEmpty());
+        TArray<BYTE> written, writtenText;
+        FArchiveMemoryWriter plainWriter(written), textWriter(writtenText);
+        plainWriter << plain;
+        textWriter << text;
+        EXPECT_TRUE(written.Std() == writtenText.Std());
+        XMLRecordString back = u"an earlier value";
+        FArchiveMemoryReader reader(written);
+        reader << back;
+        EXPECT_TRUE(back.Get().Equals(value));
+        EXPECT_EQ(reader.Tell(), written.Num());
+    }
+
+    Log->ExpectLine(u"does not fit");
+    Log->ExpectLine(u"passes the end");
+    const std::vector<BYTE> entries[] = {
+        {10, 0, 0, 0, 'u', 'n', 'd', 'e', 'f', 'i', 'n', 'e', 'd', 0},
+        {0xF6, 0xFF, 0xFF, 0xFF, 'u', 0, 'n', 0, 'd', 0, 'e', 0, 'f', 0, 'i', 0, 'n', 0, 'e', 0, 'd', 0, 0, 0},
+        {10, 0, 0, 0, 'u', 'n', 'd', 0, 'f', 'i', 'n', 'e', 'd', 0},
+        {10, 0, 0, 0, 'u', 'n', 'd', 'e', 'f', 'i', 'n', 'e', 'd', 'X'},
+        {10, 0, 0, 0, 'u', 'n', 'd'},
+        {10, 0, 0},
+    };
+    for (const std::vector<BYTE>& entry : entries) {
+        SCOPED_TRACE(entry.size());
+        FString plain = u"an earlier value";
+        XMLRecordString text = u"an earlier value";
+        FArchiveMemoryReader plainReader(entry.data(), (INT)entry.size());
+        FArchiveMemoryReader textReader(entry.data(), (INT)entry.size());
+        plainReader << plain;
+        textReader << text;
+        EXPECT_TRUE(text.Get().Equals(plain));
+        EXPECT_EQ(!!textReader.IsError(), !!plainReader.IsError());
+        EXPECT_EQ(textReader.Tell(), plainReader.Tell());
     }
 }
