@@ -64,7 +64,15 @@ private:
 INT KtVirtualWndMain::PaintAll(WPARAM wParam, LPARAM lParam) {
     guard(KtVirtualWndMain::PaintAll);
     TArray<KtWndHandle*> tops = m_TopWnds;
-    for (KtWndHandle* h : tops) {
+    for (INT i = 0; i < tops.Num(); ++i) {
+        KtWndHandle* const h = tops(i);
+        // The windows ahead are asked for early (their handles further ahead still), so that on a
+        // large interface the next top-level window is in the cache when its turn comes.
+        if (i + 8 < tops.Num()) __builtin_prefetch(tops(i + 8));
+        if (i + 4 < tops.Num())
+            if (const KtWnd* ahead = KtWndRef::LiveAt(tops(i + 4), tops(i + 4)->Serial)) ahead->PrefetchPaintFields();
+        if (i + 2 < tops.Num())
+            if (const KtWnd* ahead = KtWndRef::LiveAt(tops(i + 2), tops(i + 2)->Serial)) ahead->PrefetchChildPaintFields();
         KtWnd* w = LiveWindow(h);
         if (!w || !(w->GetWindowStyle() & KWS_VISIBLE)) continue;
         w->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, lParam);
@@ -94,6 +102,9 @@ void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w) {
     const UBOOL isRootWnd = console && console->GetRootWnd() == w;
     // Bottom of the z-order first.
     const KtChildSnapshot children(w, KtChildSnapshot::BottomUp);
+    // The children are read one after another below: ask for all of them at once, so that on a
+    // large interface (more windows than the caches hold) their misses overlap.
+    w->PrefetchChildPaintFields();
     for (INT i = 0; i < children.Num(); ++i) {
         KtWndHandle* const c = children.Handle(i);
         KtWnd* child = children.Live(i);

@@ -296,6 +296,13 @@ public:
     // Tells the root that this top-level window's place, size, style or shown state changed
     // (the root keeps an index of its top-level windows for the mouse); nothing for another.
     void NoteTopWindowChange();
+
+    // Paint pass (KtWndPaintCache.cpp): asks the processor to bring in the fields the paint
+    // walk reads first (the object's start, child list, alpha and rectangle, style, state), so
+    // that the children of one window arrive together instead of one miss after another.
+    void PrefetchPaintFields() const;
+    // The same for every live child.
+    void PrefetchChildPaintFields() const;
     // Drops a Tab-order handle of a window that is going away.
     void ForgetTabHandle(KtWndHandle* gone);
 

@@ -17,6 +17,10 @@ struct KtWndChildNode {
     KtWndChildNode* prev = nullptr;
     KtWndChildNode* next = nullptr;
     const KtWnd* owner = nullptr;  // the window whose list holds the node
+    // Nodes come from blocks of their own, so that the nodes of one window's children lie side
+    // by side and a walk down the list reads a few cache lines instead of one per child.
+    static void* operator new(size_t size);
+    static void operator delete(void* node) noexcept;
 };
 
 struct KWINDOW_API KtWndHandle {
