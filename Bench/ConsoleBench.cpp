@@ -4,12 +4,14 @@
 // Init imports them and makes the windows. A second case changes one text box's text every
 // frame; a third times the tick alone with some windows fading. Counters: the time is per frame; per_window and per_op divide it by the top-level
 // windows and by the canvas operations of one frame.
+#include "ControlGridInterface.h"
 #include "EngineGlobals.h"
 #include "FFileManager.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
 #include "KtTextBox.h"
 #include "OutputDevice.h"
+#include "KtVirtualWndMain.h"
 #include "KtWnd.h"
 #include "UCanvas.h"
 #include "UEngine.h"
@@ -29,57 +31,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr INT DefinitionWindows = 300;
-constexpr INT ControlsPerWindow = 10;
+constexpr INT ControlsPerWindow = FControlGridInterface::ControlsPerWindow;
 
 std::string SourceRoot() {
     const std::string file = __FILE__;
     return file.substr(0, file.rfind("/Bench/"));
-}
-
-// The document: 300 top-level windows in a grid, each with ten child controls: three text
-// boxes, three buttons, two textures and two bars, all drawn with the default textures.
-std::string Document() {
-    std::ostringstream doc;
-    doc << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QxUI xmlns=\"urn:kwindow:interface\">\n";
-    const auto property = [&](INT w, INT c, INT width) {
-        doc << "<DefaultProperty name=\"W" << w << "C" << c << "\"><Size><AbsoluteSize width=\"" << width
-            << "\" height=\"10\"/></Size><Position relativePoint=\"TopLeft\" offsetX=\"" << c * 4
-            << "\" offsetY=\"2\"/></DefaultProperty>";
-    };
-    for (INT w = 0; w < DefinitionWindows; ++w) {
-        doc << "<Window><DefaultProperty name=\"W" << w << "\"><Size><AbsoluteSize width=\"48\" height=\"24\"/></Size>"
-            << "<Position relativePoint=\"TopLeft\" offsetX=\"" << (w % 20) * 50 << "\" offsetY=\"" << (w / 20) * 26
-            << "\"/></DefaultProperty>\n";
-        for (INT c = 0; c < ControlsPerWindow; ++c) {
-            doc << "  ";
-            switch (c % 4) {
-            case 0:
-                doc << "<TextBox text=\"Label " << c << "\">";
-                property(w, c, 24);
-                doc << "</TextBox>\n";
-                break;
-            case 1:
-                doc << "<Button normalTex=\"Default.GrayTexture\" pushedTex=\"Default.BlackTexture\" "
-                       "highlightTex=\"Default.WhiteTexture\">";
-                property(w, c, 8);
-                doc << "</Button>\n";
-                break;
-            case 2:
-                doc << "<Texture file=\"Default.WhiteTexture\">";
-                property(w, c, 4);
-                doc << "</Texture>\n";
-                break;
-            default:
-                doc << "<BarCtrl BackTexture=\"Default.BlackTexture\" ForeTexture=\"Default.WhiteTexture\" USize=\"8\" VSize=\"8\">";
-                property(w, c, 12);
-                doc << "</BarCtrl>\n";
-                break;
-            }
-        }
-        doc << "</Window>\n";
-    }
-    doc << "</QxUI>\n";
-    return doc.str();
 }
 
 // The engine side and the started console. Each case makes its own and takes it down when it
@@ -96,7 +52,7 @@ struct FBenchInterface {
         fs::create_directories(Game / "Interface");
         fs::copy_file(SourceRoot() + "/Data/Sample/Interface/Schema.xsd", Game / "Interface" / "Schema.xsd",
                       fs::copy_options::overwrite_existing);
-        std::ofstream(Game / "Interface" / "BenchWindows.xml") << Document();
+        std::ofstream(Game / "Interface" / "BenchWindows.xml") << FControlGridInterface::Document(DefinitionWindows, 20, "W");
         GFileManager->SetRoot(FString::FromUtf8(Game.string().c_str()));
         if (chdir((Game / "System").string().c_str()) != 0) return;
 
@@ -170,6 +126,11 @@ void Report(benchmark::State& state, FBenchInterface& world) {
     state.counters["windows"] = DefinitionWindows;
     state.counters["controls"] = DefinitionWindows * ControlsPerWindow;
     state.counters["canvas_ops"] = world.Canvas.Calls.Num();
+    // Top-level windows of the last frame replayed from the paint cache, and painted anew.
+    KtWndPaintCache& cache = world.Console->GetWndMain()->GetPaintCache();
+    state.counters["replayed"] = cache.GetReplayed();
+    state.counters["recorded"] = cache.GetRecorded();
+    state.counters["tops"] = world.Console->GetWndMain()->GetTopWindows().Num();
     state.counters["per_window"] = benchmark::Counter(
         (double)DefinitionWindows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["per_op"] = benchmark::Counter(

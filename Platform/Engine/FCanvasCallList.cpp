@@ -15,6 +15,35 @@ void FCanvasCallList::Clear()
     std::memset(m_lookup, 0, sizeof(m_lookup));
 }
 
+void FCanvasCallList::AppendRange(const FCanvasCallList& from, INT first, INT count)
+{
+    check(first >= 0 && count >= 0 && first + count <= from.Num());
+    m_records.reserve(m_records.size() + (size_t)count);
+    for (INT i = first; i < first + count; ++i) {
+        const FRecord& src = from.m_records[(size_t)i];
+        FRecord& r = m_records.emplace_back(src);
+        if (src.Material >= 0) r.Material = MaterialIndex(from.m_materials[(size_t)src.Material].Material);
+        if (src.TextLen) {
+            r.Text = (INT)m_text.size();
+            m_text.insert(m_text.end(), &from.m_text[(size_t)src.Text], &from.m_text[(size_t)src.Text] + src.TextLen);
+        }
+        if (src.NameLen) {
+            r.Name = (INT)m_text.size();
+            m_text.insert(m_text.end(), &from.m_text[(size_t)src.Name], &from.m_text[(size_t)src.Name] + src.NameLen);
+        }
+        if (src.ExtraNum) {
+            r.Extra = (INT)m_values.size();
+            m_values.insert(m_values.end(), &from.m_values[(size_t)src.Extra], &from.m_values[(size_t)src.Extra] + src.ExtraNum);
+        }
+        if (src.Params >= 0) {
+            r.Params = (INT)m_params.size();
+            m_params.push_back(from.m_params[(size_t)src.Params]);
+            r.Ranges = (INT)m_ranges.size();
+            m_ranges.insert(m_ranges.end(), from.m_ranges.begin() + src.Ranges, from.m_ranges.begin() + src.Ranges + src.RangeNum);
+        }
+    }
+}
+
 FCanvasCallList::FRecord& FCanvasCallList::Add(ECanvasOp op)
 {
     FRecord& r = m_records.emplace_back();

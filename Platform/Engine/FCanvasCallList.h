@@ -59,6 +59,10 @@ public:
 
     // Forgets every operation, keeping the buffers' capacity.
     void Clear();
+    // Appends count operations of another list from first on, as they would have been recorded
+    // here: texts and values copied, each material taken into this list's table as a draw of it
+    // now would take it. The other list's materials must still be alive.
+    void AppendRange(const FCanvasCallList& from, INT first, INT count);
 
     // Writing, for the canvas.
     FRecord& Add(ECanvasOp op);

@@ -68,6 +68,8 @@ public:
     void SetToolTip(const FString& text, INT type, INT parameter);
     void SetDisableTimer(INT milliseconds);
     void SetTextOffset(INT x, INT y) { m_nTextOffsetX = x; m_nTextOffsetY = y; }
+    INT GetTextOffsetX() const { return m_nTextOffsetX; }
+    INT GetTextOffsetY() const { return m_nTextOffsetY; }
     void SetSoundFlag(INT on) { m_bSoundOn = on; }
     INT GetSoundFlag() const { return m_bSoundOn; }
 

@@ -65,6 +65,10 @@ public:
     INT IsHover() const { return m_bHover; }
     INT IsAutoSize() const { return m_bAutoSize; }
     UTexture* GetBackTexture() const { return m_pBackTex; }
+    // Read by the paint cache's key of a text box (KControlPaintKeys.cpp).
+    INT GetDigitOffset() const { return m_nDigitOffset; }
+    INT IsEmoticon() const { return m_bEmoticon; }
+    INT IsResizePending() const { return m_bPendingResize; }
 
 protected:
     void InitMultiLine();

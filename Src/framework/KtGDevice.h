@@ -125,6 +125,24 @@ public:
     static const TCHAR* WrapTextFirst(const TCHAR* text, UINT width, INT font);
     static const TCHAR* WrapTextNext(UINT width, INT font);
 
+    // Everything of the device that a paint handler may change or read besides the canvas
+    // (KtGDevicePaintState.cpp): the replay of a recorded paint puts back the state the paint
+    // left, and a recording is replayed only from the state it started in.
+    struct FPaintState {
+        INT OriginX = 0, OriginY = 0;
+        std::deque<std::pair<INT, INT>> OriginStack;
+        INT DrawnTop = 0, DrawnBottom = 0, LastTextHeight = 0, LineStartX = 0;
+        INT Transparency = 0;
+        BYTE Alpha = 255;
+        INT UseBaseClip = 0;
+        KtRect BaseClip;
+        UTexture* DigitTextures[3] = {};
+        UTexture* WhiteTexture = nullptr;
+        bool operator==(const FPaintState& o) const;
+    };
+    void GetPaintState(FPaintState& out) const;
+    void SetPaintState(const FPaintState& state);
+
 private:
     static INT Measure(UCanvas* canvas, KtSize& size, const TCHAR* text, INT width, INT flag, INT wrap, INT option,
                        INT startX, INT font);

@@ -7,6 +7,7 @@
 #include "KtAbstractMain.h"
 #include "KtRect.h"
 #include "KtWndDefs.h"
+#include "KtWndPaintCache.h"
 #include "KtWndSpatialIndex.h"
 #include "Win32Types.h"
 
@@ -94,6 +95,8 @@ public:
     // top-level window's place, size, style or shown state changed (KtWnd::NoteTopWindowChange).
     void UpdateTopWindow(KtWndHandle* handle) { m_PointerIndex.Update(handle); }
     const KtWndSpatialIndex& GetPointerIndex() const { return m_PointerIndex; }
+    // The paint pass's replay of unchanged top-level windows (on unless switched off).
+    KtWndPaintCache& GetPaintCache() { return m_PaintCache; }
 
 private:
     // A registered scroll window marks its nearest frame-window ancestor (style 0x20000).
@@ -120,6 +123,7 @@ private:
     void DrawLiveChildren(KtWndHandle* handle, KtWnd* w);
 
     KtGDevice* m_pGDevice = nullptr;
+    KtWndPaintCache m_PaintCache;
     DWORD m_nWindowCount = 0;
     INT m_nWindowLimit = KWND_MAX_WINDOWS;
     TArray<KtWndHandle*> m_AllWnds;

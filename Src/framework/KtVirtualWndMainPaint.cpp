@@ -64,6 +64,7 @@ private:
 INT KtVirtualWndMain::PaintAll(WPARAM wParam, LPARAM lParam) {
     guard(KtVirtualWndMain::PaintAll);
     TArray<KtWndHandle*> tops = m_TopWnds;
+    m_PaintCache.BeginPass();
     for (INT i = 0; i < tops.Num(); ++i) {
         KtWndHandle* const h = tops(i);
         // The windows ahead are asked for early (their handles further ahead still), so that on a
@@ -75,8 +76,13 @@ INT KtVirtualWndMain::PaintAll(WPARAM wParam, LPARAM lParam) {
             if (const KtWnd* ahead = KtWndRef::LiveAt(tops(i + 2), tops(i + 2)->Serial)) ahead->PrefetchChildPaintFields();
         KtWnd* w = LiveWindow(h);
         if (!w || !(w->GetWindowStyle() & KWS_VISIBLE)) continue;
-        w->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, lParam);
-        DrawChildWindow(h);
+        // A window whose paint would record what it recorded last time replays that instead.
+        KtWndPaintCache::FRecording recording;
+        if (!m_PaintCache.Replay(h, w, m_pGDevice, lParam, recording)) {
+            w->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, lParam);
+            DrawChildWindow(h);
+            m_PaintCache.EndPaint(recording, m_pGDevice);
+        }
         PostDrawChildWindow(h);
         if (GQxShowWindowBox == 0 && GQxShowWindowName == 0) continue;
         FScreenClipScope screen(m_pGDevice);
@@ -122,9 +128,15 @@ void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w) {
         KtRect saved;
         const UBOOL hadBaseClip = m_pGDevice->IsUseBaseClip(saved);
         if (style & KWS_VISIBLE) {
-            const QWORD beforePaint = UObject::GetLifeGeneration();
-            child->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, 0);
-            DrawLiveChildren(c, StillLive(c, child, beforePaint));
+            // The windows under the native root window are the interface's windows: each one
+            // unchanged since the last frame replays what it recorded then.
+            KtWndPaintCache::FRecording recording;
+            if (!isRootWnd || !m_PaintCache.Replay(c, child, m_pGDevice, 0, recording)) {
+                const QWORD beforePaint = UObject::GetLifeGeneration();
+                child->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, 0);
+                DrawLiveChildren(c, StillLive(c, child, beforePaint));
+                m_PaintCache.EndPaint(recording, m_pGDevice);
+            }
         } else if (KtWnd* icon = child->GetIcon()) {
             icon->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, 0);
         }

@@ -297,7 +297,7 @@ public:
     // (the root keeps an index of its top-level windows for the mouse); nothing for another.
     void NoteTopWindowChange();
 
-    // Paint pass (KtWndPaintCache.cpp): asks the processor to bring in the fields the paint
+    // Paint pass (KtWndPaintPrefetch.cpp): asks the processor to bring in the fields the paint
     // walk reads first (the object's start, child list, alpha and rectangle, style, state), so
     // that the children of one window arrive together instead of one miss after another.
     void PrefetchPaintFields() const;

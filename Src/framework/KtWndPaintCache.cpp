@@ -1,22 +1,208 @@
-// KtWnd: what the paint pass asks of a window beyond its paint handler.
-#include "KtWnd.h"
+#include "KtWndPaintCache.h"
 
-void KtWnd::PrefetchPaintFields() const {
-    const char* const fields[] = {
-        reinterpret_cast<const char*>(this),
-        reinterpret_cast<const char*>(&m_pChildTail),
-        reinterpret_cast<const char*>(&m_byAlpha),
-        reinterpret_cast<const char*>(&m_rect),
-        reinterpret_cast<const char*>(&m_dwStyle),
-        reinterpret_cast<const char*>(&m_bOutOfState),
-    };
-    for (const char* field : fields) __builtin_prefetch(field);
+#include "EngineGlobals.h"
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "KtChildSnapshot.h"
+#include "KtFrameWnd.h"
+#include "KtWnd.h"
+#include "UCanvas.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct FClassKey {
+    UClass* (*StaticClass)();
+    KtWndPaintCache::FKeyFunction Function;
+};
+
+std::vector<FClassKey>& ClassKeys() {
+    static std::vector<FClassKey> keys;
+    return keys;
 }
 
-void KtWnd::PrefetchChildPaintFields() const {
-    // Nodes and handles come from pools that are never freed: reading them is always safe, and
-    // a handle that no longer stands for a window is skipped.
-    for (const ChildNode* n = m_pChildHead; n; n = n->next)
-        if (const KtWnd* child = KtWndRef::LiveAt(n->handle, n->handle ? n->handle->Serial : 0u))
-            child->PrefetchPaintFields();
+// The key function of exactly this class (a subclass may paint differently: it has none).
+KtWndPaintCache::FKeyFunction KeyFunctionOf(const KtWnd* window) {
+    static std::unordered_map<UClass*, KtWndPaintCache::FKeyFunction> byClass;
+    static size_t resolved = 0;
+    std::vector<FClassKey>& keys = ClassKeys();
+    for (; resolved < keys.size(); ++resolved) byClass[keys[resolved].StaticClass()] = keys[resolved].Function;
+    const auto it = byClass.find(window->GetClass());
+    return it == byClass.end() ? nullptr : it->second;
+}
+
+// The plain window paints nothing.
+UBOOL PlainWindowKey(KtWnd*, KtWndPaintKey&) { return 1; }
+
+UBOOL FrameWindowKey(KtWnd* window, KtWndPaintKey& key) {
+    KtFrameWnd* frame = static_cast<KtFrameWnd*>(window);
+    key.Add(frame->IsDrawerClipped());
+    key.AddRect(frame->GetDrawerClipRect());
+    key.Add((QWORD)(DWORD)frame->GetFrameSize() << 32 | (DWORD)frame->GetFrameDirection());
+    key.AddPointer(frame->GetBackTexture());
+    return 1;
+}
+
+struct FFrameworkKeys {
+    FFrameworkKeys() {
+        KtWndPaintCache::RegisterClassKey(&KtWnd::StaticClass, &PlainWindowKey);
+        KtWndPaintCache::RegisterClassKey(&KtFrameWnd::StaticClass, &FrameWindowKey);
+    }
+} GFrameworkKeys;
+
+// Operations a replay may repeat: drawing and clipping. Anything else (fonts, text animation,
+// conversions, observer modes) changes the canvas beyond its list and is recorded live.
+bool IsReplayable(ECanvasOp op) {
+    switch (op) {
+    case CANVAS_Text:
+    case CANVAS_Digit:
+    case CANVAS_Tile:
+    case CANVAS_TileUV:
+    case CANVAS_TileRect:
+    case CANVAS_TileColor:
+    case CANVAS_FillRect:
+    case CANVAS_Line:
+    case CANVAS_Clip:
+    case CANVAS_Flush: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void KtWndPaintCache::RegisterClassKey(UClass* (*staticClass)(), FKeyFunction function) {
+    ClassKeys().push_back({staticClass, function});
+}
+
+void KtWndPaintCache::SetEnabled(UBOOL on) {
+    m_bEnabled = on != 0;
+    if (!m_bEnabled) Forget();
+}
+
+void KtWndPaintCache::Forget() { m_entries.clear(); }
+
+void KtWndPaintCache::BeginPass() {
+    ++m_nPass;
+    m_nReplayed = m_nRecorded = 0;
+    if (m_nPass % 64 == 0)
+        for (auto it = m_entries.begin(); it != m_entries.end();)
+            it = m_nPass - it->second.LastPass > 1 ? m_entries.erase(it) : std::next(it);
+}
+
+UBOOL KtWndPaintCache::AddWindow(KtWnd* window, KtWndPaintKey& key) {
+    const FKeyFunction function = KeyFunctionOf(window);
+    if (!function) return 0;
+    key.AddPointer(window->GetClass());
+    key.AddPointer(window);
+    const DWORD style = window->GetWindowStyle();
+    key.Add((QWORD)style << 32 | (QWORD)window->GetAlpha() << 8 | (window->IsCurrentState() ? 1u : 0u));
+    key.AddRect(window->GetRect());
+    key.Add((QWORD)(DWORD)window->GetClipOffsetX() << 32 | (DWORD)window->GetClipOffsetY());
+    key.Add(window->IsEnable() ? 1 : 0);
+    return function(window, key);
+}
+
+// The children as the paint walk visits them (bottom of the z-order first), each with what
+// decides whether and how it is painted.
+UBOOL KtWndPaintCache::AddChildren(KtWnd* window, KtWnd* rootWnd, KtWndPaintKey& key) {
+    if (!window->IsCurrentState() || !(window->GetWindowStyle() & KWS_VISIBLE)) return 1;
+    key.Add(window == rootWnd ? 1 : 0);
+    const KtChildSnapshot children(window, KtChildSnapshot::BottomUp);
+    key.Add((QWORD)children.Num());
+    for (INT i = 0; i < children.Num(); ++i) {
+        key.AddPointer(children.Handle(i));
+        KtWnd* child = children.Live(i);
+        key.AddPointer(child);
+        if (!child || !child->IsCurrentState()) continue;
+        const DWORD style = child->GetWindowStyle();
+        const UBOOL minimised = (style & KWS_ICONABLE) && child->IsMinimizedWindow();
+        key.Add((QWORD)style << 1 | (minimised ? 1 : 0));
+        if (!(style & KWS_VISIBLE) && !minimised) continue;
+        // The walk reads the child's alpha and paints it (or its icon) in place.
+        key.Add(child->GetAlpha());
+        if (style & KWS_VISIBLE) {
+            if (!AddWindow(child, key) || !AddChildren(child, rootWnd, key)) return 0;
+        } else if (KtWnd* icon = child->GetIcon()) {
+            if (!AddWindow(icon, key)) return 0;
+        }
+    }
+    return 1;
+}
+
+UBOOL KtWndPaintCache::MakeKey(KtWnd* window, KtGDevice* device, LPARAM lParam, KtWndPaintKey& key) {
+    key.Clear();
+    UCanvas* canvas = device->GetCanvas();
+    key.AddPointer(canvas);
+    key.Add((QWORD)(DWORD)canvas->SizeX << 32 | (DWORD)canvas->SizeY);
+    key.AddFloat(canvas->ScaleFactor);
+    key.Add((QWORD)(DWORD)canvas->ClipX << 32 | (DWORD)canvas->ClipY);
+    key.Add((QWORD)(DWORD)canvas->ClipW << 32 | (DWORD)canvas->ClipH);
+    key.Add(canvas->IsTextAnimOn() ? 1 : 0);
+    for (INT slot = 0; slot < UCanvas::MaxFontSlots; ++slot) key.AddPointer(canvas->GetFont(slot));
+    KtGDevice::FPaintState state;
+    device->GetPaintState(state);
+    key.Add((QWORD)(DWORD)state.OriginX << 32 | (DWORD)state.OriginY);
+    key.Add((QWORD)state.OriginStack.size());
+    for (const std::pair<INT, INT>& o : state.OriginStack) key.Add((QWORD)(DWORD)o.first << 32 | (DWORD)o.second);
+    key.Add((QWORD)(DWORD)state.DrawnTop << 32 | (DWORD)state.DrawnBottom);
+    key.Add((QWORD)(DWORD)state.LastTextHeight << 32 | (DWORD)state.LineStartX);
+    key.Add((QWORD)(DWORD)state.Transparency << 32 | (QWORD)state.Alpha << 8 | (state.UseBaseClip ? 1u : 0u));
+    key.AddRect(state.BaseClip);
+    for (UTexture* digits : state.DigitTextures) key.AddPointer(digits);
+    key.AddPointer(state.WhiteTexture);
+    key.Add((QWORD)(DWORD)GIsTransparencyMode);
+    key.Add((QWORD)lParam);
+    KConsoleWnd* console = KModule().Console;
+    KtWnd* rootWnd = console ? console->GetRootWnd() : nullptr;
+    return AddWindow(window, key) && AddChildren(window, rootWnd, key);
+}
+
+UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* device, LPARAM lParam,
+                              FRecording& recording) {
+    recording = FRecording();
+    UCanvas* canvas = device ? device->GetCanvas() : nullptr;
+    if (!m_bEnabled || !canvas) return 0;
+    if (!MakeKey(window, device, lParam, m_key)) {
+        m_entries.erase(handle);
+        return 0;
+    }
+    FEntry& entry = m_entries[handle];
+    entry.LastPass = m_nPass;
+    if (entry.Valid && entry.Serial == handle->Serial && entry.Canvas == canvas &&
+        entry.LifeGeneration == UObject::GetLifeGeneration() && entry.Key == m_key) {
+        canvas->Calls.AppendRange(entry.Records, 0, entry.Records.Num());
+        canvas->ClipX = entry.ClipX, canvas->ClipY = entry.ClipY, canvas->ClipW = entry.ClipW, canvas->ClipH = entry.ClipH;
+        device->SetPaintState(entry.Exit);
+        ++m_nReplayed;
+        return 1;
+    }
+    entry.Valid = 0;
+    entry.Serial = handle->Serial;
+    entry.Canvas = canvas;
+    entry.LifeGeneration = UObject::GetLifeGeneration();
+    entry.Key.Swap(m_key);
+    recording.Entry = &entry;
+    recording.Start = canvas->Calls.Num();
+    return 0;
+}
+
+void KtWndPaintCache::EndPaint(const FRecording& recording, KtGDevice* device) {
+    FEntry* entry = static_cast<FEntry*>(recording.Entry);
+    const INT start = recording.Start;
+    UCanvas* canvas = device ? device->GetCanvas() : nullptr;
+    // A paint during which something died, or that drew on another canvas, is not kept.
+    if (!entry || canvas != entry->Canvas || entry->LifeGeneration != UObject::GetLifeGeneration() ||
+        canvas->Calls.Num() < start)
+        return;
+    const INT count = canvas->Calls.Num() - start;
+    for (INT i = start; i < canvas->Calls.Num(); ++i)
+        if (!IsReplayable(canvas->Calls.Record(i).Op)) return;
+    entry->Records.Clear();
+    entry->Records.AppendRange(canvas->Calls, start, count);
+    entry->ClipX = canvas->ClipX, entry->ClipY = canvas->ClipY, entry->ClipW = canvas->ClipW, entry->ClipH = canvas->ClipH;
+    device->GetPaintState(entry->Exit);
+    entry->Valid = 1;
+    ++m_nRecorded;
 }

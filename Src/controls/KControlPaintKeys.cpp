@@ -1,0 +1,85 @@
+// What the paint handlers of the controls that the paint cache replays read, written into the
+// paint key (KtWndPaintCache). Each function lists every value its class's OnPaint reads beyond
+// the window's style, alpha, rectangle, clip offsets and enable flag (which the walk adds), and
+// answers 0 where the paint would read something the key cannot hold (the clock, drag state,
+// clan or macro data). A control class without a function here is painted every frame.
+#include "KtBarCtrl.h"
+#include "KtButton.h"
+#include "KtTextBox.h"
+#include "KtTextureCtrl.h"
+#include "KtWndPaintCache.h"
+
+namespace {
+
+UBOOL TextBoxKey(KtWnd* window, KtWndPaintKey& key) {
+    const KtTextBox* box = static_cast<KtTextBox*>(window);
+    if (box->GetAlign() == KtTextBox::Align_MacroIcon && box->GetLineCount() <= 1) return 0;
+    key.AddPointer(box->GetBackTexture());
+    key.AddText(box->GetText());
+    key.Add((QWORD)(DWORD)box->GetLineCount() << 32 | (DWORD)box->GetAlign());
+    key.Add((QWORD)(DWORD)box->GetTextColor() << 32 | (DWORD)box->GetFontType());
+    key.Add((QWORD)(DWORD)box->GetAlignOffset() << 32 | (DWORD)box->GetDigitOffset());
+    key.Add((QWORD)(DWORD)box->IsEmoticon() << 32 | (DWORD)box->GetLineHeight());
+    key.Add((QWORD)(DWORD)box->IsAutoSize() << 32 | (DWORD)box->IsResizePending());
+    key.Add((QWORD)(DWORD)box->GetTextWidth() << 32 | (DWORD)box->GetTextHeight());
+    const TArray<FString>& lines = box->GetLines();
+    const TArray<INT>& widths = box->GetLineWidths();
+    key.Add((QWORD)(DWORD)lines.Num() << 32 | (DWORD)widths.Num());
+    for (INT i = 0; i < lines.Num(); ++i) key.AddText(lines(i));
+    for (INT i = 0; i < widths.Num(); ++i) key.Add((QWORD)(DWORD)widths(i));
+    return 1;
+}
+
+UBOOL ButtonKey(KtWnd* window, KtWndPaintKey& key) {
+    const KtButton* button = static_cast<KtButton*>(window);
+    // A dropped-on button reads the drag state while it paints (and may change its own).
+    if (button->GetState() == KtButton::BS_Drop) return 0;
+    key.Add((QWORD)(DWORD)button->GetState());
+    key.AddPointer(button->GetNormalTexture());
+    key.AddPointer(button->GetPushedTexture());
+    key.AddPointer(button->GetHighlightTexture());
+    key.AddText(button->GetDrawnName());
+    key.Add((QWORD)(DWORD)button->GetTextOffsetX() << 32 | (DWORD)button->GetTextOffsetY());
+    // The paint asks whether the parent is a title bar of a drawer window: the parent's class
+    // is in the key already (the walk adds every painted window), and a title bar has no key
+    // function, so a button on one is never replayed.
+    return 1;
+}
+
+UBOOL TextureKey(KtWnd* window, KtWndPaintKey& key) {
+    KtTextureCtrl* texture = static_cast<KtTextureCtrl*>(window);
+    UMaterial* material = texture->GetTexture();
+    // Without a texture the control draws its clan's crest from the game data.
+    if (!material && texture->GetPledgeID() != 0) return 0;
+    key.AddPointer(material);
+    key.Add((QWORD)(DWORD)texture->GetTextureCtrlType() << 32 | (DWORD)texture->GetTextureAlpha());
+    key.Add((QWORD)(DWORD)texture->GetU() << 32 | (DWORD)texture->GetV());
+    key.AddFloat(texture->GetUL());
+    key.AddFloat(texture->GetVL());
+    // The clip is cut to the parent's rectangle.
+    if (KtWnd* parent = texture->GetParentWnd()) key.AddRect(parent->GetRect());
+    else key.Add(0);
+    return 1;
+}
+
+UBOOL BarKey(KtWnd* window, KtWndPaintKey& key) {
+    const KtBarCtrl* bar = static_cast<KtBarCtrl*>(window);
+    INT maximum = 0, value = 0;
+    bar->GetValue(&maximum, &value);
+    key.Add((QWORD)(DWORD)maximum << 32 | (DWORD)value);
+    key.AddPointer(bar->GetBackTexture());
+    key.AddPointer(bar->GetForeTexture());
+    key.Add((QWORD)(DWORD)bar->GetUSize() << 32 | (DWORD)bar->GetVSize());
+    return 1;
+}
+
+struct FControlKeys {
+    FControlKeys() {
+        KtWndPaintCache::RegisterClassKey(&KtTextBox::StaticClass, &TextBoxKey);
+        KtWndPaintCache::RegisterClassKey(&KtButton::StaticClass, &ButtonKey);
+        KtWndPaintCache::RegisterClassKey(&KtTextureCtrl::StaticClass, &TextureKey);
+        KtWndPaintCache::RegisterClassKey(&KtBarCtrl::StaticClass, &BarKey);
+    }
+} GControlKeys;
+
+}  // namespace

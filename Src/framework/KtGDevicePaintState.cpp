@@ -1,0 +1,43 @@
+// KtGDevice: the state a paint handler leaves on the device, taken and put back whole.
+#include "KtGDevice.h"
+
+bool KtGDevice::FPaintState::operator==(const FPaintState& o) const {
+    return OriginX == o.OriginX && OriginY == o.OriginY && OriginStack == o.OriginStack && DrawnTop == o.DrawnTop &&
+           DrawnBottom == o.DrawnBottom && LastTextHeight == o.LastTextHeight && LineStartX == o.LineStartX &&
+           Transparency == o.Transparency && Alpha == o.Alpha && UseBaseClip == o.UseBaseClip &&
+           BaseClip == o.BaseClip && DigitTextures[0] == o.DigitTextures[0] &&
+           DigitTextures[1] == o.DigitTextures[1] && DigitTextures[2] == o.DigitTextures[2] &&
+           WhiteTexture == o.WhiteTexture;
+}
+
+void KtGDevice::GetPaintState(FPaintState& out) const {
+    out.OriginX = m_nOriginX;
+    out.OriginY = m_nOriginY;
+    out.OriginStack = m_OriginStack;
+    out.DrawnTop = m_nDrawnTop;
+    out.DrawnBottom = m_nDrawnBottom;
+    out.LastTextHeight = m_nLastTextHeight;
+    out.LineStartX = m_nLineStartX;
+    out.Transparency = m_bTransparency;
+    out.Alpha = m_byAlpha;
+    out.UseBaseClip = m_bUseBaseClip;
+    out.BaseClip = m_rcBaseClip;
+    for (INT i = 0; i < 3; ++i) out.DigitTextures[i] = m_pDigitTextures[i];
+    out.WhiteTexture = m_pWhiteTexture;
+}
+
+void KtGDevice::SetPaintState(const FPaintState& state) {
+    m_nOriginX = state.OriginX;
+    m_nOriginY = state.OriginY;
+    m_OriginStack = state.OriginStack;
+    m_nDrawnTop = state.DrawnTop;
+    m_nDrawnBottom = state.DrawnBottom;
+    m_nLastTextHeight = state.LastTextHeight;
+    m_nLineStartX = state.LineStartX;
+    m_bTransparency = state.Transparency;
+    m_byAlpha = state.Alpha;
+    m_bUseBaseClip = state.UseBaseClip;
+    m_rcBaseClip = state.BaseClip;
+    for (INT i = 0; i < 3; ++i) m_pDigitTextures[i] = state.DigitTextures[i];
+    m_pWhiteTexture = state.WhiteTexture;
+}

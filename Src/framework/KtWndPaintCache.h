@@ -1,0 +1,78 @@
+// The replay cache of the paint pass. A top-level window whose paint reads nothing that has
+// changed since the last frame gets the operations it recorded then instead of being walked
+// again. "Nothing has changed" is decided by comparing keys (KtWndPaintKey): the key lists all
+// that the paint reads, so no change has to be reported to the cache. Only windows of classes
+// whose key function is known take part: a top-level window with any other window in its
+// painted subtree (a control whose paint reads the clock, a timer or outside data) is painted
+// every frame, as are recordings of anything but drawing (fonts, text animation).
+#pragma once
+
+#include "FCanvasCallList.h"
+#include "KtGDevice.h"
+#include "KtWndPaintKey.h"
+
+#include <unordered_map>
+
+class KtWnd;
+class UCanvas;
+class UClass;
+struct KtWndHandle;
+
+class KWINDOW_API KtWndPaintCache {
+public:
+    // Writes what a window of one class reads in its paint handler (besides what the walk adds
+    // for every window: class, handle, style, alpha, rectangle, state); answers 0 when this
+    // window's paint cannot be keyed now (it would read the clock or outside data).
+    using FKeyFunction = UBOOL (*)(KtWnd* window, KtWndPaintKey& key);
+    // Registers the key function of exactly one class (not its subclasses). Called at start-up.
+    static void RegisterClassKey(UClass* (*staticClass)(), FKeyFunction function);
+
+    void SetEnabled(UBOOL on);
+    UBOOL IsEnabled() const { return m_bEnabled; }
+    // Drops every recording.
+    void Forget();
+
+    // A recording under way: the entry it fills and where its operations start on the canvas.
+    struct FRecording {
+        void* Entry = nullptr;
+        INT Start = 0;
+    };
+    // For one window that the paint pass paints with its subtree (a top-level window, or a
+    // window directly under the native root window), before its paint: answers 1 after
+    // replaying its recording (the window is not to be painted), 0 when the caller paints it;
+    // then EndPaint with the same recording, after the window and its subtree are painted,
+    // keeps the recording when it can. Recordings may nest.
+    UBOOL Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* device, LPARAM lParam, FRecording& recording);
+    void EndPaint(const FRecording& recording, KtGDevice* device);
+
+    // Counters of the last paint pass: top-level windows replayed and recorded (for tests).
+    INT GetReplayed() const { return m_nReplayed; }
+    INT GetRecorded() const { return m_nRecorded; }
+    // Starts a paint pass (the counters back to 0; now and then the recordings of windows that
+    // the last pass did not paint are dropped).
+    void BeginPass();
+
+private:
+    struct FEntry {
+        unsigned Serial = 0;
+        UBOOL Valid = 0;
+        QWORD LifeGeneration = 0;
+        UINT LastPass = 0;
+        UCanvas* Canvas = nullptr;
+        KtWndPaintKey Key;
+        FCanvasCallList Records;
+        KtGDevice::FPaintState Exit;
+        INT ClipX = 0, ClipY = 0, ClipW = 0, ClipH = 0;
+    };
+    // The key of a top-level window's paint: 0 when a window it paints has no key function.
+    static UBOOL MakeKey(KtWnd* window, KtGDevice* device, LPARAM lParam, KtWndPaintKey& key);
+    static UBOOL AddWindow(KtWnd* window, KtWndPaintKey& key);
+    static UBOOL AddChildren(KtWnd* window, KtWnd* rootWnd, KtWndPaintKey& key);
+
+    UBOOL m_bEnabled = 1;
+    std::unordered_map<KtWndHandle*, FEntry> m_entries;
+    KtWndPaintKey m_key;
+    UINT m_nPass = 0;
+    INT m_nReplayed = 0;
+    INT m_nRecorded = 0;
+};
