@@ -242,6 +242,7 @@ INT UCanvas::RegisterFont(INT slot, const TCHAR* textureName, const TCHAR* glyph
         return 0;
     }
     ReleaseSlot(slot);
+    ++m_fontGeneration;
     m_fonts[slot].Font = font;
     m_fonts[slot].Owned = 1;
     m_fonts[slot].TextureName = textureName;
@@ -259,6 +260,7 @@ void UCanvas::ReleaseSlot(INT slot)
 {
     if (slot < 0 || slot >= MaxFontSlots) return;
     FFontSlot& s = m_fonts[slot];
+    ++m_fontGeneration;
     if (s.Owned && UObject::IsValidObject(s.Font)) {
         s.Font->UnloadFont();
         s.Font->RemoveFromRoot();
@@ -272,6 +274,7 @@ void UCanvas::SetFont(INT slot, UQxFont* font)
 {
     if (slot < 0 || slot >= MaxFontSlots) return;
     ReleaseSlot(slot);
+    ++m_fontGeneration;
     m_fonts[slot].Font = font;
 }
 

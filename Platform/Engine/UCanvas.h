@@ -90,6 +90,9 @@ public:
     // Puts a font object the caller keeps into a slot (null empties it). For tests and tools.
     void SetFont(INT slot, UQxFont* font);
     UQxFont* GetFont(INT slot) const;
+    // Moves on whenever a font slot is filled or emptied, so that a reader can tell that the
+    // slots are as they were (a font object that dies is told by the object system).
+    QWORD GetFontGeneration() const { return m_fontGeneration; }
     const FString& GetFontGlyphFile(INT slot) const;
     // The class whose objects RegisterFont creates. Unset: the first registered class derived
     // from UQxFont that can be constructed (the module's font class, which loads before tests).
@@ -116,4 +119,5 @@ private:
     };
     FFontSlot m_fonts[MaxFontSlots];
     UBOOL m_textAnim = 0;
+    QWORD m_fontGeneration = 0;
 };

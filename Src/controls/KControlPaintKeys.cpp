@@ -2,7 +2,7 @@
 // paint key (KtWndPaintCache). Each function lists every value its class's OnPaint reads beyond
 // the window's style, alpha, rectangle, clip offsets and enable flag (which the walk adds), and
 // answers 0 where the paint would read something the key cannot hold (the clock, drag state,
-// clan or macro data). A control class without a function here is painted every frame.
+// clan or macro data) or changes the control itself (a replay would leave it unchanged). A control class without a function here is painted every frame.
 #include "KtBarCtrl.h"
 #include "KtButton.h"
 #include "KtTextBox.h"
@@ -14,6 +14,9 @@ namespace {
 UBOOL TextBoxKey(KtWnd* window, KtWndPaintKey& key) {
     const KtTextBox* box = static_cast<KtTextBox*>(window);
     if (box->GetAlign() == KtTextBox::Align_MacroIcon && box->GetLineCount() <= 1) return 0;
+    // A pending automatic resize is carried out by the paint (it moves and sizes the box): a
+    // replay would skip it.
+    if (box->IsAutoSize() && box->IsResizePending()) return 0;
     key.AddPointer(box->GetBackTexture());
     key.AddText(box->GetText());
     key.Add((QWORD)(DWORD)box->GetLineCount() << 32 | (DWORD)box->GetAlign());
@@ -49,8 +52,10 @@ UBOOL ButtonKey(KtWnd* window, KtWndPaintKey& key) {
 UBOOL TextureKey(KtWnd* window, KtWndPaintKey& key) {
     KtTextureCtrl* texture = static_cast<KtTextureCtrl*>(window);
     UMaterial* material = texture->GetTexture();
-    // Without a texture the control draws its clan's crest from the game data.
+    // Without a texture the control draws its clan's crest from the game data; a draggable one
+    // keeps its view inside the texture while it paints, which a replay would skip.
     if (!material && texture->GetPledgeID() != 0) return 0;
+    if (material && texture->GetTextureCtrlType() == KtTextureCtrl::TYPE_Draggable) return 0;
     key.AddPointer(material);
     key.Add((QWORD)(DWORD)texture->GetTextureCtrlType() << 32 | (DWORD)texture->GetTextureAlpha());
     key.Add((QWORD)(DWORD)texture->GetU() << 32 | (DWORD)texture->GetV());

@@ -8,6 +8,7 @@
 #include "KtSize.h"
 
 #include <deque>
+#include <vector>
 #include <utility>
 
 class UCanvas;
@@ -130,7 +131,7 @@ public:
     // left, and a recording is replayed only from the state it started in.
     struct FPaintState {
         INT OriginX = 0, OriginY = 0;
-        std::deque<std::pair<INT, INT>> OriginStack;
+        std::vector<std::pair<INT, INT>> OriginStack;
         INT DrawnTop = 0, DrawnBottom = 0, LastTextHeight = 0, LineStartX = 0;
         INT Transparency = 0;
         BYTE Alpha = 255;

@@ -13,7 +13,7 @@ bool KtGDevice::FPaintState::operator==(const FPaintState& o) const {
 void KtGDevice::GetPaintState(FPaintState& out) const {
     out.OriginX = m_nOriginX;
     out.OriginY = m_nOriginY;
-    out.OriginStack = m_OriginStack;
+    out.OriginStack.assign(m_OriginStack.begin(), m_OriginStack.end());
     out.DrawnTop = m_nDrawnTop;
     out.DrawnBottom = m_nDrawnBottom;
     out.LastTextHeight = m_nLastTextHeight;
@@ -29,7 +29,7 @@ void KtGDevice::GetPaintState(FPaintState& out) const {
 void KtGDevice::SetPaintState(const FPaintState& state) {
     m_nOriginX = state.OriginX;
     m_nOriginY = state.OriginY;
-    m_OriginStack = state.OriginStack;
+    m_OriginStack.assign(state.OriginStack.begin(), state.OriginStack.end());
     m_nDrawnTop = state.DrawnTop;
     m_nDrawnBottom = state.DrawnBottom;
     m_nLastTextHeight = state.LastTextHeight;

@@ -113,6 +113,10 @@ void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w) {
     w->PrefetchChildPaintFields();
     for (INT i = 0; i < children.Num(); ++i) {
         KtWndHandle* const c = children.Handle(i);
+        // The interface's windows under the native root window: the children of the one two
+        // places ahead are asked for now, so that its key walk or paint finds them in the cache.
+        if (isRootWnd && i + 2 < children.Num())
+            if (const KtWnd* ahead = children.Live(i + 2)) ahead->PrefetchChildPaintFields();
         KtWnd* child = children.Live(i);
         if (!child || !child->IsCurrentState()) continue;
         const DWORD style = child->GetWindowStyle();

@@ -140,8 +140,10 @@ UBOOL KtWndPaintCache::MakeKey(KtWnd* window, KtGDevice* device, LPARAM lParam, 
     key.Add((QWORD)(DWORD)canvas->ClipX << 32 | (DWORD)canvas->ClipY);
     key.Add((QWORD)(DWORD)canvas->ClipW << 32 | (DWORD)canvas->ClipH);
     key.Add(canvas->IsTextAnimOn() ? 1 : 0);
-    for (INT slot = 0; slot < UCanvas::MaxFontSlots; ++slot) key.AddPointer(canvas->GetFont(slot));
-    KtGDevice::FPaintState state;
+    // The fonts measure and lay out the texts: the slots as they stand (a font that died since
+    // the recording is told by the life generation the entry keeps).
+    key.Add(canvas->GetFontGeneration());
+    KtGDevice::FPaintState& state = m_state;
     device->GetPaintState(state);
     key.Add((QWORD)(DWORD)state.OriginX << 32 | (DWORD)state.OriginY);
     key.Add((QWORD)state.OriginStack.size());

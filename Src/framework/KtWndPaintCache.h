@@ -65,13 +65,14 @@ private:
         INT ClipX = 0, ClipY = 0, ClipW = 0, ClipH = 0;
     };
     // The key of a top-level window's paint: 0 when a window it paints has no key function.
-    static UBOOL MakeKey(KtWnd* window, KtGDevice* device, LPARAM lParam, KtWndPaintKey& key);
+    UBOOL MakeKey(KtWnd* window, KtGDevice* device, LPARAM lParam, KtWndPaintKey& key);
     static UBOOL AddWindow(KtWnd* window, KtWndPaintKey& key);
     static UBOOL AddChildren(KtWnd* window, KtWnd* rootWnd, KtWndPaintKey& key);
 
     UBOOL m_bEnabled = 1;
     std::unordered_map<KtWndHandle*, FEntry> m_entries;
     KtWndPaintKey m_key;
+    KtGDevice::FPaintState m_state;  // the device's state at the start of a window, reused
     UINT m_nPass = 0;
     INT m_nReplayed = 0;
     INT m_nRecorded = 0;
