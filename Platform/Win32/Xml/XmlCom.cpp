@@ -1,5 +1,6 @@
 #include "XmlCom.h"
 #include "XmlDomShared.h"
+#include "XmlDocArena.h"
 
 #include "AppString.h"
 #include "FFileManager.h"
@@ -61,6 +62,7 @@ void XmlComObjectDied() { --GLiveObjects; }
 INT XmlComLiveObjects() { return GLiveObjects; }
 
 HRESULT CoInitialize(LPVOID) {
+    XmlDocArena::Install();
     xmlInitParser();
     return GComInits++ == 0 ? S_OK : S_FALSE;
 }
@@ -107,6 +109,7 @@ void XmlComResetState() {
 
 XmlDocHolder::~XmlDocHolder() {
     if (Doc) xmlFreeDoc(Doc);
+    if (Arena) Arena->Close();
 }
 
 FString XmlToFString(const xmlChar* text) { return text ? FString::FromUtf8(reinterpret_cast<const char*>(text)) : FString(); }

@@ -1,4 +1,5 @@
 #include "XmlDomDocument.h"
+#include "XmlDocArena.h"
 #include "XmlSafeInput.h"
 #include "XmlSchemaCache.h"
 
@@ -123,11 +124,17 @@ HRESULT XmlDomDocument::load(VARIANT source, VARIANT_BOOL* ok) {
     Empty();
     std::string path = XmlResolvePath(source.bstrVal);
     xmlDocPtr parsed = nullptr;
+    // The document's nodes, attributes and texts are read into memory of its own, released
+    // with it in one piece.
+    XmlDocArena* arena = XmlDocArena::Open();
     {
         XmlErrorScope scope(m_error);
         // No network, no document type declaration, no entity substitution, files of the game
         // folder only: a definition file reads only itself.
-        parsed = XmlReadSafeDocument(path, m_limits, m_error);
+        {
+            XmlDocArena::Scope use(arena);
+            parsed = XmlReadSafeDocument(path, m_limits, m_error);
+        }
         if (parsed && m_validate && m_schemas) {
             xmlNodePtr root = xmlDocGetRootElement(parsed);
             std::string ns = root && root->ns && root->ns->href ? reinterpret_cast<const char*>(root->ns->href) : "";
@@ -146,12 +153,14 @@ HRESULT XmlDomDocument::load(VARIANT source, VARIANT_BOOL* ok) {
         }
     }
     if (!parsed) {
+        arena->Close();
         m_error.Describe(u"the document could not be read");
         if (m_error.File.IsEmpty()) m_error.File = source.bstrVal;
         return S_FALSE;
     }
     xmlFreeDoc(m_doc->Doc);
     m_doc->Doc = parsed;
+    m_doc->Arena = arena;
     m_error = XmlErrorCapture();
     *ok = VARIANT_TRUE;
     return S_OK;

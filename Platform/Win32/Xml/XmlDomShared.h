@@ -16,8 +16,11 @@ typedef std::vector<std::pair<std::string, std::string>> XmlSelectionNamespaces;
 
 // One parsed libxml2 document. Nodes keep it alive, so a node outlives the release or the
 // reload of its document object.
+class XmlDocArena;
 struct XmlDocHolder {
     xmlDocPtr Doc = nullptr;
+    // The memory the document was read into (null for a document made outside a read).
+    XmlDocArena* Arena = nullptr;
     std::shared_ptr<XmlSelectionNamespaces> Namespaces;
     ~XmlDocHolder();
 };
