@@ -4,6 +4,7 @@
 // documents and a grid of windows like the benchmark's (text boxes, buttons, textures, bars);
 // between frames the mouse moves, clicks and keys arrive and texts, values, colours, alpha,
 // positions and visibility change.
+#include "AppTime.h"
 #include "ConsoleWorld.h"
 
 #include "ControlGridInterface.h"
@@ -104,6 +105,8 @@ protected:
 
     FRun Paint(UBOOL cache) {
         FRun run;
+        // The debug window stamps its lines with the wall clock: both runs see the same time.
+        appSetFakeSystemTime(2026, 12, 1, 28, 8, 0, 0, 0);
         InstallSample();
         Start();
         KtWndPaintCache& paintCache = Console->GetWndMain()->GetPaintCache();
@@ -140,6 +143,7 @@ TEST_F(PaintCacheDifferentialTest, FramesPaintTheSameWithTheCacheAsWithout) {
         for (size_t i = 0; i < live.Frames[f].size(); ++i)
             ASSERT_EQ(live.Frames[f][i], cached.Frames[f][i]) << "frame " << f << ", operation " << i;
     }
+    appClearFakeSystemTime();
 }
 
 }  // namespace
