@@ -8,6 +8,7 @@ void FCanvasCallList::Clear()
 {
     m_records.clear();
     m_text.clear();
+    m_more.clear();
     m_values.clear();
     m_ranges.clear();
     m_params.clear();
@@ -27,27 +28,47 @@ void FCanvasCallList::AppendRange(const FCanvasCallList& from, INT first, INT co
             r.Text = (INT)m_text.size();
             m_text.insert(m_text.end(), &from.m_text[(size_t)src.Text], &from.m_text[(size_t)src.Text] + src.TextLen);
         }
-        if (src.NameLen) {
-            r.Name = (INT)m_text.size();
-            m_text.insert(m_text.end(), &from.m_text[(size_t)src.Name], &from.m_text[(size_t)src.Name] + src.NameLen);
+        if (src.More < 0) continue;
+        const FMore& source = from.m_more[(size_t)src.More];
+        r.More = -1;
+        FMore& more = More(r);
+        more.Handle = source.Handle;
+        if (source.NameLen) {
+            more.Name = (INT)m_text.size();
+            more.NameLen = source.NameLen;
+            m_text.insert(m_text.end(), &from.m_text[(size_t)source.Name],
+                          &from.m_text[(size_t)source.Name] + source.NameLen);
         }
-        if (src.ExtraNum) {
-            r.Extra = (INT)m_values.size();
-            m_values.insert(m_values.end(), &from.m_values[(size_t)src.Extra], &from.m_values[(size_t)src.Extra] + src.ExtraNum);
+        if (source.ExtraNum) {
+            more.Extra = (INT)m_values.size();
+            more.ExtraNum = source.ExtraNum;
+            m_values.insert(m_values.end(), &from.m_values[(size_t)source.Extra],
+                            &from.m_values[(size_t)source.Extra] + source.ExtraNum);
         }
-        if (src.Params >= 0) {
-            r.Params = (INT)m_params.size();
-            m_params.push_back(from.m_params[(size_t)src.Params]);
-            r.Ranges = (INT)m_ranges.size();
-            m_ranges.insert(m_ranges.end(), from.m_ranges.begin() + src.Ranges, from.m_ranges.begin() + src.Ranges + src.RangeNum);
+        if (source.Params >= 0) {
+            more.Params = (INT)m_params.size();
+            m_params.push_back(from.m_params[(size_t)source.Params]);
+            more.Ranges = (INT)m_ranges.size();
+            more.RangeNum = source.RangeNum;
+            m_ranges.insert(m_ranges.end(), from.m_ranges.begin() + source.Ranges,
+                            from.m_ranges.begin() + source.Ranges + source.RangeNum);
         }
     }
+}
+
+FCanvasCallList::FMore& FCanvasCallList::More(FRecord& r)
+{
+    if (r.More < 0) {
+        r.More = (INT)m_more.size();
+        m_more.emplace_back();
+    }
+    return m_more[(size_t)r.More];
 }
 
 FCanvasCallList::FRecord& FCanvasCallList::Add(ECanvasOp op)
 {
     FRecord& r = m_records.emplace_back();
-    r.Op = op;
+    r.Op = (_WORD)op;
     return r;
 }
 
@@ -92,22 +113,30 @@ INT FCanvasCallList::AddText(const TCHAR* text, INT& len)
 
 void FCanvasCallList::SetText(FRecord& r, const TCHAR* text) { r.Text = AddText(text, r.TextLen); }
 
-void FCanvasCallList::SetName(FRecord& r, const TCHAR* name) { r.Name = AddText(name, r.NameLen); }
+void FCanvasCallList::SetName(FRecord& r, const TCHAR* name)
+{
+    FMore& more = More(r);
+    more.Name = AddText(name, more.NameLen);
+}
+
+void FCanvasCallList::SetHandle(FRecord& r, PTRINT handle) { More(r).Handle = handle; }
 
 void FCanvasCallList::SetExtra(FRecord& r, std::initializer_list<INT> values)
 {
-    r.Extra = (INT)m_values.size();
-    r.ExtraNum = (INT)values.size();
+    FMore& more = More(r);
+    more.Extra = (INT)m_values.size();
+    more.ExtraNum = (INT)values.size();
     m_values.insert(m_values.end(), values.begin(), values.end());
 }
 
 void FCanvasCallList::SetTextParams(FRecord& r, const FCanvasTextParams& params)
 {
-    r.Params = (INT)m_params.size();
+    FMore& more = More(r);
+    more.Params = (INT)m_params.size();
     FCanvasTextParams& kept = m_params.emplace_back(params);
     kept.Ranges = nullptr;
-    r.Ranges = (INT)m_ranges.size();
-    r.RangeNum = params.Ranges ? params.Ranges->Num() : 0;
+    more.Ranges = (INT)m_ranges.size();
+    more.RangeNum = params.Ranges ? params.Ranges->Num() : 0;
     if (params.Ranges)
         for (const FQxColorRange& range : *params.Ranges) m_ranges.push_back(range);
 }
@@ -117,25 +146,27 @@ FCanvasCall FCanvasCallList::operator[](INT i) const
     check(i >= 0 && i < Num());
     const FRecord& r = m_records[(size_t)i];
     FCanvasCall c;
-    c.Op = r.Op;
+    c.Op = (ECanvasOp)r.Op;
     c.X = r.X, c.Y = r.Y, c.W = r.W, c.H = r.H;
     c.Color = r.Color;
     c.Alpha = r.Alpha;
     c.Value = r.Value;
-    c.Handle = r.Handle;
-    if (r.Op == CANVAS_3DCoordText || r.Op == CANVAS_Chatting)
+    if (c.Op == CANVAS_3DCoordText || c.Op == CANVAS_Chatting)
         c.Location = FVector(r.U, r.V, r.UL);
     else
         c.U = r.U, c.V = r.V, c.UL = r.UL, c.VL = r.VL;
     if (r.TextLen) c.Text = FString(&m_text[(size_t)r.Text], r.TextLen);
+    const FMore* more = r.More >= 0 ? &m_more[(size_t)r.More] : nullptr;
     if (r.Material >= 0) {
         c.Texture = m_materials[(size_t)r.Material].Material;
         c.Material = m_materials[(size_t)r.Material].Name;
-    } else if (r.NameLen) {
-        c.Material = FString(&m_text[(size_t)r.Name], r.NameLen);
+    } else if (more && more->NameLen) {
+        c.Material = FString(&m_text[(size_t)more->Name], more->NameLen);
     }
-    for (INT k = 0; k < r.ExtraNum; ++k) c.Extra.AddItem(m_values[(size_t)(r.Extra + k)]);
-    if (r.Params >= 0) c.Params = m_params[(size_t)r.Params];
-    for (INT k = 0; k < r.RangeNum; ++k) c.ColorRanges.AddItem(m_ranges[(size_t)(r.Ranges + k)]);
+    if (!more) return c;
+    c.Handle = more->Handle;
+    for (INT k = 0; k < more->ExtraNum; ++k) c.Extra.AddItem(m_values[(size_t)(more->Extra + k)]);
+    if (more->Params >= 0) c.Params = m_params[(size_t)more->Params];
+    for (INT k = 0; k < more->RangeNum; ++k) c.ColorRanges.AddItem(m_ranges[(size_t)(more->Ranges + k)]);
     return c;
 }

@@ -15,9 +15,12 @@ class UMaterial;
 
 class ENGINE_API FCanvasCallList {
 public:
-    // One operation as kept. Texts and value lists are ranges of the arenas (start, count).
+    // One operation as kept, in one cache line (64 bytes): the values most operations carry in
+    // place, the rare ones (a font's texture name, extra values, a text's layout values and colour
+    // ranges, a viewport's scene handle) in a side record of their own. Texts and value lists are
+    // ranges of the arenas (start, count).
     struct FRecord {
-        ECanvasOp Op = CANVAS_Flush;
+        _WORD Op = CANVAS_Flush;               // an ECanvasOp
         INT X = 0, Y = 0, W = 0, H = 0;
         FLOAT U = 0, V = 0, UL = 0, VL = 0;  // texel region; a 3D text's location is (U, V, UL)
         DWORD Color = 0;
@@ -25,6 +28,10 @@ public:
         INT Value = 0;
         INT Material = -1;                    // index in the material table, -1 for none
         INT Text = 0, TextLen = 0;            // the text, in the text arena
+        INT More = -1;                        // index of the side record, -1 for none
+    };
+    // The rarely used values of a record.
+    struct FMore {
         INT Name = 0, NameLen = 0;            // a name given as text (a font's texture name)
         INT Extra = 0, ExtraNum = 0;          // further values, in the value arena
         INT Ranges = 0, RangeNum = 0;         // colour ranges of a text
@@ -74,6 +81,7 @@ public:
     void SetExtra(FRecord& r, std::initializer_list<INT> values);
     // The layout values of a text and its colour ranges (copied; the record keeps no pointer).
     void SetTextParams(FRecord& r, const FCanvasTextParams& params);
+    void SetHandle(FRecord& r, PTRINT handle);
 
 private:
     struct FMaterialEntry {
@@ -83,9 +91,14 @@ private:
     // Answers the table index of a material, adding it on first use in this recording.
     INT MaterialIndex(UMaterial* material);
     INT AddText(const TCHAR* text, INT& len);
+    // The record's side record, made on first use.
+    FMore& More(FRecord& r);
+
+    static_assert(sizeof(FRecord) <= 64, "a record fits one cache line");
 
     std::vector<FRecord> m_records;
     std::vector<TCHAR> m_text;
+    std::vector<FMore> m_more;
     std::vector<INT> m_values;
     std::vector<FQxColorRange> m_ranges;
     std::vector<FCanvasTextParams> m_params;

@@ -179,7 +179,7 @@ void UCanvas::SetClip(INT x, INT y, INT w, INT h)
 void UCanvas::DrawViewport(PTRINT handle, INT x, INT y, INT w, INT h)
 {
     FCanvasCallList::FRecord& r = Record(CANVAS_Viewport);
-    r.Handle = handle;
+    Calls.SetHandle(r, handle);
     r.X = x, r.Y = y, r.W = w, r.H = h;
 }
 

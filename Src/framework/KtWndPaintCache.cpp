@@ -200,7 +200,7 @@ void KtWndPaintCache::EndPaint(const FRecording& recording, KtGDevice* device) {
         return;
     const INT count = canvas->Calls.Num() - start;
     for (INT i = start; i < canvas->Calls.Num(); ++i)
-        if (!IsReplayable(canvas->Calls.Record(i).Op)) return;
+        if (!IsReplayable((ECanvasOp)canvas->Calls.Record(i).Op)) return;
     entry->Records.Clear();
     entry->Records.AppendRange(canvas->Calls, start, count);
     entry->ClipX = canvas->ClipX, entry->ClipY = canvas->ClipY, entry->ClipW = canvas->ClipW, entry->ClipH = canvas->ClipH;
