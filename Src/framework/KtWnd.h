@@ -329,6 +329,21 @@ public:
     static INT TickReachesEveryWindow();
     static INT GetTickListNum();
 
+protected:
+    // What the paint walk reads of every window, side by side at the start of the window's
+    // fields: on a large interface one frame's walk then reads two or three cache lines of each
+    // window instead of five or six spread over the whole object.
+    ChildNode* m_pChildHead = nullptr;
+    ChildNode* m_pChildTail = nullptr;
+    KtWndHandle* m_pHandle = nullptr;
+    KtWnd* m_pIcon = nullptr;
+    KtRect m_rect;
+    DWORD m_dwStyle = 0;
+    INT m_bOutOfState = 0;
+    INT m_bEnabled = 1;
+    INT m_nClipOffsetX = 0, m_nClipOffsetY = 0;
+    BYTE m_byAlpha = 255;
+
 private:
     // The tick message to the children that are due, from the head of the child list.
     void TickChildren();
@@ -345,28 +360,20 @@ private:
 
 protected:
     TMap<FString, KtWnd*> m_mapChildren;
-    ChildNode* m_pChildHead = nullptr;
-    ChildNode* m_pChildTail = nullptr;
-    KtWnd* m_pIcon = nullptr;
     INT m_nFrameSize = 0;
     INT m_nFrameDirection = 0;
     INT m_nResizeFrameDirection = 0;
     KtRect m_rcResizeFrame;
     INT m_nExpandAmount = 0;
     INT m_nExpandMax = 0;
-    BYTE m_byAlpha = 255;
     INT m_bFocused = 0;
-    KtRect m_rect;
     INT m_nShakePhase = 0;
     INT m_nRememberXCode = 0, m_nRememberYCode = 0;
     INT m_nRememberX = 0, m_nRememberY = 0;
     BYTE m_bRemembered = 0;
     KtPositionInfo* m_pDefaultPosition = nullptr;
-    DWORD m_dwStyle = 0;
     INT m_bLButtonDown = 0;
     DWORD m_dwFlags = 0;
-    KtWndHandle* m_pHandle = nullptr;
-    INT m_bEnabled = 1;
     KtWnd* m_pFrameCtrl = nullptr;
     KtWnd* m_pResizeFrame = nullptr;
     INT m_nFrameCtrlID = 0;
@@ -379,7 +386,6 @@ protected:
     INT m_nSaveID = 0;
     INT m_bSavePosition = 0;
     INT m_bSaveSize = 0;
-    INT m_nClipOffsetX = 0, m_nClipOffsetY = 0;
     TArray<KtWndHandle*> m_StuckList[4];
     INT m_nAnchorPoint = 0, m_nRelativePoint = 0;
     FString m_AnchorRelativeTo;
@@ -399,7 +405,6 @@ protected:
     FLOAT m_fMoveSpeedX = 0.f, m_fMoveSpeedY = 0.f, m_fMoveTimeLeft = 0.f;
     FLOAT m_fMoveRemainX = 0.f, m_fMoveRemainY = 0.f;
     INT m_nMoveTargetX = 0, m_nMoveTargetY = 0;
-    INT m_bOutOfState = 0;
 
 private:
     // OnCreate's children that the style asks for: the frame control (0x80), the resize grip

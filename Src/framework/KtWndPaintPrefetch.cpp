@@ -2,13 +2,11 @@
 #include "KtWnd.h"
 
 void KtWnd::PrefetchPaintFields() const {
+    // The class and table of the object at its start, then the block of paint fields.
     const char* const fields[] = {
         reinterpret_cast<const char*>(this),
-        reinterpret_cast<const char*>(&m_pChildTail),
+        reinterpret_cast<const char*>(&m_pChildHead),
         reinterpret_cast<const char*>(&m_byAlpha),
-        reinterpret_cast<const char*>(&m_rect),
-        reinterpret_cast<const char*>(&m_dwStyle),
-        reinterpret_cast<const char*>(&m_bOutOfState),
     };
     for (const char* field : fields) __builtin_prefetch(field);
 }
