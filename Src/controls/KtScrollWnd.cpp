@@ -4,6 +4,7 @@
 #include "KtGDevice.h"
 #include "KtPushButton.h"
 #include "KtSliderBar.h"
+#include "KtTreeScroll.h"
 
 IMPLEMENT_CLASS(KtScrollWnd)
 
@@ -216,22 +217,11 @@ INT KtScrollWnd::OnKeyDown(WPARAM wParam, LPARAM lParam) {
     unguard;
 }
 
-INT KtScrollWnd::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
+INT KtScrollWnd::OnMouseWheel(WPARAM wParam, LPARAM) {
     guard(KtScrollWnd::OnMouseWheel);
-    const INT notches = (INT)GET_WHEEL_DELTA_WPARAM(wParam) / 120;
-    const SQWORD amount = (SQWORD)notches * m_nLineStep * 3;
-    INT offset = m_nScrollOffset;
-    INT moved = 0;
-    if (notches > 0) {
-        if (offset < 0) {
-            offset = offset + amount > 0 ? 0 : (INT)(offset + amount);
-            moved = 1;
-        }
-    } else if (offset > m_nMinOffset) {
-        offset = offset + amount < m_nMinOffset ? m_nMinOffset : (INT)(offset + amount);
-        moved = 1;
-    }
-    ScrollTo(offset, moved);
+    // A turn that cannot move still lays the children out again at the same offset.
+    const KtTreeScroll step = KtTreeScroll::Wheel(m_nScrollOffset, m_nMinOffset, m_nLineStep, wParam);
+    ScrollTo(step.offset, step.moved);
     return 1;
     unguard;
 }

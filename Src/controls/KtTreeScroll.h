@@ -1,4 +1,4 @@
-// The scroll steps that the tree controls share: the new scroll offset of an arrow click or a
+// The scroll steps that the scroll window's wheel and the tree controls share: the new scroll offset of an arrow click or a
 // wheel turn (0 at the top, negative when scrolled down, never above 0 nor below the minimum),
 // and whether the step applied, in which case the slider follows.
 #pragma once
