@@ -7,11 +7,13 @@
 #include "EngineTestWorld.h"
 #include "KWindowWorldTest.h"
 #include "KtGDevice.h"
+#include "NativeCall.h"
 #include "ScriptCallBuilder.h"
 #include "TestScript.h"
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class ControlsTest : public KWindowWorldTest {
 protected:
@@ -38,6 +40,25 @@ protected:
     FScriptCall::FOutcome Invoke(UObject* object, const TCHAR* native, FScriptCall& call, FScriptResult* result);
     // An object of a by-name class (UUIAPI_...).
     template <class T> T* ByName() { return ConstructObject<T>(); }
+    // Calls the native by handle (the control's script handle) or by name (an object of the
+    // by-name class T, with the window name first); the answer lands at result.
+    template <class T>
+    FScriptCall::FOutcome Twin(bool byName, KtWnd* control, const TCHAR* native, const std::vector<FScriptValue>& args,
+                               void* result = nullptr) {
+        FScriptCall call;
+        UObject* object = control->GetScriptHandle();
+        if (byName) {
+            object = ByName<T>();
+            call.Value(FScriptValue::String(control->GetWindowName()));
+        }
+        for (const FScriptValue& v : args) call.Value(v);
+        return CallNative(object, native, call, result);
+    }
+    template <class T>
+    FScriptCall::FOutcome Twin(bool byName, KtWnd* control, const TCHAR* native, const std::vector<FScriptValue>& args,
+                               FScriptResult* result) {
+        return Twin<T>(byName, control, native, args, result ? result->Address() : static_cast<void*>(nullptr));
+    }
 
     KTestConsole* Console = nullptr;
     KtProbeWnd* Host = nullptr;

@@ -26,20 +26,6 @@ protected:
         ControlsTest::SetUp();
         UTexture::Declare(u"Pics.Map.World", 512, 256);
     }
-    // Calls the native by handle (the control's script handle) or by name (an object of the
-    // by-name class T, with the window name first).
-    template <class T>
-    FScriptCall::FOutcome Twin(bool byName, KtWnd* control, const TCHAR* native, std::vector<FScriptValue> args,
-                               FScriptResult* result = nullptr) {
-        FScriptCall call;
-        UObject* object = control->GetScriptHandle();
-        if (byName) {
-            object = ByName<T>();
-            call.Value(FScriptValue::String(control->GetWindowName()));
-        }
-        for (const FScriptValue& v : args) call.Value(v);
-        return Invoke(object, native, call, result);
-    }
 };
 
 TEST_F(GaugeAndTextureNativesTest, TextureNativesByHandleAndByName) {

@@ -67,18 +67,6 @@ protected:
         Root->DispatchWndMsg(WM_LBUTTONDOWN, MK_LBUTTON, at);
         Root->DispatchWndMsg(WM_LBUTTONUP, 0, at);
     }
-    // Calls the native by handle or, with the window name first, on a by-name object.
-    FScriptCall::FOutcome Twin(bool byName, KtWnd* control, const TCHAR* native, std::vector<FScriptValue> args,
-                               void* result = nullptr) {
-        FScriptCall call;
-        UObject* object = control->GetScriptHandle();
-        if (byName) {
-            object = ByName<UUIAPI_LISTCTRL>();
-            call.Value(FScriptValue::String(control->GetWindowName()));
-        }
-        for (const FScriptValue& v : args) call.Value(v);
-        return CallNative(object, native, call, result);
-    }
 };
 
 TEST_F(ListCtrlTest, HeadersStandLeftToRightAndTheFirstColumnBuildsTheScrollBar) {
@@ -329,47 +317,47 @@ TEST_F(ListCtrlTest, ListNativesByHandleAndByName) {
         KtListCtrl* list = List({60, 100});
         ASSERT_TRUE(list->GetScriptHandle()->IsA(UListCtrlHandle::StaticClass()));
         INT count = -5;
-        Twin(byName, list, u"GetRecordCount", {}, &count);
+        Twin<UUIAPI_LISTCTRL>(byName, list, u"GetRecordCount", {}, &count);
         EXPECT_EQ(count, 0);
         INT selected = 5;
-        Twin(byName, list, u"GetSelectedIndex", {}, &selected);
+        Twin<UUIAPI_LISTCTRL>(byName, list, u"GetSelectedIndex", {}, &selected);
         EXPECT_EQ(selected, -1);
         FLVDataRecord kept = Row({u"mine"});
-        Twin(byName, list, u"GetSelectedRecord", {}, &kept);
+        Twin<UUIAPI_LISTCTRL>(byName, list, u"GetSelectedRecord", {}, &kept);
         EXPECT_TRUE(kept.LVDataList(0).szData.Equals(u"mine"));
 
         for (const TCHAR* n : {u"alpha", u"beta", u"gamma"})
-            Twin(byName, list, u"InsertRecord", {FScriptValue::Struct(Row({n, u"1"}))});
-        Twin(byName, list, u"GetRecordCount", {}, &count);
+            Twin<UUIAPI_LISTCTRL>(byName, list, u"InsertRecord", {FScriptValue::Struct(Row({n, u"1"}))});
+        Twin<UUIAPI_LISTCTRL>(byName, list, u"GetRecordCount", {}, &count);
         EXPECT_EQ(count, 3);
-        Twin(byName, list, u"SetSelectedIndex", {FScriptValue::Int(2), FScriptValue::Bool(1)});
+        Twin<UUIAPI_LISTCTRL>(byName, list, u"SetSelectedIndex", {FScriptValue::Int(2), FScriptValue::Bool(1)});
         FLVDataRecord got;
-        Twin(byName, list, u"GetSelectedRecord", {}, &got);
+        Twin<UUIAPI_LISTCTRL>(byName, list, u"GetSelectedRecord", {}, &got);
         ASSERT_EQ(got.LVDataList.Num(), 2);
         EXPECT_TRUE(got.LVDataList(0).szData.Equals(u"gamma"));
         UBOOL done = 7;
-        Twin(byName, list, u"ModifyRecord", {FScriptValue::Int(0), FScriptValue::Struct(Row({u"ALPHA"}))}, &done);
+        Twin<UUIAPI_LISTCTRL>(byName, list, u"ModifyRecord", {FScriptValue::Int(0), FScriptValue::Struct(Row({u"ALPHA"}))}, &done);
         EXPECT_EQ(done, 1);
-        Twin(byName, list, u"ModifyRecord", {FScriptValue::Int(3), FScriptValue::Struct(Row({u"x"}))}, &done);
+        Twin<UUIAPI_LISTCTRL>(byName, list, u"ModifyRecord", {FScriptValue::Int(3), FScriptValue::Struct(Row({u"x"}))}, &done);
         EXPECT_EQ(done, 0);
         FLVDataRecord first;
-        Twin(byName, list, u"GetRecord", {FScriptValue::Int(0)}, &first);
+        Twin<UUIAPI_LISTCTRL>(byName, list, u"GetRecord", {FScriptValue::Int(0)}, &first);
         EXPECT_TRUE(first.LVDataList(0).szData.Equals(u"ALPHA"));
 
         // Deleting the selected last record keeps its index; the selected record is gone.
-        Twin(byName, list, u"DeleteRecord", {FScriptValue::Int(2)});
-        Twin(byName, list, u"GetSelectedIndex", {}, &selected);
+        Twin<UUIAPI_LISTCTRL>(byName, list, u"DeleteRecord", {FScriptValue::Int(2)});
+        Twin<UUIAPI_LISTCTRL>(byName, list, u"GetSelectedIndex", {}, &selected);
         EXPECT_EQ(selected, 2);
         FLVDataRecord none = Row({u"as it was"});
-        Twin(byName, list, u"GetSelectedRecord", {}, &none);
+        Twin<UUIAPI_LISTCTRL>(byName, list, u"GetSelectedRecord", {}, &none);
         EXPECT_TRUE(none.LVDataList(0).szData.Equals(u"as it was"));
 
-        Twin(byName, list, u"ShowScrollBar", {FScriptValue::Bool(0)});
+        Twin<UUIAPI_LISTCTRL>(byName, list, u"ShowScrollBar", {FScriptValue::Bool(0)});
         EXPECT_FALSE(list->GetScrollBar().Slider()->IsShowWindow(0));
         EXPECT_FALSE(list->GetScrollBar().Up()->IsShowWindow(0));
-        Twin(byName, list, u"ShowScrollBar", {FScriptValue::Bool(1)});
+        Twin<UUIAPI_LISTCTRL>(byName, list, u"ShowScrollBar", {FScriptValue::Bool(1)});
         EXPECT_TRUE(list->GetScrollBar().Up()->IsShowWindow(0));
-        Twin(byName, list, u"DeleteAllItem", {});
+        Twin<UUIAPI_LISTCTRL>(byName, list, u"DeleteAllItem", {});
         EXPECT_EQ(list->GetRecordCount(), 0);
 
         // A window of another class: no result, except the answers the rules fix.
@@ -379,9 +367,9 @@ TEST_F(ListCtrlTest, ListNativesByHandleAndByName) {
         done = 7;
         FScriptCall call;
         if (byName) {
-            Twin(true, other, u"GetRecordCount", {}, &count);
-            Twin(true, other, u"GetSelectedIndex", {}, &selected);
-            Twin(true, other, u"ModifyRecord", {FScriptValue::Int(0), FScriptValue::Struct(Row({u"x"}))}, &done);
+            Twin<UUIAPI_LISTCTRL>(true, other, u"GetRecordCount", {}, &count);
+            Twin<UUIAPI_LISTCTRL>(true, other, u"GetSelectedIndex", {}, &selected);
+            Twin<UUIAPI_LISTCTRL>(true, other, u"ModifyRecord", {FScriptValue::Int(0), FScriptValue::Struct(Row({u"x"}))}, &done);
             EXPECT_EQ(count, -5);
             EXPECT_EQ(selected, -1);
             EXPECT_EQ(done, 0);

@@ -17,19 +17,6 @@
 namespace {
 class TabSliderComboNativesTest : public ControlsTest {
 protected:
-    // The native by handle, or with the window name first on a by-name object of class T.
-    template <class T>
-    FScriptCall::FOutcome Twin(bool byName, KtWnd* control, const TCHAR* native, std::vector<FScriptValue> args,
-                               void* result = nullptr) {
-        FScriptCall call;
-        UObject* object = control->GetScriptHandle();
-        if (byName) {
-            object = ByName<T>();
-            call.Value(FScriptValue::String(control->GetWindowName()));
-        }
-        for (const FScriptValue& v : args) call.Value(v);
-        return CallNative(object, native, call, result);
-    }
 };
 }  // namespace
 

@@ -246,18 +246,6 @@ protected:
         Console->SetTooltipManager(nullptr);
         TextBoxTest::TearDown();
     }
-    // Calls the native by handle or, with the window name first, by name.
-    FScriptCall::FOutcome Twin(bool byName, KtWnd* control, const TCHAR* native, std::vector<FScriptValue> args,
-                               FScriptResult* result = nullptr) {
-        FScriptCall call;
-        UObject* object = control->GetScriptHandle();
-        if (byName) {
-            object = ByName<UUIAPI_TEXTBOX>();
-            call.Value(FScriptValue::String(control->GetWindowName()));
-        }
-        for (const FScriptValue& v : args) call.Value(v);
-        return Invoke(object, native, call, result);
-    }
     KtTooltipManager Manager;
 };
 
@@ -266,7 +254,7 @@ TEST_F(TextBoxNativesTest, TextColourAlignmentAndTooltipByHandleAndByName) {
         SCOPED_TRACE(byName ? "by name" : "by handle");
         KtTextBox* box = Make(u"", 1);
         auto call = [&](const TCHAR* native, std::vector<FScriptValue> args, FScriptResult* r = nullptr) {
-            EXPECT_TRUE(Twin(byName, box, native, args, r).ConsumedAll()) << Utf8(native);
+            EXPECT_TRUE(Twin<UUIAPI_TEXTBOX>(byName, box, native, args, r).ConsumedAll()) << Utf8(native);
         };
         call(u"SetText", {FScriptValue::String(u"A\\nB")});
         EXPECT_EQ(box->GetLineCount(), 2);
@@ -303,7 +291,7 @@ TEST_F(TextBoxNativesTest, TheColourComesBackWithItsAlphaAndOtherWindowsAreLeftA
     // A window of another class: no result, no change.
     KtProbeWnd* other = KtProbeWnd::Make("Other", 0, 0, 10, 10, KWS_VISIBLE, Host);
     FScriptResult none(ST_String);
-    EXPECT_TRUE(Twin(true, other, u"GetText", {}, &none).ConsumedAll());
+    EXPECT_TRUE(Twin<UUIAPI_TEXTBOX>(true, other, u"GetText", {}, &none).ConsumedAll());
     EXPECT_FALSE(none.WroteResult());
 }
 
