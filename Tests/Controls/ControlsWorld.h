@@ -10,6 +10,7 @@
 #include "NativeCall.h"
 #include "ScriptCallBuilder.h"
 #include "TestScript.h"
+#include "UWindowHandle.h"
 
 #include <initializer_list>
 #include <string>
