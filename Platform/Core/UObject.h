@@ -9,10 +9,12 @@
 #pragma once
 
 #include "FName.h"
+#include "FObjectMemory.h"
 #include "ObjectMacros.h"
 #include "TArray.h"
 
 #include <functional>
+#include <new>
 
 class UPackage;
 
@@ -35,6 +37,16 @@ public:
     virtual ~UObject();
     UObject(const UObject&) = delete;
     UObject& operator=(const UObject&) = delete;
+    // Objects live in the object memory (see FObjectMemory.h); a virtual destructor hands the
+    // deleted object's own size to the sized delete.
+    static void* operator new(size_t size) { return FObjectMemory::Allocate(size); }
+    static void operator delete(void* block, size_t size) noexcept { FObjectMemory::Free(block, size); }
+    static void* operator new(size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* block, size_t size, std::align_val_t align) noexcept {
+        ::operator delete(block, size, align);
+    }
+    static void* operator new(size_t, void* where) noexcept { return where; }
+    static void operator delete(void*, void*) noexcept {}
 
     // Runs once per object, before it is deleted (ConditionalDestroy guards it). The base leaves
     // the root set.

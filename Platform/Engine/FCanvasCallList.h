@@ -8,6 +8,7 @@
 #include "Core.h"
 #include "EngineApi.h"
 #include "FCanvasCall.h"
+#include "LargePages.h"
 
 #include <vector>
 
@@ -96,8 +97,9 @@ private:
 
     static_assert(sizeof(FRecord) <= 64, "a record fits one cache line");
 
-    std::vector<FRecord> m_records;
-    std::vector<TCHAR> m_text;
+    // The records and texts of a frame of thousands of windows run to megabytes: large pages.
+    std::vector<FRecord, TLargePageAllocator<FRecord>> m_records;
+    std::vector<TCHAR, TLargePageAllocator<TCHAR>> m_text;
     std::vector<FMore> m_more;
     std::vector<INT> m_values;
     std::vector<FQxColorRange> m_ranges;

@@ -3,45 +3,25 @@
 // read them from a few cache lines; a node given back is handed out again first.
 #include "KtWndHandle.h"
 
-#include <memory>
-#include <vector>
+#include "TSlabPool.h"
 
 namespace {
 
-struct FChildNodePool {
-    static constexpr size_t BlockSize = 1024;
-    // Raw storage: each node is constructed by the new-expression that asks for it.
-    struct FBlock {
-        alignas(KtWndChildNode) unsigned char Bytes[sizeof(KtWndChildNode) * BlockSize];
-    };
-    std::vector<std::unique_ptr<FBlock>> Blocks;
-    std::vector<KtWndChildNode*> Free;
-    size_t UsedInLast = BlockSize;
-
-    static FChildNodePool& Get() {
-        // Never destroyed: windows deleted during the teardown of static objects give nodes back.
-        static FChildNodePool* pool = new FChildNodePool;
-        return *pool;
-    }
-};
+// Never destroyed: windows deleted during the teardown of static objects give nodes back.
+TSlabPoolOf<KtWndChildNode>& ChildNodePool() {
+    static TSlabPoolOf<KtWndChildNode>* pool = new TSlabPoolOf<KtWndChildNode>;
+    return *pool;
+}
 
 }  // namespace
 
+// Raw storage: each node is constructed by the new-expression that asks for it.
 void* KtWndChildNode::operator new(size_t size) {
     if (size != sizeof(KtWndChildNode)) return ::operator new(size);
-    FChildNodePool& pool = FChildNodePool::Get();
-    if (!pool.Free.empty()) {
-        KtWndChildNode* node = pool.Free.back();
-        pool.Free.pop_back();
-        return node;
-    }
-    if (pool.UsedInLast == FChildNodePool::BlockSize) {
-        pool.Blocks.emplace_back(new FChildNodePool::FBlock);
-        pool.UsedInLast = 0;
-    }
-    return pool.Blocks.back()->Bytes + sizeof(KtWndChildNode) * pool.UsedInLast++;
+    bool fresh = false;
+    return ChildNodePool().Take(fresh);
 }
 
 void KtWndChildNode::operator delete(void* node) noexcept {
-    if (node) FChildNodePool::Get().Free.push_back(static_cast<KtWndChildNode*>(node));
+    if (node) ChildNodePool().Give(node);
 }

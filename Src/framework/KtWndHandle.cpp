@@ -1,39 +1,22 @@
 #include "KtWndHandle.h"
 
-#include <memory>
-#include <vector>
+#include "TSlabPool.h"
 
 namespace {
 
-// Handles in blocks that live as long as the process, and the records given back.
-struct FHandlePool {
-    static constexpr size_t BlockSize = 1024;
-    std::vector<std::unique_ptr<KtWndHandle[]>> Blocks;
-    std::vector<KtWndHandle*> Free;
-    size_t UsedInLast = BlockSize;
-
-    static FHandlePool& Get() {
-        // Never destroyed: handles may be read during the teardown of static objects.
-        static FHandlePool* pool = new FHandlePool;
-        return *pool;
-    }
-};
+// Handles in blocks that live as long as the process, and the records given back. Never
+// destroyed: handles may be read during the teardown of static objects.
+TSlabPoolOf<KtWndHandle>& HandlePool() {
+    static TSlabPoolOf<KtWndHandle>* pool = new TSlabPoolOf<KtWndHandle>;
+    return *pool;
+}
 
 }  // namespace
 
 KtWndHandle* KtWndHandle::Allocate() {
-    FHandlePool& pool = FHandlePool::Get();
-    KtWndHandle* h;
-    if (!pool.Free.empty()) {
-        h = pool.Free.back();
-        pool.Free.pop_back();
-    } else {
-        if (pool.UsedInLast == FHandlePool::BlockSize) {
-            pool.Blocks.emplace_back(new KtWndHandle[FHandlePool::BlockSize]);
-            pool.UsedInLast = 0;
-        }
-        h = &pool.Blocks.back()[pool.UsedInLast++];
-    }
+    bool fresh = false;
+    void* slot = HandlePool().Take(fresh);
+    KtWndHandle* h = fresh ? new (slot) KtWndHandle() : static_cast<KtWndHandle*>(slot);
     const unsigned serial = h->Serial;
     *h = KtWndHandle();
     h->Serial = serial;
@@ -45,5 +28,5 @@ void KtWndHandle::Release(KtWndHandle* handle) {
     const unsigned serial = handle->Serial + 1;
     *handle = KtWndHandle();
     handle->Serial = serial;
-    FHandlePool::Get().Free.push_back(handle);
+    HandlePool().Give(handle);
 }

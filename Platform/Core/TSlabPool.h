@@ -1,0 +1,45 @@
+// Fixed-size slots for small records made and freed by the thousand (window handles, child-list
+// nodes), cut from large-page blocks that live as long as the process: records made one after
+// another sit side by side, a walk over them touches few pages, and a record given back keeps
+// its bytes until it is handed out again (first), so a stale pointer still reads a record of
+// the right type. Not thread-safe: the window tree is used from one thread.
+#pragma once
+
+#include "LargePages.h"
+
+#include <cstddef>
+#include <vector>
+
+template <size_t SlotBytes, size_t SlotAlign>
+class TSlabPool {
+public:
+    static constexpr size_t SlotSize = (SlotBytes + SlotAlign - 1) / SlotAlign * SlotAlign;
+    static constexpr size_t SlotsPerBlock = LargePageSize / SlotSize;
+
+    // A slot given back earlier (fresh false: its bytes as they were left) or a new one (fresh
+    // true: raw memory).
+    void* Take(bool& fresh) {
+        if (!m_free.empty()) {
+            void* slot = m_free.back();
+            m_free.pop_back();
+            fresh = false;
+            return slot;
+        }
+        if (m_usedInLast == SlotsPerBlock) {
+            m_last = static_cast<unsigned char*>(appAllocLargePages(LargePageSize));
+            m_usedInLast = 0;
+        }
+        fresh = true;
+        return m_last + SlotSize * m_usedInLast++;
+    }
+    void Give(void* slot) { m_free.push_back(slot); }
+
+private:
+    unsigned char* m_last = nullptr;
+    size_t m_usedInLast = SlotsPerBlock;
+    std::vector<void*> m_free;
+};
+
+// The pool of one record type.
+template <class T>
+using TSlabPoolOf = TSlabPool<sizeof(T), alignof(T)>;
