@@ -93,9 +93,9 @@ void* FObjectMemory::Allocate(size_t size) {
 void FObjectMemory::Free(void* block, size_t size) noexcept {
     if (!block) return;
 #ifdef KW_OBJECT_MEMORY_PLAIN
-    ::operator delete(block, size);
+    ::operator delete(block);
 #else
-    if (size == 0 || size > LargestSlot) return ::operator delete(block, size);
+    if (size == 0 || size > LargestSlot) return ::operator delete(block);
     FPool::Get().Give(block, ClassOf(size));
 #endif
 }

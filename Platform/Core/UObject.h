@@ -43,7 +43,7 @@ public:
     static void operator delete(void* block, size_t size) noexcept { FObjectMemory::Free(block, size); }
     static void* operator new(size_t size, std::align_val_t align) { return ::operator new(size, align); }
     static void operator delete(void* block, size_t size, std::align_val_t align) noexcept {
-        ::operator delete(block, size, align);
+        ::operator delete(block, align);
     }
     static void* operator new(size_t, void* where) noexcept { return where; }
     static void operator delete(void*, void*) noexcept {}
