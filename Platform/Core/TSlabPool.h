@@ -2,7 +2,8 @@
 // nodes), cut from large-page blocks that live as long as the process: records made one after
 // another sit side by side, a walk over them touches few pages, and a record given back keeps
 // its bytes until it is handed out again (first), so a stale pointer still reads a record of
-// the right type. Not thread-safe: the window tree is used from one thread.
+// the right type (the window tree's pools are never destroyed; destroying a pool frees its
+// blocks). Not thread-safe: the window tree is used from one thread.
 #pragma once
 
 #include "LargePages.h"
@@ -16,6 +17,13 @@ public:
     static constexpr size_t SlotSize = (SlotBytes + SlotAlign - 1) / SlotAlign * SlotAlign;
     static constexpr size_t SlotsPerBlock = LargePageSize / SlotSize;
 
+    TSlabPool() = default;
+    TSlabPool(const TSlabPool&) = delete;
+    TSlabPool& operator=(const TSlabPool&) = delete;
+    ~TSlabPool() {
+        for (unsigned char* block : m_blocks) appFreeLargePages(block, LargePageSize);
+    }
+
     // A slot given back earlier (fresh false: its bytes as they were left) or a new one (fresh
     // true: raw memory).
     void* Take(bool& fresh) {
@@ -26,7 +34,9 @@ public:
             return slot;
         }
         if (m_usedInLast == SlotsPerBlock) {
+            m_blocks.reserve(m_blocks.size() + 1);
             m_last = static_cast<unsigned char*>(appAllocLargePages(LargePageSize));
+            m_blocks.push_back(m_last);
             m_usedInLast = 0;
         }
         fresh = true;
@@ -38,6 +48,7 @@ private:
     unsigned char* m_last = nullptr;
     size_t m_usedInLast = SlotsPerBlock;
     std::vector<void*> m_free;
+    std::vector<unsigned char*> m_blocks;
 };
 
 // The pool of one record type.
