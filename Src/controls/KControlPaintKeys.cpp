@@ -41,6 +41,8 @@ UBOOL ButtonKey(KtWnd* window, KtWndPaintKey& key) {
     key.AddPointer(button->GetNormalTexture());
     key.AddPointer(button->GetPushedTexture());
     key.AddPointer(button->GetHighlightTexture());
+    // A name given by id is read from the system strings each time.
+    if (button->GetButtonNameID() >= 0) key.ReadsOutside();
     key.AddText(button->GetDrawnName());
     key.Add((QWORD)(DWORD)button->GetTextOffsetX() << 32 | (DWORD)button->GetTextOffsetY());
     // The paint asks whether the parent is a title bar of a drawer window: the parent's class

@@ -18,6 +18,7 @@ UClass* KtBarCtrl::GetScriptHandleClass() { return UBarHandle::StaticClass(); }
 void KtBarCtrl::Clear() {
     m_nMax = 0;
     m_nValue = 0;
+    NotePaintChange();
 }
 
 INT KtBarCtrl::OnDestroy() {

@@ -21,6 +21,7 @@ public:
     void SetValue(INT maximum, INT value) {
         m_nMax = maximum;
         m_nValue = value;
+        NotePaintChange();
     }
     void GetValue(INT* maximum, INT* value) const {
         if (maximum) *maximum = m_nMax;

@@ -55,7 +55,7 @@ void KtButton::Initialize(const FString& normal, const FString& pushed, const FS
     m_bSoundOn = 1;
     m_nTooltipParam = 0;
     m_pNormalTex = m_pPushedTex = m_pHighlightTex = nullptr;
-    m_nState = BS_Normal;
+    SetState(BS_Normal);
     m_pNormalTex = LoadNamed(normal);
     m_pPushedTex = LoadNamed(pushed);
     if (!(flags & BF_NoHighlight)) {
@@ -65,6 +65,7 @@ void KtButton::Initialize(const FString& normal, const FString& pushed, const FS
             m_pHighlightTex = KtObject::LoadOptionalTexture(FString::Printf(u"%s_over", *normal));
     }
     m_pDropTex = LoadNamed(drop);
+    NotePaintChange();
 }
 
 UClass* KtButton::GetScriptHandleClass() { return UButtonHandle::StaticClass(); }
@@ -74,12 +75,14 @@ UClass* KtButton::GetScriptHandleClass() { return UButtonHandle::StaticClass(); 
 
 void KtButton::SetButtonName(INT id) {
     if (SystemString(id)) m_nNameID = id;
+    NotePaintChange();
 }
 
 void KtButton::SetButtonName(const FString& name) {
     if (name.IsEmpty()) return;
     m_strName = name;
     m_nNameID = -1;
+    NotePaintChange();
 }
 
 FString KtButton::GetDrawnName() const {
@@ -92,16 +95,19 @@ FString KtButton::GetDrawnName() const {
 
 INT KtButton::SetForeground(const FString& name) {
     m_pNormalTex = LoadNamed(name);
+    NotePaintChange();
     return 1;
 }
 
 INT KtButton::SetBackground(const FString& name) {
     m_pPushedTex = LoadNamed(name);
+    NotePaintChange();
     return 1;
 }
 
 INT KtButton::SetHighlight(const FString& name) {
     m_pHighlightTex = LoadNamed(name);
+    NotePaintChange();
     return 1;
 }
 
@@ -140,10 +146,10 @@ void KtButton::PlayClickSound() {
 
 void KtButton::SettleAt(INT x, INT y) {
     if (IsTopWindowAt(x, y)) {
-        m_nState = BS_Highlight;
+        SetState(BS_Highlight);
         SetCapture();
     } else {
-        m_nState = BS_Normal;
+        SetState(BS_Normal);
         ReleaseCapture();
     }
 }
@@ -152,7 +158,7 @@ INT KtButton::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
     guard(KtButton::OnLButtonDown);
     KControl::OnLButtonDown(wParam, lParam);
     if (!HitTest(MouseX(lParam), MouseY(lParam))) return 1;
-    m_nState = BS_Pushed;
+    SetState(BS_Pushed);
     SetCapture();
     PlayClickSound();
     return 1;
@@ -175,13 +181,13 @@ INT KtButton::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
 INT KtButton::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     const INT x = MouseX(lParam), y = MouseY(lParam);
     if (IsTopWindowAt(x, y)) {
-        m_nState = LeftHeld(wParam) ? BS_Pushed : BS_Highlight;
+        SetState(LeftHeld(wParam) ? BS_Pushed : BS_Highlight);
         m_bHover = 1;
         SetCapture();
         return 1;
     }
     if (DragInProgress() && m_rect.PtInRect(x, y)) return 1;
-    m_nState = BS_Normal;
+    SetState(BS_Normal);
     m_bHover = 0;
     if (!LeftHeld(wParam)) ReleaseCapture();
     return 1;
@@ -189,7 +195,7 @@ INT KtButton::OnMouseMove(WPARAM wParam, LPARAM lParam) {
 
 INT KtButton::OnDragItem(WPARAM wParam, LPARAM lParam) {
     if (m_nState != BS_Drop) {
-        m_nState = BS_Drop;
+        SetState(BS_Drop);
         m_bHover = 0;
         SetCapture();
     }
@@ -236,6 +242,7 @@ INT KtButton::OnTimer(INT timerId) {
 INT KtButton::OnDestroy() {
     KControl::OnDestroy();
     m_strName = FString();
+    NotePaintChange();
     return 1;
 }
 
@@ -251,7 +258,7 @@ void KtButton::DrawButton(KtGDevice* device) {
     case BS_Highlight: texture = m_pHighlightTex ? m_pHighlightTex : m_pNormalTex; break;
     case BS_Drop:
         texture = m_pDropTex ? m_pDropTex : m_pNormalTex;
-        if (!DragInProgress()) m_nState = BS_Normal;
+        if (!DragInProgress()) SetState(BS_Normal);
         break;
     default: break;
     }

@@ -67,14 +67,14 @@ public:
     void SetToolTip(INT id, INT type);
     void SetToolTip(const FString& text, INT type, INT parameter);
     void SetDisableTimer(INT milliseconds);
-    void SetTextOffset(INT x, INT y) { m_nTextOffsetX = x; m_nTextOffsetY = y; }
+    void SetTextOffset(INT x, INT y) { m_nTextOffsetX = x; m_nTextOffsetY = y; NotePaintChange(); }
     INT GetTextOffsetX() const { return m_nTextOffsetX; }
     INT GetTextOffsetY() const { return m_nTextOffsetY; }
     void SetSoundFlag(INT on) { m_bSoundOn = on; }
     INT GetSoundFlag() const { return m_bSoundOn; }
 
     INT GetState() const { return m_nState; }
-    void SetState(INT state) { m_nState = state; }
+    void SetState(INT state) { if (m_nState != state) m_nState = state, NotePaintChange(); }
     INT IsHover() const { return m_bHover; }
     INT GetButtonFlags() const { return m_dwButtonFlags; }
     INT GetTooltipKind() const { return m_nTooltipType; }

@@ -72,6 +72,7 @@ void KtTextBox::SetToolTipText(const TCHAR* text) {
 }
 
 void KtTextBox::InitMultiLine() {
+    NotePaintChange();
     m_nLineCount = 0;
     m_Lines.Empty();
     m_LineWidths.Empty();
@@ -120,6 +121,7 @@ void KtTextBox::SetProperText() {
     InitMultiLine();
     m_strText = ParseNewLineCharacter(source);
     m_bPendingResize = m_bAutoSize;
+    NotePaintChange();
     if (!m_strText.IsEmpty()) RefreshTextCoords();
     unguard;
 }
@@ -130,6 +132,7 @@ void KtTextBox::RefreshTextCoords() {
     m_nTextWidth = size.width + 1;
     m_nTextHeight = size.height;
     m_nAlignOffset = 0;
+    NotePaintChange();
     if (!m_bAutoSize) {
         const INT x = AlignedX(m_nAlign, m_rect.width, m_nTextWidth);
         m_nAlignOffset = x < 0 ? 0 : x;
@@ -196,6 +199,7 @@ void KtTextBox::PaintMultiLine(KtGDevice* device) {
     }
     if (m_bAutoSize && m_bPendingResize) {
         m_bPendingResize = 0;
+        NotePaintChange();
         MoveWindow(smallestX, 0, 0.0f);
         KtWnd::SetWindowSize((FLOAT)m_nTextWidth, (FLOAT)m_nTextHeight);
     }

@@ -38,9 +38,9 @@ public:
     FString GetTextCopy() const { return m_strText; }
     const FString& GetText() const { return m_strText; }
     DWORD GetTextColor() const { return m_dwColor; }
-    void SetTextColor(DWORD color) { m_dwColor = color; }
+    void SetTextColor(DWORD color) { m_dwColor = color; NotePaintChange(); }
     // Takes effect at the next RefreshTextCoords (a new text).
-    void SetAlign(INT align) { m_nAlign = align; }
+    void SetAlign(INT align) { m_nAlign = align; NotePaintChange(); }
     INT GetAlign() const { return m_nAlign; }
     INT GetFontType() const { return m_nFontType; }
     // Empties the tooltip; a non-empty text becomes a text tooltip through the tooltip manager.

@@ -27,6 +27,7 @@ UClass* KtTextureCtrl::GetScriptHandleClass() { return UTextureHandle::StaticCla
 
 void KtTextureCtrl::LoadNamedTexture(const FString& name) {
     m_pTexture = name.IsEmpty() ? nullptr : KtObject::LoadTexture(name, 1);
+    NotePaintChange();
 }
 
 void KtTextureCtrl::CreateTexture(const FString& name) { LoadNamedTexture(name); }
@@ -36,7 +37,10 @@ INT KtTextureCtrl::SetTexture(const FString& name) {
     return GetTexture() ? 1 : 0;
 }
 
-void KtTextureCtrl::SetTextureAlpha(INT alpha) { m_nAlpha = Clamp(alpha, 0, 255); }
+void KtTextureCtrl::SetTextureAlpha(INT alpha) {
+    m_nAlpha = Clamp(alpha, 0, 255);
+    NotePaintChange();
+}
 
 INT KtTextureCtrl::OnPaint(KtGDevice* device) {
     guard(KtTextureCtrl::OnPaint);
@@ -106,6 +110,7 @@ INT KtTextureCtrl::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     const INT oldU = m_nU, oldV = m_nV;
     m_nU = ClampView(m_nPressX - x + m_nU, 0, appTrunc(m_fUL) - w);
     m_nV = ClampView(m_nPressY - y + m_nV, 0, appTrunc(m_fVL) - h);
+    NotePaintChange();
     // The markers anchored to the view move with the map; the list is taken now, as placing a
     // window may change the anchor lists.
     TArray<KtWnd*> anchored = GetAnchorChildren();

@@ -33,20 +33,22 @@ public:
     INT SetTexture(const FString& name);
     INT SetTexture(UMaterial* material) {
         m_pTexture = material;
+        NotePaintChange();
         return 1;
     }
-    void SetTextureWithPledgeCrest(INT pledgeId) { m_nPledgeID = pledgeId; }
-    void SetPledgeID(INT pledgeId) { m_nPledgeID = pledgeId; }
+    void SetTextureWithPledgeCrest(INT pledgeId) { m_nPledgeID = pledgeId; NotePaintChange(); }
+    void SetPledgeID(INT pledgeId) { m_nPledgeID = pledgeId; NotePaintChange(); }
     INT GetPledgeID() const { return m_nPledgeID; }
-    void SetTextureCtrlType(INT type) { m_nType = type; }
+    void SetTextureCtrlType(INT type) { m_nType = type; NotePaintChange(); }
     INT GetTextureCtrlType() const { return m_nType; }
-    void SetU(INT u) { m_nU = u; }
-    void SetV(INT v) { m_nV = v; }
+    void SetU(INT u) { m_nU = u; NotePaintChange(); }
+    void SetV(INT v) { m_nV = v; NotePaintChange(); }
     INT GetU() const { return m_nU; }
     INT GetV() const { return m_nV; }
     void SetTextureSize(INT width, INT height) {
         m_fUL = (FLOAT)width;
         m_fVL = (FLOAT)height;
+        NotePaintChange();
     }
     FLOAT GetUL() const { return m_fUL; }
     FLOAT GetVL() const { return m_fVL; }

@@ -37,6 +37,7 @@ KtFrameWnd* KtFrameWnd::CreateFrameWnd(const FString& backTex, const FString& sc
 void KtFrameWnd::InitFrameWnd(const FString& backTex, const FString& script) {
     guard(KtFrameWnd::InitFrameWnd);
     m_pBackTexture = backTex.IsEmpty() ? nullptr : KtObject::LoadTexture(backTex);
+    NotePaintChange();
     if (script.IsEmpty() || m_pScript) return;
     if (!UObject::StaticLoadObject(UPackage::StaticClass(), nullptr, GScriptPackage)) return;
     UClass* scriptClass = nullptr;

@@ -65,6 +65,7 @@ void KtFrameWnd::SetDrawerClipRect() {
     KtWnd* owner = m_pDrawerInfo ? m_pDrawerInfo->GetOwnerWnd() : nullptr;
     if (!owner) return;
     m_bDrawerClip = 1;
+    NotePaintChange();
     const KtRect& o = owner->GetRect();
     INT left = m_rect.position.x, top = m_rect.position.y;
     INT right = appTrunc((FLOAT)m_rect.position.x + m_rect.width), bottom = appTrunc((FLOAT)m_rect.position.y + m_rect.height);
@@ -137,6 +138,7 @@ void KtFrameWnd::DrawerShowTransitionFinished() {
     default: break;
     }
     m_bDrawerClip = 0;
+    NotePaintChange();
     m_bSlidingOut = 0;
     SetFocus();
     unguard;
@@ -145,6 +147,7 @@ void KtFrameWnd::DrawerShowTransitionFinished() {
 void KtFrameWnd::DrawerHideTransitionFinished() {
     KtWnd::HideWindow();
     m_bDrawerClip = 0;
+    NotePaintChange();
     m_bSlidingIn = 0;
 }
 

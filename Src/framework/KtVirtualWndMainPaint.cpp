@@ -114,9 +114,11 @@ void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w) {
     for (INT i = 0; i < children.Num(); ++i) {
         KtWndHandle* const c = children.Handle(i);
         // The interface's windows under the native root window: the children of the one two
-        // places ahead are asked for now, so that its key walk or paint finds them in the cache.
+        // places ahead are asked for now, so that its key walk or paint finds them in the cache
+        // (not for a window that its marks will replay: its children are not read).
         if (isRootWnd && i + 2 < children.Num())
-            if (const KtWnd* ahead = children.Live(i + 2)) ahead->PrefetchChildPaintFields();
+            if (const KtWnd* ahead = children.Live(i + 2))
+                if (!m_PaintCache.IsUnmarked(children.Handle(i + 2), ahead)) ahead->PrefetchChildPaintFields();
         KtWnd* child = children.Live(i);
         if (!child || !child->IsCurrentState()) continue;
         const DWORD style = child->GetWindowStyle();

@@ -75,6 +75,7 @@ KtWnd::ChildNode* KtWnd::FindNode(KtWndHandle* child) const {
 }
 
 void KtWnd::Unlink(ChildNode* node) {
+    NotePaintChange();
     if (node->prev) node->prev->next = node->next;
     else m_pChildHead = node->next;
     if (node->next) node->next->prev = node->prev;
@@ -83,6 +84,7 @@ void KtWnd::Unlink(ChildNode* node) {
 }
 
 void KtWnd::LinkAtHead(ChildNode* node) {
+    NotePaintChange();
     node->prev = nullptr;
     node->next = m_pChildHead;
     if (m_pChildHead) m_pChildHead->prev = node;
@@ -91,6 +93,7 @@ void KtWnd::LinkAtHead(ChildNode* node) {
 }
 
 void KtWnd::LinkAtTail(ChildNode* node) {
+    NotePaintChange();
     node->next = nullptr;
     node->prev = m_pChildTail;
     if (m_pChildTail) m_pChildTail->next = node;
@@ -103,6 +106,7 @@ void KtWnd::LinkBefore(ChildNode* node, ChildNode* before) {
         LinkAtHead(node);
         return;
     }
+    NotePaintChange();
     node->prev = before->prev;
     node->next = before;
     before->prev->next = node;
@@ -114,6 +118,7 @@ void KtWnd::LinkAfter(ChildNode* node, ChildNode* after) {
         LinkAtTail(node);
         return;
     }
+    NotePaintChange();
     node->next = after->next;
     node->prev = after;
     after->next->prev = node;
@@ -208,6 +213,7 @@ void KtWnd::SetHandle(KtWndHandle* handle) {
         m_rect.position.x += handle->parent->window->m_rect.position.x;
         m_rect.position.y += handle->parent->window->m_rect.position.y;
     }
+    NotePaintChange();
     // A class that always ticks joins the tick list once it stands in the tree.
     UpdateTickList();
     NoteTopWindowChange();
@@ -328,6 +334,7 @@ INT KtWnd::OnCreate() {
     guard(KtWnd::OnCreate);
     m_pFrameCtrl = nullptr;
     m_pIcon = nullptr;
+    NotePaintChange();
     m_bLButtonDown = 0;
     CreateStyleChildren();
     delete m_pTooltip;
@@ -398,6 +405,7 @@ void KtWnd::ShowWindow() {
     guard(KtWnd::ShowWindow);
     m_dwStyle |= KWS_VISIBLE;
     NoteTopWindowChange();
+    NotePaintChange();
     if ((m_dwStyle & KWS_ICONABLE) && m_pIcon) m_pIcon->HideWindow();
     AddStuckableWindow();
     unguard;
@@ -408,6 +416,7 @@ void KtWnd::HideWindow() {
     const INT hadFocus = IsFocused();
     m_dwStyle &= ~KWS_VISIBLE;
     NoteTopWindowChange();
+    NotePaintChange();
     if (IsMinimizedWindow() && m_pIcon) m_pIcon->HideWindow();
     DeleteStuckableWindow();
     ReleaseFocusAll();
@@ -436,6 +445,7 @@ void KtWnd::SetWindowStyle(DWORD style) {
     }
     m_dwStyle = style;
     NoteTopWindowChange();
+    NotePaintChange();
     if (m_pHandle && m_pHandle->root) {
         if ((style & KWS_STUCKABLE) && IsShowWindow(0)) m_pHandle->root->AddStuckableWindow(m_pHandle);
         else m_pHandle->root->DeleteStuckableWindow(m_pHandle);
@@ -444,6 +454,7 @@ void KtWnd::SetWindowStyle(DWORD style) {
 
 void KtWnd::SetEnable(INT enable) {
     m_bEnabled = enable;
+    NotePaintChange();
     const KtChildSnapshot children(this, KtChildSnapshot::TopDown);
     for (INT i = 0; i < children.Num(); ++i)
         if (KtWnd* c = children.Live(i)) c->SetEnable(enable);
@@ -490,9 +501,11 @@ void KtWnd::ReleaseCapture() {
 void KtWnd::AddModalWindow(KtWndHandle* handle) {
     if (KtAbstractMain* root = GetRoot()) root->AddModalWindow(handle);
     m_dwStyle |= KWS_MODAL;
+    NotePaintChange();
 }
 
 void KtWnd::DeleteModalWindow(KtWndHandle* handle) {
     if (KtAbstractMain* root = GetRoot()) root->DeleteModalWindow(handle);
     m_dwStyle &= ~KWS_MODAL;
+    NotePaintChange();
 }

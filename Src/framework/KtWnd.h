@@ -188,17 +188,17 @@ public:
     DWORD GetKWndFlags() const { return m_dwFlags; }
     // The icon that stands for the window while it is minimised, or null.
     KtWnd* GetIcon() const { return m_pIcon; }
-    void SetIcon(KtWnd* icon) { m_pIcon = icon; }
+    void SetIcon(KtWnd* icon) { m_pIcon = icon; NotePaintChange(); }
 
     // UI states: the console's "HideAllWindow" takes a window out of painting and hit tests.
-    void EnterState() { m_bOutOfState = 0; }
-    void ExitState() { m_bOutOfState = 1; }
+    void EnterState() { m_bOutOfState = 0; NotePaintChange(); }
+    void ExitState() { m_bOutOfState = 1; NotePaintChange(); }
     INT IsCurrentState() const { return m_bOutOfState == 0; }
 
     // Frame settings.
-    void SetFrameSize(INT size) { m_nFrameSize = size; }
+    void SetFrameSize(INT size) { m_nFrameSize = size; NotePaintChange(); }
     INT GetFrameSize() const { return m_nFrameSize; }
-    void SetFrameDirection(INT direction) { m_nFrameDirection = direction; }
+    void SetFrameDirection(INT direction) { m_nFrameDirection = direction; NotePaintChange(); }
     INT GetFrameDirection() const { return m_nFrameDirection; }
     void SetResizeFrameDirection(INT direction) { m_nResizeFrameDirection = direction; }
     INT GetResizeFrameDirection() const { return m_nResizeFrameDirection; }
@@ -303,6 +303,19 @@ public:
     void PrefetchPaintFields() const;
     // The same for every live child.
     void PrefetchChildPaintFields() const;
+    // Paint change marks (KtWndPaintMarks.cpp): a setter of anything the window's paint reads
+    // calls NotePaintChange, which stamps the window and the windows above it with the paint
+    // clock; the paint cache replays a window whose stamp is not newer than its recording.
+    void NotePaintChange();
+    QWORD GetPaintStamp() const { return m_nPaintStamp; }
+    // The stamp the next change takes; Advance makes later changes newer than every recording.
+    static QWORD GetPaintClock();
+    static void AdvancePaintClock();
+    // 1 once a handle was linked in two windows' child lists at once (the marks follow one).
+    static INT HasIrregularLinks();
+    // Sets the mark to the value on the window and on every window above it, up the child lists
+    // that hold it (and the parent its handle names, when another), until one has it already.
+    static void MarkPathUp(KtWnd* window, QWORD KtWnd::*mark, QWORD value);
     // Drops a Tab-order handle of a window that is going away.
     void ForgetTabHandle(KtWndHandle* gone);
 
@@ -357,6 +370,7 @@ private:
     // The place on the tick list (-1: not on it) and the frame of the last mark.
     INT m_nTickListIndex = -1;
     QWORD m_nTickMark = 0;
+    QWORD m_nPaintStamp = 0;
 
 protected:
     TMap<FString, KtWnd*> m_mapChildren;

@@ -35,6 +35,7 @@ void KtWnd::CreateStyleChildren() {
         icon->SetControlID(KtIcon::IconID);
         icon->SetPosition(0, 0, 32, 32, 0, 0, 0);
         m_pIcon = icon;
+        NotePaintChange();
         if (KtWndHandle* h = RegisterChildWindow(icon, KWS_ALWAYSFULLALPHA | KWS_STUCKABLE | KWS_TOOLTIP)) icon->SetHandle(h);
         icon->HideWindow();
     }

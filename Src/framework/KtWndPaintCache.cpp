@@ -23,14 +23,19 @@ std::vector<FClassKey>& ClassKeys() {
     return keys;
 }
 
-// The key function of exactly this class (a subclass may paint differently: it has none).
+// The key function of exactly this class (a subclass may paint differently: it has none). The
+// few classes are looked through in a row: quicker than a hash for six.
 KtWndPaintCache::FKeyFunction KeyFunctionOf(const KtWnd* window) {
-    static std::unordered_map<UClass*, KtWndPaintCache::FKeyFunction> byClass;
-    static size_t resolved = 0;
+    static std::vector<std::pair<UClass*, KtWndPaintCache::FKeyFunction>> byClass;
     std::vector<FClassKey>& keys = ClassKeys();
-    for (; resolved < keys.size(); ++resolved) byClass[keys[resolved].StaticClass()] = keys[resolved].Function;
-    const auto it = byClass.find(window->GetClass());
-    return it == byClass.end() ? nullptr : it->second;
+    while (byClass.size() < keys.size()) {
+        const FClassKey& k = keys[byClass.size()];
+        byClass.emplace_back(k.StaticClass(), k.Function);
+    }
+    UClass* const cls = window->GetClass();
+    for (const auto& [c, function] : byClass)
+        if (c == cls) return function;
+    return nullptr;
 }
 
 // The plain window paints nothing.
@@ -85,7 +90,7 @@ void KtWndPaintCache::Forget() { m_entries.clear(); }
 
 void KtWndPaintCache::BeginPass() {
     ++m_nPass;
-    m_nReplayed = m_nRecorded = 0;
+    m_nReplayed = m_nRecorded = m_nReplayedByMarks = 0;
     if (m_nPass % 64 == 0)
         for (auto it = m_entries.begin(); it != m_entries.end();)
             it = m_nPass - it->second.LastPass > 1 ? m_entries.erase(it) : std::next(it);
@@ -131,7 +136,7 @@ UBOOL KtWndPaintCache::AddChildren(KtWnd* window, KtWnd* rootWnd, KtWndPaintKey&
     return 1;
 }
 
-UBOOL KtWndPaintCache::MakeKey(KtWnd* window, KtGDevice* device, LPARAM lParam, KtWndPaintKey& key) {
+void KtWndPaintCache::MakeContext(KtWnd* window, KtGDevice* device, LPARAM lParam, KtWndPaintKey& key) {
     key.Clear();
     UCanvas* canvas = device->GetCanvas();
     key.AddPointer(canvas);
@@ -157,8 +162,24 @@ UBOOL KtWndPaintCache::MakeKey(KtWnd* window, KtGDevice* device, LPARAM lParam, 
     key.Add((QWORD)(DWORD)GIsTransparencyMode);
     key.Add((QWORD)lParam);
     KConsoleWnd* console = KModule().Console;
+    key.AddPointer(console ? console->GetRootWnd() : nullptr);
+    KtWnd* parent = window->GetParentWnd();
+    key.AddPointer(parent);
+    if (parent) key.AddRect(parent->GetRect());
+}
+
+UBOOL KtWndPaintCache::MakeKey(KtWnd* window, KtWndPaintKey& key) {
+    key.Clear();
+    KConsoleWnd* console = KModule().Console;
     KtWnd* rootWnd = console ? console->GetRootWnd() : nullptr;
     return AddWindow(window, key) && AddChildren(window, rootWnd, key);
+}
+
+void KtWndPaintCache::ReplayEntry(FEntry& entry, UCanvas* canvas, KtGDevice* device) {
+    canvas->Calls.AppendRange(entry.Records, 0, entry.Records.Num());
+    canvas->ClipX = entry.ClipX, canvas->ClipY = entry.ClipY, canvas->ClipW = entry.ClipW, canvas->ClipH = entry.ClipH;
+    device->SetPaintState(entry.Exit);
+    ++m_nReplayed;
 }
 
 UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* device, LPARAM lParam,
@@ -166,28 +187,58 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
     recording = FRecording();
     UCanvas* canvas = device ? device->GetCanvas() : nullptr;
     if (!m_bEnabled || !canvas) return 0;
-    if (!MakeKey(window, device, lParam, m_key)) {
-        m_entries.erase(handle);
+    // A window of a class without a key function is painted: nothing to look up.
+    if (!KeyFunctionOf(window)) {
+        if (!m_entries.empty()) m_entries.erase(handle);
         return 0;
     }
-    FEntry& entry = m_entries[handle];
-    entry.LastPass = m_nPass;
-    if (entry.Valid && entry.Serial == handle->Serial && entry.Canvas == canvas &&
-        entry.LifeGeneration == UObject::GetLifeGeneration() && entry.Key == m_key) {
-        canvas->Calls.AppendRange(entry.Records, 0, entry.Records.Num());
-        canvas->ClipX = entry.ClipX, canvas->ClipY = entry.ClipY, canvas->ClipW = entry.ClipW, canvas->ClipH = entry.ClipH;
-        device->SetPaintState(entry.Exit);
-        ++m_nReplayed;
+    MakeContext(window, device, lParam, m_context);
+    auto found = m_entries.find(handle);
+    FEntry* entry = found == m_entries.end() ? nullptr : &found->second;
+    const UBOOL usable = entry && entry->Valid && entry->Serial == handle->Serial && entry->Canvas == canvas &&
+                         entry->LifeGeneration == UObject::GetLifeGeneration() && entry->Context == m_context;
+    if (usable && !entry->Key.IsOutside() && !KtWnd::HasIrregularLinks() && window->GetPaintStamp() <= entry->Stamp) {
+        entry->LastPass = m_nPass;
+        if (m_bVerifyMarks && !(MakeKey(window, m_key) && m_key == entry->Key)) ++m_nMarkMisses;
+        ReplayEntry(*entry, canvas, device);
+        ++m_nReplayedByMarks;
         return 1;
     }
-    entry.Valid = 0;
-    entry.Serial = handle->Serial;
-    entry.Canvas = canvas;
-    entry.LifeGeneration = UObject::GetLifeGeneration();
-    entry.Key.Swap(m_key);
-    recording.Entry = &entry;
+    // A change was marked (or the marks cannot tell): the whole key decides. Changes from now
+    // on take a newer stamp than this key's.
+    const QWORD stamp = KtWnd::GetPaintClock();
+    KtWnd::AdvancePaintClock();
+    if (!MakeKey(window, m_key)) {
+        if (entry) m_entries.erase(found);
+        return 0;
+    }
+    if (usable && m_key == entry->Key) {
+        entry->LastPass = m_nPass;
+        entry->Stamp = stamp;
+        ReplayEntry(*entry, canvas, device);
+        return 1;
+    }
+    if (!entry) entry = &m_entries[handle];
+    entry->LastPass = m_nPass;
+    entry->Valid = 0;
+    entry->Serial = handle->Serial;
+    entry->Canvas = canvas;
+    entry->LifeGeneration = UObject::GetLifeGeneration();
+    entry->Stamp = stamp;
+    entry->Context.Swap(m_context);
+    entry->Key.Swap(m_key);
+    recording.Entry = entry;
     recording.Start = canvas->Calls.Num();
     return 0;
+}
+
+UBOOL KtWndPaintCache::IsUnmarked(KtWndHandle* handle, const KtWnd* window) const {
+    if (!m_bEnabled || m_entries.empty()) return 0;
+    const auto found = m_entries.find(handle);
+    if (found == m_entries.end()) return 0;
+    const FEntry& entry = found->second;
+    return entry.Valid && entry.Serial == handle->Serial && !entry.Key.IsOutside() &&
+           window->GetPaintStamp() <= entry.Stamp;
 }
 
 void KtWndPaintCache::EndPaint(const FRecording& recording, KtGDevice* device) {

@@ -1,10 +1,13 @@
 // The replay cache of the paint pass. A top-level window whose paint reads nothing that has
 // changed since the last frame gets the operations it recorded then instead of being walked
-// again. "Nothing has changed" is decided by comparing keys (KtWndPaintKey): the key lists all
-// that the paint reads, so no change has to be reported to the cache. Only windows of classes
-// whose key function is known take part: a top-level window with any other window in its
-// painted subtree (a control whose paint reads the clock, a timer or outside data) is painted
-// every frame, as are recordings of anything but drawing (fonts, text animation).
+// again. "Nothing has changed" is decided by the windows' change marks (KtWnd::NotePaintChange:
+// every setter of what a paint reads stamps the window and the windows above it), checked
+// against a small key of what the paint starts from (device, canvas, surroundings); a window
+// that was marked has its whole key (KtWndPaintKey: all that its subtree's paint reads,
+// compared exactly) taken and compared, so a mark without a real change costs one key. Only
+// windows of classes whose key function is known take part: a top-level window with any other
+// window in its painted subtree (a control whose paint reads the clock, a timer or outside data)
+// is painted every frame, as are recordings of anything but drawing (fonts, text animation).
 #pragma once
 
 #include "FCanvasCallList.h"
@@ -44,10 +47,23 @@ public:
     // keeps the recording when it can. Recordings may nest.
     UBOOL Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* device, LPARAM lParam, FRecording& recording);
     void EndPaint(const FRecording& recording, KtGDevice* device);
+    // Whether the window's marks say its recording still holds (a hint for the walk's prefetch:
+    // the children of a window that will be replayed are not read).
+    UBOOL IsUnmarked(KtWndHandle* handle, const KtWnd* window) const;
 
     // Counters of the last paint pass: top-level windows replayed and recorded (for tests).
     INT GetReplayed() const { return m_nReplayed; }
     INT GetRecorded() const { return m_nRecorded; }
+    // Checking the marks (tests): each replay the marks allow also takes the whole key, and a
+    // key that differs from the recording's (a change that no mark reported) is counted. The
+    // replay goes ahead as the marks say, so that a missed mark also shows in what is drawn.
+    void SetVerifyMarks(UBOOL on) {
+        m_bVerifyMarks = on != 0;
+        m_nMarkMisses = 0;
+    }
+    INT GetMarkMisses() const { return m_nMarkMisses; }
+    // Replays the marks allowed without taking a key, in the last paint pass.
+    INT GetReplayedByMarks() const { return m_nReplayedByMarks; }
     // Starts a paint pass (the counters back to 0; now and then the recordings of windows that
     // the last pass did not paint are dropped).
     void BeginPass();
@@ -59,19 +75,30 @@ private:
         QWORD LifeGeneration = 0;
         UINT LastPass = 0;
         UCanvas* Canvas = nullptr;
+        // The paint clock when Key was taken: a window stamped later may have changed.
+        QWORD Stamp = 0;
+        KtWndPaintKey Context;
         KtWndPaintKey Key;
         FCanvasCallList Records;
         KtGDevice::FPaintState Exit;
         INT ClipX = 0, ClipY = 0, ClipW = 0, ClipH = 0;
     };
-    // The key of a top-level window's paint: 0 when a window it paints has no key function.
-    UBOOL MakeKey(KtWnd* window, KtGDevice* device, LPARAM lParam, KtWndPaintKey& key);
+    // What a top-level window's paint starts from: the canvas, the device's state, the root
+    // window and the window's parent's rectangle (a texture clips to it).
+    void MakeContext(KtWnd* window, KtGDevice* device, LPARAM lParam, KtWndPaintKey& key);
+    // The key of a top-level window's subtree: 0 when a window it paints has no key function.
+    static UBOOL MakeKey(KtWnd* window, KtWndPaintKey& key);
+    void ReplayEntry(FEntry& entry, UCanvas* canvas, KtGDevice* device);
     static UBOOL AddWindow(KtWnd* window, KtWndPaintKey& key);
     static UBOOL AddChildren(KtWnd* window, KtWnd* rootWnd, KtWndPaintKey& key);
 
     UBOOL m_bEnabled = 1;
     std::unordered_map<KtWndHandle*, FEntry> m_entries;
     KtWndPaintKey m_key;
+    KtWndPaintKey m_context;
+    UBOOL m_bVerifyMarks = 0;
+    INT m_nMarkMisses = 0;
+    INT m_nReplayedByMarks = 0;
     KtGDevice::FPaintState m_state;  // the device's state at the start of a window, reused
     UINT m_nPass = 0;
     INT m_nReplayed = 0;

@@ -9,11 +9,19 @@
 #include "KtRect.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 class KWINDOW_API KtWndPaintKey {
 public:
-    void Clear() { m_values.clear(); }
+    void Clear() {
+        m_values.clear();
+        m_bOutside = false;
+    }
+    // The paint reads something that no window's change mark reports (a table outside the
+    // windows): the cache compares this key whole every frame instead of trusting the marks.
+    void ReadsOutside() { m_bOutside = true; }
+    bool IsOutside() const { return m_bOutside; }
     INT Num() const { return (INT)m_values.size(); }
     void Add(QWORD value) { m_values.push_back(value); }
     void AddPointer(const void* p) { Add((QWORD)(UPTRINT)p); }
@@ -30,8 +38,12 @@ public:
     // The length, then the characters four to a value.
     void AddText(const FString& text);
     bool operator==(const KtWndPaintKey& o) const { return m_values == o.m_values; }
-    void Swap(KtWndPaintKey& o) { m_values.swap(o.m_values); }
+    void Swap(KtWndPaintKey& o) {
+        m_values.swap(o.m_values);
+        std::swap(m_bOutside, o.m_bOutside);
+    }
 
 private:
     std::vector<QWORD> m_values;
+    bool m_bOutside = false;
 };

@@ -129,6 +129,7 @@ void KtWnd::SetPosition(INT x, INT y, DWORD width, DWORD height, BYTE remember, 
     if (width) m_rect.width = (FLOAT)Min<DWORD>(width, COORD_LIMIT);
     if (height) m_rect.height = (FLOAT)Min<DWORD>(height, COORD_LIMIT);
     NoteTopWindowChange();
+    NotePaintChange();
     const INT dx = x - oldX, dy = y - oldY;
     TArray<KtWnd*> children;
     GetChildren(children);
@@ -150,6 +151,7 @@ void KtWnd::ClipToParent() {
         return;
     }
     KtRect clipped = m_rect;
+    NotePaintChange();
     if (x < px) {
         m_nClipOffsetX = px - x;
         clipped.width -= (FLOAT)m_nClipOffsetX;
@@ -199,6 +201,7 @@ void KtWnd::MoveChildWindow(INT dx, INT dy, FLOAT time) {
     m_rect.position.x = appClampCoord((SQWORD)m_rect.position.x + dx);
     m_rect.position.y = appClampCoord((SQWORD)m_rect.position.y + dy);
     NoteTopWindowChange();
+    NotePaintChange();
     TArray<KtWnd*> children;
     GetChildren(children);
     for (KtWnd* c : children)
@@ -293,6 +296,7 @@ void KtWnd::ResizeWindow(FLOAT width, FLOAT height, INT fourThree) {
     m_rect.width = width;
     m_rect.height = height;
     NoteTopWindowChange();
+    NotePaintChange();
     ApplyAnchor();
     TArray<KtWnd*> children;
     GetChildren(children);
@@ -543,6 +547,7 @@ void KtWnd::SetTooltipType(const FString& type) {
     m_strTooltipType = type;
     if (type.IsEmpty()) m_dwStyle &= ~KWS_TOOLTIP;
     else m_dwStyle |= KWS_TOOLTIP;
+    NotePaintChange();
 }
 
 void KtWnd::SetTooltipText(INT id) {

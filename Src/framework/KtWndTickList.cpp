@@ -61,21 +61,7 @@ void KtWnd::LeaveTickList() {
     m_nTickListIndex = -1;
 }
 
-void KtWnd::MarkTickPath() {
-    const QWORD frame = FTickList::Get().Frame;
-    KtWnd* w = this;
-    while (w && w->m_nTickMark != frame) {
-        w->m_nTickMark = frame;
-        const KtWndHandle* h = w->m_pHandle;
-        if (!h) return;
-        // The walk goes down the child lists: the list that holds the window's node first, and
-        // the parent the handle names when that is another window (a node lost by a double link).
-        KtWnd* owner = h->Node ? const_cast<KtWnd*>(h->Node->owner) : nullptr;
-        KtWnd* parent = (h->parent && h->parent->Registered) ? h->parent->window : nullptr;
-        if (parent && parent != owner) parent->MarkTickPath();
-        w = owner ? owner : parent;
-    }
-}
+void KtWnd::MarkTickPath() { MarkPathUp(this, &KtWnd::m_nTickMark, FTickList::Get().Frame); }
 
 void KtWnd::TickLinkChild(const KtWndHandle* child) {
     FTickList& list = FTickList::Get();
@@ -97,6 +83,8 @@ INT KtWnd::BeginTickFrame() {
 }
 
 INT KtWnd::TickReachesEveryWindow() { return !KModule().Console || FTickList::Get().Irregular; }
+
+INT KtWnd::HasIrregularLinks() { return FTickList::Get().Irregular; }
 
 INT KtWnd::GetTickListNum() { return (INT)FTickList::Get().Windows.size(); }
 

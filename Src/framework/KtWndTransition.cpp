@@ -14,6 +14,7 @@ void KtWnd::SetAlpha(BYTE alpha, FLOAT time, INT reset) {
         return;
     }
     m_byAlpha = alpha;
+    NotePaintChange();
     if (reset) {
         m_fFadeSpeed = m_fFadeTimeLeft = 0.f;
         m_byFadeTarget = 0;

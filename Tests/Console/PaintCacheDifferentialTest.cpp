@@ -3,18 +3,22 @@
 // canvas operations are compared line by line. The interface is the sample's definition
 // documents and a grid of windows like the benchmark's (text boxes, buttons, textures, bars);
 // between frames the mouse moves, clicks and keys arrive and texts, values, colours, alpha,
-// positions and visibility change.
+// positions and visibility change. The cached run also checks the change marks: each replay
+// the marks allow takes the whole key too, and none may differ from its recording's. A second
+// test goes through the setters that mark, one at a time, each after the windows were replayed.
 #include "AppTime.h"
 #include "ConsoleWorld.h"
 
 #include "ControlGridInterface.h"
 #include "KtBarCtrl.h"
+#include "KtButton.h"
 #include "KtTextBox.h"
 #include "KtTextureCtrl.h"
 #include "KtWndPaintCache.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -26,9 +30,13 @@ class PaintCacheDifferentialTest : public ConsoleTest {
 protected:
     struct FRun {
         std::vector<std::vector<std::string>> Frames;
+        std::vector<INT> ReplayedIn;
         INT Replayed = 0;
+        INT ReplayedByMarks = 0;
         INT RecordedAfterFirst = 0;
+        INT MarkMisses = 0;
     };
+    using FAct = std::function<void(INT)>;
 
     // The sample's documents and the grid, converted.
     void InstallSample() {
@@ -103,7 +111,9 @@ protected:
         }
     }
 
-    FRun Paint(UBOOL cache) {
+    FRun Paint(UBOOL cache) { return Paint(cache, Frames, [this](INT f) { Act(f); }); }
+
+    FRun Paint(UBOOL cache, INT frames, const FAct& act) {
         FRun run;
         // The debug window stamps its lines with the wall clock: both runs see the same time.
         appSetFakeSystemTime(2026, 12, 1, 28, 8, 0, 0, 0);
@@ -111,18 +121,33 @@ protected:
         Start();
         KtWndPaintCache& paintCache = Console->GetWndMain()->GetPaintCache();
         paintCache.SetEnabled(cache);
-        for (INT f = 0; f < Frames; ++f) {
-            Act(f);
+        paintCache.SetVerifyMarks(cache);
+        for (INT f = 0; f < frames; ++f) {
+            act(f);
             World->Canvas->ClearCalls();
             Console->Tick(1.f / 60.f);
             Console->ConsolePostRender(World->Canvas);
             std::vector<std::string> lines;
             for (const FString& line : World->Canvas->Describe()) lines.push_back(line.ToUtf8());
             run.Frames.push_back(std::move(lines));
+            run.ReplayedIn.push_back(paintCache.GetReplayed());
             run.Replayed += paintCache.GetReplayed();
+            run.ReplayedByMarks += paintCache.GetReplayedByMarks();
             if (f > 0) run.RecordedAfterFirst += paintCache.GetRecorded();
         }
+        run.MarkMisses = paintCache.GetMarkMisses();
         return run;
+    }
+
+    // Two runs of the same frames and changes, with the cache off and on: the same operations.
+    void ExpectSameFrames(const FRun& live, const FRun& cached) {
+        ASSERT_EQ(live.Frames.size(), cached.Frames.size());
+        for (size_t f = 0; f < live.Frames.size(); ++f) {
+            ASSERT_GT(live.Frames[f].size(), 0u) << "frame " << f;
+            ASSERT_EQ(live.Frames[f].size(), cached.Frames[f].size()) << "frame " << f;
+            for (size_t i = 0; i < live.Frames[f].size(); ++i)
+                ASSERT_EQ(live.Frames[f][i], cached.Frames[f][i]) << "frame " << f << ", operation " << i;
+        }
     }
 };
 
@@ -136,13 +161,77 @@ TEST_F(PaintCacheDifferentialTest, FramesPaintTheSameWithTheCacheAsWithout) {
     // The cache took part: windows were replayed, and changes made windows record again.
     EXPECT_GT(cached.Replayed, Frames * GridWindows / 2);
     EXPECT_GT(cached.RecordedAfterFirst, 0);
-    ASSERT_EQ(live.Frames.size(), cached.Frames.size());
-    for (size_t f = 0; f < live.Frames.size(); ++f) {
-        ASSERT_GT(live.Frames[f].size(), 0u) << "frame " << f;
-        ASSERT_EQ(live.Frames[f].size(), cached.Frames[f].size()) << "frame " << f;
-        for (size_t i = 0; i < live.Frames[f].size(); ++i)
-            ASSERT_EQ(live.Frames[f][i], cached.Frames[f][i]) << "frame " << f << ", operation " << i;
+    // Most replays were allowed by the marks alone, and no key differed from what they said.
+    EXPECT_GT(cached.ReplayedByMarks, cached.Replayed / 2);
+    EXPECT_EQ(cached.MarkMisses, 0);
+    ExpectSameFrames(live, cached);
+    appClearFakeSystemTime();
+}
+
+// Each setter whose change a paint shows marks the window: after the windows were replayed, the
+// change is made and the next frame must paint it (the same as without the cache), and the
+// whole key must agree with the marks. A change that no paint shows still changes the key.
+TEST_F(PaintCacheDifferentialTest, EachMarkingSetterShowsInTheNextFrame) {
+    struct FChange {
+        const char* Name;
+        bool Shows;  // the paint shows it (else only the key tells)
+        std::function<void()> Apply;
+    };
+    const auto find = [this](const char* n) { return Find(n); };
+    const auto box = [this](const char* n) { return dynamic_cast<KtTextBox*>(Find(n)); };
+    const auto button = [this](const char* n) { return dynamic_cast<KtButton*>(Find(n)); };
+    const auto texture = [this](const char* n) { return dynamic_cast<KtTextureCtrl*>(Find(n)); };
+    const auto bar = [this](const char* n) { return dynamic_cast<KtBarCtrl*>(Find(n)); };
+    const std::vector<FChange> changes = {
+        {"hide", true, [=] { find("G1.G1C0")->HideWindow(); }},
+        {"show", true, [=] { find("G1.G1C0")->ShowWindow(); }},
+        {"style", true, [=] { find("G1.G1C1")->RemoveWindowStyle(KWS_VISIBLE); }},
+        {"enable", false, [=] { find("G1.G1C5")->SetEnable(0); }},
+        {"alpha", true, [=] { find("G2")->SetAlpha(100, 0.f, 1); }},
+        {"move", true, [=] { find("G2.G2C2")->MoveWindow(1, 1, 0.f); }},
+        {"move window", true, [=] { find("G3")->MoveWindow(2, 0, 0.f); }},
+        {"size", true, [=] { find("G2.G2C3")->SetWindowSize(20.f, 10.f); }},
+        {"leave state", true, [=] { find("G3.G3C0")->ExitState(); }},
+        {"enter state", true, [=] { find("G3.G3C0")->EnterState(); }},
+        {"to the head", true, [=] { find("G3")->SetHeadWindow(find("G3.G3C9")->GetHandle()); }},
+        {"frame size", false, [=] { find("G4")->SetFrameSize(1); }},
+        {"text", true, [=] { box("G4.G4C0")->SetText(u"Changed"); }},
+        {"text colour", true, [=] { box("G4.G4C4")->SetTextColor(0xFF102030u); }},
+        {"align", false, [=] { box("G4.G4C8")->SetAlign(KtTextBox::Align_Right); }},
+        {"button state", true, [=] { button("G5.G5C1")->SetState(KtButton::BS_Pushed); }},
+        {"button name", true, [=] { button("G5.G5C5")->SetButtonName(FString(u"Go")); }},
+        {"text offset", true, [=] { button("G5.G5C5")->SetTextOffset(2, 1); }},
+        {"foreground", true, [=] { button("G5.G5C9")->SetForeground(u"Default.BlackTexture"); }},
+        {"texture u", true, [=] { texture("G6.G6C2")->SetU(2); }},
+        {"texture v", true, [=] { texture("G6.G6C2")->SetV(3); }},
+        {"texture size", true, [=] { texture("G6.G6C6")->SetTextureSize(2, 2); }},
+        {"texture alpha", true, [=] { texture("G6.G6C6")->SetTextureAlpha(40); }},
+        {"texture kind", true, [=] { texture("G6.G6C6")->SetTextureCtrlType(KtTextureCtrl::TYPE_Tile); }},
+        {"texture", true, [=] { texture("G7.G7C2")->SetTexture(FString(u"Default.BlackTexture")); }},
+        {"bar value", true, [=] { bar("G7.G7C3")->SetValue(100, 50); }},
+        {"bar clear", true, [=] { bar("G7.G7C3")->Clear(); }},
+    };
+    // Two quiet frames before each change: one records what the last change painted, one
+    // replays it; the change comes before the third.
+    const auto at = [](size_t i) { return (INT)(3 + 3 * i); };
+    const FAct act = [&](INT f) {
+        for (size_t i = 0; i < changes.size(); ++i)
+            if (f == at(i)) changes[i].Apply();
+    };
+    const INT frames = at(changes.size());
+    const FRun live = Paint(0, frames, act);
+    TearDown();
+    SetUp();
+    const FRun cached = Paint(1, frames, act);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const INT f = at(i);
+        EXPECT_GT(cached.ReplayedIn[(size_t)f - 1], 0) << changes[i].Name;
+        if (changes[i].Shows) {
+            EXPECT_NE(live.Frames[(size_t)f], live.Frames[(size_t)f - 1]) << changes[i].Name;
+        }
     }
+    EXPECT_EQ(cached.MarkMisses, 0);
+    ExpectSameFrames(live, cached);
     appClearFakeSystemTime();
 }
 
