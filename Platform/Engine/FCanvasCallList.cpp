@@ -3,6 +3,7 @@
 #include "UMaterial.h"
 
 #include <cstring>
+#include <vector>
 
 void FCanvasCallList::Clear()
 {
@@ -20,6 +21,10 @@ void FCanvasCallList::AppendRange(const FCanvasCallList& from, INT first, INT co
 {
     check(first >= 0 && count >= 0 && first + count <= from.Num());
     m_records.reserve(m_records.size() + (size_t)count);
+    if (first == 0 && count == from.Num() && &from != this) {
+        AppendWhole(from);
+        return;
+    }
     for (INT i = first; i < first + count; ++i) {
         const FRecord& src = from.m_records[(size_t)i];
         FRecord& r = m_records.emplace_back(src);
@@ -53,6 +58,44 @@ void FCanvasCallList::AppendRange(const FCanvasCallList& from, INT first, INT co
             m_ranges.insert(m_ranges.end(), from.m_ranges.begin() + source.Ranges,
                             from.m_ranges.begin() + source.Ranges + source.RangeNum);
         }
+    }
+}
+
+// A whole list: its arenas hold exactly what its records use, so they are appended in one piece
+// each and the records' ranges moved by where they now start; each material is taken into this
+// list's table once, at its first use, in the records' order (as a draw of each would take it).
+void FCanvasCallList::AppendWhole(const FCanvasCallList& from)
+{
+    const INT textBase = (INT)m_text.size(), moreBase = (INT)m_more.size(), valueBase = (INT)m_values.size();
+    const INT rangeBase = (INT)m_ranges.size(), paramBase = (INT)m_params.size();
+    m_text.insert(m_text.end(), from.m_text.begin(), from.m_text.end());
+    m_values.insert(m_values.end(), from.m_values.begin(), from.m_values.end());
+    m_ranges.insert(m_ranges.end(), from.m_ranges.begin(), from.m_ranges.end());
+    m_params.insert(m_params.end(), from.m_params.begin(), from.m_params.end());
+    m_more.reserve(m_more.size() + from.m_more.size());
+    for (const FMore& source : from.m_more) {
+        FMore& more = m_more.emplace_back();
+        more.Handle = source.Handle;
+        if (source.NameLen) more.Name = source.Name + textBase, more.NameLen = source.NameLen;
+        if (source.ExtraNum) more.Extra = source.Extra + valueBase, more.ExtraNum = source.ExtraNum;
+        if (source.Params >= 0) {
+            more.Params = source.Params + paramBase;
+            more.Ranges = source.Ranges + rangeBase;
+            more.RangeNum = source.RangeNum;
+        }
+    }
+    // The other list's table index to this one's (-1: not taken yet).
+    thread_local std::vector<INT> materials;
+    materials.assign((size_t)from.m_materialCount, -1);
+    for (const FRecord& src : from.m_records) {
+        FRecord& r = m_records.emplace_back(src);
+        if (src.Material >= 0) {
+            INT& mapped = materials[(size_t)src.Material];
+            if (mapped < 0) mapped = MaterialIndex(from.m_materials[(size_t)src.Material].Material);
+            r.Material = mapped;
+        }
+        if (src.TextLen) r.Text = src.Text + textBase;
+        if (src.More >= 0) r.More = src.More + moreBase;
     }
 }
 

@@ -91,6 +91,8 @@ private:
     };
     // Answers the table index of a material, adding it on first use in this recording.
     INT MaterialIndex(UMaterial* material);
+    // AppendRange of every operation of another list.
+    void AppendWhole(const FCanvasCallList& from);
     INT AddText(const TCHAR* text, INT& len);
     // The record's side record, made on first use.
     FMore& More(FRecord& r);

@@ -277,3 +277,40 @@ TEST_F(CanvasTest, RecordsNameEachMaterialAsItWasWhenDrawnAcrossClears)
         delete second;
     }
 }
+
+// Operations appended from another list describe as they did where they were recorded: a whole
+// list (its texts, values, colour ranges, layout values and materials taken at once) and a part
+// of one, into a list that already holds operations of its own.
+TEST_F(CanvasTest, AppendedOperationsDescribeAsRecorded)
+{
+    UCanvas& c = *World->Canvas;
+    UTexture* white = UTexture::Load(u"Default.WhiteTexture");
+    UTexture* black = UTexture::Load(u"Default.BlackTexture");
+    ASSERT_NE(white, nullptr);
+    ASSERT_NE(black, nullptr);
+    TArray<FQxColorRange> ranges = {{1, 3, 0xFF00FF00}};
+    FCanvasTextParams text;
+    text.Width = 60;
+    text.Values[2] = 7;
+    text.Ranges = &ranges;
+    c.DrawFillRect(0, 0, 4, 4, black, 0xFF000000);
+    c.DrawTextQx(1, 2, 0xFFFFFFFF, u"Before", text);
+    c.DrawTile(1, 2, 32, 16, 0, 4, 16, 12, white, 200, 1);
+    c.DrawTextQx(5, 6, 0xFF102030, u"Coloured", text);
+    c.DrawTileColor(0, 0, 4, 4, 0, 0, 8, 8, black, 0x80FF0000);
+    c.DrawViewport(77, 0, 0, 64, 48);
+    c.DrawSpecialDigit(8, 8, 2, 3, 0xFFFFFFFF, u"123", white, 0);
+    c.Draw3DCoordText(FVector(1, 2, 3), 0xFF000000, u"Name", 0, 1, 2, 3);
+    c.DrawLine(1, 1, 5, 9, 0xFFFFFFFF, 0);
+    // The copy leaves out the first two operations: its texts and materials stand elsewhere.
+    const INT n = c.Calls.Num(), m = n - 2;
+    FCanvasCallList copy;
+    copy.AppendRange(c.Calls, 2, m);
+    c.Calls.AppendRange(copy, 0, m);
+    c.Calls.AppendRange(copy, 1, m - 1);
+    const TArray<FString> lines = c.Describe();
+    ASSERT_EQ(lines.Num(), n + 2 * m - 1);
+    for (INT i = 0; i < m; ++i) EXPECT_TRUE(lines[n + i].Equals(lines[2 + i])) << lines[n + i].ToUtf8();
+    for (INT i = 1; i < m; ++i) EXPECT_TRUE(lines[n + m + i - 1].Equals(lines[2 + i])) << lines[n + m + i - 1].ToUtf8();
+    EXPECT_EQ(c.Calls[n + 1].ColorRanges.Num(), 1);
+}
