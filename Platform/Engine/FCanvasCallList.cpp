@@ -87,15 +87,17 @@ void FCanvasCallList::AppendWhole(const FCanvasCallList& from)
     // The other list's table index to this one's (-1: not taken yet).
     thread_local std::vector<INT> materials;
     materials.assign((size_t)from.m_materialCount, -1);
-    for (const FRecord& src : from.m_records) {
-        FRecord& r = m_records.emplace_back(src);
-        if (src.Material >= 0) {
-            INT& mapped = materials[(size_t)src.Material];
-            if (mapped < 0) mapped = MaterialIndex(from.m_materials[(size_t)src.Material].Material);
+    const size_t start = m_records.size();
+    m_records.insert(m_records.end(), from.m_records.begin(), from.m_records.end());
+    for (size_t i = start; i < m_records.size(); ++i) {
+        FRecord& r = m_records[i];
+        if (r.Material >= 0) {
+            INT& mapped = materials[(size_t)r.Material];
+            if (mapped < 0) mapped = MaterialIndex(from.m_materials[(size_t)r.Material].Material);
             r.Material = mapped;
         }
-        if (src.TextLen) r.Text = src.Text + textBase;
-        if (src.More >= 0) r.More = src.More + moreBase;
+        if (r.TextLen) r.Text += textBase;
+        if (r.More >= 0) r.More += moreBase;
     }
 }
 

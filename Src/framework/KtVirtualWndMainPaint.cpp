@@ -118,7 +118,7 @@ void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w) {
         // (not for a window that its marks will replay: its children are not read).
         if (isRootWnd && i + 2 < children.Num())
             if (const KtWnd* ahead = children.Live(i + 2))
-                if (!m_PaintCache.IsUnmarked(children.Handle(i + 2), ahead)) ahead->PrefetchChildPaintFields();
+                if (!m_PaintCache.IsUnmarked(children.Handle(i + 2), ahead, 2)) ahead->PrefetchChildPaintFields();
         KtWnd* child = children.Live(i);
         if (!child || !child->IsCurrentState()) continue;
         const DWORD style = child->GetWindowStyle();

@@ -86,14 +86,51 @@ void KtWndPaintCache::SetEnabled(UBOOL on) {
     if (!m_bEnabled) Forget();
 }
 
-void KtWndPaintCache::Forget() { m_entries.clear(); }
+void KtWndPaintCache::Forget() {
+    m_entries.clear();
+    m_order.clear();
+    m_lastOrder.clear();
+    m_next = 0;
+}
+
+KtWndPaintCache::FEntry* KtWndPaintCache::Find(KtWndHandle* handle, size_t ahead, UBOOL move) {
+    const size_t at = m_next + ahead;
+    if (at < m_lastOrder.size() && m_lastOrder[at]->Handle == handle) {
+        if (move) m_next = at + 1;
+        return m_lastOrder[at];
+    }
+    const auto found = m_entries.find(handle);
+    if (found == m_entries.end()) return nullptr;
+    FEntry* entry = &found->second;
+    // The order changed here: it goes on from this entry's place.
+    if (move && entry->Place < m_lastOrder.size() && m_lastOrder[entry->Place] == entry) m_next = entry->Place + 1;
+    return entry;
+}
+
+void KtWndPaintCache::Visit(FEntry* entry) {
+    entry->LastPass = m_nPass;
+    entry->Place = m_order.size();
+    m_order.push_back(entry);
+}
+
+void KtWndPaintCache::Erase(KtWndHandle* handle) {
+    if (m_entries.erase(handle) == 0) return;
+    m_order.clear();
+    m_lastOrder.clear();
+    m_next = 0;
+}
 
 void KtWndPaintCache::BeginPass() {
     ++m_nPass;
     m_nReplayed = m_nRecorded = m_nReplayedByMarks = 0;
-    if (m_nPass % 64 == 0)
+    m_lastOrder.swap(m_order);
+    m_order.clear();
+    m_next = 0;
+    if (m_nPass % 64 == 0) {
+        m_lastOrder.clear();
         for (auto it = m_entries.begin(); it != m_entries.end();)
             it = m_nPass - it->second.LastPass > 1 ? m_entries.erase(it) : std::next(it);
+    }
 }
 
 UBOOL KtWndPaintCache::AddWindow(KtWnd* window, KtWndPaintKey& key) {
@@ -189,16 +226,15 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
     if (!m_bEnabled || !canvas) return 0;
     // A window of a class without a key function is painted: nothing to look up.
     if (!KeyFunctionOf(window)) {
-        if (!m_entries.empty()) m_entries.erase(handle);
+        if (!m_entries.empty()) Erase(handle);
         return 0;
     }
     MakeContext(window, device, lParam, m_context);
-    auto found = m_entries.find(handle);
-    FEntry* entry = found == m_entries.end() ? nullptr : &found->second;
+    FEntry* entry = Find(handle, 0, 1);
     const UBOOL usable = entry && entry->Valid && entry->Serial == handle->Serial && entry->Canvas == canvas &&
                          entry->LifeGeneration == UObject::GetLifeGeneration() && entry->Context == m_context;
     if (usable && !entry->Key.IsOutside() && !KtWnd::HasIrregularLinks() && window->GetPaintStamp() <= entry->Stamp) {
-        entry->LastPass = m_nPass;
+        Visit(entry);
         if (m_bVerifyMarks && !(MakeKey(window, m_key) && m_key == entry->Key)) ++m_nMarkMisses;
         ReplayEntry(*entry, canvas, device);
         ++m_nReplayedByMarks;
@@ -209,17 +245,18 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
     const QWORD stamp = KtWnd::GetPaintClock();
     KtWnd::AdvancePaintClock();
     if (!MakeKey(window, m_key)) {
-        if (entry) m_entries.erase(found);
+        if (entry) Erase(handle);
         return 0;
     }
     if (usable && m_key == entry->Key) {
-        entry->LastPass = m_nPass;
+        Visit(entry);
         entry->Stamp = stamp;
         ReplayEntry(*entry, canvas, device);
         return 1;
     }
     if (!entry) entry = &m_entries[handle];
-    entry->LastPass = m_nPass;
+    Visit(entry);
+    entry->Handle = handle;
     entry->Valid = 0;
     entry->Serial = handle->Serial;
     entry->Canvas = canvas;
@@ -232,11 +269,11 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
     return 0;
 }
 
-UBOOL KtWndPaintCache::IsUnmarked(KtWndHandle* handle, const KtWnd* window) const {
+UBOOL KtWndPaintCache::IsUnmarked(KtWndHandle* handle, const KtWnd* window, INT ahead) {
     if (!m_bEnabled || m_entries.empty()) return 0;
-    const auto found = m_entries.find(handle);
-    if (found == m_entries.end()) return 0;
-    const FEntry& entry = found->second;
+    const FEntry* found = Find(handle, (size_t)ahead, 0);
+    if (!found) return 0;
+    const FEntry& entry = *found;
     return entry.Valid && entry.Serial == handle->Serial && !entry.Key.IsOutside() &&
            window->GetPaintStamp() <= entry.Stamp;
 }

@@ -15,6 +15,7 @@
 #include "KtWndPaintKey.h"
 
 #include <unordered_map>
+#include <vector>
 
 class KtWnd;
 class UCanvas;
@@ -48,8 +49,9 @@ public:
     UBOOL Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* device, LPARAM lParam, FRecording& recording);
     void EndPaint(const FRecording& recording, KtGDevice* device);
     // Whether the window's marks say its recording still holds (a hint for the walk's prefetch:
-    // the children of a window that will be replayed are not read).
-    UBOOL IsUnmarked(KtWndHandle* handle, const KtWnd* window) const;
+    // the children of a window that will be replayed are not read); the window is the one that
+    // the walk will offer ahead places after its next.
+    UBOOL IsUnmarked(KtWndHandle* handle, const KtWnd* window, INT ahead);
 
     // Counters of the last paint pass: top-level windows replayed and recorded (for tests).
     INT GetReplayed() const { return m_nReplayed; }
@@ -70,8 +72,10 @@ public:
 
 private:
     struct FEntry {
+        KtWndHandle* Handle = nullptr;
         unsigned Serial = 0;
         UBOOL Valid = 0;
+        size_t Place = 0;  // where the entry stands in the pass's order of look-ups
         QWORD LifeGeneration = 0;
         UINT LastPass = 0;
         UCanvas* Canvas = nullptr;
@@ -89,11 +93,21 @@ private:
     // The key of a top-level window's subtree: 0 when a window it paints has no key function.
     static UBOOL MakeKey(KtWnd* window, KtWndPaintKey& key);
     void ReplayEntry(FEntry& entry, UCanvas* canvas, KtGDevice* device);
+    // The entry of a handle: the walk asks in the same order every frame, so the entry that
+    // followed the last one found in the last pass is tried before the table (ahead: places
+    // further on, for a look that does not move the order on).
+    FEntry* Find(KtWndHandle* handle, size_t ahead, UBOOL move);
+    // The entry is taken in this pass's order; Erase drops it and the orders that hold it.
+    void Visit(FEntry* entry);
+    void Erase(KtWndHandle* handle);
     static UBOOL AddWindow(KtWnd* window, KtWndPaintKey& key);
     static UBOOL AddChildren(KtWnd* window, KtWnd* rootWnd, KtWndPaintKey& key);
 
     UBOOL m_bEnabled = 1;
     std::unordered_map<KtWndHandle*, FEntry> m_entries;
+    std::vector<FEntry*> m_order;      // this pass's look-ups
+    std::vector<FEntry*> m_lastOrder;  // the last pass's
+    size_t m_next = 0;                 // the place in m_lastOrder of the next look-up
     KtWndPaintKey m_key;
     KtWndPaintKey m_context;
     UBOOL m_bVerifyMarks = 0;
