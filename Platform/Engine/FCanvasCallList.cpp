@@ -2,6 +2,7 @@
 
 #include "UMaterial.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -84,15 +85,22 @@ void FCanvasCallList::AppendWhole(const FCanvasCallList& from)
             more.RangeNum = source.RangeNum;
         }
     }
-    // The other list's table index to this one's (-1: not taken yet).
-    thread_local std::vector<INT> materials;
-    materials.assign((size_t)from.m_materialCount, -1);
+    // The other list's table index to this one's (-1: not taken yet); a recording has a few.
+    constexpr INT InlineMaterials = 32;
+    INT inlineMaterials[InlineMaterials];
+    std::vector<INT> moreMaterials;
+    INT* materials = inlineMaterials;
+    if (from.m_materialCount > InlineMaterials) {
+        moreMaterials.resize((size_t)from.m_materialCount);
+        materials = moreMaterials.data();
+    }
+    std::fill(materials, materials + from.m_materialCount, -1);
     const size_t start = m_records.size();
     m_records.insert(m_records.end(), from.m_records.begin(), from.m_records.end());
     for (size_t i = start; i < m_records.size(); ++i) {
         FRecord& r = m_records[i];
         if (r.Material >= 0) {
-            INT& mapped = materials[(size_t)r.Material];
+            INT& mapped = materials[r.Material];
             if (mapped < 0) mapped = MaterialIndex(from.m_materials[(size_t)r.Material].Material);
             r.Material = mapped;
         }

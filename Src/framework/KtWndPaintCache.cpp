@@ -274,8 +274,17 @@ UBOOL KtWndPaintCache::IsUnmarked(KtWndHandle* handle, const KtWnd* window, INT 
     const FEntry* found = Find(handle, (size_t)ahead, 0);
     if (!found) return 0;
     const FEntry& entry = *found;
-    return entry.Valid && entry.Serial == handle->Serial && !entry.Key.IsOutside() &&
-           window->GetPaintStamp() <= entry.Stamp;
+    if (!(entry.Valid && entry.Serial == handle->Serial && !entry.Key.IsOutside() &&
+          window->GetPaintStamp() <= entry.Stamp))
+        return 0;
+    // The replay will read the recording: its first operations are asked for now (the
+    // processor follows on with the rest).
+    if (entry.Records.Num() > 0) {
+        const char* first = reinterpret_cast<const char*>(&entry.Records.Record(0));
+        const INT lines = entry.Records.Num() < 4 ? entry.Records.Num() : 4;
+        for (INT i = 0; i < lines; ++i) __builtin_prefetch(first + 64 * i);
+    }
+    return 1;
 }
 
 void KtWndPaintCache::EndPaint(const FRecording& recording, KtGDevice* device) {

@@ -49,8 +49,8 @@ public:
     UBOOL Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* device, LPARAM lParam, FRecording& recording);
     void EndPaint(const FRecording& recording, KtGDevice* device);
     // Whether the window's marks say its recording still holds (a hint for the walk's prefetch:
-    // the children of a window that will be replayed are not read); the window is the one that
-    // the walk will offer ahead places after its next.
+    // the children of a window that will be replayed are not read, its recording is asked for
+    // instead); the window is the one that the walk will offer ahead places after its next.
     UBOOL IsUnmarked(KtWndHandle* handle, const KtWnd* window, INT ahead);
 
     // Counters of the last paint pass: top-level windows replayed and recorded (for tests).
