@@ -66,6 +66,12 @@ XMLNode* XMLManager::CreateNode(IXMLDOMNode* node) {
     return wrapper;
 }
 
+XMLNode* XMLManager::CreateChildNode(IXMLDOMNodeReader* reader, const XMLDOMNODE_* handle) {
+    XMLNode* wrapper = new XMLNode(reader, handle, this);
+    m_Nodes.AddItem(wrapper);
+    return wrapper;
+}
+
 UBOOL XMLManager::UnloadSchema() {
     delete m_pSchemaCollection;
     m_pSchemaCollection = nullptr;

@@ -6,6 +6,8 @@
 #include "Core.h"
 
 class IXMLDOMNode;
+class IXMLDOMNodeReader;
+struct XMLDOMNODE_;
 class XMLDocument;
 class XMLNode;
 class XMLSchemaCollection;
@@ -21,6 +23,9 @@ public:
     UBOOL LoadDocument(const FString& path, XMLDocument** out);
     // A new wrapper of the node, kept until DestroyNodes.
     XMLNode* CreateNode(IXMLDOMNode* node);
+    // A new wrapper of a child that the document's reader names by its handle, kept until
+    // DestroyNodes.
+    XMLNode* CreateChildNode(IXMLDOMNodeReader* reader, const XMLDOMNODE_* handle);
     UBOOL UnloadSchema();
     UBOOL UnloadDocuments();
     UBOOL DestroyNodes();

@@ -1,5 +1,6 @@
 #include "XmlDomDocument.h"
 #include "XmlDocArena.h"
+#include "XmlDomNodeReader.h"
 #include "XmlSafeInput.h"
 #include "XmlSchemaCache.h"
 
@@ -85,6 +86,10 @@ XmlDomDocument::~XmlDomDocument() {
 HRESULT XmlDomDocument::QueryInterface(REFIID riid, void** ppv) {
     if (!ppv) return E_POINTER;
     *ppv = nullptr;
+    if (riid == IID_IXMLDOMNodeReader) {
+        *ppv = static_cast<IXMLDOMNodeReader*>(new XmlDomNodeReader(m_doc));
+        return S_OK;
+    }
     if (riid != IID_IUnknown && riid != IID_IXMLDOMDocument2) return E_NOINTERFACE;
     AddRef();
     *ppv = static_cast<IXMLDOMDocument2*>(this);

@@ -1,4 +1,5 @@
 #include "XmlDomNode.h"
+#include "XmlDomNodeReader.h"
 
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
@@ -40,16 +41,6 @@ bool MatchUtf8(const xmlChar* s, const TCHAR*& p) {
     return true;
 }
 
-// True when the node's qualified name ("prefix:name" or "name") is exactly name; nothing is
-// converted or allocated.
-bool QualifiedNameIs(xmlNodePtr node, const TCHAR* name) {
-    const TCHAR* p = name;
-    if (node->ns && node->ns->prefix) {
-        if (!MatchUtf8(node->ns->prefix, p) || *p != u':') return false;
-        ++p;
-    }
-    return node->name && MatchUtf8(node->name, p) && *p == 0;
-}
 
 HRESULT QueryUnknown(IUnknown* self, REFIID riid, void** ppv) {
     if (!ppv) return E_POINTER;
@@ -62,9 +53,18 @@ HRESULT QueryUnknown(IUnknown* self, REFIID riid, void** ppv) {
     return E_NOINTERFACE;
 }
 
-// Text that consists of blanks only is not a child of its element, as the parser drops
-// ignorable white space.
-bool IsListedChild(xmlNodePtr child) {
+}  // namespace
+
+bool XmlNodeOps::QualifiedNameIs(xmlNodePtr node, const TCHAR* name) {
+    const TCHAR* p = name;
+    if (node->ns && node->ns->prefix) {
+        if (!MatchUtf8(node->ns->prefix, p) || *p != u':') return false;
+        ++p;
+    }
+    return node->name && MatchUtf8(node->name, p) && *p == 0;
+}
+
+bool XmlNodeOps::IsListedChild(xmlNodePtr child) {
     switch (child->type) {
     case XML_ELEMENT_NODE:
     case XML_COMMENT_NODE:
@@ -78,7 +78,15 @@ bool IsListedChild(xmlNodePtr child) {
         return false;
     }
 }
-}  // namespace
+
+xmlNodePtr XmlNodeOps::FindAttribute(xmlNodePtr element, const TCHAR* name) {
+    if (!element || element->type != XML_ELEMENT_NODE || !name) return nullptr;
+    for (xmlAttrPtr a = element->properties; a; a = a->next) {
+        xmlNodePtr asNode = reinterpret_cast<xmlNodePtr>(a);
+        if (QualifiedNameIs(asNode, name)) return asNode;
+    }
+    return nullptr;
+}
 
 HRESULT XmlNodeOps::GetName(xmlNodePtr node, FString* name) {
     if (!name) return E_POINTER;
@@ -212,7 +220,13 @@ IXMLDOMNode* XmlNodeOps::Wrap(const XmlDocRef& doc, xmlNodePtr node) { return no
 
 XmlDomNode::XmlDomNode(XmlDocRef doc, xmlNodePtr node) : m_doc(std::move(doc)), m_node(node) { XmlComObjectBorn(); }
 XmlDomNode::~XmlDomNode() { XmlComObjectDied(); }
-HRESULT XmlDomNode::QueryInterface(REFIID riid, void** ppv) { return QueryUnknown(this, riid, ppv); }
+HRESULT XmlDomNode::QueryInterface(REFIID riid, void** ppv) {
+    if (ppv && riid == IID_IXMLDOMNodeReader) {
+        *ppv = static_cast<IXMLDOMNodeReader*>(new XmlDomNodeReader(m_doc));
+        return S_OK;
+    }
+    return QueryUnknown(this, riid, ppv);
+}
 
 XmlDomNodeList::XmlDomNodeList(XmlDocRef doc, std::vector<xmlNodePtr> nodes) : m_doc(std::move(doc)), m_nodes(std::move(nodes)) {
     XmlComObjectBorn();
@@ -257,14 +271,10 @@ HRESULT XmlDomNamedNodeMap::getNamedItem(const TCHAR* name, IXMLDOMNode** node) 
     if (!node) return E_POINTER;
     *node = nullptr;
     if (!name) return E_INVALIDARG;
-    for (xmlAttrPtr a = m_element->properties; a; a = a->next) {
-        xmlNodePtr asNode = reinterpret_cast<xmlNodePtr>(a);
-        if (QualifiedNameIs(asNode, name)) {
-            *node = XmlNodeOps::Wrap(m_doc, asNode);
-            return S_OK;
-        }
-    }
-    return S_FALSE;
+    xmlNodePtr attribute = XmlNodeOps::FindAttribute(m_element, name);
+    if (!attribute) return S_FALSE;
+    *node = XmlNodeOps::Wrap(m_doc, attribute);
+    return S_OK;
 }
 
 HRESULT XmlDomNamedNodeMap::get_length(LONG* length) {
