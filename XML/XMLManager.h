@@ -49,7 +49,15 @@ public:
 
 private:
     XMLSchemaCollection* m_pSchemaCollection = nullptr;
+    // Makes a wrapper in the blocks below; DestroyNodes ends every wrapper and frees them.
+    template <class... Args>
+    XMLNode* MakeNode(Args... args);
     TArray<XMLNode*> m_Nodes;
+    // The wrappers' memory: blocks of NodesPerBlock wrappers, the last one filled up to
+    // m_NodesInLastBlock.
+    enum { NodesPerBlock = 256 };
+    TArray<void*> m_NodeBlocks;
+    INT m_NodesInLastBlock = NodesPerBlock;
     TArray<XMLDocument*> m_Documents;
     INT m_MaxDocumentSize = 16 * 1024 * 1024;
     INT m_MaxAttributeLength = 65536;

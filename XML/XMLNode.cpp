@@ -93,22 +93,22 @@ UBOOL XMLNode::GetUniqueChildNode(const TCHAR* name, XMLNode** out) {
     }
     *out = nullptr;
     if (!m_Handle) return 0;
-    XMLDOMHANDLE found = nullptr;
-    XMLNode** foundLink = nullptr;
-    XMLNode** link = &m_pFirstWrapped;
-    for (XMLDOMHANDLE child = m_pReader->FirstChild(m_Handle); child; child = m_pReader->NextSibling(child)) {
-        if (m_pReader->NameIs(child, wanted, 1)) {
-            if (found) {
-                XMLUIManager::PrintErrorMsg(u"XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!", wanted);
-                return 0;
-            }
-            found = child;
-            foundLink = link;
-        }
-        if (*link && (*link)->m_Handle == child) link = &(*link)->m_pNextWrapped;
-    }
+    XMLDOMHANDLE found = m_pReader->FindChild(m_Handle, nullptr, wanted, 1);
     if (!found) return 0;
-    *out = ChildWrapper(foundLink, found);
+    if (m_pReader->FindChild(m_Handle, found, wanted, 1)) {
+        XMLUIManager::PrintErrorMsg(u"XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!", wanted);
+        return 0;
+    }
+    // The wrapper already made, else a new one put where its child stands among the others.
+    XMLNode** link = &m_pFirstWrapped;
+    for (XMLNode* w = m_pFirstWrapped; w; w = w->m_pNextWrapped)
+        if (w->m_Handle == found) {
+            *out = w;
+            return 1;
+        }
+    for (XMLDOMHANDLE child = m_pReader->FirstChild(m_Handle); child && child != found; child = m_pReader->NextSibling(child))
+        if (*link && (*link)->m_Handle == child) link = &(*link)->m_pNextWrapped;
+    *out = ChildWrapper(link, found);
     return 1;
     unguard;
 }

@@ -114,6 +114,19 @@ XmlDocHolder::~XmlDocHolder() {
 
 FString XmlToFString(const xmlChar* text) { return text ? FString::FromUtf8(reinterpret_cast<const char*>(text)) : FString(); }
 
+void XmlAssignFString(const xmlChar* text, FString* out) {
+    std::u16string& s = out->Std();
+    size_t n = 0;
+    if (text)
+        while (text[n] && text[n] < 0x80) ++n;
+    if (!text || text[n]) {
+        *out = XmlToFString(text);
+        return;
+    }
+    s.resize(n);
+    for (size_t i = 0; i < n; ++i) s[i] = (TCHAR)text[i];
+}
+
 std::string XmlToUtf8(const TCHAR* text) { return text ? appToUtf8(text) : std::string(); }
 
 std::string XmlResolvePath(const FString& path) {

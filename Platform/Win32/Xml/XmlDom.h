@@ -140,6 +140,9 @@ public:
     // Whether get_nodeName of the node equals name, compared in place; with foldCase the ASCII
     // letters fold as the engine's case-insensitive comparison folds them.
     virtual BOOL NameIs(XMLDOMHANDLE node, const TCHAR* name, BOOL foldCase) = 0;
+    // The first child after after (from the first child when after is null), in the order of
+    // FirstChild and NextSibling, whose name NameIs name; null when there is none.
+    virtual XMLDOMHANDLE FindChild(XMLDOMHANDLE node, XMLDOMHANDLE after, const TCHAR* name, BOOL foldCase) = 0;
     // The text of the element's attribute of that name (as getNamedItem finds it and get_text
     // reads it) into text; false, text untouched, when the node has no such attribute.
     virtual BOOL GetAttribute(XMLDOMHANDLE node, const TCHAR* name, FString* text) = 0;

@@ -57,7 +57,11 @@ HRESULT QueryUnknown(IUnknown* self, REFIID riid, void** ppv) {
 
 bool XmlNodeOps::QualifiedNameIs(xmlNodePtr node, const TCHAR* name) {
     const TCHAR* p = name;
-    if (node->ns && node->ns->prefix) {
+    // Most names differ in their first letter: an unprefixed ASCII name is turned down there.
+    if (!node->ns || !node->ns->prefix) {
+        if (!node->name) return false;
+        if (node->name[0] < 0x80 && (TCHAR)node->name[0] != name[0]) return false;
+    } else {
         if (!MatchUtf8(node->ns->prefix, p) || *p != u':') return false;
         ++p;
     }
@@ -138,7 +142,7 @@ HRESULT XmlNodeOps::GetText(xmlNodePtr node, FString* text) {
     // An attribute's value that is one piece of text is read where it stands; anything else
     // (entity references, several pieces, other node kinds) is gathered by the library.
     if (node->type == XML_ATTRIBUTE_NODE && node->children && !node->children->next && node->children->type == XML_TEXT_NODE) {
-        *text = XmlToFString(node->children->content);
+        XmlAssignFString(node->children->content, text);
         return S_OK;
     }
     xmlChar* content = xmlNodeGetContent(node);

@@ -33,6 +33,9 @@ int MatchAscii(const xmlChar* s, const TCHAR*& p, BOOL foldCase) {
     return 1;
 }
 
+// Whether get_nodeName of the node equals name, read in place.
+BOOL NodeNameIs(xmlNodePtr node, const TCHAR* name, BOOL foldCase);
+
 bool SameText(const TCHAR* a, const TCHAR* b, BOOL foldCase) {
     for (;; ++a, ++b) {
         if (Fold(*a, foldCase) != Fold(*b, foldCase)) return false;
@@ -90,6 +93,20 @@ void XmlDomNodeReader::GetName(XMLDOMHANDLE handle, FString* name) {
 BOOL XmlDomNodeReader::NameIs(XMLDOMHANDLE handle, const TCHAR* name, BOOL foldCase) {
     xmlNodePtr node = ToNode(handle);
     if (!node || !name) return 0;
+    return NodeNameIs(node, name, foldCase);
+}
+
+XMLDOMHANDLE XmlDomNodeReader::FindChild(XMLDOMHANDLE handle, XMLDOMHANDLE after, const TCHAR* name, BOOL foldCase) {
+    xmlNodePtr node = ToNode(handle);
+    if (!node || !name) return nullptr;
+    xmlNodePtr c = after ? ToNode(after)->next : (node->type == XML_ELEMENT_NODE || node->type == XML_DOCUMENT_NODE ? node->children : nullptr);
+    for (; c; c = c->next)
+        if (XmlNodeOps::IsListedChild(c) && NodeNameIs(c, name, foldCase)) return ToHandle(c);
+    return nullptr;
+}
+
+namespace {
+BOOL NodeNameIs(xmlNodePtr node, const TCHAR* name, BOOL foldCase) {
     if (const TCHAR* fixed = FixedName(node)) return SameText(fixed, name, foldCase);
     // The qualified name "prefix:name", read where it stands while it is plain ASCII.
     const TCHAR* p = name;
@@ -109,6 +126,7 @@ BOOL XmlDomNodeReader::NameIs(XMLDOMHANDLE handle, const TCHAR* name, BOOL foldC
     XmlNodeOps::GetName(node, &decoded);
     return SameText(*decoded, name, foldCase);
 }
+}  // namespace
 
 BOOL XmlDomNodeReader::GetAttribute(XMLDOMHANDLE handle, const TCHAR* name, FString* text) {
     xmlNodePtr attribute = XmlNodeOps::FindAttribute(ToNode(handle), name);

@@ -15,6 +15,7 @@ public:
     XMLDOMHANDLE NextSibling(XMLDOMHANDLE node) override;
     void GetName(XMLDOMHANDLE node, FString* name) override;
     BOOL NameIs(XMLDOMHANDLE node, const TCHAR* name, BOOL foldCase) override;
+    XMLDOMHANDLE FindChild(XMLDOMHANDLE node, XMLDOMHANDLE after, const TCHAR* name, BOOL foldCase) override;
     BOOL GetAttribute(XMLDOMHANDLE node, const TCHAR* name, FString* text) override;
     IXMLDOMNode* Wrap(XMLDOMHANDLE node) override;
 
