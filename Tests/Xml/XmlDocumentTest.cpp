@@ -199,6 +199,39 @@ TEST_F(XmlDocumentTest, UnloadingReleasesEveryParserObject) {
     EXPECT_EQ(XmlComLiveObjects(), 0);
 }
 
+// A parsed document is freed in one piece with its memory; that needs every block of its read
+// to belong to it. Walking instead, the parser stand-in counts each document that left a block of
+// its read live elsewhere: documents with ids, warnings, long and entity-filled attributes,
+// comments, CDATA and instructions, with and without validation, leave none.
+TEST_F(XmlDocumentTest, EveryBlockOfAReadDocumentBelongsToIt) {
+    InstallSchema();
+    const std::string longText(5000, 'x');
+    const std::string bodies[] = {
+        "<Window frame=\"true\"><DefaultProperty name=\"A\"><Size><AbsoluteSize width=\"1\" height=\"2\"/></Size></DefaultProperty></Window>",
+        "<!-- c --><?pi data?><E xml:id=\"e1\" a=\"&amp;&#x41;&lt;\"><![CDATA[x]]>text</E><E xml:id=\"e2\" b=\"" + longText + "\"/>",
+        "<E xmlns=\"relative\" xml:lang=\"ko\"/><k:F xmlns:k=\"urn:k\"/>",
+    };
+    XmlComCheckDocumentRelease(1);
+    for (int validated = 0; validated < 2; ++validated) {
+        if (validated) {
+            ASSERT_TRUE(Xml->LoadSchema(u"..\\Interface\\Schema.xsd"));
+        }
+        for (const std::string& body : bodies) {
+            WriteGameFile("Interface/Test.xml", Doc(body));
+            XMLDocument* document = nullptr;
+            if (validated && body.find("<Window") == std::string::npos) continue;  // only the schema's elements validate
+            ASSERT_TRUE(Xml->LoadDocument(u"..\\Interface\\Test.xml", &document)) << body;
+            ASSERT_NE(document->GetRootNode(), nullptr);
+        }
+        Xml->UnloadSchema();
+        Xml->UnloadDocuments();
+        Xml->DestroyNodes();
+    }
+    EXPECT_EQ(XmlComLiveObjects(), 0);
+    EXPECT_EQ(XmlComDocumentReleaseMismatches(), 0);
+    XmlComCheckDocumentRelease(0);
+}
+
 TEST_F(XmlDocumentTest, SchemaOfAnotherNamespaceIsRefusedByTheCache) {
     InstallSchema();
     XMLManager::SetUINamespaceURI(u"urn:somewhere:else");

@@ -60,6 +60,8 @@ HRESULT CreateXmlSchemaCache(REFIID riid, void** ppv);
 void XmlComObjectBorn() { ++GLiveObjects; }
 void XmlComObjectDied() { --GLiveObjects; }
 INT XmlComLiveObjects() { return GLiveObjects; }
+void XmlComCheckDocumentRelease(UBOOL check) { XmlDocArena::SetCheckRelease(check != 0); }
+INT XmlComDocumentReleaseMismatches() { return XmlDocArena::CheckedReleaseMismatches(); }
 
 HRESULT CoInitialize(LPVOID) {
     XmlDocArena::Install();
@@ -107,10 +109,7 @@ void XmlComResetState() {
     GLibraryMissing = 0;
 }
 
-XmlDocHolder::~XmlDocHolder() {
-    if (Doc) xmlFreeDoc(Doc);
-    if (Arena) Arena->Close();
-}
+XmlDocHolder::~XmlDocHolder() { XmlDocArena::FreeDocument(Doc, Arena); }
 
 FString XmlToFString(const xmlChar* text) { return text ? FString::FromUtf8(reinterpret_cast<const char*>(text)) : FString(); }
 
