@@ -86,6 +86,8 @@ bool XmlNodeOps::IsListedChild(xmlNodePtr child) {
 xmlNodePtr XmlNodeOps::FindAttribute(xmlNodePtr element, const TCHAR* name) {
     if (!element || element->type != XML_ELEMENT_NODE || !name) return nullptr;
     for (xmlAttrPtr a = element->properties; a; a = a->next) {
+        // An unprefixed ASCII name that starts with another letter is passed over here.
+        if (!a->ns && a->name && a->name[0] < 0x80 && (TCHAR)a->name[0] != name[0]) continue;
         xmlNodePtr asNode = reinterpret_cast<xmlNodePtr>(a);
         if (QualifiedNameIs(asNode, name)) return asNode;
     }

@@ -100,8 +100,14 @@ XMLDOMHANDLE XmlDomNodeReader::FindChild(XMLDOMHANDLE handle, XMLDOMHANDLE after
     xmlNodePtr node = ToNode(handle);
     if (!node || !name) return nullptr;
     xmlNodePtr c = after ? ToNode(after)->next : (node->type == XML_ELEMENT_NODE || node->type == XML_DOCUMENT_NODE ? node->children : nullptr);
-    for (; c; c = c->next)
+    const TCHAR first = Fold(name[0], foldCase);
+    for (; c; c = c->next) {
+        // An unprefixed element whose ASCII name starts with another letter is passed over here.
+        if (c->type == XML_ELEMENT_NODE && (!c->ns || !c->ns->prefix) && c->name && c->name[0] < 0x80 &&
+            Fold((TCHAR)c->name[0], foldCase) != first)
+            continue;
         if (XmlNodeOps::IsListedChild(c) && NodeNameIs(c, name, foldCase)) return ToHandle(c);
+    }
     return nullptr;
 }
 
