@@ -32,11 +32,10 @@ INT XMLChildRecords::Process(XMLUIData* owner, XMLNode* node, XMLChildList*& lis
         return 0;
     }
     for (XMLNode* child : children) {
-        FString name = child->GetName();
         UBOOL skip = 0;
-        for (INT i = 0; i < skippedCount && !skip; ++i) skip = name == skipped[i];
+        for (INT i = 0; i < skippedCount && !skip; ++i) skip = child->NameIs(skipped[i]);
         if (skip) continue;
-        XMLUIData* record = XMLDataManager::CreateUIData(name);
+        XMLUIData* record = XMLDataManager::CreateUIData(child->GetName());
         if (!record) continue;
         if (!list) list = new XMLChildList();
         list->AddItem(record);

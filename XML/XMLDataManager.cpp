@@ -229,8 +229,12 @@ UBOOL XMLDataManager::SaveXdat(XMLDataManager* readBack) {
     if (!writer) {
         reason = FString::Printf(u"%s cannot be created (%s)", *temp, *GFileManager->GetLastError());
     } else {
-        // The entries go into memory first and reach the file in one write.
+        // The entries go into memory first and reach the file in one write. The buffer is sized
+        // once, for the file that this conversion replaces (usually about as large), so that it
+        // is not grown and copied step by step; a larger file still grows it.
         TArray<BYTE> bytes;
+        const INT previous = GFileManager->FileSize(XdatFileName());
+        if (previous > 0 && previous < 0x40000000) bytes.Reserve(previous + previous / 8 + 4096);
         FArchiveMemoryWriter buffer(bytes, temp);
         Serialize(buffer);
         if (buffer.IsError()) writer->SetError(buffer.GetErrorText());

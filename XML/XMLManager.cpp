@@ -6,6 +6,8 @@
 
 #include "FConfigCache.h"
 
+#include <new>
+
 namespace {
 FString& UINamespaceURI() {
     static FString uri(XMLManager::DefaultUINamespaceURI());
@@ -60,11 +62,23 @@ UBOOL XMLManager::LoadDocument(const FString& path, XMLDocument** out) {
     unguard;
 }
 
-XMLNode* XMLManager::CreateNode(IXMLDOMNode* node) {
-    XMLNode* wrapper = new XMLNode(node, this);
+template <class... Args>
+XMLNode* XMLManager::MakeNode(Args... args) {
+    // A conversion makes a wrapper for nearly every element of every document and drops them all
+    // at once: they are cut from blocks instead of being one heap block each.
+    if (m_NodesInLastBlock == NodesPerBlock) {
+        m_NodeBlocks.AddItem(::operator new(sizeof(XMLNode) * NodesPerBlock, std::align_val_t(alignof(XMLNode))));
+        m_NodesInLastBlock = 0;
+    }
+    void* place = static_cast<BYTE*>(m_NodeBlocks.Last()) + sizeof(XMLNode) * (size_t)m_NodesInLastBlock++;
+    XMLNode* wrapper = new (place) XMLNode(args..., this);
     m_Nodes.AddItem(wrapper);
     return wrapper;
 }
+
+XMLNode* XMLManager::CreateNode(IXMLDOMNode* node) { return MakeNode(node); }
+
+XMLNode* XMLManager::CreateChildNode(IXMLDOMNodeReader* reader, const XMLDOMNODE_* handle) { return MakeNode(reader, handle); }
 
 UBOOL XMLManager::UnloadSchema() {
     delete m_pSchemaCollection;
@@ -79,8 +93,11 @@ UBOOL XMLManager::UnloadDocuments() {
 }
 
 UBOOL XMLManager::DestroyNodes() {
-    for (XMLNode* node : m_Nodes) delete node;
+    for (XMLNode* node : m_Nodes) node->~XMLNode();
     m_Nodes.Empty();
+    for (void* block : m_NodeBlocks) ::operator delete(block, std::align_val_t(alignof(XMLNode)));
+    m_NodeBlocks.Empty();
+    m_NodesInLastBlock = NodesPerBlock;
     return 1;
 }
 

@@ -6,6 +6,8 @@
 #include "Core.h"
 
 class IXMLDOMNode;
+class IXMLDOMNodeReader;
+struct XMLDOMNODE_;
 class XMLDocument;
 class XMLNode;
 class XMLSchemaCollection;
@@ -21,6 +23,9 @@ public:
     UBOOL LoadDocument(const FString& path, XMLDocument** out);
     // A new wrapper of the node, kept until DestroyNodes.
     XMLNode* CreateNode(IXMLDOMNode* node);
+    // A new wrapper of a child that the document's reader names by its handle, kept until
+    // DestroyNodes.
+    XMLNode* CreateChildNode(IXMLDOMNodeReader* reader, const XMLDOMNODE_* handle);
     UBOOL UnloadSchema();
     UBOOL UnloadDocuments();
     UBOOL DestroyNodes();
@@ -44,7 +49,15 @@ public:
 
 private:
     XMLSchemaCollection* m_pSchemaCollection = nullptr;
+    // Makes a wrapper in the blocks below; DestroyNodes ends every wrapper and frees them.
+    template <class... Args>
+    XMLNode* MakeNode(Args... args);
     TArray<XMLNode*> m_Nodes;
+    // The wrappers' memory: blocks of NodesPerBlock wrappers, the last one filled up to
+    // m_NodesInLastBlock.
+    enum { NodesPerBlock = 256 };
+    TArray<void*> m_NodeBlocks;
+    INT m_NodesInLastBlock = NodesPerBlock;
     TArray<XMLDocument*> m_Documents;
     INT m_MaxDocumentSize = 16 * 1024 * 1024;
     INT m_MaxAttributeLength = 65536;

@@ -26,8 +26,15 @@ KEYWORDS(GFrameTypes){{u"Small", 1}, {u"Big", 0}};
 KEYWORDS(GEffectButtonTypes){{u"Tutorial", 0}, {u"Quest", 1}, {u"Mail", 2}};
 }  // namespace
 
-XMLNode::XMLNode(IXMLDOMNode* node, XMLManager* manager) : m_pNode(node), m_pManager(manager) {
-    if (m_pNode) m_pNode->AddRef();
+XMLNode::XMLNode(IXMLDOMNode* node, XMLManager* manager) : m_pManager(manager) {
+    if (node && SUCCEEDED(node->QueryInterface(IID_IXMLDOMNodeReader, reinterpret_cast<void**>(&m_pReader))) && m_pReader)
+        m_Handle = m_pReader->HandleOf(node);
+    Init();
+}
+
+XMLNode::XMLNode(IXMLDOMNodeReader* reader, XMLDOMHANDLE handle, XMLManager* manager)
+    : m_pReader(reader), m_Handle(handle), m_pManager(manager) {
+    if (m_pReader) m_pReader->AddRef();
     Init();
 }
 
@@ -36,46 +43,26 @@ XMLNode::~XMLNode() { Destroy(); }
 void XMLNode::Init() {}
 
 void XMLNode::Destroy() {
-    if (m_pChildren) {
-        for (FChild& child : *m_pChildren) child.Node->Release();
-        delete m_pChildren;
-    }
-    m_pChildren = nullptr;
-    if (m_pAttributes) m_pAttributes->Release();
-    if (m_pNode) m_pNode->Release();
-    m_pAttributes = nullptr;
-    m_pNode = nullptr;
-    m_bAttributesFetched = 0;
+    if (m_pReader) m_pReader->Release();
+    m_pReader = nullptr;
+    m_Handle = nullptr;
+    m_pFirstWrapped = nullptr;
 }
 
 FString XMLNode::GetName() {
     FString name;
-    if (m_pNode) m_pNode->get_nodeName(&name);
+    if (m_Handle) m_pReader->GetName(m_Handle, &name);
     return name;
 }
 
-UBOOL XMLNode::GetChildNodes() {
-    if (m_pChildren) return 1;
-    IXMLDOMNodeList* list = nullptr;
-    if (!m_pNode || FAILED(m_pNode->get_childNodes(&list)) || !list) return 0;
-    m_pChildren = new TArray<FChild>();
-    LONG length = 0;
-    if (list->get_length(&length) == S_OK && length > 0) m_pChildren->Reserve((INT)length);
-    IXMLDOMNode* child = nullptr;
-    while (list->nextNode(&child) == S_OK && child) {
-        FChild entry{child, FString(), nullptr};
-        child->get_nodeName(&entry.Name);
-        m_pChildren->AddItem(entry);
-        child = nullptr;
-    }
-    list->Release();
-    return 1;
-}
+UBOOL XMLNode::NameIs(const TCHAR* name) { return m_Handle && m_pReader->NameIs(m_Handle, name ? name : u"", 1); }
 
-XMLNode* XMLNode::ChildWrapper(FChild& child) {
-    // One wrapper per child: every look-up that finds it answers the same one.
-    if (!child.Wrapper) child.Wrapper = m_pManager->CreateNode(child.Node);
-    return child.Wrapper;
+XMLNode* XMLNode::ChildWrapper(XMLNode** link, XMLDOMHANDLE child) {
+    if (*link && (*link)->m_Handle == child) return *link;
+    XMLNode* wrapper = m_pManager->CreateChildNode(m_pReader, child);
+    wrapper->m_pNextWrapped = *link;
+    *link = wrapper;
+    return wrapper;
 }
 
 UBOOL XMLNode::GetChildNodeList(const TCHAR* name, TArray<XMLNode*>* out) {
@@ -85,9 +72,14 @@ UBOOL XMLNode::GetChildNodeList(const TCHAR* name, TArray<XMLNode*>* out) {
         XMLUIManager::PrintErrorMsg(u"XMLNode:GetChildNodeList tried to return child nodes in NULL(%s)!!", wanted);
         return 0;
     }
-    if (!GetChildNodes()) return 0;
-    for (FChild& child : *m_pChildren)
-        if (!*wanted || child.Name == wanted) out->AddItem(ChildWrapper(child));
+    if (!m_Handle) return 0;
+    // The children and the wrappers made of them are both in document order: one walk over the
+    // children passes each wrapper where its child stands.
+    XMLNode** link = &m_pFirstWrapped;
+    for (XMLDOMHANDLE child = m_pReader->FirstChild(m_Handle); child; child = m_pReader->NextSibling(child)) {
+        if (!*wanted || m_pReader->NameIs(child, wanted, 1)) out->AddItem(ChildWrapper(link, child));
+        if (*link && (*link)->m_Handle == child) link = &(*link)->m_pNextWrapped;
+    }
     return 1;
     unguard;
 }
@@ -100,34 +92,29 @@ UBOOL XMLNode::GetUniqueChildNode(const TCHAR* name, XMLNode** out) {
         return 0;
     }
     *out = nullptr;
-    if (!GetChildNodes()) return 0;
-    FChild* found = nullptr;
-    for (FChild& child : *m_pChildren) {
-        if (!(child.Name == wanted)) continue;
-        if (found) {
-            XMLUIManager::PrintErrorMsg(u"XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!", wanted);
-            return 0;
-        }
-        found = &child;
-    }
+    if (!m_Handle) return 0;
+    XMLDOMHANDLE found = m_pReader->FindChild(m_Handle, nullptr, wanted, 1);
     if (!found) return 0;
-    *out = ChildWrapper(*found);
+    if (m_pReader->FindChild(m_Handle, found, wanted, 1)) {
+        XMLUIManager::PrintErrorMsg(u"XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!", wanted);
+        return 0;
+    }
+    // The wrapper already made, else a new one put where its child stands among the others.
+    XMLNode** link = &m_pFirstWrapped;
+    for (XMLNode* w = m_pFirstWrapped; w; w = w->m_pNextWrapped)
+        if (w->m_Handle == found) {
+            *out = w;
+            return 1;
+        }
+    for (XMLDOMHANDLE child = m_pReader->FirstChild(m_Handle); child && child != found; child = m_pReader->NextSibling(child))
+        if (*link && (*link)->m_Handle == child) link = &(*link)->m_pNextWrapped;
+    *out = ChildWrapper(link, found);
     return 1;
     unguard;
 }
 
 UBOOL XMLNode::GetAttributeText(const TCHAR* name, FString& text) {
-    if (!m_bAttributesFetched) {
-        // Fetched on the first attribute read: most wrappers never read one.
-        m_bAttributesFetched = 1;
-        if (m_pNode) m_pNode->get_attributes(&m_pAttributes);
-    }
-    if (!m_pAttributes) return 0;
-    IXMLDOMNode* attribute = nullptr;
-    if (m_pAttributes->getNamedItem(name ? name : u"", &attribute) != S_OK || !attribute) return 0;
-    attribute->get_text(&text);
-    attribute->Release();
-    return 1;
+    return m_Handle && m_pReader->GetAttribute(m_Handle, name ? name : u"", &text);
 }
 
 UBOOL XMLNode::HasAttribute(const TCHAR* name) {

@@ -6,8 +6,8 @@
 #include "Core.h"
 
 class IXMLDOMNode;
-class IXMLDOMNamedNodeMap;
-class IXMLDOMNodeList;
+class IXMLDOMNodeReader;
+struct XMLDOMNODE_;
 class XMLManager;
 
 // One keyword of a keyword attribute and the value it stands for.
@@ -24,6 +24,8 @@ public:
     virtual void Destroy();
 
     FString GetName();
+    // Whether the node's name equals name (engine string equality); nothing is built.
+    UBOOL NameIs(const TCHAR* name);
     // Wrappers of the children named name (every child, comments included, for an empty name),
     // in document order, appended to out.
     UBOOL GetChildNodeList(const TCHAR* name, TArray<XMLNode*>* out);
@@ -53,23 +55,25 @@ public:
     INT GetAttributeInputKey(const TCHAR* name);
 
 private:
+    friend class XMLManager;
+    // A wrapper of a child that the reader names by its handle.
+    XMLNode(IXMLDOMNodeReader* reader, const XMLDOMNODE_* handle, XMLManager* manager);
+
     // The attribute's text; false when the element has no such attribute.
     UBOOL GetAttributeText(const TCHAR* name, FString& text);
     // The value of the first keyword that the attribute's text equals, else the default.
     INT GetAttributeKeyword(const TCHAR* name, const XMLKeyword* table, INT count, INT defaultValue);
-    // The children and their names, fetched on first use; every look-up by name walks these.
-    UBOOL GetChildNodes();
+    // The wrapper of child, which stands at *link of the wrapped children or is made and put
+    // there: one wrapper per child, whichever look-up finds it.
+    XMLNode* ChildWrapper(XMLNode** link, const XMLDOMNODE_* child);
 
-    struct FChild {
-        IXMLDOMNode* Node;
-        FString Name;
-        XMLNode* Wrapper;  // made on the first look-up that answers this child
-    };
-    XMLNode* ChildWrapper(FChild& child);
-
-    IXMLDOMNode* m_pNode = nullptr;
-    IXMLDOMNamedNodeMap* m_pAttributes = nullptr;
-    UBOOL m_bAttributesFetched = 0;
-    TArray<FChild>* m_pChildren = nullptr;
+    // The node is read through the reader of its document, by handle: no node object, node
+    // list or name string is made for the children, nor an attribute object per read.
+    IXMLDOMNodeReader* m_pReader = nullptr;
+    const XMLDOMNODE_* m_Handle = nullptr;
     XMLManager* m_pManager = nullptr;
+    // The wrappers made of this node's children, in document order, linked through
+    // m_pNextWrapped.
+    XMLNode* m_pFirstWrapped = nullptr;
+    XMLNode* m_pNextWrapped = nullptr;
 };

@@ -155,6 +155,39 @@ TEST_F(XmlDocumentTest, ChildListsIncludeCommentsAndStartFromTheFirstChild) {
     EXPECT_EQ(Log->Count(u"XMLNode:GetUniqueChildNode found duplicated child nodes(A)!!"), 1);
 }
 
+// Child names are compared as the engine compares texts (ASCII letters fold, nothing else
+// does), also for names beyond ASCII and prefixed names; attribute names are exact.
+TEST_F(XmlDocumentTest, ChildNamesFoldAsciiCaseOnlyAndAttributeNamesAreExact) {
+    XMLNode* root = LoadRoot("<Window/><k:Item xmlns:k=\"urn:k\"/><\xC3\xA9t\xC3\xA9 Size=\"1\"/><!--c--><![CDATA[x]]>");
+    ASSERT_NE(root, nullptr);
+    const struct {
+        const TCHAR* Name;
+        INT Found;
+    } cases[] = {{u"Window", 1},      {u"WINDOW", 1},    {u"window", 1},  {u"Windo", 0},    {u"Windows", 0},
+                 {u"k:Item", 1},      {u"K:ITEM", 1},    {u"Item", 0},    {u"k:", 0},       {u"\u00E9t\u00E9", 1},
+                 {u"\u00C9T\u00C9", 0}, {u"\u00E9T\u00E9", 1}, {u"#comment", 1}, {u"#COMMENT", 1}, {u"#cdata-section", 1},
+                 {u"#text", 0}};
+    for (const auto& c : cases) {
+        TArray<XMLNode*> found;
+        ASSERT_TRUE(root->GetChildNodeList(c.Name, &found));
+        EXPECT_EQ(found.Num(), c.Found) << appToUtf8(c.Name);
+        for (XMLNode* node : found) EXPECT_TRUE(node->NameIs(c.Name)) << appToUtf8(c.Name);
+    }
+    XMLNode* accented = nullptr;
+    ASSERT_TRUE(root->GetUniqueChildNode(u"\u00E9T\u00E9", &accented));
+    EXPECT_TRUE(accented->GetName().Equals(u"\u00E9t\u00E9"));
+    EXPECT_EQ(accented->GetAttributeInt(u"Size"), 1);
+    EXPECT_EQ(accented->GetAttributeInt(u"size"), -9999);
+    // Every look-up answers the one wrapper of a child.
+    TArray<XMLNode*> all;
+    ASSERT_TRUE(root->GetChildNodeList(u"", &all));
+    ASSERT_EQ(all.Num(), 5);
+    EXPECT_EQ(all(2), accented);
+    XMLNode* window = nullptr;
+    ASSERT_TRUE(root->GetUniqueChildNode(u"window", &window));
+    EXPECT_EQ(all(0), window);
+}
+
 TEST_F(XmlDocumentTest, UnloadingReleasesEveryParserObject) {
     InstallSchema();
     ASSERT_TRUE(Xml->LoadSchema(u"..\\Interface\\Schema.xsd"));
@@ -164,6 +197,39 @@ TEST_F(XmlDocumentTest, UnloadingReleasesEveryParserObject) {
     Xml->UnloadDocuments();
     Xml->DestroyNodes();
     EXPECT_EQ(XmlComLiveObjects(), 0);
+}
+
+// A parsed document is freed in one piece with its memory; that needs every block of its read
+// to belong to it. Walking instead, the parser stand-in counts each document that left a block of
+// its read live elsewhere: documents with ids, warnings, long and entity-filled attributes,
+// comments, CDATA and instructions, with and without validation, leave none.
+TEST_F(XmlDocumentTest, EveryBlockOfAReadDocumentBelongsToIt) {
+    InstallSchema();
+    const std::string longText(5000, 'x');
+    const std::string bodies[] = {
+        "<Window frame=\"true\"><DefaultProperty name=\"A\"><Size><AbsoluteSize width=\"1\" height=\"2\"/></Size></DefaultProperty></Window>",
+        "<!-- c --><?pi data?><E xml:id=\"e1\" a=\"&amp;&#x41;&lt;\"><![CDATA[x]]>text</E><E xml:id=\"e2\" b=\"" + longText + "\"/>",
+        "<E xmlns=\"relative\" xml:lang=\"ko\"/><k:F xmlns:k=\"urn:k\"/>",
+    };
+    XmlComCheckDocumentRelease(1);
+    for (int validated = 0; validated < 2; ++validated) {
+        if (validated) {
+            ASSERT_TRUE(Xml->LoadSchema(u"..\\Interface\\Schema.xsd"));
+        }
+        for (const std::string& body : bodies) {
+            WriteGameFile("Interface/Test.xml", Doc(body));
+            XMLDocument* document = nullptr;
+            if (validated && body.find("<Window") == std::string::npos) continue;  // only the schema's elements validate
+            ASSERT_TRUE(Xml->LoadDocument(u"..\\Interface\\Test.xml", &document)) << body;
+            ASSERT_NE(document->GetRootNode(), nullptr);
+        }
+        Xml->UnloadSchema();
+        Xml->UnloadDocuments();
+        Xml->DestroyNodes();
+    }
+    EXPECT_EQ(XmlComLiveObjects(), 0);
+    EXPECT_EQ(XmlComDocumentReleaseMismatches(), 0);
+    XmlComCheckDocumentRelease(0);
 }
 
 TEST_F(XmlDocumentTest, SchemaOfAnotherNamespaceIsRefusedByTheCache) {

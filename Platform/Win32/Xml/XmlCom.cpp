@@ -60,6 +60,8 @@ HRESULT CreateXmlSchemaCache(REFIID riid, void** ppv);
 void XmlComObjectBorn() { ++GLiveObjects; }
 void XmlComObjectDied() { --GLiveObjects; }
 INT XmlComLiveObjects() { return GLiveObjects; }
+void XmlComCheckDocumentRelease(UBOOL check) { XmlDocArena::SetCheckRelease(check != 0); }
+INT XmlComDocumentReleaseMismatches() { return XmlDocArena::CheckedReleaseMismatches(); }
 
 HRESULT CoInitialize(LPVOID) {
     XmlDocArena::Install();
@@ -107,12 +109,22 @@ void XmlComResetState() {
     GLibraryMissing = 0;
 }
 
-XmlDocHolder::~XmlDocHolder() {
-    if (Doc) xmlFreeDoc(Doc);
-    if (Arena) Arena->Close();
-}
+XmlDocHolder::~XmlDocHolder() { XmlDocArena::FreeDocument(Doc, Arena); }
 
 FString XmlToFString(const xmlChar* text) { return text ? FString::FromUtf8(reinterpret_cast<const char*>(text)) : FString(); }
+
+void XmlAssignFString(const xmlChar* text, FString* out) {
+    std::u16string& s = out->Std();
+    size_t n = 0;
+    if (text)
+        while (text[n] && text[n] < 0x80) ++n;
+    if (!text || text[n]) {
+        *out = XmlToFString(text);
+        return;
+    }
+    s.resize(n);
+    for (size_t i = 0; i < n; ++i) s[i] = (TCHAR)text[i];
+}
 
 std::string XmlToUtf8(const TCHAR* text) { return text ? appToUtf8(text) : std::string(); }
 

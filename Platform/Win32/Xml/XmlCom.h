@@ -104,3 +104,8 @@ WIN32XML_API void XmlComSetLibraryMissing(UBOOL missing);
 WIN32XML_API void XmlComResetState();
 // Objects of the parser that are alive (documents, nodes, lists, maps, caches, errors).
 WIN32XML_API INT XmlComLiveObjects();
+// For tests: with check on, a parsed document is freed by walking it, and every document whose
+// memory was not all its own (blocks of its read still live after the walk, which freeing it in
+// one piece would have pulled from under their users) is counted.
+WIN32XML_API void XmlComCheckDocumentRelease(UBOOL check);
+WIN32XML_API INT XmlComDocumentReleaseMismatches();

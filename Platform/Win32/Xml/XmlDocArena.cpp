@@ -1,5 +1,6 @@
 #include "XmlDocArena.h"
 
+#include <libxml/valid.h>
 #include <libxml/xmlmemory.h>
 
 #include <cstdlib>
@@ -16,10 +17,16 @@ struct alignas(16) FBlockHeader {
 static_assert(sizeof(FBlockHeader) == 16, "block header");
 
 const size_t ChunkSize = 64 * 1024;
-// Blocks larger than this (input buffers, big pools) come from the heap.
+// Blocks larger than this (input buffers, big pools) are heap blocks of their own, listed in the
+// arena while a read makes them.
 const size_t LargestCut = 2048;
+// The size field of a large block of an arena.
+const size_t LargeMark = ~size_t(0);
 
 thread_local XmlDocArena* GCurrent = nullptr;
+thread_local long GHeapBlocks = 0;
+bool GCheckRelease = false;
+int GReleaseMismatches = 0;
 
 FBlockHeader* HeaderOf(void* block) { return static_cast<FBlockHeader*>(block) - 1; }
 
@@ -28,6 +35,7 @@ void* HeapAlloc(size_t size) {
     if (!h) return nullptr;
     h->Arena = nullptr;
     h->Size = size;
+    ++GHeapBlocks;
     return h + 1;
 }
 }  // namespace
@@ -36,6 +44,13 @@ struct XmlDocArena::Chunk {
     Chunk* Next;
     size_t Pad;  // keeps the blocks after it aligned
 };
+
+// A large block of an arena: its links, then the block's header.
+struct XmlDocArena::Large {
+    Large* Prev;
+    Large* Next;
+};
+
 
 void XmlDocArena::Install() {
     static bool installed = false;
@@ -53,11 +68,52 @@ void XmlDocArena::Drop() {
 }
 
 XmlDocArena::~XmlDocArena() {
+    while (m_large) {
+        Large* next = m_large->Next;
+        std::free(m_large);
+        m_large = next;
+    }
     while (m_chunks) {
         Chunk* next = m_chunks->Next;
         std::free(m_chunks);
         m_chunks = next;
     }
+}
+
+void XmlDocArena::ReleaseAll() { delete this; }
+
+long XmlDocArena::HeapBlocksLive() { return GHeapBlocks; }
+void XmlDocArena::SetCheckRelease(bool check) {
+    GCheckRelease = check;
+    GReleaseMismatches = 0;
+}
+int XmlDocArena::CheckedReleaseMismatches() { return GReleaseMismatches; }
+
+void XmlDocArena::FreeDocument(xmlDocPtr doc, XmlDocArena* arena) {
+    if (!doc) {
+        if (arena) arena->Close();
+        return;
+    }
+    if (!arena || arena->m_walk || doc->intSubset || doc->extSubset || GCheckRelease) {
+        xmlFreeDoc(doc);
+        if (!arena) return;
+        // Every block of the arena went with the document: only the hold is left.
+        if (GCheckRelease && arena->m_live != 1) ++GReleaseMismatches;
+        arena->Close();
+        return;
+    }
+    // What the document holds besides its tree: the tables and the namespace list may hold heap
+    // blocks (made after the read), and the dictionary large pools; the tree itself lives in the
+    // arena only.
+    if (doc->ids) xmlFreeIDTable(static_cast<xmlIDTablePtr>(doc->ids));
+    doc->ids = nullptr;
+    if (doc->refs) xmlFreeRefTable(static_cast<xmlRefTablePtr>(doc->refs));
+    doc->refs = nullptr;
+    if (doc->oldNs) xmlFreeNsList(doc->oldNs);
+    doc->oldNs = nullptr;
+    if (doc->dict) xmlDictFree(doc->dict);
+    doc->dict = nullptr;
+    arena->ReleaseAll();
 }
 
 XmlDocArena::Scope::Scope(XmlDocArena* arena) : m_previous(GCurrent) { GCurrent = arena; }
@@ -81,16 +137,42 @@ void* XmlDocArena::Cut(size_t size) {
     return h + 1;
 }
 
+void* XmlDocArena::CutLarge(size_t size) {
+    Large* large = static_cast<Large*>(std::malloc(sizeof(Large) + sizeof(FBlockHeader) + size));
+    if (!large) return nullptr;
+    large->Prev = nullptr;
+    large->Next = m_large;
+    if (m_large) m_large->Prev = large;
+    m_large = large;
+    FBlockHeader* h = reinterpret_cast<FBlockHeader*>(large + 1);
+    h->Arena = this;
+    h->Size = LargeMark;
+    ++m_live;
+    return h + 1;
+}
+
 void* XmlDocArena::Alloc(size_t size) {
-    if (GCurrent && size <= LargestCut) return GCurrent->Cut(size);
+    if (GCurrent) return size <= LargestCut ? GCurrent->Cut(size) : GCurrent->CutLarge(size);
     return HeapAlloc(size);
 }
 
 void XmlDocArena::Free(void* block) {
     if (!block) return;
     FBlockHeader* h = HeaderOf(block);
-    if (h->Arena) h->Arena->Drop();
-    else std::free(h);
+    XmlDocArena* arena = h->Arena;
+    if (!arena) {
+        --GHeapBlocks;
+        std::free(h);
+        return;
+    }
+    if (h->Size == LargeMark) {
+        Large* large = reinterpret_cast<Large*>(h) - 1;
+        if (large->Prev) large->Prev->Next = large->Next;
+        else arena->m_large = large->Next;
+        if (large->Next) large->Next->Prev = large->Prev;
+        std::free(large);
+    }
+    arena->Drop();
 }
 
 void* XmlDocArena::Realloc(void* block, size_t size) {
@@ -101,6 +183,16 @@ void* XmlDocArena::Realloc(void* block, size_t size) {
         if (!grown) return nullptr;
         grown->Size = size;
         return grown + 1;
+    }
+    if (h->Size == LargeMark) {
+        // A large block of an arena grows in place in its list.
+        Large* large = reinterpret_cast<Large*>(h) - 1;
+        Large* grown = static_cast<Large*>(std::realloc(large, sizeof(Large) + sizeof(FBlockHeader) + size));
+        if (!grown) return nullptr;
+        if (grown->Prev) grown->Prev->Next = grown;
+        else reinterpret_cast<FBlockHeader*>(grown + 1)->Arena->m_large = grown;
+        if (grown->Next) grown->Next->Prev = grown;
+        return reinterpret_cast<FBlockHeader*>(grown + 1) + 1;
     }
     if (size <= h->Size) return block;
     void* moved = Alloc(size);

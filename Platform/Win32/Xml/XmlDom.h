@@ -114,3 +114,40 @@ public:
 };
 
 class IXMLDOMSchemaCollection2 : public IXMLDOMSchemaCollection {};
+
+// A node of a loaded document named by a handle instead of an object: no allocation and no
+// reference of its own. A handle stays valid while its document is held (by the document
+// object, a node object or a reader of it); null stands for no node.
+struct XMLDOMNODE_;
+typedef const XMLDOMNODE_* XMLDOMHANDLE;
+
+// Reads the nodes of one document by handle, for readers that visit every node: what a node
+// object answers, without a node object, a node list or a name string per node. It is asked
+// for with QueryInterface(IID_IXMLDOMNodeReader) on the document or on any of its nodes, and
+// holds that document for as long as it lives.
+class IXMLDOMNodeReader : public IUnknown {
+public:
+    // The handle of a node object of this reader's document; null for null or for a node of
+    // another document.
+    virtual XMLDOMHANDLE HandleOf(IXMLDOMNode* node) = 0;
+    // The first child and the next sibling among the children that get_childNodes lists, in
+    // document order; null at the end (and for the children of a node that is neither an
+    // element nor a document).
+    virtual XMLDOMHANDLE FirstChild(XMLDOMHANDLE node) = 0;
+    virtual XMLDOMHANDLE NextSibling(XMLDOMHANDLE node) = 0;
+    // get_nodeName of the node.
+    virtual void GetName(XMLDOMHANDLE node, FString* name) = 0;
+    // Whether get_nodeName of the node equals name, compared in place; with foldCase the ASCII
+    // letters fold as the engine's case-insensitive comparison folds them.
+    virtual BOOL NameIs(XMLDOMHANDLE node, const TCHAR* name, BOOL foldCase) = 0;
+    // The first child after after (from the first child when after is null), in the order of
+    // FirstChild and NextSibling, whose name NameIs name; null when there is none.
+    virtual XMLDOMHANDLE FindChild(XMLDOMHANDLE node, XMLDOMHANDLE after, const TCHAR* name, BOOL foldCase) = 0;
+    // The text of the element's attribute of that name (as getNamedItem finds it and get_text
+    // reads it) into text; false, text untouched, when the node has no such attribute.
+    virtual BOOL GetAttribute(XMLDOMHANDLE node, const TCHAR* name, FString* text) = 0;
+    // A node object of the handle, with one reference (null for null).
+    virtual IXMLDOMNode* Wrap(XMLDOMHANDLE node) = 0;
+};
+
+WIN32XML_API extern const IID IID_IXMLDOMNodeReader;

@@ -1,5 +1,6 @@
 #include "XmlDomDocument.h"
 #include "XmlDocArena.h"
+#include "XmlDomNodeReader.h"
 #include "XmlSafeInput.h"
 #include "XmlSchemaCache.h"
 
@@ -85,6 +86,10 @@ XmlDomDocument::~XmlDomDocument() {
 HRESULT XmlDomDocument::QueryInterface(REFIID riid, void** ppv) {
     if (!ppv) return E_POINTER;
     *ppv = nullptr;
+    if (riid == IID_IXMLDOMNodeReader) {
+        *ppv = static_cast<IXMLDOMNodeReader*>(new XmlDomNodeReader(m_doc));
+        return S_OK;
+    }
     if (riid != IID_IUnknown && riid != IID_IXMLDOMDocument2) return E_NOINTERFACE;
     AddRef();
     *ppv = static_cast<IXMLDOMDocument2*>(this);
@@ -134,19 +139,28 @@ HRESULT XmlDomDocument::load(VARIANT source, VARIANT_BOOL* ok) {
         {
             XmlDocArena::Scope use(arena);
             parsed = XmlReadSafeDocument(path, m_limits, m_error);
+            // The library keeps a copy of the last error (made while reading, so in the arena):
+            // it goes now, so that nothing outside the document points into its memory.
+            xmlResetLastError();
         }
         if (parsed && m_validate && m_schemas) {
             xmlNodePtr root = xmlDocGetRootElement(parsed);
             std::string ns = root && root->ns && root->ns->href ? reinterpret_cast<const char*>(root->ns->href) : "";
             std::shared_ptr<xmlSchema> schema = root ? m_schemas->Find(ns) : nullptr;
             if (schema) {
+                // Validation works on the heap; blocks that it leaves behind (other than the
+                // last-error copy, dropped here too) would be attached to the document, which is
+                // then freed by walking it.
+                const long before = XmlDocArena::HeapBlocksLive();
                 xmlSchemaValidCtxtPtr ctx = xmlSchemaNewValidCtxt(schema.get());
                 xmlSchemaSetValidStructuredErrors(ctx, &XmlErrorScope::Handler, &m_error);
                 int result = ctx ? xmlSchemaValidateDoc(ctx, parsed) : -1;
                 if (ctx) xmlSchemaFreeValidCtxt(ctx);
+                xmlResetLastError();
+                if (XmlDocArena::HeapBlocksLive() != before) arena->RequireWalk();
                 if (result != 0) {
                     m_error.Describe(u"the document does not match its schema");
-                    xmlFreeDoc(parsed);
+                    XmlDocArena::FreeDocument(parsed, nullptr);
                     parsed = nullptr;
                 }
             }

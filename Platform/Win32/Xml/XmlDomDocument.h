@@ -49,10 +49,12 @@ public:
     HRESULT setProperty(const TCHAR* name, VARIANT value) override;
     HRESULT getProperty(const TCHAR* name, VARIANT* value) override;
 
-private:
     // The parsed document as a node; an empty document stands as a document node without
     // children.
     xmlNodePtr AsNode();
+    const XmlDocRef& Doc() const { return m_doc; }
+
+private:
     void Empty();
     // The limit that a property name sets, or null.
     INT* LimitProperty(const FString& name);

@@ -1,4 +1,5 @@
 #include "XmlDomNode.h"
+#include "XmlDomNodeReader.h"
 
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
@@ -40,16 +41,6 @@ bool MatchUtf8(const xmlChar* s, const TCHAR*& p) {
     return true;
 }
 
-// True when the node's qualified name ("prefix:name" or "name") is exactly name; nothing is
-// converted or allocated.
-bool QualifiedNameIs(xmlNodePtr node, const TCHAR* name) {
-    const TCHAR* p = name;
-    if (node->ns && node->ns->prefix) {
-        if (!MatchUtf8(node->ns->prefix, p) || *p != u':') return false;
-        ++p;
-    }
-    return node->name && MatchUtf8(node->name, p) && *p == 0;
-}
 
 HRESULT QueryUnknown(IUnknown* self, REFIID riid, void** ppv) {
     if (!ppv) return E_POINTER;
@@ -62,9 +53,22 @@ HRESULT QueryUnknown(IUnknown* self, REFIID riid, void** ppv) {
     return E_NOINTERFACE;
 }
 
-// Text that consists of blanks only is not a child of its element, as the parser drops
-// ignorable white space.
-bool IsListedChild(xmlNodePtr child) {
+}  // namespace
+
+bool XmlNodeOps::QualifiedNameIs(xmlNodePtr node, const TCHAR* name) {
+    const TCHAR* p = name;
+    // Most names differ in their first letter: an unprefixed ASCII name is turned down there.
+    if (!node->ns || !node->ns->prefix) {
+        if (!node->name) return false;
+        if (node->name[0] < 0x80 && (TCHAR)node->name[0] != name[0]) return false;
+    } else {
+        if (!MatchUtf8(node->ns->prefix, p) || *p != u':') return false;
+        ++p;
+    }
+    return node->name && MatchUtf8(node->name, p) && *p == 0;
+}
+
+bool XmlNodeOps::IsListedChild(xmlNodePtr child) {
     switch (child->type) {
     case XML_ELEMENT_NODE:
     case XML_COMMENT_NODE:
@@ -78,7 +82,17 @@ bool IsListedChild(xmlNodePtr child) {
         return false;
     }
 }
-}  // namespace
+
+xmlNodePtr XmlNodeOps::FindAttribute(xmlNodePtr element, const TCHAR* name) {
+    if (!element || element->type != XML_ELEMENT_NODE || !name) return nullptr;
+    for (xmlAttrPtr a = element->properties; a; a = a->next) {
+        // An unprefixed ASCII name that starts with another letter is passed over here.
+        if (!a->ns && a->name && a->name[0] < 0x80 && (TCHAR)a->name[0] != name[0]) continue;
+        xmlNodePtr asNode = reinterpret_cast<xmlNodePtr>(a);
+        if (QualifiedNameIs(asNode, name)) return asNode;
+    }
+    return nullptr;
+}
 
 HRESULT XmlNodeOps::GetName(xmlNodePtr node, FString* name) {
     if (!name) return E_POINTER;
@@ -130,7 +144,7 @@ HRESULT XmlNodeOps::GetText(xmlNodePtr node, FString* text) {
     // An attribute's value that is one piece of text is read where it stands; anything else
     // (entity references, several pieces, other node kinds) is gathered by the library.
     if (node->type == XML_ATTRIBUTE_NODE && node->children && !node->children->next && node->children->type == XML_TEXT_NODE) {
-        *text = XmlToFString(node->children->content);
+        XmlAssignFString(node->children->content, text);
         return S_OK;
     }
     xmlChar* content = xmlNodeGetContent(node);
@@ -212,7 +226,13 @@ IXMLDOMNode* XmlNodeOps::Wrap(const XmlDocRef& doc, xmlNodePtr node) { return no
 
 XmlDomNode::XmlDomNode(XmlDocRef doc, xmlNodePtr node) : m_doc(std::move(doc)), m_node(node) { XmlComObjectBorn(); }
 XmlDomNode::~XmlDomNode() { XmlComObjectDied(); }
-HRESULT XmlDomNode::QueryInterface(REFIID riid, void** ppv) { return QueryUnknown(this, riid, ppv); }
+HRESULT XmlDomNode::QueryInterface(REFIID riid, void** ppv) {
+    if (ppv && riid == IID_IXMLDOMNodeReader) {
+        *ppv = static_cast<IXMLDOMNodeReader*>(new XmlDomNodeReader(m_doc));
+        return S_OK;
+    }
+    return QueryUnknown(this, riid, ppv);
+}
 
 XmlDomNodeList::XmlDomNodeList(XmlDocRef doc, std::vector<xmlNodePtr> nodes) : m_doc(std::move(doc)), m_nodes(std::move(nodes)) {
     XmlComObjectBorn();
@@ -257,14 +277,10 @@ HRESULT XmlDomNamedNodeMap::getNamedItem(const TCHAR* name, IXMLDOMNode** node) 
     if (!node) return E_POINTER;
     *node = nullptr;
     if (!name) return E_INVALIDARG;
-    for (xmlAttrPtr a = m_element->properties; a; a = a->next) {
-        xmlNodePtr asNode = reinterpret_cast<xmlNodePtr>(a);
-        if (QualifiedNameIs(asNode, name)) {
-            *node = XmlNodeOps::Wrap(m_doc, asNode);
-            return S_OK;
-        }
-    }
-    return S_FALSE;
+    xmlNodePtr attribute = XmlNodeOps::FindAttribute(m_element, name);
+    if (!attribute) return S_FALSE;
+    *node = XmlNodeOps::Wrap(m_doc, attribute);
+    return S_OK;
 }
 
 HRESULT XmlDomNamedNodeMap::get_length(LONG* length) {

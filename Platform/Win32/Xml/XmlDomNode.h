@@ -17,6 +17,15 @@ public:
     static HRESULT SelectOne(const XmlDocRef& doc, xmlNodePtr node, const TCHAR* expression, IXMLDOMNode** result);
     // A new node object of one reference (null for a null node).
     static IXMLDOMNode* Wrap(const XmlDocRef& doc, xmlNodePtr node);
+
+    // Whether get_childNodes lists the child: text made only of blanks is not a child of its
+    // element, as the parser drops ignorable white space.
+    static bool IsListedChild(xmlNodePtr child);
+    // True when the node's qualified name ("prefix:name" or "name") is exactly name; nothing
+    // is converted or allocated.
+    static bool QualifiedNameIs(xmlNodePtr node, const TCHAR* name);
+    // The element's attribute of that qualified name, or null.
+    static xmlNodePtr FindAttribute(xmlNodePtr element, const TCHAR* name);
 };
 
 class XmlDomNode : public IXMLDOMNode {
@@ -34,6 +43,9 @@ public:
     HRESULT get_childNodes(IXMLDOMNodeList** c) override { return XmlNodeOps::GetChildren(m_doc, m_node, c); }
     HRESULT selectNodes(const TCHAR* e, IXMLDOMNodeList** r) override { return XmlNodeOps::Select(m_doc, m_node, e, r); }
     HRESULT selectSingleNode(const TCHAR* e, IXMLDOMNode** r) override { return XmlNodeOps::SelectOne(m_doc, m_node, e, r); }
+
+    const XmlDocRef& Doc() const { return m_doc; }
+    xmlNodePtr Node() const { return m_node; }
 
 private:
     XmlDocRef m_doc;

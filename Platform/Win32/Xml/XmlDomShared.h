@@ -41,6 +41,8 @@ void XmlComObjectDied();
     ULONG m_refs = 1;
 
 FString XmlToFString(const xmlChar* text);
+// The same text put into out, whose storage is reused (plain ASCII widens in place).
+void XmlAssignFString(const xmlChar* text, FString* out);
 std::string XmlToUtf8(const TCHAR* text);
 // A module path (backslashes allowed) as a path of this system.
 std::string XmlResolvePath(const FString& path);

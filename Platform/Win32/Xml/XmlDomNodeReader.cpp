@@ -1,0 +1,144 @@
+#include "XmlDomNodeReader.h"
+#include "XmlDomDocument.h"
+
+const IID IID_IXMLDOMNodeReader = {0x3C5E9A71, 0x0B2D, 0x4E8F, {0xA1, 0x6C, 0x27, 0x94, 0xD0, 0x5B, 0x3E, 0x18}};
+
+namespace {
+// The fixed names of get_nodeName for the nodes that have no name of their own; null for the
+// named kinds.
+const TCHAR* FixedName(xmlNodePtr node) {
+    switch (node->type) {
+    case XML_ELEMENT_NODE:
+    case XML_ATTRIBUTE_NODE:
+    case XML_PI_NODE:
+    case XML_ENTITY_REF_NODE:
+        return nullptr;
+    case XML_TEXT_NODE: return u"#text";
+    case XML_COMMENT_NODE: return u"#comment";
+    case XML_CDATA_SECTION_NODE: return u"#cdata-section";
+    case XML_DOCUMENT_NODE: return u"#document";
+    default: return u"";
+    }
+}
+
+inline TCHAR Fold(TCHAR c, BOOL foldCase) { return foldCase && c >= 'a' && c <= 'z' ? TCHAR(c - 'a' + 'A') : c; }
+
+// Compares the ASCII text s with the UTF-16 text at p; on a match p is moved past it. Answers
+// -1 at the first byte that is not ASCII, so that the caller can compare the decoded name.
+int MatchAscii(const xmlChar* s, const TCHAR*& p, BOOL foldCase) {
+    for (; *s; ++s, ++p) {
+        if (*s >= 0x80) return -1;
+        if (Fold((TCHAR)*s, foldCase) != Fold(*p, foldCase)) return 0;
+    }
+    return 1;
+}
+
+// Whether get_nodeName of the node equals name, read in place.
+BOOL NodeNameIs(xmlNodePtr node, const TCHAR* name, BOOL foldCase);
+
+bool SameText(const TCHAR* a, const TCHAR* b, BOOL foldCase) {
+    for (;; ++a, ++b) {
+        if (Fold(*a, foldCase) != Fold(*b, foldCase)) return false;
+        if (!*a) return true;
+    }
+}
+}  // namespace
+
+XmlDomNodeReader::XmlDomNodeReader(XmlDocRef doc) : m_doc(std::move(doc)) { XmlComObjectBorn(); }
+XmlDomNodeReader::~XmlDomNodeReader() { XmlComObjectDied(); }
+
+HRESULT XmlDomNodeReader::QueryInterface(REFIID riid, void** ppv) {
+    if (!ppv) return E_POINTER;
+    *ppv = nullptr;
+    if (riid != IID_IUnknown && riid != IID_IXMLDOMNodeReader) return E_NOINTERFACE;
+    AddRef();
+    *ppv = static_cast<IXMLDOMNodeReader*>(this);
+    return S_OK;
+}
+
+XMLDOMHANDLE XmlDomNodeReader::HandleOf(IXMLDOMNode* node) {
+    if (XmlDomNode* element = dynamic_cast<XmlDomNode*>(node))
+        return element->Doc() == m_doc ? ToHandle(element->Node()) : nullptr;
+    if (XmlDomDocument* document = dynamic_cast<XmlDomDocument*>(node))
+        return document->Doc() == m_doc ? ToHandle(document->AsNode()) : nullptr;
+    return nullptr;
+}
+
+XMLDOMHANDLE XmlDomNodeReader::FirstChild(XMLDOMHANDLE handle) {
+    xmlNodePtr node = ToNode(handle);
+    if (!node || (node->type != XML_ELEMENT_NODE && node->type != XML_DOCUMENT_NODE)) return nullptr;
+    xmlNodePtr c = node->children;
+    while (c && !XmlNodeOps::IsListedChild(c)) c = c->next;
+    return ToHandle(c);
+}
+
+XMLDOMHANDLE XmlDomNodeReader::NextSibling(XMLDOMHANDLE handle) {
+    xmlNodePtr node = ToNode(handle);
+    if (!node) return nullptr;
+    xmlNodePtr c = node->next;
+    while (c && !XmlNodeOps::IsListedChild(c)) c = c->next;
+    return ToHandle(c);
+}
+
+void XmlDomNodeReader::GetName(XMLDOMHANDLE handle, FString* name) {
+    if (!name) return;
+    xmlNodePtr node = ToNode(handle);
+    if (!node) {
+        name->Empty();
+        return;
+    }
+    XmlNodeOps::GetName(node, name);
+}
+
+BOOL XmlDomNodeReader::NameIs(XMLDOMHANDLE handle, const TCHAR* name, BOOL foldCase) {
+    xmlNodePtr node = ToNode(handle);
+    if (!node || !name) return 0;
+    return NodeNameIs(node, name, foldCase);
+}
+
+XMLDOMHANDLE XmlDomNodeReader::FindChild(XMLDOMHANDLE handle, XMLDOMHANDLE after, const TCHAR* name, BOOL foldCase) {
+    xmlNodePtr node = ToNode(handle);
+    if (!node || !name) return nullptr;
+    xmlNodePtr c = after ? ToNode(after)->next : (node->type == XML_ELEMENT_NODE || node->type == XML_DOCUMENT_NODE ? node->children : nullptr);
+    const TCHAR first = Fold(name[0], foldCase);
+    for (; c; c = c->next) {
+        // An unprefixed element whose ASCII name starts with another letter is passed over here.
+        if (c->type == XML_ELEMENT_NODE && (!c->ns || !c->ns->prefix) && c->name && c->name[0] < 0x80 &&
+            Fold((TCHAR)c->name[0], foldCase) != first)
+            continue;
+        if (XmlNodeOps::IsListedChild(c) && NodeNameIs(c, name, foldCase)) return ToHandle(c);
+    }
+    return nullptr;
+}
+
+namespace {
+BOOL NodeNameIs(xmlNodePtr node, const TCHAR* name, BOOL foldCase) {
+    if (const TCHAR* fixed = FixedName(node)) return SameText(fixed, name, foldCase);
+    // The qualified name "prefix:name", read where it stands while it is plain ASCII.
+    const TCHAR* p = name;
+    int match = 1;
+    if (node->ns && node->ns->prefix) {
+        match = MatchAscii(node->ns->prefix, p, foldCase);
+        if (match == 1) {
+            if (*p != u':') return 0;
+            ++p;
+        }
+    }
+    if (match == 1) match = node->name ? MatchAscii(node->name, p, foldCase) : 1;
+    if (match == 1) return *p == 0;
+    if (match == 0) return 0;
+    // A name beyond ASCII is compared as get_nodeName decodes it.
+    FString decoded;
+    XmlNodeOps::GetName(node, &decoded);
+    return SameText(*decoded, name, foldCase);
+}
+}  // namespace
+
+BOOL XmlDomNodeReader::GetAttribute(XMLDOMHANDLE handle, const TCHAR* name, FString* text) {
+    xmlNodePtr attribute = XmlNodeOps::FindAttribute(ToNode(handle), name);
+    if (!attribute) return 0;
+    if (text) XmlNodeOps::GetText(attribute, text);
+    return 1;
+}
+
+IXMLDOMNode* XmlDomNodeReader::Wrap(XMLDOMHANDLE handle) { return XmlNodeOps::Wrap(m_doc, ToNode(handle)); }

@@ -1,0 +1,27 @@
+// Inside the parser stand-in: the reader of a document's nodes by handle (the libxml2 node
+// itself), for the document layer's walk over every element of a definition document.
+#pragma once
+
+#include "XmlDomShared.h"
+
+class XmlDomNodeReader : public IXMLDOMNodeReader {
+public:
+    explicit XmlDomNodeReader(XmlDocRef doc);
+    ~XmlDomNodeReader() override;
+    HRESULT QueryInterface(REFIID riid, void** ppv) override;
+    XMLCOM_REFCOUNT
+    XMLDOMHANDLE HandleOf(IXMLDOMNode* node) override;
+    XMLDOMHANDLE FirstChild(XMLDOMHANDLE node) override;
+    XMLDOMHANDLE NextSibling(XMLDOMHANDLE node) override;
+    void GetName(XMLDOMHANDLE node, FString* name) override;
+    BOOL NameIs(XMLDOMHANDLE node, const TCHAR* name, BOOL foldCase) override;
+    XMLDOMHANDLE FindChild(XMLDOMHANDLE node, XMLDOMHANDLE after, const TCHAR* name, BOOL foldCase) override;
+    BOOL GetAttribute(XMLDOMHANDLE node, const TCHAR* name, FString* text) override;
+    IXMLDOMNode* Wrap(XMLDOMHANDLE node) override;
+
+    static XMLDOMHANDLE ToHandle(xmlNodePtr node) { return reinterpret_cast<XMLDOMHANDLE>(node); }
+    static xmlNodePtr ToNode(XMLDOMHANDLE handle) { return reinterpret_cast<xmlNodePtr>(const_cast<XMLDOMNODE_*>(handle)); }
+
+private:
+    XmlDocRef m_doc;
+};
