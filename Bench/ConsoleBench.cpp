@@ -2,7 +2,7 @@
 // interface of 300 definition windows with ten real child controls each (text boxes, buttons,
 // textures, bars), started the way the engine starts it: the definitions are converted, then
 // Init imports them and makes the windows. A second case changes one text box's text every
-// frame; a third times the tick alone with some windows fading. Counters: the time is per frame; per_window and per_op divide it by the top-level
+// frame (and reports its ratio to a frame without a change, timed beside it); a third times the tick alone with some windows fading. Counters: the time is per frame; per_window and per_op divide it by the top-level
 // windows and by the canvas operations of one frame.
 #include "ControlGridInterface.h"
 #include "EngineGlobals.h"
@@ -18,14 +18,19 @@
 #include "UViewport.h"
 #include "XMLUIManager.h"
 
+#include "BenchStats.h"
+
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 namespace fs = std::filesystem;
@@ -148,6 +153,11 @@ void BM_ConsoleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ConsoleFrame)->Unit(benchmark::kMicrosecond);
 
+
+
+// Times the text change and the frame after it. Each iteration also runs one frame without a
+// change before it (untimed) and reports the ratio of the two medians as "x_static", so that
+// both sides of the ratio are the same statistic over the same stretch of the run.
 void BM_ConsoleFrameWithTextChange(benchmark::State& state) {
     FBenchInterface world;
     if (!world.Ready || !world.Changing) {
@@ -156,14 +166,22 @@ void BM_ConsoleFrameWithTextChange(benchmark::State& state) {
     }
     INT n = 0;
     TCHAR text[32];
+    std::vector<double> changed, still;
     for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        world.Frame();
+        still.push_back(BenchSeconds(start));
         appSprintf(text, u"Count %d", ++n);
+        start = std::chrono::steady_clock::now();
         world.Changing->SetText(text);
         world.Frame();
+        changed.push_back(BenchSeconds(start));
+        state.SetIterationTime(changed.back());
     }
     Report(state, world);
+    state.counters["x_static"] = BenchMedian(changed) / BenchMedian(still);
 }
-BENCHMARK(BM_ConsoleFrameWithTextChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConsoleFrameWithTextChange)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // The frame's tick alone, with the given number of definition windows fading (a fade that
 // lasts for the whole run) among the 300: its cost follows what runs, not the window count.

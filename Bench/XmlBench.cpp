@@ -11,6 +11,8 @@
 // larger request, which would be the first allocation of whichever step is timed next; each
 // clean-up therefore ends with one larger request of its own, so that every timed step pays for
 // its own work and not for the frees of the step before it.
+#include "BenchStats.h"
+
 #include <benchmark/benchmark.h>
 
 #include "FFileManager.h"
@@ -68,16 +70,7 @@ void SettleFreedBlocks() {
     std::free(block);
 }
 
-double Seconds(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // One load with validation of every document through the parser; answers its time (the
 // unload after it is not timed).
@@ -90,7 +83,7 @@ double ParseAll() {
         XMLDocument* doc = nullptr;
         xml->LoadDocument(FString::Printf(u"..\\Interface\\Gen%d.xml", d), &doc);
     }
-    double seconds = Seconds(start);
+    double seconds = BenchSeconds(start);
     xml->UnloadSchema();
     xml->UnloadDocuments();
     xml->DestroyNodes();
@@ -115,12 +108,12 @@ void MeasureAgainstParse(benchmark::State& state, Op op) {
         parses.push_back(ParseAll());
         auto start = std::chrono::steady_clock::now();
         if (!op(m)) state.SkipWithError("the operation failed");
-        times.push_back(Seconds(start));
+        times.push_back(BenchSeconds(start));
         state.SetIterationTime(times.back());
         m->GetDataManager()->Destroy();
         SettleFreedBlocks();
     }
-    state.counters["x_parse"] = Median(times) / Median(parses);
+    state.counters["x_parse"] = BenchMedian(times) / BenchMedian(parses);
 }
 
 void BM_ConvertToXdat(benchmark::State& state) {
