@@ -1,4 +1,5 @@
 #include "XMLNode.h"
+#include "XMLRecordString.h"
 #include "XMLManager.h"
 #include "XMLUIManager.h"
 
@@ -125,6 +126,13 @@ UBOOL XMLNode::HasAttribute(const TCHAR* name) {
 FString XMLNode::GetAttributeString(const TCHAR* name) {
     FString text;
     return GetAttributeText(name, text) ? text : FString(u"undefined");
+}
+
+void XMLNode::GetAttributeString(const TCHAR* name, XMLRecordString& out) {
+    // The text lands in the setting's own string; a missing one takes the marker, with no
+    // string built for it.
+    if (GetAttributeText(name, out.m_Value)) out.SettleValue();
+    else out.SetUndefined();
 }
 
 INT XMLNode::GetAttributeInt(const TCHAR* name) {

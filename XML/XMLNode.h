@@ -9,6 +9,7 @@ class IXMLDOMNode;
 class IXMLDOMNodeReader;
 struct XMLDOMNODE_;
 class XMLManager;
+class XMLRecordString;
 
 // One keyword of a keyword attribute and the value it stands for.
 struct XMLKeyword {
@@ -35,6 +36,8 @@ public:
     // True when the element has the attribute, whatever its value.
     UBOOL HasAttribute(const TCHAR* name);
     FString GetAttributeString(const TCHAR* name);       // "undefined" when missing
+    // The same, read straight into a record's setting (the shared marker when missing).
+    void GetAttributeString(const TCHAR* name, XMLRecordString& out);
     INT GetAttributeInt(const TCHAR* name);              // -9999 when missing
     INT GetAttributeBool(const TCHAR* name);             // 1 "true", 0 "false", else -1
     FLOAT GetAttributeFloat(const TCHAR* name);          // -9999.0 when missing

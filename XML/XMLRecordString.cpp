@@ -21,6 +21,11 @@ XMLRecordString& XMLRecordString::operator=(const FString& value) {
     return *this;
 }
 
+void XMLRecordString::SettleValue() {
+    m_Undefined = m_Value.Equals(Undefined());
+    if (m_Undefined) m_Value.Empty();
+}
+
 XMLRecordString& XMLRecordString::operator=(const TCHAR* value) {
     m_Undefined = false;
     if (value) {

@@ -42,6 +42,10 @@ public:
     friend KWINDOW_API FArchive& operator<<(FArchive& ar, XMLRecordString& s);
 
 private:
+    friend class XMLNode;
+    // After m_Value was written in place: the text "undefined" becomes the marker.
+    void SettleValue();
+
     FString m_Value;
     bool m_Undefined = true;
 };

@@ -107,8 +107,8 @@ INT XMLUIData::Process(XMLNode* node, FString parentName) {
     XMLNode* property = nullptr;
     if (!node->GetUniqueChildNode(u"DefaultProperty", &property)) return Fail(u"XMLUIData(%s):failed to get unique DefaultProperty!!");
 
-    SetName(property->GetAttributeString(u"name"));
-    SetExtends(property->GetAttributeString(u"extends"));
+    property->GetAttributeString(u"name", m_Name);
+    property->GetAttributeString(u"extends", m_Extends);
     SetAlwaysOnTop(property->GetAttributeBool(u"alwaysOnTop"));
     SetAlwaysOnBack(property->GetAttributeBool(u"alwaysOnBack"));
     m_Virtual = property->GetAttributeBool(u"virtual");
@@ -164,8 +164,8 @@ INT XMLUIData::Process(XMLNode* node, FString parentName) {
 
     XMLNode* tabOrder = nullptr;
     if (property->GetUniqueChildNode(u"TabOrder", &tabOrder)) {
-        m_TabPreOrder = tabOrder->GetAttributeString(u"preOrder");
-        m_TabPostOrder = tabOrder->GetAttributeString(u"postOrder");
+        tabOrder->GetAttributeString(u"preOrder", m_TabPreOrder);
+        tabOrder->GetAttributeString(u"postOrder", m_TabPostOrder);
     }
 
     m_ParentName = parentName;

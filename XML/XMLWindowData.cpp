@@ -130,10 +130,10 @@ INT XMLWindowData::Process(XMLNode* node, FString parentName) {
     guard(XMLWindowData::Process);
     if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLUIData(%s):default property processing failed!!");
 
-    SetParent(node->GetAttributeString(u"parent"));
+    node->GetAttributeString(u"parent", m_Parent);
     SetBackTex(node->GetAttributeString(u"backTex"));
-    SetScript(node->GetAttributeString(u"script"));
-    SetState(node->GetAttributeString(u"state"));
+    node->GetAttributeString(u"script", m_Script);
+    node->GetAttributeString(u"state", m_State);
     SetFrame(node->GetAttributeBool(u"frame"));
     SetResizeFrame(node->GetAttributeBool(u"resizeframe"));
     SetIconable(node->GetAttributeBool(u"iconable"));
@@ -149,7 +149,7 @@ INT XMLWindowData::Process(XMLNode* node, FString parentName) {
 
     XMLNode* drawer = nullptr;
     if (node->GetUniqueChildNode(u"Drawer", &drawer)) {
-        m_DrawerOwnerWindow = drawer->GetAttributeString(u"ownerWindow");
+        drawer->GetAttributeString(u"ownerWindow", m_DrawerOwnerWindow);
         if (m_DrawerOwnerWindow == UNDEFINED) return Fail(u"XMLUIData(%s):ownerWindow is not defined!!");
         m_DrawerDirection = drawer->GetAttributeDirection(u"direction");
         if (m_DrawerDirection == 0) return Fail(u"XMLUIData(%s):direction is not defined!!");
@@ -184,7 +184,7 @@ INT XMLWindowData::Process(XMLNode* node, FString parentName) {
 
     XMLNode* iconable = nullptr;
     if (node->GetUniqueChildNode(u"Iconable", &iconable)) {
-        m_IconName = iconable->GetAttributeString(u"IconName");
+        iconable->GetAttributeString(u"IconName", m_IconName);
         if (m_IconName == UNDEFINED) return Fail(u"XMLUIData(%s):IconName in Iconable is not defined!!");
         m_IconTooltip = iconable->GetAttributeInt(u"TooltipIdx");
         if (m_IconTooltip == -9999) return Fail(u"XMLUIData(%s):TooltipIdx in Iconable is not defined!!");
