@@ -27,8 +27,8 @@ public:
     INT GetVSize() const { return m_VSize; }
 
 private:
-    FString m_ForeTexture;
-    FString m_BackTexture;
+    XMLRecordString m_ForeTexture{u""};
+    XMLRecordString m_BackTexture{u""};
     INT m_USize;
     INT m_VSize;
 };

@@ -31,7 +31,7 @@ XMLButtonData* XMLButtonData::ButtonExtends() {
     return extended && extended->GetType() == u"Button" ? static_cast<XMLButtonData*>(extended) : nullptr;
 }
 
-FString XMLButtonData::Inherited(FString XMLButtonData::*field, FString (XMLButtonData::*lookup)()) {
+FString XMLButtonData::Inherited(XMLRecordString XMLButtonData::*field, FString (XMLButtonData::*lookup)()) {
     if (!(this->*field == UNDEFINED_TEXT)) return this->*field;
     if (XMLButtonData* extended = ButtonExtends()) {
         FString inherited = (extended->*lookup)();
@@ -58,10 +58,10 @@ INT XMLButtonData::Process(XMLNode* node, FString parentName) {
     guard(XMLButtonData::Process);
     if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLButtonData(%s):default property processing failed!!");
     m_ButtonName = node->GetAttributeInt(u"buttonName");
-    m_NormalTex = node->GetAttributeString(u"normalTex");
-    m_PushedTex = node->GetAttributeString(u"pushedTex");
-    m_HighlightTex = node->GetAttributeString(u"highlightTex");
-    m_DropTex = node->GetAttributeString(u"dropTex");
+    node->GetAttributeString(u"normalTex", m_NormalTex);
+    node->GetAttributeString(u"pushedTex", m_PushedTex);
+    node->GetAttributeString(u"highlightTex", m_HighlightTex);
+    node->GetAttributeString(u"dropTex", m_DropTex);
     SetNoHighlight(node->GetAttributeBool(u"noHighlight"));
     SetDefaultSoundOn(node->GetAttributeBool(u"defaultSoundOn"));
     SetDisableTime(node->GetAttributeInt(u"DisableTime"));

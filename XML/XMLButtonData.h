@@ -40,12 +40,12 @@ public:
 private:
     // The extended record when it is a button definition.
     XMLButtonData* ButtonExtends();
-    FString Inherited(FString XMLButtonData::*field, FString (XMLButtonData::*lookup)());
+    FString Inherited(XMLRecordString XMLButtonData::*field, FString (XMLButtonData::*lookup)());
 
-    FString m_NormalTex;
-    FString m_PushedTex;
-    FString m_HighlightTex;
-    FString m_DropTex;
+    XMLRecordString m_NormalTex{u""};
+    XMLRecordString m_PushedTex{u""};
+    XMLRecordString m_HighlightTex{u""};
+    XMLRecordString m_DropTex{u""};
     INT m_ButtonName = -9999;
     INT m_NoHighlight;
     INT m_DefaultSoundOn;

@@ -27,7 +27,7 @@ INT XMLCheckBoxData::InheritedInt(INT XMLCheckBoxData::*field, INT (XMLCheckBoxD
     return fallback;
 }
 
-FString XMLCheckBoxData::InheritedTexture(FString XMLCheckBoxData::*field, FString (XMLCheckBoxData::*lookup)()) {
+FString XMLCheckBoxData::InheritedTexture(XMLRecordString XMLCheckBoxData::*field, FString (XMLCheckBoxData::*lookup)()) {
     if (!(this->*field == UNDEFINED_TEXT)) return this->*field;
     if (XMLCheckBoxData* extended = CheckBoxExtends()) return (extended->*lookup)();
     return FString();
@@ -62,10 +62,10 @@ INT XMLCheckBoxData::Process(XMLNode* node, FString parentName) {
     m_Checked = node->GetAttributeBool(u"checked");
     m_LeftAligned = node->GetAttributeBool(u"leftAligned");
     m_MaxWidth = node->GetAttributeInt(u"maxWidth");
-    m_CheckTexture = node->GetAttributeString(u"CheckTexture");
-    m_UnCheckTexture = node->GetAttributeString(u"UnCheckTexture");
-    m_DisableTexture = node->GetAttributeString(u"DisableTexture");
-    m_DisableCheckTexture = node->GetAttributeString(u"DisableCheckTexture");
+    node->GetAttributeString(u"CheckTexture", m_CheckTexture);
+    node->GetAttributeString(u"UnCheckTexture", m_UnCheckTexture);
+    node->GetAttributeString(u"DisableTexture", m_DisableTexture);
+    node->GetAttributeString(u"DisableCheckTexture", m_DisableCheckTexture);
     return 1;
     unguard;
 }

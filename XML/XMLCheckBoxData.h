@@ -27,14 +27,14 @@ public:
 private:
     XMLCheckBoxData* CheckBoxExtends();
     INT InheritedInt(INT XMLCheckBoxData::*field, INT (XMLCheckBoxData::*lookup)(), INT unset, INT fallback);
-    FString InheritedTexture(FString XMLCheckBoxData::*field, FString (XMLCheckBoxData::*lookup)());
+    FString InheritedTexture(XMLRecordString XMLCheckBoxData::*field, FString (XMLCheckBoxData::*lookup)());
 
     INT m_TitleIndex = -9999;
     INT m_Checked = 0;
     INT m_LeftAligned = 0;
     INT m_MaxWidth = 0;
-    FString m_CheckTexture;
-    FString m_UnCheckTexture;
-    FString m_DisableTexture;
-    FString m_DisableCheckTexture;
+    XMLRecordString m_CheckTexture{u""};
+    XMLRecordString m_UnCheckTexture{u""};
+    XMLRecordString m_DisableTexture{u""};
+    XMLRecordString m_DisableCheckTexture{u""};
 };

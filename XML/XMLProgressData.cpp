@@ -10,9 +10,9 @@ XMLProgressData::~XMLProgressData() {}
 INT XMLProgressData::Process(XMLNode* node, FString parentName) {
     guard(XMLProgressData::Process);
     if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLProgressData(%s):default property processing failed!!");
-    m_BackTexture = node->GetAttributeString(u"backTexture");
+    node->GetAttributeString(u"backTexture", m_BackTexture);
     if (m_BackTexture == u"undefined") m_BackTexture = FString();
-    m_BarTexture = node->GetAttributeString(u"barTexture");
+    node->GetAttributeString(u"barTexture", m_BarTexture);
     if (m_BarTexture == u"undefined") m_BarTexture = FString();
     m_Gap = node->GetAttributeInt(u"gap");
     if (m_Gap == -9999) m_Gap = 2;

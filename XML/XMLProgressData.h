@@ -17,7 +17,7 @@ public:
     INT GetGap() const { return m_Gap; }
 
 private:
-    FString m_BackTexture = u"undefined";
-    FString m_BarTexture = u"undefined";
+    XMLRecordString m_BackTexture;
+    XMLRecordString m_BarTexture;
     INT m_Gap = 0;
 };

@@ -23,13 +23,13 @@ void XMLStatusBarCtrlData::Destroy() { XMLUIData::Destroy(); }
 INT XMLStatusBarCtrlData::Process(XMLNode* node, FString parentName) {
     guard(XMLStatusBarCtrlData::Process);
     if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLStatusBarCtrlData(%s):default property processing failed!!");
-    m_Title = node->GetAttributeString(u"Title");
+    node->GetAttributeString(u"Title", m_Title);
     m_TextureWidth = node->GetAttributeInt(u"TextureWidth");
     m_TextureHeight = node->GetAttributeInt(u"TextureHeight");
-    m_ForeTexture = node->GetAttributeString(u"ForeTexture");
-    m_BackTexture = node->GetAttributeString(u"BackTexture");
-    m_WarnTexture = node->GetAttributeString(u"WarnTexture");
-    m_RegenTexture = node->GetAttributeString(u"RegenTexture");
+    node->GetAttributeString(u"ForeTexture", m_ForeTexture);
+    node->GetAttributeString(u"BackTexture", m_BackTexture);
+    node->GetAttributeString(u"WarnTexture", m_WarnTexture);
+    node->GetAttributeString(u"RegenTexture", m_RegenTexture);
     return 1;
     unguard;
 }

@@ -25,11 +25,11 @@ public:
     const FString& GetRegenTexture() const { return m_RegenTexture; }
 
 private:
-    FString m_Title;
+    XMLRecordString m_Title{u""};
     INT m_TextureWidth;
     INT m_TextureHeight;
-    FString m_ForeTexture;
-    FString m_BackTexture;
-    FString m_WarnTexture;
-    FString m_RegenTexture;
+    XMLRecordString m_ForeTexture{u""};
+    XMLRecordString m_BackTexture{u""};
+    XMLRecordString m_WarnTexture{u""};
+    XMLRecordString m_RegenTexture{u""};
 };
