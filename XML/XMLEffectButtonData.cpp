@@ -10,7 +10,7 @@ const TCHAR* const UNDEFINED_TEXT = u"undefined";
 // The texture settings in the order Process reads them, with their failure lines.
 struct FTextureSetting {
     const TCHAR* Attribute;
-    FString XMLEffectButtonData::*Field;
+    XMLRecordString XMLEffectButtonData::*Field;
     const TCHAR* Failure;
 };
 }  // namespace
@@ -40,7 +40,7 @@ INT XMLEffectButtonData::Process(XMLNode* node, FString parentName) {
     m_Kind = node->GetAttributeEffectButtonType(u"Type");
     if (m_Kind == -1) return Fail(u"XMLEffectButtonData(%s):Type is not defined!!");
     for (const FTextureSetting& setting : settings) {
-        this->*setting.Field = node->GetAttributeString(setting.Attribute);
+        node->GetAttributeString(setting.Attribute, this->*setting.Field);
         if (this->*setting.Field == UNDEFINED_TEXT) return Fail(setting.Failure);
     }
     return 1;

@@ -24,9 +24,9 @@ public:
 
 private:
     INT m_Kind;
-    FString m_NormalTex;
-    FString m_PushedTex;
-    FString m_HighlightTex;
-    FString m_EffectTex1;
-    FString m_EffectTex2;
+    XMLRecordString m_NormalTex{u""};
+    XMLRecordString m_PushedTex{u""};
+    XMLRecordString m_HighlightTex{u""};
+    XMLRecordString m_EffectTex1{u""};
+    XMLRecordString m_EffectTex2{u""};
 };

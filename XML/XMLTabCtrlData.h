@@ -40,11 +40,11 @@ public:
 
 private:
     INT m_ButtonName;
-    FString m_Target;
+    XMLRecordString m_Target{u""};
     INT m_Width;
     INT m_Height;
-    FString m_NormalTex;
-    FString m_PushedTex;
+    XMLRecordString m_NormalTex{u""};
+    XMLRecordString m_PushedTex{u""};
     INT m_Movable;
     INT m_Gap;
     INT m_Tooltip;

@@ -45,7 +45,7 @@ public:
 private:
     XMLTextureCtrlData* TextureExtends();
 
-    FString m_TextureName;
+    XMLRecordString m_TextureName{u""};
     INT m_TextureType;
     INT m_Layer;
     KtRect m_Coords;
