@@ -5,14 +5,6 @@
 #include <mutex>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define KW_OBJECT_MEMORY_PLAIN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KW_OBJECT_MEMORY_PLAIN 1
-#endif
-#endif
-
 namespace {
 
 constexpr size_t BlockSize = LargePageSize;
@@ -82,7 +74,7 @@ static_assert(SlotSize(ClassCount - 1) == FObjectMemory::LargestSlot, "size clas
 }  // namespace
 
 void* FObjectMemory::Allocate(size_t size) {
-#ifdef KW_OBJECT_MEMORY_PLAIN
+#ifdef KW_PLAIN_HEAP
     return ::operator new(size);
 #else
     if (size == 0 || size > LargestSlot) return ::operator new(size);
@@ -92,7 +84,7 @@ void* FObjectMemory::Allocate(size_t size) {
 
 void FObjectMemory::Free(void* block, size_t size) noexcept {
     if (!block) return;
-#ifdef KW_OBJECT_MEMORY_PLAIN
+#ifdef KW_PLAIN_HEAP
     ::operator delete(block);
 #else
     if (size == 0 || size > LargestSlot) return ::operator delete(block);
@@ -101,7 +93,7 @@ void FObjectMemory::Free(void* block, size_t size) noexcept {
 }
 
 size_t FObjectMemory::ReservedBytes() {
-#ifdef KW_OBJECT_MEMORY_PLAIN
+#ifdef KW_PLAIN_HEAP
     return 0;
 #else
     FPool& pool = FPool::Get();

@@ -10,6 +10,21 @@
 #include <cstddef>
 #include <new>
 
+// Under the address sanitizer the pools of the object memory and the large pages hand out plain
+// heap blocks, so that overruns and use after free are still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define KW_PLAIN_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KW_PLAIN_HEAP 1
+#endif
+#endif
+#ifdef KW_PLAIN_HEAP
+constexpr bool GPooledMemory = false;
+#else
+constexpr bool GPooledMemory = true;
+#endif
+
 // Requests of this size or more are served as large pages.
 constexpr size_t LargePageThreshold = 1024 * 1024;
 constexpr size_t LargePageSize = 2 * 1024 * 1024;

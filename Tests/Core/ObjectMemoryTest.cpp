@@ -14,18 +14,6 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Pooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Pooled = false;
-#else
-constexpr bool Pooled = true;
-#endif
-#else
-constexpr bool Pooled = true;
-#endif
-
 struct FBlock {
     unsigned char* Data;
     size_t Size;
@@ -57,7 +45,7 @@ TEST(ObjectMemory, LiveBlocksOfEverySizeNeverOverlapAndKeepTheirBytes) {
 }
 
 TEST(ObjectMemory, AFreedSlotServesTheNextRequestOfItsClassOnly) {
-    if (!Pooled) GTEST_SKIP() << "every object is a heap block of its own under the address sanitizer";
+    if (!GPooledMemory) GTEST_SKIP() << "every object is a heap block of its own under the address sanitizer";
     void* a = FObjectMemory::Allocate(100);  // the 112-byte class
     FObjectMemory::Free(a, 100);
     void* other = FObjectMemory::Allocate(200);  // another class: not the freed slot
@@ -80,7 +68,7 @@ IMPLEMENT_CLASS(KBigProbe)
 class ObjectMemoryObjects : public ObjectTestBase {};
 
 TEST_F(ObjectMemoryObjects, ASubclassDeletedThroughTheBaseGivesBackItsOwnSlot) {
-    if (!Pooled) GTEST_SKIP() << "every object is a heap block of its own under the address sanitizer";
+    if (!GPooledMemory) GTEST_SKIP() << "every object is a heap block of its own under the address sanitizer";
     static_assert(sizeof(KBigProbe) > sizeof(KProbeWnd) + 2048, "the probes are in different size classes");
     UObject* big = ConstructObject<KBigProbe>();
     delete big;  // through the base: the sized delete must see the subclass's size
