@@ -3,6 +3,7 @@
 #include "XMLDefaultPositionData.h"
 #include "XMLDefinitionCheck.h"
 #include "XMLDocument.h"
+#include "FArchiveFileWriter.h"
 #include "XMLNode.h"
 #include "XMLOptionData.h"
 #include "XMLRecordList.h"
@@ -219,9 +220,9 @@ void XMLDataManager::Destroy() {
 
 UBOOL XMLDataManager::SaveXdat(XMLDataManager* readBack) {
     guard(XMLDataManager::SaveXdat);
-    // The new file is written beside the old one, read back whole by this reader, and only then
-    // put in the old one's place: a file the next start could not import never replaces a good
-    // one.
+    // The new file is written beside the old one, its bytes are read back whole by this reader,
+    // and only then is it put in the old one's place: a file the next start could not import
+    // never replaces a good one.
     m_SaveError = FString();
     const FString temp = FString(XdatFileName()) + u".new";
     FString reason;
@@ -239,12 +240,19 @@ UBOOL XMLDataManager::SaveXdat(XMLDataManager* readBack) {
         Serialize(buffer);
         if (buffer.IsError()) writer->SetError(buffer.GetErrorText());
         writer->Serialize(bytes.GetData(), bytes.Num());
+        // While the disk takes the new file, the bytes handed to it are read back: they are the
+        // file's bytes, and the file counts only once both the write and the read succeeded.
+        const UBOOL writing = !writer->IsError();
+        if (writing)
+            if (FArchiveFileWriter* file = dynamic_cast<FArchiveFileWriter*>(writer)) file->BeginClose();
+        XMLDataManager check;
+        FString readReason;
+        const UBOOL readOk = writing && check.ReadXdatBytes(bytes.GetData(), bytes.Num(), *temp, readReason, 1);
         UBOOL written = writer->Close();
         if (!written) reason = FString::Printf(u"%s cannot be written (%s)", *temp, *writer->GetErrorText());
         delete writer;
         if (written) {
-            XMLDataManager check;
-            if (!check.ReadXdat(*temp, reason, 1)) reason = FString::Printf(u"the file written does not read back: %s", *reason);
+            if (!readOk) reason = FString::Printf(u"the file written does not read back: %s", *readReason);
             else if (check.GetWindowDataList().Num() != m_WindowData.Num())
                 reason = FString::Printf(u"the file written reads back %d windows instead of %d", check.GetWindowDataList().Num(),
                                          m_WindowData.Num());
@@ -306,12 +314,19 @@ UBOOL XMLDataManager::ReadXdat(const TCHAR* filename, FString& reason, UBOOL who
     if (failed) reason = file->GetErrorText();
     delete file;
     if (failed) return 0;
-    FArchiveMemoryReader reader(bytes.get(), size, FString(filename));
+    return ReadXdatBytes(bytes.get(), size, filename, reason, whole);
+}
+
+UBOOL XMLDataManager::ReadXdatBytes(const BYTE* bytes, INT size, const TCHAR* filename, FString& reason, UBOOL whole) {
+    if (size <= 0) {
+        reason = FString::Printf(u"%s is empty", filename);
+        return 0;
+    }
+    FArchiveMemoryReader reader(bytes, size, FString(filename));
     Serialize(reader);
     if (whole && !reader.IsError() && reader.Tell() != reader.TotalSize())
         reader.SetError(FString::Printf(u"%d bytes after the last entry", reader.TotalSize() - reader.Tell()));
-    failed = reader.IsError();
-    if (failed) {
+    if (reader.IsError()) {
         reason = reader.GetErrorText();
         Destroy();
         return 0;

@@ -79,6 +79,8 @@ private:
     // Reads a definition file into this manager; false with the reason (and nothing kept) when
     // any of it does not read or, with whole, when bytes follow the last entry.
     UBOOL ReadXdat(const TCHAR* filename, FString& reason, UBOOL whole);
+    // Reads the entries of a file's bytes already in memory, under the file's name.
+    UBOOL ReadXdatBytes(const BYTE* bytes, INT size, const TCHAR* filename, FString& reason, UBOOL whole);
 
     TMap<FString, XMLWindowData*> m_WindowDataMap;
     TArray<XMLWindowData*> m_WindowData;

@@ -1,11 +1,11 @@
 #include "KWindowTestEnv.h"
 
+#include "FArchiveFileWriter.h"
 #include "FFileManager.h"
+#include "FileSizeLimit.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <memory>
 
@@ -111,20 +111,63 @@ TEST_F(FileManagerTest, AFailedWriteKeepsTheGoodFile) {
     }
     EXPECT_EQ(ReadGameFile("System/Interface.xdat"), "good content");
     // A write the system refuses (the file size limit) fails the same way.
-    struct rlimit old;
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = {4, old.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-    UBOOL written = WriteAll(u"Interface.xdat", std::string(100000, 'z'));
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    UBOOL written;
+    {
+        FFileSizeLimit small(4);
+        written = WriteAll(u"Interface.xdat", std::string(100000, 'z'));
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadGameFile("System/Interface.xdat"), "good content");
     // No temporary file is left behind, and a good write replaces the file.
     EXPECT_EQ(Entries("System"), std::vector<std::string>{"Interface.xdat"});
     ASSERT_TRUE(WriteAll(u"Interface.xdat", "new"));
     EXPECT_EQ(ReadGameFile("System/Interface.xdat"), "new");
+    EXPECT_EQ(Entries("System"), std::vector<std::string>{"Interface.xdat"});
+}
+
+TEST_F(FileManagerTest, ClosingWhileTheDiskTakesTheFileEndsAsClose) {
+    WriteGameFile("System/Interface.xdat", "good content");
+    auto open = [] {
+        FArchive* ar = GFileManager->CreateFileWriter(u"Interface.xdat");
+        return std::unique_ptr<FArchiveFileWriter>(dynamic_cast<FArchiveFileWriter*>(ar));
+    };
+    // The bytes written before the start are the file; a write after it is refused.
+    {
+        auto ar = open();
+        ASSERT_NE(ar, nullptr);
+        ar->Serialize(const_cast<char*>("abc"), 3);
+        ar->BeginClose();
+        ar->Serialize(const_cast<char*>("zzz"), 3);
+        EXPECT_TRUE(ar->Close());
+        EXPECT_TRUE(ar->Close());
+    }
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat"), "abc");
+    EXPECT_EQ(Entries("System"), std::vector<std::string>{"Interface.xdat"});
+    // A flush the system refuses on the worker is reported by Close, with the system's reason,
+    // and the earlier file stays.
+    {
+        auto ar = open();
+        ASSERT_NE(ar, nullptr);
+        ar->Serialize(const_cast<char*>("a longer content"), 16);
+        Log->ExpectLine(u"Archive Interface.xdat: the file could not be written (File too large)");
+        Log->ExpectLine(u"Archive Interface.xdat: not written; any earlier file is kept");
+        FFileSizeLimit small(4);
+        ar->BeginClose();
+        EXPECT_FALSE(ar->Close());
+        EXPECT_EQ(ar->GetErrorText(), FString(u"the file could not be written (File too large)"));
+    }
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat"), "abc");
+    EXPECT_EQ(Entries("System"), std::vector<std::string>{"Interface.xdat"});
+    // A writer already in error starts nothing and fails as before.
+    {
+        auto ar = open();
+        ASSERT_NE(ar, nullptr);
+        Log->ExpectLine(u"Archive Interface.xdat: the caller gave up");
+        ar->SetError(u"the caller gave up");
+        ar->BeginClose();
+        EXPECT_FALSE(ar->Close());
+    }
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat"), "abc");
     EXPECT_EQ(Entries("System"), std::vector<std::string>{"Interface.xdat"});
 }
 
