@@ -11,58 +11,134 @@ const TCHAR* const UNDEFINED = u"undefined";
 
 UBOOL IsGiven(const FString& value) { return !value.IsEmpty() && !(value == UNDEFINED); }
 
-TArray<XMLUIData*>* ChildrenOf(XMLUIData* record) {
-    if (XMLWindowData* window = dynamic_cast<XMLWindowData*>(record)) return window->GetChildList();
-    return nullptr;
+// The letter case rule of FString's comparison: ASCII letters fold.
+inline TCHAR Fold(TCHAR c) { return (c >= 'a' && c <= 'z') ? TCHAR(c - 'a' + 'A') : c; }
+
+// Over the first len characters of text, up to a zero.
+size_t HashNoCase(const TCHAR* text, INT len) {
+    size_t h = 1469598103934665603ull;
+    for (INT i = 0; i < len && text[i]; ++i) h = (h ^ Fold(text[i])) * 1099511628211ull;
+    return h;
+}
+
+// Whether name equals the first len characters of text (up to a zero) without regard to case.
+bool SameNoCase(const TCHAR* name, const TCHAR* text, INT len) {
+    for (INT i = 0;; ++i) {
+        const TCHAR a = name[i], b = i < len ? text[i] : TCHAR(0);
+        if (Fold(a) != Fold(b)) return false;
+        if (!a) return true;
+    }
+}
+
+// A text setting of a window as its getter answers it (the own value, else the extended
+// window's, else the end of the chain), or null when that answer is not a given value. The own
+// value is read in place; the getter runs only when the window sets nothing and extends a
+// window. Both ends of the chain ("" for the texture, "undefined" for the state) are not given.
+const FString* GivenSetting(XMLWindowData* window, const XMLRecordString& own, FString (XMLWindowData::*getter)(),
+                            FString& inherited) {
+    if (!own.IsUndefinedMarker() && !(own == UNDEFINED)) return own.IsEmpty() ? nullptr : &own.Get();
+    if (!window->GetExtendsData()) return nullptr;
+    inherited = (window->*getter)();
+    return IsGiven(inherited) ? &inherited : nullptr;
 }
 }  // namespace
+
+XMLDefinitionCheck::NameTable::NameTable(INT expected) {
+    size_t slots = 16;
+    while (slots < 2 * (size_t)Max(expected, 0)) slots *= 2;
+    m_slots.assign(slots, Slot{0, nullptr, nullptr});
+}
+
+const XMLDefinitionCheck::NameTable::Slot* XMLDefinitionCheck::NameTable::Seek(const TCHAR* text, INT len, size_t hash) const {
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = m_slots[i];
+        if (!slot.Name || (slot.Hash == hash && SameNoCase(slot.Name, text, len))) return &slot;
+    }
+}
+
+XMLWindowData* XMLDefinitionCheck::NameTable::Find(const TCHAR* text, INT len) const {
+    return Seek(text, len, HashNoCase(text, len))->Record;
+}
+
+UBOOL XMLDefinitionCheck::NameTable::Contains(const TCHAR* text, INT len) const {
+    return Seek(text, len, HashNoCase(text, len))->Name != nullptr;
+}
+
+void XMLDefinitionCheck::NameTable::Add(const FString& name, XMLWindowData* record) {
+    if (2 * (m_used + 1) > m_slots.size()) Grow();
+    const size_t hash = HashNoCase(*name, name.Len());
+    Slot& slot = const_cast<Slot&>(*Seek(*name, name.Len(), hash));
+    if (slot.Name) return;
+    slot = Slot{hash, *name, record};
+    ++m_used;
+}
+
+void XMLDefinitionCheck::NameTable::Grow() {
+    std::vector<Slot> old(m_slots.size() * 2, Slot{0, nullptr, nullptr});
+    old.swap(m_slots);
+    const size_t mask = m_slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (!slot.Name) continue;
+        size_t i = slot.Hash & mask;
+        while (m_slots[i].Name) i = (i + 1) & mask;
+        m_slots[i] = slot;
+    }
+}
 
 INT XMLDefinitionCheck::Run() {
     guard(XMLDefinitionCheck::Run);
     m_errors = 0;
-    m_names.Empty();
-    for (XMLWindowData* record : m_records) CollectNames(record);
+    m_names = NameTable(0);
+    m_namesCollected = 0;
     // The first definition of a top-level name is the one created; a later one is refused then.
-    TMap<FString, XMLWindowData*> first;
+    NameTable first(m_records.Num());
     for (XMLWindowData* record : m_records) {
         if (!record) continue;
-        if (XMLWindowData* kept = first.FindRef(record->GetName())) {
+        const FString& name = record->GetName();
+        if (XMLWindowData* kept = first.Find(*name, name.Len())) {
             XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s is defined again; the definition in %s is kept and this one is dropped!!",
-                                        *DocumentOf(record), *record->GetName(), *DocumentOf(kept));
+                                        *DocumentOf(record), *name, *DocumentOf(kept));
             ++m_errors;
             continue;
         }
-        first.Set(record->GetName(), record);
+        first.Add(name, record);
         CheckRecord(record, DocumentOf(record));
     }
     return m_errors;
     unguard;
 }
 
-FString XMLDefinitionCheck::DocumentOf(XMLWindowData* record) const {
+const FString& XMLDefinitionCheck::DocumentOf(XMLWindowData* record) const {
+    static const FString unknown(u"?");
     const FString* document = m_documents.Find(record);
-    return document ? *document : FString(u"?");
+    return document ? *document : unknown;
 }
 
 void XMLDefinitionCheck::CollectNames(XMLUIData* record) {
     if (!record) return;
-    if (!record->GetName().IsEmpty()) m_names.Set(record->GetName(), 1);
-    if (TArray<XMLUIData*>* children = ChildrenOf(record))
-        for (XMLUIData* child : *children) CollectNames(child);
+    if (!record->GetName().IsEmpty()) m_names.Add(record->GetName(), nullptr);
+    if (XMLWindowData* window = dynamic_cast<XMLWindowData*>(record))
+        if (TArray<XMLUIData*>* children = window->GetChildList())
+            for (XMLUIData* child : *children) CollectNames(child);
 }
 
 // Each name of the dotted path names a window of the definitions. Windows are found by name
 // anywhere under the root, so each part of a path is checked on its own.
-UBOOL XMLDefinitionCheck::IsKnownPath(const FString& path) const {
-    FString rest = path;
-    while (!rest.IsEmpty()) {
-        FString head, tail;
-        if (!rest.Split(u".", &head, &tail)) {
-            head = rest;
-            tail = FString();
-        }
-        if (!m_names.Find(head)) return 0;
-        rest = tail;
+UBOOL XMLDefinitionCheck::IsKnownPath(const FString& path) {
+    if (!m_namesCollected) {
+        for (XMLWindowData* record : m_records) CollectNames(record);
+        m_namesCollected = 1;
+    }
+    const TCHAR* rest = *path;
+    INT left = path.Len();
+    while (left > 0) {
+        INT head = 0;
+        while (head < left && rest[head] != '.') ++head;
+        if (!m_names.Contains(rest, head)) return 0;
+        if (head == left) break;
+        rest += head + 1;
+        left -= head + 1;
     }
     return 1;
 }
@@ -71,26 +147,30 @@ void XMLDefinitionCheck::CheckRecord(XMLUIData* record, const FString& document)
     if (!record) return;
     const FString& name = record->GetName();
     if (XMLUIPosition* position = record->GetPosition()) {
-        if (IsGiven(position->RelativeTo) && !IsKnownPath(position->RelativeTo)) {
+        const XMLRecordString& relativeTo = position->RelativeTo;
+        if (!relativeTo.IsUndefinedMarker() && IsGiven(relativeTo) && !IsKnownPath(relativeTo)) {
             XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s is placed relative to %s, which names no window!!", *document,
-                                        *name, *position->RelativeTo);
+                                        *name, *relativeTo);
             ++m_errors;
         }
     }
-    if (XMLWindowData* window = dynamic_cast<XMLWindowData*>(record)) {
-        const FString texture = window->GetBackTex();
-        if (IsGiven(texture) && !KtObject::LoadTexture(texture, 0)) {
+    XMLWindowData* window = dynamic_cast<XMLWindowData*>(record);
+    if (!window) return;
+    FString inherited;
+    if (const FString* texture = GivenSetting(window, window->GetOwnBackTex(), &XMLWindowData::GetBackTex, inherited)) {
+        if (!KtObject::LoadTexture(**texture, 0)) {
             XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s uses the texture %s, which does not exist!!", *document, *name,
-                                        *texture);
-            ++m_errors;
-        }
-        const FString state = window->GetState();
-        if (IsGiven(state) && !UIGameStateManager::IsPredefinedState(state)) {
-            XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s names the UI state %s, which the client does not have!!", *document,
-                                        *name, *state);
+                                        **texture);
             ++m_errors;
         }
     }
-    if (TArray<XMLUIData*>* children = ChildrenOf(record))
+    if (const FString* state = GivenSetting(window, window->GetOwnState(), &XMLWindowData::GetState, inherited)) {
+        if (!UIGameStateManager::IsPredefinedState(*state)) {
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s names the UI state %s, which the client does not have!!", *document,
+                                        *name, **state);
+            ++m_errors;
+        }
+    }
+    if (TArray<XMLUIData*>* children = window->GetChildList())
         for (XMLUIData* child : *children) CheckRecord(child, document);
 }

@@ -8,6 +8,8 @@
 #include "KWindowApi.h"
 #include "Core.h"
 
+#include <vector>
+
 class XMLUIData;
 class XMLWindowData;
 
@@ -21,13 +23,39 @@ public:
     INT Run();
 
 private:
+    // Record names without regard to case (the comparison of FString), each with a record. The
+    // names stay in the records, which outlive the check; nothing is copied or allocated per
+    // name.
+    class NameTable {
+    public:
+        explicit NameTable(INT expected);
+        // The record entered under the first len characters of text (up to a zero), or null.
+        XMLWindowData* Find(const TCHAR* text, INT len) const;
+        UBOOL Contains(const TCHAR* text, INT len) const;
+        // Enters name unless it is there already.
+        void Add(const FString& name, XMLWindowData* record);
+
+    private:
+        struct Slot {
+            size_t Hash;
+            const TCHAR* Name;  // null: free
+            XMLWindowData* Record;
+        };
+        const Slot* Seek(const TCHAR* text, INT len, size_t hash) const;
+        void Grow();
+        std::vector<Slot> m_slots;  // a power of two, at most half of them used
+        size_t m_used = 0;
+    };
+
     void CollectNames(XMLUIData* record);
     void CheckRecord(XMLUIData* record, const FString& document);
-    UBOOL IsKnownPath(const FString& path) const;
-    FString DocumentOf(XMLWindowData* record) const;
+    UBOOL IsKnownPath(const FString& path);
+    const FString& DocumentOf(XMLWindowData* record) const;
 
     const TArray<XMLWindowData*>& m_records;
     const TMap<XMLWindowData*, FString>& m_documents;
-    TMap<FString, INT> m_names;  // every record name (case-insensitive keys)
+    // Every record name, gathered by the first RelativeTo that needs them.
+    NameTable m_names{0};
+    UBOOL m_namesCollected = 0;
     INT m_errors = 0;
 };

@@ -76,6 +76,9 @@ public:
     void SetWorkingConfiguration(FString v) { m_WorkingConfiguration = v == u"undefined" ? FString(u"Game") : v; }
     const FString& GetWorkingConfiguration() const { return m_WorkingConfiguration; }
     INT GetHookKeyInput() const { return m_HookKeyInput; }
+    // The window's own background texture and UI state settings, the extends link not followed.
+    const XMLRecordString& GetOwnBackTex() const { return m_BackTex; }
+    const XMLRecordString& GetOwnState() const { return m_State; }
     UBOOL ProcessShowHideAnimNode(XMLNode* node, INT* type, KtFrameAnimInfo* info);
 
     // The class of the live windows that window definitions make (a window class of the module;

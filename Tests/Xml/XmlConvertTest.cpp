@@ -173,6 +173,47 @@ TEST_F(XmlConvertTest, DefinitionErrorsTheSchemaCannotCatchNameTheDocumentAndThe
     EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLDataManager("), 4);
 }
 
+// A RelativeTo is checked part by part, each part naming a window anywhere in the definitions
+// without regard to case, among more names than a small table holds; a setting left empty or
+// spelled "undefined" in any case is not given, and a UI state is known without regard to case.
+TEST_F(XmlConvertTest, DefinitionChecksFindEveryPartOfAPathWithoutRegardToCase) {
+    const std::string size = "<Size><AbsoluteSize width=\"10\" height=\"10\"/></Size>";
+    std::string body;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "Win" + std::to_string(i);
+        body += "<Window><DefaultProperty name=\"" + name + "\">" + size + "</DefaultProperty><Window><DefaultProperty name=\"" + name +
+                "Child\">" + size + "</DefaultProperty></Window></Window>\n";
+    }
+    const struct {
+        const char* RelativeTo;
+        bool Reported;
+    } cases[] = {
+        {"win39child", false}, {"WIN0.Win39Child", false}, {"Win5.", false},       {"", false},
+        {"UNDEFINED", false},  {"Probe0", false},          {".Win5", true},        {"Win5..Win6", true},
+        {"Win40", true},       {"Win5.Win40Child", true},  {"Win5Chil", true},     {"Win5.Win6.Nobody", true},
+    };
+    int reported = 0;
+    for (size_t k = 0; k < std::size(cases); ++k)
+        body += "<Window state=\"" + std::string(k % 2 ? "Undefined" : "gamingstate") + "\" backTex=\"\"><DefaultProperty name=\"Probe" +
+                std::to_string(k) + "\">" + size + "<Position relativeTo=\"" + cases[k].RelativeTo + "\"/></DefaultProperty></Window>\n";
+    body += "<Window><DefaultProperty name=\"WIN39\">" + size + "</DefaultProperty></Window>\n";
+    WriteGameFile("Interface/Many.xml", Doc(body));
+    Log->ExpectLine(u"which names no window");
+    Log->ExpectLine(u"is defined again");
+    ASSERT_TRUE(Convert());
+    const FString many = KWndUtil::GetInterfaceDir() + u"\\Many.xml";
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const FString line = u"XMLUI ERROR - XMLDataManager(" + many + u"):window Probe" + FString::Printf(u"%d", (INT)k) +
+                             u" is placed relative to " + FString::FromUtf8(cases[k].RelativeTo) + u", which names no window!!";
+        EXPECT_EQ(Log->Count(line), cases[k].Reported ? 1 : 0) << cases[k].RelativeTo;
+        reported += cases[k].Reported;
+    }
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLDataManager(" + many + u"):window WIN39 is defined again; the definition in " + many +
+                         u" is kept and this one is dropped!!"),
+              1);
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLDataManager("), reported + 1);
+}
+
 TEST_F(XmlConvertTest, WritingTheImportedDefinitionsAgainGivesTheSameBytes) {
     ASSERT_TRUE(Convert());
     std::string first = ReadGameFile("System/Interface.xdat");
