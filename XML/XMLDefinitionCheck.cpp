@@ -6,6 +6,8 @@
 #include "XMLUIPosition.h"
 #include "XMLWindowData.h"
 
+#include <cstdint>
+
 namespace {
 const TCHAR* const UNDEFINED = u"undefined";
 
@@ -27,6 +29,22 @@ bool SameNoCase(const TCHAR* name, const TCHAR* text, INT len) {
         const TCHAR a = name[i], b = i < len ? text[i] : TCHAR(0);
         if (Fold(a) != Fold(b)) return false;
         if (!a) return true;
+    }
+}
+
+// Runs visit on each record of the list in order. The records lie apart on the heap and the walk
+// reads a few settings of each, so it would wait for the memory of every record in turn: the
+// records two places ahead are asked for while the current one is read.
+template <class Record, class Visit>
+void EachRecord(const TArray<Record*>& records, Visit&& visit) {
+    const INT count = records.Num();
+    Record* const* data = records.GetData();
+    for (INT i = 0; i < count; ++i) {
+        if (i + 2 < count && data[i + 2]) {
+            const uintptr_t start = reinterpret_cast<uintptr_t>(data[i + 2]);
+            for (uintptr_t at = start; at < start + sizeof(XMLWindowData); at += 64) __builtin_prefetch(reinterpret_cast<const void*>(at));
+        }
+        visit(data[i]);
     }
 }
 
@@ -93,18 +111,18 @@ INT XMLDefinitionCheck::Run() {
     m_namesCollected = 0;
     // The first definition of a top-level name is the one created; a later one is refused then.
     NameTable first(m_records.Num());
-    for (XMLWindowData* record : m_records) {
-        if (!record) continue;
+    EachRecord(m_records, [&](XMLWindowData* record) {
+        if (!record) return;
         const FString& name = record->GetName();
         if (XMLWindowData* kept = first.Find(*name, name.Len())) {
             XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s is defined again; the definition in %s is kept and this one is dropped!!",
                                         *DocumentOf(record), *name, *DocumentOf(kept));
             ++m_errors;
-            continue;
+            return;
         }
         first.Add(name, record);
         CheckRecord(record, DocumentOf(record));
-    }
+    });
     return m_errors;
     unguard;
 }
@@ -119,15 +137,14 @@ void XMLDefinitionCheck::CollectNames(XMLUIData* record) {
     if (!record) return;
     if (!record->GetName().IsEmpty()) m_names.Add(record->GetName(), nullptr);
     if (XMLWindowData* window = dynamic_cast<XMLWindowData*>(record))
-        if (TArray<XMLUIData*>* children = window->GetChildList())
-            for (XMLUIData* child : *children) CollectNames(child);
+        if (TArray<XMLUIData*>* children = window->GetChildList()) EachRecord(*children, [this](XMLUIData* child) { CollectNames(child); });
 }
 
 // Each name of the dotted path names a window of the definitions. Windows are found by name
 // anywhere under the root, so each part of a path is checked on its own.
 UBOOL XMLDefinitionCheck::IsKnownPath(const FString& path) {
     if (!m_namesCollected) {
-        for (XMLWindowData* record : m_records) CollectNames(record);
+        EachRecord(m_records, [this](XMLWindowData* record) { CollectNames(record); });
         m_namesCollected = 1;
     }
     const TCHAR* rest = *path;
@@ -172,5 +189,5 @@ void XMLDefinitionCheck::CheckRecord(XMLUIData* record, const FString& document)
         }
     }
     if (TArray<XMLUIData*>* children = window->GetChildList())
-        for (XMLUIData* child : *children) CheckRecord(child, document);
+        EachRecord(*children, [&](XMLUIData* child) { CheckRecord(child, document); });
 }
