@@ -109,6 +109,7 @@ INT XMLDefinitionCheck::Run() {
     m_errors = 0;
     m_names = NameTable(0);
     m_namesCollected = 0;
+    m_states.clear();
     // The first definition of a top-level name is the one created; a later one is refused then.
     NameTable first(m_records.Num());
     EachRecord(m_records, [&](XMLWindowData* record) {
@@ -160,6 +161,13 @@ UBOOL XMLDefinitionCheck::IsKnownPath(const FString& path) {
     return 1;
 }
 
+UBOOL XMLDefinitionCheck::IsKnownState(const FString& state) {
+    for (const StateVerdict& verdict : m_states)
+        if (verdict.State.Std() == state.Std()) return verdict.Known;
+    m_states.push_back(StateVerdict{state, UIGameStateManager::IsPredefinedState(state)});
+    return m_states.back().Known;
+}
+
 void XMLDefinitionCheck::CheckRecord(XMLUIData* record, const FString& document) {
     if (!record) return;
     const FString& name = record->GetName();
@@ -182,7 +190,7 @@ void XMLDefinitionCheck::CheckRecord(XMLUIData* record, const FString& document)
         }
     }
     if (const FString* state = GivenSetting(window, window->GetOwnState(), &XMLWindowData::GetState, inherited)) {
-        if (!UIGameStateManager::IsPredefinedState(*state)) {
+        if (!IsKnownState(*state)) {
             XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s names the UI state %s, which the client does not have!!", *document,
                                         *name, **state);
             ++m_errors;

@@ -50,6 +50,7 @@ private:
     void CollectNames(XMLUIData* record);
     void CheckRecord(XMLUIData* record, const FString& document);
     UBOOL IsKnownPath(const FString& path);
+    UBOOL IsKnownState(const FString& state);
     const FString& DocumentOf(XMLWindowData* record) const;
 
     const TArray<XMLWindowData*>& m_records;
@@ -57,5 +58,12 @@ private:
     // Every record name, gathered by the first RelativeTo that needs them.
     NameTable m_names{0};
     UBOOL m_namesCollected = 0;
+    // The verdict on each UI state text met so far: an interface names a few states, each many
+    // times, and the verdict depends on the text alone.
+    struct StateVerdict {
+        FString State;
+        UBOOL Known;
+    };
+    std::vector<StateVerdict> m_states;
     INT m_errors = 0;
 };

@@ -175,7 +175,8 @@ TEST_F(XmlConvertTest, DefinitionErrorsTheSchemaCannotCatchNameTheDocumentAndThe
 
 // A RelativeTo is checked part by part, each part naming a window anywhere in the definitions
 // without regard to case, among more names than a small table holds; a setting left empty or
-// spelled "undefined" in any case is not given, and a UI state is known without regard to case.
+// spelled "undefined" in any case is not given, and a UI state is known without regard to case
+// (an unknown one is reported for every window that names it).
 TEST_F(XmlConvertTest, DefinitionChecksFindEveryPartOfAPathWithoutRegardToCase) {
     const std::string size = "<Size><AbsoluteSize width=\"10\" height=\"10\"/></Size>";
     std::string body;
@@ -192,21 +193,25 @@ TEST_F(XmlConvertTest, DefinitionChecksFindEveryPartOfAPathWithoutRegardToCase) 
         {"UNDEFINED", false},  {"Probe0", false},          {".Win5", true},        {"Win5..Win6", true},
         {"Win40", true},       {"Win5.Win40Child", true},  {"Win5Chil", true},     {"Win5.Win6.Nobody", true},
     };
+    const char* const states[] = {"gamingstate", "Undefined", "GamingStat"};
     int reported = 0;
     for (size_t k = 0; k < std::size(cases); ++k)
-        body += "<Window state=\"" + std::string(k % 2 ? "Undefined" : "gamingstate") + "\" backTex=\"\"><DefaultProperty name=\"Probe" +
+        body += "<Window state=\"" + std::string(states[k % 3]) + "\" backTex=\"\"><DefaultProperty name=\"Probe" +
                 std::to_string(k) + "\">" + size + "<Position relativeTo=\"" + cases[k].RelativeTo + "\"/></DefaultProperty></Window>\n";
     body += "<Window><DefaultProperty name=\"WIN39\">" + size + "</DefaultProperty></Window>\n";
     WriteGameFile("Interface/Many.xml", Doc(body));
     Log->ExpectLine(u"which names no window");
     Log->ExpectLine(u"is defined again");
+    Log->ExpectLine(u"which the client does not have");
     ASSERT_TRUE(Convert());
     const FString many = KWndUtil::GetInterfaceDir() + u"\\Many.xml";
     for (size_t k = 0; k < std::size(cases); ++k) {
-        const FString line = u"XMLUI ERROR - XMLDataManager(" + many + u"):window Probe" + FString::Printf(u"%d", (INT)k) +
-                             u" is placed relative to " + FString::FromUtf8(cases[k].RelativeTo) + u", which names no window!!";
-        EXPECT_EQ(Log->Count(line), cases[k].Reported ? 1 : 0) << cases[k].RelativeTo;
-        reported += cases[k].Reported;
+        const FString window = u"XMLUI ERROR - XMLDataManager(" + many + u"):window Probe" + FString::Printf(u"%d", (INT)k);
+        EXPECT_EQ(Log->Count(window + u" is placed relative to " + FString::FromUtf8(cases[k].RelativeTo) + u", which names no window!!"),
+                  cases[k].Reported ? 1 : 0)
+            << cases[k].RelativeTo;
+        EXPECT_EQ(Log->Count(window + u" names the UI state GamingStat, which the client does not have!!"), k % 3 == 2 ? 1 : 0) << k;
+        reported += cases[k].Reported + (k % 3 == 2);
     }
     EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLDataManager(" + many + u"):window WIN39 is defined again; the definition in " + many +
                          u" is kept and this one is dropped!!"),
