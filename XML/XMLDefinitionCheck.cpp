@@ -34,7 +34,8 @@ bool SameNoCase(const TCHAR* name, const TCHAR* text, INT len) {
 
 // Runs visit on each record of the list in order. The records lie apart on the heap and the walk
 // reads a few settings of each, so it would wait for the memory of every record in turn: the
-// records two places ahead are asked for while the current one is read.
+// records two places ahead are asked for, as far as a window record reaches (a hint, which
+// reads nothing), while the current one is read.
 template <class Record, class Visit>
 void EachRecord(const TArray<Record*>& records, Visit&& visit) {
     const INT count = records.Num();
