@@ -77,8 +77,13 @@ inline INT appStricmp(const FString& a, const FString& b) { return appStricmp(*a
 // Case-insensitive hash, matching operator==.
 struct FStringNoCaseHash {
     size_t operator()(const FString& s) const {
+        // ASCII letters fold as appToUpper folds them, inline: every look-up by name hashes.
         size_t h = 1469598103934665603ull;
-        for (INT i = 0; i < s.Len(); ++i) h = (h ^ appToUpper(s[i])) * 1099511628211ull;
+        const TCHAR* p = *s;
+        for (INT i = 0, n = s.Len(); i < n; ++i) {
+            const TCHAR c = p[i] >= 'a' && p[i] <= 'z' ? TCHAR(p[i] - 'a' + 'A') : p[i];
+            h = (h ^ c) * 1099511628211ull;
+        }
         return h;
     }
 };
