@@ -242,9 +242,9 @@ UBOOL XMLDataManager::SaveXdat(XMLDataManager* readBack) {
         writer->Serialize(bytes.GetData(), bytes.Num());
         // While the disk takes the new file, the bytes handed to it are read back: they are the
         // file's bytes, and the file counts only once both the write and the read succeeded.
-        const UBOOL writing = !writer->IsError();
-        if (writing)
+        if (!writer->IsError())
             if (FArchiveFileWriter* file = dynamic_cast<FArchiveFileWriter*>(writer)) file->BeginClose();
+        const UBOOL writing = !writer->IsError();
         XMLDataManager check;
         FString readReason;
         const UBOOL readOk = writing && check.ReadXdatBytes(bytes.GetData(), bytes.Num(), *temp, readReason, 1);

@@ -6,13 +6,12 @@
 #include <climits>
 #include <cstring>
 #include <cstdio>
-#include <system_error>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 // What went wrong, with the system's reason.
-FString Failure(const TCHAR* what, int number) { return FString::Printf(u"%s (%s)", what, *FString::FromUtf8(std::strerror(number))); }
-FString Failure(const TCHAR* what) { return Failure(what, errno); }
+FString Failure(const TCHAR* what) { return FString::Printf(u"%s (%s)", what, *FString::FromUtf8(std::strerror(errno))); }
 }  // namespace
 
 FArchiveFileWriter::FArchiveFileWriter(std::FILE* file, const FString& name, const std::string& writePath,
@@ -27,7 +26,7 @@ FArchiveFileWriter::FArchiveFileWriter(std::FILE* file, const FString& name, con
 FArchiveFileWriter::~FArchiveFileWriter() { Close(); }
 
 void FArchiveFileWriter::Serialize(void* data, INT length) {
-    if (length <= 0 || IsError() || m_closed || m_syncStarted) return;
+    if (length <= 0 || IsError() || m_closed || m_writebackStarted) return;
     if (length > INT_MAX - m_pos) {
         SetError(FString::Printf(u"a write of %d bytes at offset %d passes 2 GB", length, m_pos));
         return;
@@ -42,7 +41,7 @@ void FArchiveFileWriter::Serialize(void* data, INT length) {
 }
 
 void FArchiveFileWriter::Seek(INT pos) {
-    if (m_closed || m_syncStarted || pos < 0 || pos > m_size || std::fseek(m_file, pos, SEEK_SET) != 0) {
+    if (m_closed || m_writebackStarted || pos < 0 || pos > m_size || std::fseek(m_file, pos, SEEK_SET) != 0) {
         SetError(FString::Printf(u"seek to %d outside %d bytes", pos, m_size));
         return;
     }
@@ -50,45 +49,25 @@ void FArchiveFileWriter::Seek(INT pos) {
 }
 
 void FArchiveFileWriter::Flush() {
-    if (!m_closed && !m_syncStarted && !IsError() && std::fflush(m_file) != 0) SetError(Failure(u"the file could not be written"));
-}
-
-int FArchiveFileWriter::FlushAndSync(int& number) {
-    if (std::fflush(m_file) != 0 || std::ferror(m_file)) {
-        number = errno;
-        return 1;
-    }
-    if (!m_finalPath.empty() && fsync(fileno(m_file)) != 0) {
-        number = errno;
-        return 2;
-    }
-    return 0;
+    if (!m_closed && !m_writebackStarted && !IsError() && std::fflush(m_file) != 0) SetError(Failure(u"the file could not be written"));
 }
 
 void FArchiveFileWriter::BeginClose() {
-    if (m_closed || m_syncStarted || IsError() || m_finalPath.empty()) return;
-    m_syncStarted = 1;
-    try {
-        m_syncWorker = std::thread([this] { m_syncFailedStep = FlushAndSync(m_syncErrno); });
-    } catch (const std::system_error&) {
-        // No thread to be had: Close does the steps itself.
-        m_syncStarted = 0;
+    if (m_closed || m_writebackStarted || IsError() || m_finalPath.empty()) return;
+    m_writebackStarted = 1;
+    if (std::fflush(m_file) != 0 || std::ferror(m_file)) {
+        SetError(Failure(u"the file could not be written"));
+        return;
     }
+    // Only a request: the sync at Close still waits for every byte and reports any failure.
+    sync_file_range(fileno(m_file), 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 UBOOL FArchiveFileWriter::Close() {
     if (m_closed) return m_closeResult;
     m_closed = 1;
-    int number = 0;
-    int failedStep = 0;
-    if (m_syncStarted) {
-        m_syncWorker.join();
-        failedStep = m_syncFailedStep;
-        number = m_syncErrno;
-    } else if (!IsError()) {
-        failedStep = FlushAndSync(number);
-    }
-    if (failedStep) SetError(Failure(u"the file could not be written", number));
+    if (!IsError() && (std::fflush(m_file) != 0 || std::ferror(m_file))) SetError(Failure(u"the file could not be written"));
+    if (!IsError() && !m_finalPath.empty() && fsync(fileno(m_file)) != 0) SetError(Failure(u"the file could not be written"));
     if (std::fclose(m_file) != 0 && !IsError()) SetError(Failure(u"the file could not be closed"));
     m_file = nullptr;
     if (!m_finalPath.empty()) {

@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <string>
-#include <thread>
 
 class CORE_API FArchiveFileWriter : public FArchive {
 public:
@@ -26,10 +25,10 @@ public:
     void Flush() override;
     // Answers true when the file is complete in its place.
     UBOOL Close() override;
-    // For a writer that replaces a file: starts taking the written bytes to the disk (the flush
-    // and the sync that Close would do) on a worker thread, so that the caller can do other work
-    // while the disk is busy. Nothing may be written after it; Close waits for the worker and
-    // then reports and finishes exactly as it would have.
+    // For a writer that replaces a file: flushes what is written and asks the system to start
+    // taking it to the disk now, so that the caller can do other work while the disk is busy and
+    // the sync at Close has less left to wait for. Nothing may be written after it; Close then
+    // syncs, reports and finishes exactly as it would have.
     void BeginClose();
     FString GetArchiveName() const override { return m_name; }
 
@@ -43,13 +42,5 @@ private:
     INT m_size = 0;
     UBOOL m_closed = 0;
     UBOOL m_closeResult = 0;
-    // The worker of BeginClose, and what it found: the step that failed (0 none, 1 the flush,
-    // 2 the sync) and the system's error number. It only makes system calls: the reports stay
-    // on the thread that closes.
-    std::thread m_syncWorker;
-    int m_syncFailedStep = 0;
-    int m_syncErrno = 0;
-    UBOOL m_syncStarted = 0;
-    // Flushes and, when the file replaces another, syncs it; answers the step that failed.
-    int FlushAndSync(int& number);
+    UBOOL m_writebackStarted = 0;
 };

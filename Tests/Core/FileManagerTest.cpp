@@ -143,8 +143,8 @@ TEST_F(FileManagerTest, ClosingWhileTheDiskTakesTheFileEndsAsClose) {
     }
     EXPECT_EQ(ReadGameFile("System/Interface.xdat"), "abc");
     EXPECT_EQ(Entries("System"), std::vector<std::string>{"Interface.xdat"});
-    // A flush the system refuses on the worker is reported by Close, with the system's reason,
-    // and the earlier file stays.
+    // A flush the system refuses fails the writer, with the system's reason, and the earlier
+    // file stays.
     {
         auto ar = open();
         ASSERT_NE(ar, nullptr);
