@@ -72,28 +72,30 @@ protected:
     void SetWnd(KtWnd* wnd) { m_pWnd = wnd; }
 
 private:
+    // The values that Init gives, set once by the constructor (the text settings start as the
+    // undefined marker; extends starts empty).
     XMLRecordString m_Name;
-    XMLRecordString m_Extends;
-    INT m_AlwaysOnTop;
-    INT m_AlwaysOnBack;
+    XMLRecordString m_Extends{FString()};
+    INT m_AlwaysOnTop = -1;
+    INT m_AlwaysOnBack = -1;
     XMLRecordString m_ParentName;
     FString m_Type;
     XMLRecordString m_TabPreOrder;
     XMLRecordString m_TabPostOrder;
-    INT m_Anchored;
+    INT m_Anchored = -1;
     // The position and size when defined: null, or one of the values held below (a record has
     // no heap object of its own for them).
-    XMLUIPosition* m_pPosition;
-    XMLUISize* m_pSize;
+    XMLUIPosition* m_pPosition = nullptr;
+    XMLUISize* m_pSize = nullptr;
     XMLUIPosition m_PositionValue;
     XMLUIAbsoluteSize m_AbsoluteSize;
     XMLUIRelativeSize m_RelativeSize;
     INT m_Virtual = 0;
     INT m_PassThrough = 0;
-    INT m_Style;
+    INT m_Style = 0;
     XMLRecordString m_TooltipType;
-    INT m_TooltipText;
-    KtWnd* m_pWnd;
-    XMLUIData* m_pExtendsData;
-    XMLUIData* m_pParentData;
+    INT m_TooltipText = -9999;
+    KtWnd* m_pWnd = nullptr;
+    XMLUIData* m_pExtendsData = nullptr;
+    XMLUIData* m_pParentData = nullptr;
 };

@@ -48,6 +48,16 @@ const XMLUIDataKind GKinds[] = {
 #undef CONTROL_KIND_LATER
 };
 
+// The element names as the records' types, made once.
+const FString& KindType(const XMLUIDataKind& kind) {
+    static const TArray<FString> types = [] {
+        TArray<FString> names;
+        for (const XMLUIDataKind& k : GKinds) names.AddItem(FString(k.Element));
+        return names;
+    }();
+    return types((INT)(&kind - GKinds));
+}
+
 const XMLUIDataKind* FindKind(const FString& elementName) {
     for (const XMLUIDataKind& kind : GKinds)
         if (elementName == kind.Element) return &kind;
@@ -63,7 +73,7 @@ XMLUIData* XMLUIDataFactory::Create(const FString& elementName) {
         return nullptr;
     }
     XMLUIData* record = kind->Maker();
-    record->SetType(FString(kind->Element));
+    record->SetType(KindType(*kind));
     return record;
 }
 
