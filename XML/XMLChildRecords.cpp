@@ -144,7 +144,10 @@ XMLUIData* XMLChildRecords::Find(XMLChildList* list, const FString& name) {
 
 void XMLChildRecords::Destroy(XMLChildList*& list) {
     if (!list) return;
-    for (XMLUIData*& child : *list) {
+    const INT count = list->Num();
+    for (INT i = 0; i < count; ++i) {
+        XMLUIData*& child = (*list)(i);
+        if (i + 1 < count) XMLUIData::Prefetch((*list)(i + 1));
         delete child;
         child = nullptr;
     }

@@ -15,7 +15,7 @@ const INT MAX_EXTENDS_CHAIN = 4096;
 
 // The members start with the values of Init (see the class), so that making a record sets each
 // of them once; Init is what resets them.
-XMLUIData::XMLUIData() = default;
+XMLUIData::XMLUIData() { m_Extends.SetEmpty(); }
 
 // Destroy only resets fields that the record's own members then free; a record being deleted
 // has no use for the reset.
@@ -23,7 +23,7 @@ XMLUIData::~XMLUIData() = default;
 
 void XMLUIData::Init() {
     m_Name.SetUndefined();
-    m_Extends = u"";
+    m_Extends.SetEmpty();
     m_AlwaysOnTop = -1;
     m_AlwaysOnBack = -1;
     m_ParentName.SetUndefined();
