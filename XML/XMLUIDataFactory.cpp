@@ -58,7 +58,12 @@ const FString& KindType(const XMLUIDataKind& kind) {
     return types((INT)(&kind - GKinds));
 }
 
+// The names compare without regard to case. No two of them differ only in case, so a name spelt
+// exactly as in the table (as documents and Interface.xdat spell them) is found by the quicker
+// exact comparison first.
 const XMLUIDataKind* FindKind(const FString& elementName) {
+    for (const XMLUIDataKind& kind : GKinds)
+        if (elementName.Equals(KindType(kind))) return &kind;
     for (const XMLUIDataKind& kind : GKinds)
         if (elementName == kind.Element) return &kind;
     return nullptr;
