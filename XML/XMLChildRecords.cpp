@@ -31,13 +31,18 @@ INT XMLChildRecords::Process(XMLUIData* owner, XMLNode* node, XMLChildList*& lis
         XMLUIManager::PrintErrorMsg(u"XMLUIData(%s):failed to get child window elements!!", *owner->GetName());
         return 0;
     }
-    for (XMLNode* child : children) {
+    for (INT index = 0; index < children.Num(); ++index) {
+        XMLNode* child = children(index);
         UBOOL skip = 0;
         for (INT i = 0; i < skippedCount && !skip; ++i) skip = child->NameIs(skipped[i]);
         if (skip) continue;
         XMLUIData* record = XMLDataManager::CreateUIData(child->GetName());
         if (!record) continue;
-        if (!list) list = new XMLChildList();
+        if (!list) {
+            // Room for every element left, so that the list is not grown child by child.
+            list = new XMLChildList();
+            list->Reserve(children.Num() - index);
+        }
         list->AddItem(record);
         record->SetParentData(owner);
         if (!record->Process(child, owner->GetName())) {
@@ -139,7 +144,10 @@ XMLUIData* XMLChildRecords::Find(XMLChildList* list, const FString& name) {
 
 void XMLChildRecords::Destroy(XMLChildList*& list) {
     if (!list) return;
-    for (XMLUIData*& child : *list) {
+    const INT count = list->Num();
+    for (INT i = 0; i < count; ++i) {
+        XMLUIData*& child = (*list)(i);
+        if (i + 1 < count) XMLUIData::Prefetch((*list)(i + 1));
         delete child;
         child = nullptr;
     }

@@ -205,9 +205,10 @@ UBOOL XMLDataManager::DestroyConstant() {
 void XMLDataManager::DestroyUIData() { Destroy(); }
 
 void XMLDataManager::Destroy() {
-    for (XMLWindowData*& record : m_WindowData) {
-        delete record;
-        record = nullptr;
+    for (INT i = 0; i < m_WindowData.Num(); ++i) {
+        if (i + 1 < m_WindowData.Num()) XMLUIData::Prefetch(m_WindowData(i + 1));
+        delete m_WindowData(i);
+        m_WindowData(i) = nullptr;
     }
     m_WindowData.Empty();
     m_WindowDataMap.Empty();

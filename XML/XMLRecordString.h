@@ -23,6 +23,11 @@ public:
         m_Undefined = true;
         m_Value.Empty();
     }
+    // The empty text (not the marker).
+    void SetEmpty() {
+        m_Undefined = false;
+        m_Value.Empty();
+    }
     // The shared "undefined".
     static const FString& Undefined();
     UBOOL IsUndefinedMarker() const { return m_Undefined; }

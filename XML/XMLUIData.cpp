@@ -13,13 +13,17 @@ const TCHAR* const UNDEFINED = u"undefined";
 const INT MAX_EXTENDS_CHAIN = 4096;
 }  // namespace
 
-XMLUIData::XMLUIData() { Init(); }
+// The members start with the values of Init (see the class), so that making a record sets each
+// of them once; Init is what resets them.
+XMLUIData::XMLUIData() { m_Extends.SetEmpty(); }
 
-XMLUIData::~XMLUIData() { Destroy(); }
+// Destroy only resets fields that the record's own members then free; a record being deleted
+// has no use for the reset.
+XMLUIData::~XMLUIData() = default;
 
 void XMLUIData::Init() {
     m_Name.SetUndefined();
-    m_Extends = u"";
+    m_Extends.SetEmpty();
     m_AlwaysOnTop = -1;
     m_AlwaysOnBack = -1;
     m_ParentName.SetUndefined();

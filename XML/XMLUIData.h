@@ -22,6 +22,14 @@ public:
     // The size and position point into the record itself.
     XMLUIData(const XMLUIData&) = delete;
     XMLUIData& operator=(const XMLUIData&) = delete;
+    // A record's memory is a heap block of its own; its lines are asked for at once, before the
+    // constructor writes them one after another.
+    static void* operator new(size_t size) {
+        void* block = ::operator new(size);
+        for (size_t off = 0; off < size; off += 64) __builtin_prefetch(static_cast<char*>(block) + off, 1);
+        return block;
+    }
+    static void operator delete(void* block) noexcept { ::operator delete(block); }
 
     // Reads the common part of the element; 1 on success, 0 after a logged failure.
     virtual INT Process(XMLNode* node, FString parentName);
@@ -57,6 +65,14 @@ public:
     virtual void Init();
     virtual void Destroy();
 
+    // Asks for a record's memory while the one before it is deleted (a walk that deletes
+    // thousands of records reads each one's lines cold): its first kilobyte, which holds the
+    // whole of most records. A hint only, harmless for any address.
+    static void Prefetch(const XMLUIData* record) {
+        const char* bytes = reinterpret_cast<const char*>(record);
+        for (size_t off = 0; off < 1024; off += 64) __builtin_prefetch(bytes + off);
+    }
+
     INT GetKWindowStyle() const { return m_Style; }
     KtWnd* GetWnd() const { return m_pWnd; }
     const FString& GetTooltipType() const { return m_TooltipType; }
@@ -72,28 +88,30 @@ protected:
     void SetWnd(KtWnd* wnd) { m_pWnd = wnd; }
 
 private:
+    // The values that Init gives, set once by the constructor (the text settings start as the
+    // undefined marker, extends as the empty text).
     XMLRecordString m_Name;
-    XMLRecordString m_Extends;
-    INT m_AlwaysOnTop;
-    INT m_AlwaysOnBack;
+    XMLRecordString m_Extends;  // empty (the constructor sets it)
+    INT m_AlwaysOnTop = -1;
+    INT m_AlwaysOnBack = -1;
     XMLRecordString m_ParentName;
     FString m_Type;
     XMLRecordString m_TabPreOrder;
     XMLRecordString m_TabPostOrder;
-    INT m_Anchored;
+    INT m_Anchored = -1;
     // The position and size when defined: null, or one of the values held below (a record has
     // no heap object of its own for them).
-    XMLUIPosition* m_pPosition;
-    XMLUISize* m_pSize;
+    XMLUIPosition* m_pPosition = nullptr;
+    XMLUISize* m_pSize = nullptr;
     XMLUIPosition m_PositionValue;
     XMLUIAbsoluteSize m_AbsoluteSize;
     XMLUIRelativeSize m_RelativeSize;
     INT m_Virtual = 0;
     INT m_PassThrough = 0;
-    INT m_Style;
+    INT m_Style = 0;
     XMLRecordString m_TooltipType;
-    INT m_TooltipText;
-    KtWnd* m_pWnd;
-    XMLUIData* m_pExtendsData;
-    XMLUIData* m_pParentData;
+    INT m_TooltipText = -9999;
+    KtWnd* m_pWnd = nullptr;
+    XMLUIData* m_pExtendsData = nullptr;
+    XMLUIData* m_pParentData = nullptr;
 };

@@ -48,7 +48,22 @@ const XMLUIDataKind GKinds[] = {
 #undef CONTROL_KIND_LATER
 };
 
+// The element names as the records' types, made once.
+const FString& KindType(const XMLUIDataKind& kind) {
+    static const TArray<FString> types = [] {
+        TArray<FString> names;
+        for (const XMLUIDataKind& k : GKinds) names.AddItem(FString(k.Element));
+        return names;
+    }();
+    return types((INT)(&kind - GKinds));
+}
+
+// The names compare without regard to case. No two of them differ only in case, so a name spelt
+// exactly as in the table (as documents and Interface.xdat spell them) is found by the quicker
+// exact comparison first.
 const XMLUIDataKind* FindKind(const FString& elementName) {
+    for (const XMLUIDataKind& kind : GKinds)
+        if (elementName.Equals(KindType(kind))) return &kind;
     for (const XMLUIDataKind& kind : GKinds)
         if (elementName == kind.Element) return &kind;
     return nullptr;
@@ -63,7 +78,7 @@ XMLUIData* XMLUIDataFactory::Create(const FString& elementName) {
         return nullptr;
     }
     XMLUIData* record = kind->Maker();
-    record->SetType(FString(kind->Element));
+    record->SetType(KindType(*kind));
     return record;
 }
 

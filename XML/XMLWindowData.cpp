@@ -32,9 +32,13 @@ const TCHAR* const GWindowSettingElements[] = {u"DefaultProperty", u"#comment", 
         return endValue;                                                 \
     } while (0)
 
-XMLWindowData::XMLWindowData() { Init(); }
+// The members start with the values of Init (see the class), so that making a record sets each
+// of them once.
+XMLWindowData::XMLWindowData() = default;
 
-XMLWindowData::~XMLWindowData() { Destroy(); }
+// Deleting a record frees its child records; the resets of Destroy are of no use to a record
+// that goes.
+XMLWindowData::~XMLWindowData() { XMLChildRecords::Destroy(m_ChildList); }
 
 void XMLWindowData::Init() {
     XMLUIData::Init();
