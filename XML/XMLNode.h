@@ -62,10 +62,25 @@ private:
     // A wrapper of a child that the reader names by its handle.
     XMLNode(IXMLDOMNodeReader* reader, const XMLDOMNODE_* handle, XMLManager* manager);
 
+    // The look-ups below are inline within the wrapper's own file, so that an attribute or a
+    // child that the name bits rule out costs no call at all.
     // The attribute's text; false when the element has no such attribute.
-    UBOOL GetAttributeText(const TCHAR* name, FString& text);
+    inline UBOOL GetAttributeText(const TCHAR* name, FString& text);
+    // Whether the element has the attribute; *inPlace gets its value where it stands (UTF-8)
+    // when the value is one piece of text, else null (GetAttributeText then gathers it).
+    inline UBOOL FindAttributeText(const TCHAR* name, const char** inPlace);
+    // False when the name bits show that no attribute, or no child, has the name (engine
+    // string equality for children): the answer of a full look-up without one. oneAtMost
+    // tells whether one child at most can have it.
+    inline UBOOL MayHaveAttribute(const TCHAR* name);
+    inline UBOOL MayHaveChild(const TCHAR* name, UBOOL* oneAtMost);
+    void FetchAttributeBits();
+    void FetchChildBits();
     // The value of the first keyword that the attribute's text equals, else the default.
-    INT GetAttributeKeyword(const TCHAR* name, const XMLKeyword* table, INT count, INT defaultValue);
+    inline INT GetAttributeKeyword(const TCHAR* name, const XMLKeyword* table, INT count, INT defaultValue);
+    // The attribute's number as parse (appAtoi, appAtof) reads its text; missing without it.
+    template <class T>
+    inline T GetAttributeNumber(const TCHAR* name, T missing, T (*parse)(const TCHAR*));
     // The wrapper of child, which stands at *link of the wrapped children or is made and put
     // there: one wrapper per child, whichever look-up finds it.
     XMLNode* ChildWrapper(XMLNode** link, const XMLDOMNODE_* child);
@@ -79,4 +94,14 @@ private:
     // m_pNextWrapped.
     XMLNode* m_pFirstWrapped = nullptr;
     XMLNode* m_pNextWrapped = nullptr;
+    // The name bits (XmlDomNameBit) of the node's name, of its attributes' names, of its
+    // children's names and of the names that more than one child has, each fetched once from
+    // the reader when first needed (a parsed document does not change): a name whose bit is
+    // missing is answered without a look-up.
+    enum { KnowName = 1, KnowAttributes = 2, KnowChildren = 4 };
+    BYTE m_KnownBits = 0;
+    QWORD m_NameBits = 0;
+    QWORD m_AttributeBits = 0;
+    QWORD m_ChildBits = 0;
+    QWORD m_RepeatedChildBits = 0;
 };
