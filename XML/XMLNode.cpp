@@ -6,6 +6,8 @@
 #include "EInputKey.h"
 #include "XmlDom.h"
 
+#include <vector>
+
 namespace {
 #define KEYWORDS(name) static const XMLKeyword name[] =
 #define COUNT(table) (INT)(sizeof(table) / sizeof(table[0]))
@@ -74,7 +76,8 @@ void XMLNode::Destroy() {
     if (m_pReader) m_pReader->Release();
     m_pReader = nullptr;
     m_Handle = nullptr;
-    m_pFirstWrapped = nullptr;
+    m_pChildren = nullptr;  // the manager's memory
+    m_ChildCount = 0;
 }
 
 FString XMLNode::GetName() {
@@ -98,9 +101,40 @@ void XMLNode::FetchAttributeBits() {
     m_KnownBits |= KnowAttributes;
 }
 
-void XMLNode::FetchChildBits() {
-    m_pReader->ChildNameBits(m_Handle, &m_ChildBits, &m_RepeatedChildBits);
+void XMLNode::FetchChildren() {
+    // Most elements have a few children: one walk fills the buffers; more children take a
+    // second walk into buffers of their size.
+    enum { Buffered = 64 };
+    XMLDOMHANDLE handleBuffer[Buffered];
+    QWORD bitBuffer[Buffered];
+    XMLDOMHANDLE* handles = handleBuffer;
+    QWORD* bits = bitBuffer;
+    std::vector<XMLDOMHANDLE> moreHandles;
+    std::vector<QWORD> moreBits;
+    INT count = m_pReader->ListChildren(m_Handle, handles, bits, Buffered);
+    if (count > Buffered) {
+        moreHandles.resize((size_t)count);
+        moreBits.resize((size_t)count);
+        handles = moreHandles.data();
+        bits = moreBits.data();
+        count = Min(count, m_pReader->ListChildren(m_Handle, handles, bits, count));
+    }
     m_KnownBits |= KnowChildren;
+    if (count <= 0) return;
+    m_pChildren = static_cast<XMLChildEntry*>(m_pManager->AllocateNodeMemory(sizeof(XMLChildEntry) * (size_t)count));
+    for (INT i = 0; i < count; ++i) {
+        m_pChildren[i] = XMLChildEntry{handles[i], bits[i], nullptr};
+        m_ChildBits |= bits[i];
+    }
+    m_ChildCount = count;
+}
+
+inline void XMLNode::NeedChildren() {
+    if (!(m_KnownBits & KnowChildren)) FetchChildren();
+}
+
+inline UBOOL XMLNode::ChildNameIs(const XMLChildEntry& child, const TCHAR* name, QWORD bit) {
+    return (child.NameBits & bit) && m_pReader->NameIs(child.Handle, name, 1);
 }
 
 inline UBOOL XMLNode::MayHaveAttribute(const TCHAR* name) {
@@ -108,12 +142,6 @@ inline UBOOL XMLNode::MayHaveAttribute(const TCHAR* name) {
     return (m_AttributeBits & XmlDomNameBit(name)) != 0;
 }
 
-inline UBOOL XMLNode::MayHaveChild(const TCHAR* name, UBOOL* oneAtMost) {
-    if (!(m_KnownBits & KnowChildren)) FetchChildBits();
-    const QWORD bit = XmlDomNameBit(name);
-    if (oneAtMost) *oneAtMost = !(m_RepeatedChildBits & bit);
-    return (m_ChildBits & bit) != 0;
-}
 
 inline UBOOL XMLNode::GetAttributeText(const TCHAR* name, FString& text) {
     const TCHAR* wanted = name ? name : u"";
@@ -125,12 +153,13 @@ inline UBOOL XMLNode::FindAttributeText(const TCHAR* name, const char** inPlace)
     return m_Handle && MayHaveAttribute(wanted) && m_pReader->FindAttributeText(m_Handle, wanted, inPlace);
 }
 
-XMLNode* XMLNode::ChildWrapper(XMLNode** link, XMLDOMHANDLE child) {
-    if (*link && (*link)->m_Handle == child) return *link;
-    XMLNode* wrapper = m_pManager->CreateChildNode(m_pReader, child);
-    wrapper->m_pNextWrapped = *link;
-    *link = wrapper;
-    return wrapper;
+XMLNode* XMLNode::ChildWrapper(XMLChildEntry& child) {
+    if (!child.Wrapper) {
+        child.Wrapper = m_pManager->CreateChildNode(m_pReader, child.Handle);
+        child.Wrapper->m_NameBits = child.NameBits;
+        child.Wrapper->m_KnownBits |= KnowName;
+    }
+    return child.Wrapper;
 }
 
 UBOOL XMLNode::GetChildNodeList(const TCHAR* name, TArray<XMLNode*>* out) {
@@ -141,14 +170,15 @@ UBOOL XMLNode::GetChildNodeList(const TCHAR* name, TArray<XMLNode*>* out) {
         return 0;
     }
     if (!m_Handle) return 0;
-    if (*wanted && !MayHaveChild(wanted, nullptr)) return 1;
-    // The children and the wrappers made of them are both in document order: one walk over the
-    // children passes each wrapper where its child stands.
-    XMLNode** link = &m_pFirstWrapped;
-    for (XMLDOMHANDLE child = m_pReader->FirstChild(m_Handle); child; child = m_pReader->NextSibling(child)) {
-        if (!*wanted || m_pReader->NameIs(child, wanted, 1)) out->AddItem(ChildWrapper(link, child));
-        if (*link && (*link)->m_Handle == child) link = &(*link)->m_pNextWrapped;
+    NeedChildren();
+    if (!*wanted) {
+        for (INT i = 0; i < m_ChildCount; ++i) out->AddItem(ChildWrapper(m_pChildren[i]));
+        return 1;
     }
+    const QWORD bit = XmlDomNameBit(wanted);
+    if (!(m_ChildBits & bit)) return 1;
+    for (INT i = 0; i < m_ChildCount; ++i)
+        if (ChildNameIs(m_pChildren[i], wanted, bit)) out->AddItem(ChildWrapper(m_pChildren[i]));
     return 1;
     unguard;
 }
@@ -162,24 +192,20 @@ UBOOL XMLNode::GetUniqueChildNode(const TCHAR* name, XMLNode** out) {
     }
     *out = nullptr;
     if (!m_Handle) return 0;
-    UBOOL oneAtMost = 0;
-    if (!MayHaveChild(wanted, &oneAtMost)) return 0;
-    XMLDOMHANDLE found = m_pReader->FindChild(m_Handle, nullptr, wanted, 1);
-    if (!found) return 0;
-    if (!oneAtMost && m_pReader->FindChild(m_Handle, found, wanted, 1)) {
-        XMLUIManager::PrintErrorMsg(u"XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!", wanted);
-        return 0;
-    }
-    // The wrapper already made, else a new one put where its child stands among the others.
-    XMLNode** link = &m_pFirstWrapped;
-    for (XMLNode* w = m_pFirstWrapped; w; w = w->m_pNextWrapped)
-        if (w->m_Handle == found) {
-            *out = w;
-            return 1;
+    NeedChildren();
+    const QWORD bit = XmlDomNameBit(wanted);
+    if (!(m_ChildBits & bit)) return 0;
+    XMLChildEntry* found = nullptr;
+    for (INT i = 0; i < m_ChildCount; ++i) {
+        if (!ChildNameIs(m_pChildren[i], wanted, bit)) continue;
+        if (found) {
+            XMLUIManager::PrintErrorMsg(u"XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!", wanted);
+            return 0;
         }
-    for (XMLDOMHANDLE child = m_pReader->FirstChild(m_Handle); child && child != found; child = m_pReader->NextSibling(child))
-        if (*link && (*link)->m_Handle == child) link = &(*link)->m_pNextWrapped;
-    *out = ChildWrapper(link, found);
+        found = &m_pChildren[i];
+    }
+    if (!found) return 0;
+    *out = ChildWrapper(*found);
     return 1;
     unguard;
 }

@@ -69,39 +69,43 @@ private:
     // Whether the element has the attribute; *inPlace gets its value where it stands (UTF-8)
     // when the value is one piece of text, else null (GetAttributeText then gathers it).
     inline UBOOL FindAttributeText(const TCHAR* name, const char** inPlace);
-    // False when the name bits show that no attribute, or no child, has the name (engine
-    // string equality for children): the answer of a full look-up without one. oneAtMost
-    // tells whether one child at most can have it.
+    // False when the name bits show that no attribute has the name: the answer of a full
+    // look-up without one.
     inline UBOOL MayHaveAttribute(const TCHAR* name);
-    inline UBOOL MayHaveChild(const TCHAR* name, UBOOL* oneAtMost);
     void FetchAttributeBits();
-    void FetchChildBits();
+    // The children's table, read from the reader in one walk when first needed.
+    inline void NeedChildren();
+    void FetchChildren();
     // The value of the first keyword that the attribute's text equals, else the default.
     inline INT GetAttributeKeyword(const TCHAR* name, const XMLKeyword* table, INT count, INT defaultValue);
     // The attribute's number as parse (appAtoi, appAtof) reads its text; missing without it.
     template <class T>
     inline T GetAttributeNumber(const TCHAR* name, T missing, T (*parse)(const TCHAR*));
-    // The wrapper of child, which stands at *link of the wrapped children or is made and put
-    // there: one wrapper per child, whichever look-up finds it.
-    XMLNode* ChildWrapper(XMLNode** link, const XMLDOMNODE_* child);
+    // One child of the element, as the reader lists it: its handle, the name bits of its name
+    // and its wrapper once one is made (one wrapper per child, whichever look-up finds it).
+    struct XMLChildEntry {
+        const XMLDOMNODE_* Handle;
+        QWORD NameBits;
+        XMLNode* Wrapper;
+    };
+    XMLNode* ChildWrapper(XMLChildEntry& child);
+    // Whether the child's name equals name (engine string equality), its name bits first.
+    inline UBOOL ChildNameIs(const XMLChildEntry& child, const TCHAR* name, QWORD bit);
 
     // The node is read through the reader of its document, by handle: no node object, node
     // list or name string is made for the children, nor an attribute object per read.
     IXMLDOMNodeReader* m_pReader = nullptr;
     const XMLDOMNODE_* m_Handle = nullptr;
     XMLManager* m_pManager = nullptr;
-    // The wrappers made of this node's children, in document order, linked through
-    // m_pNextWrapped.
-    XMLNode* m_pFirstWrapped = nullptr;
-    XMLNode* m_pNextWrapped = nullptr;
-    // The name bits (XmlDomNameBit) of the node's name, of its attributes' names, of its
-    // children's names and of the names that more than one child has, each fetched once from
-    // the reader when first needed (a parsed document does not change): a name whose bit is
-    // missing is answered without a look-up.
+    // The children in document order (memory of the manager), and the name bits (XmlDomNameBit)
+    // of the node's name, of its attributes' names and of its children's names, each fetched
+    // once from the reader when first needed (a parsed document does not change): a name whose
+    // bit is missing is answered without a look-up.
+    XMLChildEntry* m_pChildren = nullptr;
+    INT m_ChildCount = 0;
     enum { KnowName = 1, KnowAttributes = 2, KnowChildren = 4 };
     BYTE m_KnownBits = 0;
     QWORD m_NameBits = 0;
     QWORD m_AttributeBits = 0;
     QWORD m_ChildBits = 0;
-    QWORD m_RepeatedChildBits = 0;
 };

@@ -151,8 +151,12 @@ protected:
 
 // Names beyond ASCII (two, three and four bytes of UTF-8), prefixed names, names that differ
 // only in letter case, missing, repeated and one-of-a-kind children, names that share their
-// first two characters, comments, CDATA, instructions and text among the children.
+// first two characters, comments, CDATA, instructions and text among the children, and an
+// element with many children.
 TEST_F(XmlNodeLookupTest, ChildAndAttributeLookUpsAnswerAsTheParserNodesDo) {
+    // More children than the wrapper takes in its first walk.
+    std::string Many;
+    for (int i = 0; i < 70; ++i) Many += "<Many/>\n";
     Load("<Window frame=\"true\" draggable=\"TRUE\" Frame=\"false\" k:frame=\"1\" xmlns:k=\"urn:k\">"
          "<DefaultProperty name=\"W1\"><Size><AbsoluteSize width=\"200\" height=\"100\"/></Size>"
          "<Position relativePoint=\"TopLeft\" relativeTo=\"W0\" offsetX=\"-4\" offsetY=\" 7\"/></DefaultProperty>"
@@ -160,7 +164,7 @@ TEST_F(XmlNodeLookupTest, ChildAndAttributeLookUpsAnswerAsTheParserNodesDo) {
          "<Drawer/><Drawer/><DrawerX/><k:Item/><k:Item/><j:Item xmlns:j=\"urn:j\"/><Item/>"
          "<\xC3\xA9t\xC3\xA9 \xC3\xA9=\"3\" \xC3\x89=\"4\"/><\xC3\x89T\xC3\x89/><\xED\x95\x9C\xEA\xB8\x80 v=\"\xED\x95\x9C\"/>"
          "<\xF0\x9D\x92\x9C n=\"1\"/><?target data?><![CDATA[raw]]>loose text</Window>"
-         "<Window/>");
+         "<Window/>" + Many + "<Last/>");
     std::vector<FString> probes = {u"",        u"Window",     u"WINDOW",   u"window",     u"Windows",    u"Windo",
                                    u"Wi",      u"DefaultProperty", u"defaultproperty", u"Drawer", u"DRAWER", u"DrawerX",
                                    u"Size",    u"size",       u"AbsoluteSize", u"RelativeSize", u"Position", u"Tooltip",
@@ -169,7 +173,7 @@ TEST_F(XmlNodeLookupTest, ChildAndAttributeLookUpsAnswerAsTheParserNodesDo) {
                                    u"#comment", u"#COMMENT",  u"#text",    u"#cdata-section", u"target", u"TARGET",
                                    u"frame",   u"Frame",      u"FRAME",    u"draggable",  u"k:frame",    u"K:frame",
                                    u"name",    u"NAME",       u"width",    u"height",     u"relativePoint", u"relativeTo",
-                                   u"relative", u"offsetX",   u"offsetY",  u"\u00E9",     u"\u00C9",     u"v", u"n", u"missing"};
+                                   u"relative", u"offsetX",   u"offsetY",  u"\u00E9",     u"\u00C9",     u"v", u"n", u"missing", u"Many", u"Last"};
     Compare(Root, DomRoot, probes, "QxUI");
 }
 
@@ -226,10 +230,23 @@ TEST_F(XmlNodeLookupTest, ReaderGivesValuesInPlaceAndTheBitsOfEveryName) {
 
     const QWORD attributes = reader->AttributeNameBits(e);
     for (const TCHAR* name : {u"one", u"pieces", u"empty", u"k:p"}) EXPECT_NE(attributes & XmlDomNameBit(name), 0u) << appToUtf8(name);
-    QWORD all = 0, repeated = 0;
-    reader->ChildNameBits(e, &all, &repeated);
-    EXPECT_EQ(all, XMLDOM_ALL_NAME_BITS);  // the name beyond ASCII counts as every bit
-    EXPECT_NE(repeated & XmlDomNameBit(u"CHILD"), 0u);
+    XMLDOMHANDLE handles[8] = {};
+    QWORD bits[8] = {};
+    ASSERT_EQ(reader->ListChildren(e, handles, bits, 8), 5);
+    XMLDOMHANDLE walked = reader->FirstChild(e);
+    const TCHAR* names[] = {u"CHILD", u"child", u"other", u"#comment"};
+    for (int i = 0; i < 5; ++i, walked = reader->NextSibling(walked)) {
+        EXPECT_EQ(handles[i], walked) << i;
+        if (i < 4) {
+            EXPECT_NE(bits[i] & XmlDomNameBit(names[i]), 0u) << i;
+        }
+    }
+    EXPECT_EQ(bits[4], XMLDOM_ALL_NAME_BITS);  // the name beyond ASCII counts as every bit
+    XMLDOMHANDLE two[3] = {};
+    EXPECT_EQ(reader->ListChildren(e, two, nullptr, 2), 5);
+    EXPECT_EQ(two[0], handles[0]);
+    EXPECT_EQ(two[1], handles[1]);
+    EXPECT_EQ(two[2], nullptr);
     EXPECT_NE(reader->NameBits(e) & XmlDomNameBit(u"e"), 0u);
     // Names that the engine's comparison finds equal share their bit.
     EXPECT_EQ(XmlDomNameBit(u"DefaultProperty"), XmlDomNameBit(u"dEFAULTpROPERTY"));

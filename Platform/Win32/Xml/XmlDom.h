@@ -168,10 +168,10 @@ public:
     virtual QWORD NameBits(XMLDOMHANDLE node) = 0;
     // The name bits of the element's attributes' names (0 for a node that is not an element).
     virtual QWORD AttributeNameBits(XMLDOMHANDLE node) = 0;
-    // The name bits of the children that FirstChild and NextSibling list into *all, and into
-    // *repeated the bits that more than one child has: a name whose bit is not in *repeated
-    // is the name of one child at most.
-    virtual void ChildNameBits(XMLDOMHANDLE node, QWORD* all, QWORD* repeated) = 0;
+    // The children that FirstChild and NextSibling list, in document order, in one walk: the
+    // first capacity of them into handles, with the name bits of each into bits; answers how
+    // many children there are in all.
+    virtual INT ListChildren(XMLDOMHANDLE node, XMLDOMHANDLE* handles, QWORD* bits, INT capacity) = 0;
     // A node object of the handle, with one reference (null for null).
     virtual IXMLDOMNode* Wrap(XMLDOMHANDLE node) = 0;
 };

@@ -186,15 +186,14 @@ QWORD XmlDomNodeReader::AttributeNameBits(XMLDOMHANDLE handle) {
     return bits;
 }
 
-void XmlDomNodeReader::ChildNameBits(XMLDOMHANDLE handle, QWORD* all, QWORD* repeated) {
-    QWORD seen = 0, twice = 0;
-    for (XMLDOMHANDLE child = FirstChild(handle); child; child = NextSibling(child)) {
-        const QWORD bits = NodeNameBits(ToNode(child));
-        twice |= seen & bits;
-        seen |= bits;
-    }
-    if (all) *all = seen;
-    if (repeated) *repeated = twice;
+INT XmlDomNodeReader::ListChildren(XMLDOMHANDLE handle, XMLDOMHANDLE* handles, QWORD* bits, INT capacity) {
+    INT count = 0;
+    for (XMLDOMHANDLE child = FirstChild(handle); child; child = NextSibling(child), ++count)
+        if (count < capacity) {
+            if (handles) handles[count] = child;
+            if (bits) bits[count] = NodeNameBits(ToNode(child));
+        }
+    return count;
 }
 
 IXMLDOMNode* XmlDomNodeReader::Wrap(XMLDOMHANDLE handle) { return XmlNodeOps::Wrap(m_doc, ToNode(handle)); }

@@ -20,7 +20,7 @@ public:
     BOOL FindAttributeText(XMLDOMHANDLE node, const TCHAR* name, const char** text) override;
     QWORD NameBits(XMLDOMHANDLE node) override;
     QWORD AttributeNameBits(XMLDOMHANDLE node) override;
-    void ChildNameBits(XMLDOMHANDLE node, QWORD* all, QWORD* repeated) override;
+    INT ListChildren(XMLDOMHANDLE node, XMLDOMHANDLE* handles, QWORD* bits, INT capacity) override;
     IXMLDOMNode* Wrap(XMLDOMHANDLE node) override;
 
     static XMLDOMHANDLE ToHandle(xmlNodePtr node) { return reinterpret_cast<XMLDOMHANDLE>(node); }
