@@ -253,3 +253,72 @@ TEST_F(XmlNodeLookupTest, ReaderGivesValuesInPlaceAndTheBitsOfEveryName) {
     EXPECT_EQ(XmlDomNameBit(u"#comment"), XmlDomNameBit(u"#COMMENT"));
     reader->Release();
 }
+
+// The root look-up "/prefix:name" is answered without running XPath; it selects what XPath
+// selects for the same path with a predicate that keeps the first match (which XPath runs).
+TEST_F(XmlNodeLookupTest, RootElementSelectionAnswersAsXPathDoes) {
+    const std::string ui = XMLManager::GetUINamespaceURI().ToUtf8();
+    const struct {
+        const char* Document;
+        const char* Namespaces;
+        const TCHAR* Expression;
+    } cases[] = {
+        {"<QxUI xmlns=\"%s\"/>", "xmlns:a='%s'", u"/a:QxUI"},
+        {"<QxUI xmlns=\"%s\"/>", "xmlns:a='%s'", u"/a:qxui"},
+        {"<QxUI xmlns=\"%s\"/>", "xmlns:a='%s'", u"/a:QxU"},
+        {"<QxUI xmlns=\"urn:other\"/>", "xmlns:a='%s'", u"/a:QxUI"},
+        {"<QxUI/>", "xmlns:a='%s'", u"/a:QxUI"},
+        {"<ui:QxUI xmlns:ui=\"%s\"/>", "xmlns:a='%s'", u"/a:QxUI"},
+        {"<!-- c --><?pi x?><QxUI xmlns=\"%s\"><QxUI/></QxUI>", "xmlns:a='%s'", u"/a:QxUI"},
+        {"<QxUI xmlns=\"%s\"/>", "xmlns:a='urn:other' xmlns:a='%s'", u"/a:QxUI"},
+        {"<QxUI xmlns=\"%s\"/>", "xmlns:a='%s' xmlns:a='urn:other'", u"/a:QxUI"},
+        {"<QxUI xmlns=\"%s\"/>", "xmlns:a='%s' xmlns:b='%s'", u"/b:QxUI"},
+        {"<QxUI xmlns=\"%s\"/>", "xmlns:a='%s'", u"/A:QxUI"},
+        {"<QxUI xmlns=\"%s\"/>", "xmlns:a='%s'", u"/a:QxUI/a:Window"},
+        {"<QxUI xmlns=\"%s\"/>", "xmlns:a='%s'", u"//a:QxUI"},
+    };
+    auto fill = [&](const char* format) {
+        std::string out;
+        for (const char* p = format; *p; ++p)
+            if (p[0] == '%' && p[1] == 's') out += ui, ++p;
+            else out += *p;
+        return out;
+    };
+    for (const auto& c : cases) {
+        const std::string where = fill(c.Document) + " " + fill(c.Namespaces) + " " + appToUtf8(c.Expression);
+        WriteGameFile("Interface/Root.xml", "<?xml version=\"1.0\"?>" + fill(c.Document));
+        IXMLDOMDocument2* dom = nullptr;
+        ASSERT_EQ(CoCreateInstance(CLSID_DOMDocument40, nullptr, 7, IID_IXMLDOMDocument2, reinterpret_cast<void**>(&dom)), S_OK);
+        VARIANT_BOOL ok = VARIANT_FALSE;
+        dom->load(VARIANT(u"..\\Interface\\Root.xml"), &ok);
+        ASSERT_EQ(ok, VARIANT_TRUE) << where;
+        ASSERT_EQ(dom->setProperty(u"SelectionNamespaces", VARIANT(FString::FromUtf8(fill(c.Namespaces).c_str()))), S_OK) << where;
+        IXMLDOMNodeReader* reader = nullptr;
+        ASSERT_EQ(dom->QueryInterface(IID_IXMLDOMNodeReader, reinterpret_cast<void**>(&reader)), S_OK);
+        IXMLDOMNodeList* quick = nullptr;
+        IXMLDOMNodeList* full = nullptr;
+        const HRESULT quickResult = dom->selectNodes(c.Expression, &quick);
+        const HRESULT fullResult = dom->selectNodes(*(FString(c.Expression) + u"[1]"), &full);
+        EXPECT_EQ(quickResult, fullResult) << where;
+        LONG quickCount = -1, fullCount = -2;
+        if (quick) quick->get_length(&quickCount);
+        if (full) full->get_length(&fullCount);
+        EXPECT_EQ(quick != nullptr, full != nullptr) << where;
+        if (quick && full) {
+            EXPECT_EQ(quickCount, fullCount) << where;
+            for (LONG i = 0; i < quickCount && i < fullCount; ++i) {
+                IXMLDOMNode* a = nullptr;
+                IXMLDOMNode* b = nullptr;
+                quick->get_item(i, &a);
+                full->get_item(i, &b);
+                EXPECT_EQ(reader->HandleOf(a), reader->HandleOf(b)) << where;
+                if (a) a->Release();
+                if (b) b->Release();
+            }
+        }
+        if (quick) quick->Release();
+        if (full) full->Release();
+        reader->Release();
+        dom->Release();
+    }
+}

@@ -72,6 +72,45 @@ inline bool SameQualifiedName(xmlNodePtr node, const TCHAR* name) {
     return node->name && MatchUtf8(node->name, p) && *p == 0;
 }
 
+// Whether text[0..length) is a plain name: ASCII letters, digits, '_', '-' and '.', not
+// starting with a digit, '-' or '.'.
+bool PlainName(const TCHAR* text, size_t length) {
+    if (!length) return false;
+    for (size_t i = 0; i < length; ++i) {
+        const TCHAR c = text[i];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+        if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '-' || c == '.'))) return false;
+    }
+    return true;
+}
+
+// What XPath selects for an expression "/prefix:name" whose prefix the selection namespaces
+// bind (the last binding of a prefix counts, as for XPath): the document element when it has
+// that namespace and that local name, else nothing, without compiling and running the
+// expression. False for any other expression, which XPath runs.
+bool SelectDocumentElement(const XmlDocRef& doc, const TCHAR* expression, std::vector<xmlNodePtr>& nodes) {
+    if (!doc->Doc || !doc->Namespaces || expression[0] != u'/') return false;
+    const TCHAR* prefix = expression + 1;
+    const TCHAR* colon = prefix;
+    while (*colon && *colon != u':') ++colon;
+    if (!*colon) return false;
+    const TCHAR* local = colon + 1;
+    size_t localLength = 0;
+    while (local[localLength]) ++localLength;
+    if (!PlainName(prefix, (size_t)(colon - prefix)) || !PlainName(local, localLength)) return false;
+    // Both parts are plain ASCII: each character is its byte.
+    const std::string prefixText(prefix, colon), localText(local, local + localLength);
+    if (prefixText == "xml" || prefixText == "xmlns") return false;
+    const std::string* uri = nullptr;
+    for (const auto& ns : *doc->Namespaces)
+        if (ns.first == prefixText) uri = &ns.second;
+    if (!uri || uri->empty()) return false;
+    xmlNodePtr root = xmlDocGetRootElement(doc->Doc);
+    if (root && root->ns && root->ns->href && *uri == reinterpret_cast<const char*>(root->ns->href) && root->name &&
+        localText == reinterpret_cast<const char*>(root->name))
+        nodes.push_back(root);
+    return true;
+}
 }  // namespace
 
 bool XmlNodeOps::QualifiedNameIs(xmlNodePtr node, const TCHAR* name) { return SameQualifiedName(node, name); }
@@ -176,6 +215,10 @@ HRESULT XmlNodeOps::Select(const XmlDocRef& doc, xmlNodePtr node, const TCHAR* e
     *result = nullptr;
     if (!expression) return E_INVALIDARG;
     std::vector<xmlNodePtr> nodes;
+    if (SelectDocumentElement(doc, expression, nodes)) {
+        *result = new XmlDomNodeList(doc, std::move(nodes));
+        return S_OK;
+    }
     if (doc->Doc) {
         xmlXPathContextPtr ctx = xmlXPathNewContext(doc->Doc);
         if (!ctx) return E_FAIL;
