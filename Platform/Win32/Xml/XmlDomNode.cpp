@@ -134,7 +134,7 @@ HRESULT XmlNodeOps::GetName(xmlNodePtr node, FString* name) {
     case XML_PI_NODE:
     case XML_ENTITY_REF_NODE:
         if (node->ns && node->ns->prefix) *name = FString::FromUtf8(QualifiedName(node).c_str());
-        else *name = XmlToFString(node->name);
+        else XmlAssignFString(node->name, name);  // plain ASCII widens in place
         break;
     case XML_TEXT_NODE: *name = u"#text"; break;
     case XML_COMMENT_NODE: *name = u"#comment"; break;
