@@ -78,6 +78,24 @@ XMLNode* XMLManager::MakeNode(Args... args) {
 
 XMLNode* XMLManager::CreateNode(IXMLDOMNode* node) { return MakeNode(node); }
 
+void* XMLManager::AllocateNodeMemory(size_t bytes) {
+    bytes = (bytes + 7) & ~size_t(7);
+    if (bytes > TableBlockBytes / 4) {
+        // A large table gets a block of its own, kept before the block being filled.
+        void* block = ::operator new(bytes);
+        m_TableBlocks.AddItem(block);
+        if (m_TableBlocks.Num() > 1) Exchange(m_TableBlocks(m_TableBlocks.Num() - 1), m_TableBlocks(m_TableBlocks.Num() - 2));
+        return block;
+    }
+    if (m_TableBytesUsed + bytes > TableBlockBytes) {
+        m_TableBlocks.AddItem(::operator new(TableBlockBytes));
+        m_TableBytesUsed = 0;
+    }
+    void* place = static_cast<BYTE*>(m_TableBlocks.Last()) + m_TableBytesUsed;
+    m_TableBytesUsed += bytes;
+    return place;
+}
+
 XMLNode* XMLManager::CreateChildNode(IXMLDOMNodeReader* reader, const XMLDOMNODE_* handle) { return MakeNode(reader, handle); }
 
 UBOOL XMLManager::UnloadSchema() {
@@ -98,6 +116,9 @@ UBOOL XMLManager::DestroyNodes() {
     for (void* block : m_NodeBlocks) ::operator delete(block, std::align_val_t(alignof(XMLNode)));
     m_NodeBlocks.Empty();
     m_NodesInLastBlock = NodesPerBlock;
+    for (void* block : m_TableBlocks) ::operator delete(block);
+    m_TableBlocks.Empty();
+    m_TableBytesUsed = TableBlockBytes;
     return 1;
 }
 

@@ -26,6 +26,8 @@ public:
     // A new wrapper of a child that the document's reader names by its handle, kept until
     // DestroyNodes.
     XMLNode* CreateChildNode(IXMLDOMNodeReader* reader, const XMLDOMNODE_* handle);
+    // Memory for a wrapper's own tables (its children), kept until DestroyNodes; 8-aligned.
+    void* AllocateNodeMemory(size_t bytes);
     UBOOL UnloadSchema();
     UBOOL UnloadDocuments();
     UBOOL DestroyNodes();
@@ -58,6 +60,11 @@ private:
     enum { NodesPerBlock = 256 };
     TArray<void*> m_NodeBlocks;
     INT m_NodesInLastBlock = NodesPerBlock;
+    // The wrappers' tables: blocks of TableBlockBytes (a larger table gets a block of its own),
+    // the last one used up to m_TableBytesUsed.
+    enum { TableBlockBytes = 16384 };
+    TArray<void*> m_TableBlocks;
+    size_t m_TableBytesUsed = TableBlockBytes;
     TArray<XMLDocument*> m_Documents;
     INT m_MaxDocumentSize = 16 * 1024 * 1024;
     INT m_MaxAttributeLength = 65536;

@@ -6,6 +6,8 @@
 #include "EInputKey.h"
 #include "XmlDom.h"
 
+#include <vector>
+
 namespace {
 #define KEYWORDS(name) static const XMLKeyword name[] =
 #define COUNT(table) (INT)(sizeof(table) / sizeof(table[0]))
@@ -25,6 +27,33 @@ KEYWORDS(GDirections){{u"Top", 3}, {u"Bottom", 4}, {u"Left", 1}, {u"Right", 2}};
 KEYWORDS(GShowHideAnims){{u"AlphaTransition", 3}, {u"PositionTransition", 4}};
 KEYWORDS(GFrameTypes){{u"Small", 1}, {u"Big", 0}};
 KEYWORDS(GEffectButtonTypes){{u"Tutorial", 0}, {u"Quest", 1}, {u"Mail", 2}};
+KEYWORDS(GBools){{u"true", 1}, {u"false", 0}};
+
+// The text's leading run of ASCII characters widened into run (of size characters with its
+// terminator); false when it does not fit. appAtoi and appAtof read no further than the first
+// character beyond ASCII, so they give the same value for the run as for the whole text.
+bool WidenAsciiRun(const char* utf8, TCHAR* run, size_t size) {
+    size_t i = 0;
+    for (; (unsigned char)utf8[i] && (unsigned char)utf8[i] < 0x80; ++i) {
+        if (i + 1 >= size) return false;
+        run[i] = (TCHAR)utf8[i];
+    }
+    run[i] = 0;
+    return true;
+}
+
+inline TCHAR FoldAscii(TCHAR c) { return c >= 'a' && c <= 'z' ? TCHAR(c - 'a' + 'A') : c; }
+
+// Whether UTF-8 text equals an ASCII keyword as FString's comparison finds the decoded text
+// equal to it: ASCII letters fold, and a character beyond ASCII equals no character of the
+// keyword (every keyword of the tables is ASCII).
+bool SameAsAsciiKeyword(const char* utf8, const TCHAR* keyword) {
+    for (;; ++utf8, ++keyword) {
+        const TCHAR c = (TCHAR)(unsigned char)*utf8;
+        if (FoldAscii(c) != FoldAscii(*keyword)) return false;
+        if (!c) return true;
+    }
+}
 }  // namespace
 
 XMLNode::XMLNode(IXMLDOMNode* node, XMLManager* manager) : m_pManager(manager) {
@@ -47,7 +76,8 @@ void XMLNode::Destroy() {
     if (m_pReader) m_pReader->Release();
     m_pReader = nullptr;
     m_Handle = nullptr;
-    m_pFirstWrapped = nullptr;
+    m_pChildren = nullptr;  // the manager's memory
+    m_ChildCount = 0;
 }
 
 FString XMLNode::GetName() {
@@ -56,14 +86,80 @@ FString XMLNode::GetName() {
     return name;
 }
 
-UBOOL XMLNode::NameIs(const TCHAR* name) { return m_Handle && m_pReader->NameIs(m_Handle, name ? name : u"", 1); }
+UBOOL XMLNode::NameIs(const TCHAR* name) {
+    if (!m_Handle) return 0;
+    const TCHAR* wanted = name ? name : u"";
+    if (!(m_KnownBits & KnowName)) {
+        m_NameBits = m_pReader->NameBits(m_Handle);
+        m_KnownBits |= KnowName;
+    }
+    return (m_NameBits & XmlDomNameBit(wanted)) && m_pReader->NameIs(m_Handle, wanted, 1);
+}
 
-XMLNode* XMLNode::ChildWrapper(XMLNode** link, XMLDOMHANDLE child) {
-    if (*link && (*link)->m_Handle == child) return *link;
-    XMLNode* wrapper = m_pManager->CreateChildNode(m_pReader, child);
-    wrapper->m_pNextWrapped = *link;
-    *link = wrapper;
-    return wrapper;
+void XMLNode::FetchAttributeBits() {
+    m_AttributeBits = m_pReader->AttributeNameBits(m_Handle);
+    m_KnownBits |= KnowAttributes;
+}
+
+void XMLNode::FetchChildren() {
+    // Most elements have a few children: one walk fills the buffers; more children take a
+    // second walk into buffers of their size.
+    enum { Buffered = 64 };
+    XMLDOMHANDLE handleBuffer[Buffered];
+    QWORD bitBuffer[Buffered];
+    XMLDOMHANDLE* handles = handleBuffer;
+    QWORD* bits = bitBuffer;
+    std::vector<XMLDOMHANDLE> moreHandles;
+    std::vector<QWORD> moreBits;
+    INT count = m_pReader->ListChildren(m_Handle, handles, bits, Buffered);
+    if (count > Buffered) {
+        moreHandles.resize((size_t)count);
+        moreBits.resize((size_t)count);
+        handles = moreHandles.data();
+        bits = moreBits.data();
+        count = Min(count, m_pReader->ListChildren(m_Handle, handles, bits, count));
+    }
+    m_KnownBits |= KnowChildren;
+    if (count <= 0) return;
+    m_pChildren = static_cast<XMLChildEntry*>(m_pManager->AllocateNodeMemory(sizeof(XMLChildEntry) * (size_t)count));
+    for (INT i = 0; i < count; ++i) {
+        m_pChildren[i] = XMLChildEntry{handles[i], bits[i], nullptr};
+        m_ChildBits |= bits[i];
+    }
+    m_ChildCount = count;
+}
+
+inline void XMLNode::NeedChildren() {
+    if (!(m_KnownBits & KnowChildren)) FetchChildren();
+}
+
+inline UBOOL XMLNode::ChildNameIs(const XMLChildEntry& child, const TCHAR* name, QWORD bit) {
+    return (child.NameBits & bit) && m_pReader->NameIs(child.Handle, name, 1);
+}
+
+inline UBOOL XMLNode::MayHaveAttribute(const TCHAR* name) {
+    if (!(m_KnownBits & KnowAttributes)) FetchAttributeBits();
+    return (m_AttributeBits & XmlDomNameBit(name)) != 0;
+}
+
+
+inline UBOOL XMLNode::GetAttributeText(const TCHAR* name, FString& text) {
+    const TCHAR* wanted = name ? name : u"";
+    return m_Handle && MayHaveAttribute(wanted) && m_pReader->GetAttribute(m_Handle, wanted, &text);
+}
+
+inline UBOOL XMLNode::FindAttributeText(const TCHAR* name, const char** inPlace) {
+    const TCHAR* wanted = name ? name : u"";
+    return m_Handle && MayHaveAttribute(wanted) && m_pReader->FindAttributeText(m_Handle, wanted, inPlace);
+}
+
+XMLNode* XMLNode::ChildWrapper(XMLChildEntry& child) {
+    if (!child.Wrapper) {
+        child.Wrapper = m_pManager->CreateChildNode(m_pReader, child.Handle);
+        child.Wrapper->m_NameBits = child.NameBits;
+        child.Wrapper->m_KnownBits |= KnowName;
+    }
+    return child.Wrapper;
 }
 
 UBOOL XMLNode::GetChildNodeList(const TCHAR* name, TArray<XMLNode*>* out) {
@@ -74,13 +170,15 @@ UBOOL XMLNode::GetChildNodeList(const TCHAR* name, TArray<XMLNode*>* out) {
         return 0;
     }
     if (!m_Handle) return 0;
-    // The children and the wrappers made of them are both in document order: one walk over the
-    // children passes each wrapper where its child stands.
-    XMLNode** link = &m_pFirstWrapped;
-    for (XMLDOMHANDLE child = m_pReader->FirstChild(m_Handle); child; child = m_pReader->NextSibling(child)) {
-        if (!*wanted || m_pReader->NameIs(child, wanted, 1)) out->AddItem(ChildWrapper(link, child));
-        if (*link && (*link)->m_Handle == child) link = &(*link)->m_pNextWrapped;
+    NeedChildren();
+    if (!*wanted) {
+        for (INT i = 0; i < m_ChildCount; ++i) out->AddItem(ChildWrapper(m_pChildren[i]));
+        return 1;
     }
+    const QWORD bit = XmlDomNameBit(wanted);
+    if (!(m_ChildBits & bit)) return 1;
+    for (INT i = 0; i < m_ChildCount; ++i)
+        if (ChildNameIs(m_pChildren[i], wanted, bit)) out->AddItem(ChildWrapper(m_pChildren[i]));
     return 1;
     unguard;
 }
@@ -94,38 +192,30 @@ UBOOL XMLNode::GetUniqueChildNode(const TCHAR* name, XMLNode** out) {
     }
     *out = nullptr;
     if (!m_Handle) return 0;
-    XMLDOMHANDLE found = m_pReader->FindChild(m_Handle, nullptr, wanted, 1);
-    if (!found) return 0;
-    if (m_pReader->FindChild(m_Handle, found, wanted, 1)) {
-        XMLUIManager::PrintErrorMsg(u"XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!", wanted);
-        return 0;
-    }
-    // The wrapper already made, else a new one put where its child stands among the others.
-    XMLNode** link = &m_pFirstWrapped;
-    for (XMLNode* w = m_pFirstWrapped; w; w = w->m_pNextWrapped)
-        if (w->m_Handle == found) {
-            *out = w;
-            return 1;
+    NeedChildren();
+    const QWORD bit = XmlDomNameBit(wanted);
+    if (!(m_ChildBits & bit)) return 0;
+    XMLChildEntry* found = nullptr;
+    for (INT i = 0; i < m_ChildCount; ++i) {
+        if (!ChildNameIs(m_pChildren[i], wanted, bit)) continue;
+        if (found) {
+            XMLUIManager::PrintErrorMsg(u"XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!", wanted);
+            return 0;
         }
-    for (XMLDOMHANDLE child = m_pReader->FirstChild(m_Handle); child && child != found; child = m_pReader->NextSibling(child))
-        if (*link && (*link)->m_Handle == child) link = &(*link)->m_pNextWrapped;
-    *out = ChildWrapper(link, found);
+        found = &m_pChildren[i];
+    }
+    if (!found) return 0;
+    *out = ChildWrapper(*found);
     return 1;
     unguard;
 }
 
-UBOOL XMLNode::GetAttributeText(const TCHAR* name, FString& text) {
-    return m_Handle && m_pReader->GetAttribute(m_Handle, name ? name : u"", &text);
-}
-
-UBOOL XMLNode::HasAttribute(const TCHAR* name) {
-    FString text;
-    return GetAttributeText(name, text);
-}
+UBOOL XMLNode::HasAttribute(const TCHAR* name) { return FindAttributeText(name, nullptr); }
 
 FString XMLNode::GetAttributeString(const TCHAR* name) {
     FString text;
-    return GetAttributeText(name, text) ? text : FString(u"undefined");
+    if (!GetAttributeText(name, text)) text = u"undefined";
+    return text;
 }
 
 void XMLNode::GetAttributeString(const TCHAR* name, XMLRecordString& out) {
@@ -135,37 +225,53 @@ void XMLNode::GetAttributeString(const TCHAR* name, XMLRecordString& out) {
     else out.SetUndefined();
 }
 
-INT XMLNode::GetAttributeInt(const TCHAR* name) {
+// Numbers are read from the value where it stands when it is one piece of text whose leading
+// ASCII run fits the buffer, else from the gathered text; both give appAtoi's and appAtof's
+// value of the decoded text.
+template <class T>
+inline T XMLNode::GetAttributeNumber(const TCHAR* name, T missing, T (*parse)(const TCHAR*)) {
+    const char* inPlace = nullptr;
+    if (!FindAttributeText(name, &inPlace)) return missing;
+    TCHAR run[64];
+    if (inPlace && WidenAsciiRun(inPlace, run, 64)) return parse(run);
     FString text;
-    return GetAttributeText(name, text) ? appAtoi(*text) : -9999;
+    GetAttributeText(name, text);
+    return parse(*text);
 }
 
-INT XMLNode::GetAttributeBool(const TCHAR* name) {
-    FString text;
-    if (!GetAttributeText(name, text)) return -1;
-    if (text == u"true") return 1;
-    if (text == u"false") return 0;
-    return -1;
-}
+INT XMLNode::GetAttributeInt(const TCHAR* name) { return GetAttributeNumber<INT>(name, -9999, appAtoi); }
 
-FLOAT XMLNode::GetAttributeFloat(const TCHAR* name) {
-    FString text;
-    return GetAttributeText(name, text) ? appAtof(*text) : -9999.0f;
-}
+FLOAT XMLNode::GetAttributeFloat(const TCHAR* name) { return GetAttributeNumber<FLOAT>(name, -9999.0f, appAtof); }
 
 FString XMLNode::GetAttributeTooltipType(const TCHAR* name) {
     FString text;
-    return GetAttributeText(name, text) ? text : FString();
+    GetAttributeText(name, text);  // untouched, so empty, when missing
+    return text;
 }
 
-INT XMLNode::GetAttributeKeyword(const TCHAR* name, const XMLKeyword* table, INT count, INT defaultValue) {
-    FString text;
-    if (!GetAttributeText(name, text)) return defaultValue;
+namespace {
+// The keyword look-up of a value that the library gathers (entity references, several pieces).
+INT KeywordOfText(const FString& text, const XMLKeyword* table, INT count, INT defaultValue) {
     for (INT i = 0; i < count; ++i)
         if (text == table[i].Keyword) return table[i].Value;
     return defaultValue;
 }
+}  // namespace
 
+inline INT XMLNode::GetAttributeKeyword(const TCHAR* name, const XMLKeyword* table, INT count, INT defaultValue) {
+    const char* inPlace = nullptr;
+    if (!FindAttributeText(name, &inPlace)) return defaultValue;
+    if (!inPlace) {
+        FString text;
+        GetAttributeText(name, text);
+        return KeywordOfText(text, table, count, defaultValue);
+    }
+    for (INT i = 0; i < count; ++i)
+        if (SameAsAsciiKeyword(inPlace, table[i].Keyword)) return table[i].Value;
+    return defaultValue;
+}
+
+INT XMLNode::GetAttributeBool(const TCHAR* name) { return GetAttributeKeyword(name, GBools, COUNT(GBools), -1); }
 INT XMLNode::GetAttributeAnchorType(const TCHAR* n) { return GetAttributeKeyword(n, GAnchorTypes, COUNT(GAnchorTypes), 0); }
 INT XMLNode::GetAttributeEditBoxType(const TCHAR* n) { return GetAttributeKeyword(n, GEditBoxTypes, COUNT(GEditBoxTypes), 0); }
 INT XMLNode::GetAttributeTextAlign(const TCHAR* n) { return GetAttributeKeyword(n, GTextAligns, COUNT(GTextAligns), 0); }

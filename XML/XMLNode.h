@@ -62,21 +62,50 @@ private:
     // A wrapper of a child that the reader names by its handle.
     XMLNode(IXMLDOMNodeReader* reader, const XMLDOMNODE_* handle, XMLManager* manager);
 
+    // The look-ups below are inline within the wrapper's own file, so that an attribute or a
+    // child that the name bits rule out costs no call at all.
     // The attribute's text; false when the element has no such attribute.
-    UBOOL GetAttributeText(const TCHAR* name, FString& text);
+    inline UBOOL GetAttributeText(const TCHAR* name, FString& text);
+    // Whether the element has the attribute; *inPlace gets its value where it stands (UTF-8)
+    // when the value is one piece of text, else null (GetAttributeText then gathers it).
+    inline UBOOL FindAttributeText(const TCHAR* name, const char** inPlace);
+    // False when the name bits show that no attribute has the name: the answer of a full
+    // look-up without one.
+    inline UBOOL MayHaveAttribute(const TCHAR* name);
+    void FetchAttributeBits();
+    // The children's table, read from the reader in one walk when first needed.
+    inline void NeedChildren();
+    void FetchChildren();
     // The value of the first keyword that the attribute's text equals, else the default.
-    INT GetAttributeKeyword(const TCHAR* name, const XMLKeyword* table, INT count, INT defaultValue);
-    // The wrapper of child, which stands at *link of the wrapped children or is made and put
-    // there: one wrapper per child, whichever look-up finds it.
-    XMLNode* ChildWrapper(XMLNode** link, const XMLDOMNODE_* child);
+    inline INT GetAttributeKeyword(const TCHAR* name, const XMLKeyword* table, INT count, INT defaultValue);
+    // The attribute's number as parse (appAtoi, appAtof) reads its text; missing without it.
+    template <class T>
+    inline T GetAttributeNumber(const TCHAR* name, T missing, T (*parse)(const TCHAR*));
+    // One child of the element, as the reader lists it: its handle, the name bits of its name
+    // and its wrapper once one is made (one wrapper per child, whichever look-up finds it).
+    struct XMLChildEntry {
+        const XMLDOMNODE_* Handle;
+        QWORD NameBits;
+        XMLNode* Wrapper;
+    };
+    XMLNode* ChildWrapper(XMLChildEntry& child);
+    // Whether the child's name equals name (engine string equality), its name bits first.
+    inline UBOOL ChildNameIs(const XMLChildEntry& child, const TCHAR* name, QWORD bit);
 
     // The node is read through the reader of its document, by handle: no node object, node
     // list or name string is made for the children, nor an attribute object per read.
     IXMLDOMNodeReader* m_pReader = nullptr;
     const XMLDOMNODE_* m_Handle = nullptr;
     XMLManager* m_pManager = nullptr;
-    // The wrappers made of this node's children, in document order, linked through
-    // m_pNextWrapped.
-    XMLNode* m_pFirstWrapped = nullptr;
-    XMLNode* m_pNextWrapped = nullptr;
+    // The children in document order (memory of the manager), and the name bits (XmlDomNameBit)
+    // of the node's name, of its attributes' names and of its children's names, each fetched
+    // once from the reader when first needed (a parsed document does not change): a name whose
+    // bit is missing is answered without a look-up.
+    XMLChildEntry* m_pChildren = nullptr;
+    INT m_ChildCount = 0;
+    enum { KnowName = 1, KnowAttributes = 2, KnowChildren = 4 };
+    BYTE m_KnownBits = 0;
+    QWORD m_NameBits = 0;
+    QWORD m_AttributeBits = 0;
+    QWORD m_ChildBits = 0;
 };

@@ -121,6 +121,20 @@ class IXMLDOMSchemaCollection2 : public IXMLDOMSchemaCollection {};
 struct XMLDOMNODE_;
 typedef const XMLDOMNODE_* XMLDOMHANDLE;
 
+// The name bit of a name whose first two characters are first and second (0 for a name
+// shorter than that): one bit of 64, chosen by those characters with their ASCII letters
+// folded, so that two names that the engine's case-insensitive comparison finds equal share
+// it. A set of names (the attributes of an element, its children) is summed up by the OR of
+// their bits, a name that does not start with two ASCII characters counting as every bit: a
+// name whose bit is not in the set's is none of its names, exactly or with letters folded.
+inline QWORD XmlDomNameBit(TCHAR first, TCHAR second) {
+    // Clearing 0x20 maps both cases of an ASCII letter to one value (and merges a few other
+    // characters, which only makes the sets a little coarser).
+    return QWORD(1) << ((((unsigned(first) & ~0x20u) << 16 | (unsigned(second) & ~0x20u)) * 0x9E3779B1u) >> 26);
+}
+inline QWORD XmlDomNameBit(const TCHAR* name) { return XmlDomNameBit(name[0], name[0] ? name[1] : TCHAR(0)); }
+const QWORD XMLDOM_ALL_NAME_BITS = ~QWORD(0);
+
 // Reads the nodes of one document by handle, for readers that visit every node: what a node
 // object answers, without a node object, a node list or a name string per node. It is asked
 // for with QueryInterface(IID_IXMLDOMNodeReader) on the document or on any of its nodes, and
@@ -146,6 +160,18 @@ public:
     // The text of the element's attribute of that name (as getNamedItem finds it and get_text
     // reads it) into text; false, text untouched, when the node has no such attribute.
     virtual BOOL GetAttribute(XMLDOMHANDLE node, const TCHAR* name, FString* text) = 0;
+    // Whether the element has the attribute of that name (as getNamedItem finds it); *text
+    // then gets the attribute's value where it stands, as UTF-8, when it is one piece of text,
+    // and null otherwise (entity references, several pieces: GetAttribute gathers those).
+    virtual BOOL FindAttributeText(XMLDOMHANDLE node, const TCHAR* name, const char** text) = 0;
+    // The name bits (XmlDomNameBit) of get_nodeName of the node.
+    virtual QWORD NameBits(XMLDOMHANDLE node) = 0;
+    // The name bits of the element's attributes' names (0 for a node that is not an element).
+    virtual QWORD AttributeNameBits(XMLDOMHANDLE node) = 0;
+    // The children that FirstChild and NextSibling list, in document order, in one walk: the
+    // first capacity of them into handles, with the name bits of each into bits; answers how
+    // many children there are in all.
+    virtual INT ListChildren(XMLDOMHANDLE node, XMLDOMHANDLE* handles, QWORD* bits, INT capacity) = 0;
     // A node object of the handle, with one reference (null for null).
     virtual IXMLDOMNode* Wrap(XMLDOMHANDLE node) = 0;
 };

@@ -12,14 +12,21 @@ std::string QualifiedName(xmlNodePtr node) {
 }
 
 // Compares UTF-8 text with the UTF-16 text at p, in place; on a match p is moved past it.
-bool MatchUtf8(const xmlChar* s, const TCHAR*& p) {
-    while (*s) {
-        unsigned c = *s;
-        if (c < 0x80) {
+// (The cursor is kept in a local: through the reference it would be reloaded for every
+// character.)
+bool MatchUtf8(const xmlChar* s, const TCHAR*& at) {
+    const TCHAR* p = at;
+    for (;;) {
+        const unsigned c = *s;
+        if (c - 1u < 0x7Fu) {  // ASCII but the terminator
             if (*p != (TCHAR)c) return false;
             ++s;
             ++p;
             continue;
+        }
+        if (!c) {
+            at = p;
+            return true;
         }
         const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
         if (extra < 0) return false;
@@ -38,9 +45,7 @@ bool MatchUtf8(const xmlChar* s, const TCHAR*& p) {
             ++p;
         }
     }
-    return true;
 }
-
 
 HRESULT QueryUnknown(IUnknown* self, REFIID riid, void** ppv) {
     if (!ppv) return E_POINTER;
@@ -53,9 +58,8 @@ HRESULT QueryUnknown(IUnknown* self, REFIID riid, void** ppv) {
     return E_NOINTERFACE;
 }
 
-}  // namespace
-
-bool XmlNodeOps::QualifiedNameIs(xmlNodePtr node, const TCHAR* name) {
+// XmlNodeOps::QualifiedNameIs, inlined into the loop of FindAttribute.
+inline bool SameQualifiedName(xmlNodePtr node, const TCHAR* name) {
     const TCHAR* p = name;
     // Most names differ in their first letter: an unprefixed ASCII name is turned down there.
     if (!node->ns || !node->ns->prefix) {
@@ -68,20 +72,48 @@ bool XmlNodeOps::QualifiedNameIs(xmlNodePtr node, const TCHAR* name) {
     return node->name && MatchUtf8(node->name, p) && *p == 0;
 }
 
-bool XmlNodeOps::IsListedChild(xmlNodePtr child) {
-    switch (child->type) {
-    case XML_ELEMENT_NODE:
-    case XML_COMMENT_NODE:
-    case XML_CDATA_SECTION_NODE:
-    case XML_PI_NODE:
-    case XML_ENTITY_REF_NODE:
-        return true;
-    case XML_TEXT_NODE:
-        return !xmlIsBlankNode(child);
-    default:
-        return false;
+// Whether text[0..length) is a plain name: ASCII letters, digits, '_', '-' and '.', not
+// starting with a digit, '-' or '.'.
+bool PlainName(const TCHAR* text, size_t length) {
+    if (!length) return false;
+    for (size_t i = 0; i < length; ++i) {
+        const TCHAR c = text[i];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+        if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '-' || c == '.'))) return false;
     }
+    return true;
 }
+
+// What XPath selects for an expression "/prefix:name" whose prefix the selection namespaces
+// bind (the last binding of a prefix counts, as for XPath): the document element when it has
+// that namespace and that local name, else nothing, without compiling and running the
+// expression. False for any other expression, which XPath runs.
+bool SelectDocumentElement(const XmlDocRef& doc, const TCHAR* expression, std::vector<xmlNodePtr>& nodes) {
+    if (!doc->Doc || !doc->Namespaces || expression[0] != u'/') return false;
+    const TCHAR* prefix = expression + 1;
+    const TCHAR* colon = prefix;
+    while (*colon && *colon != u':') ++colon;
+    if (!*colon) return false;
+    const TCHAR* local = colon + 1;
+    size_t localLength = 0;
+    while (local[localLength]) ++localLength;
+    if (!PlainName(prefix, (size_t)(colon - prefix)) || !PlainName(local, localLength)) return false;
+    // Both parts are plain ASCII: each character is its byte.
+    const std::string prefixText(prefix, colon), localText(local, local + localLength);
+    if (prefixText == "xml" || prefixText == "xmlns") return false;
+    const std::string* uri = nullptr;
+    for (const auto& ns : *doc->Namespaces)
+        if (ns.first == prefixText) uri = &ns.second;
+    if (!uri || uri->empty()) return false;
+    xmlNodePtr root = xmlDocGetRootElement(doc->Doc);
+    if (root && root->ns && root->ns->href && *uri == reinterpret_cast<const char*>(root->ns->href) && root->name &&
+        localText == reinterpret_cast<const char*>(root->name))
+        nodes.push_back(root);
+    return true;
+}
+}  // namespace
+
+bool XmlNodeOps::QualifiedNameIs(xmlNodePtr node, const TCHAR* name) { return SameQualifiedName(node, name); }
 
 xmlNodePtr XmlNodeOps::FindAttribute(xmlNodePtr element, const TCHAR* name) {
     if (!element || element->type != XML_ELEMENT_NODE || !name) return nullptr;
@@ -89,7 +121,7 @@ xmlNodePtr XmlNodeOps::FindAttribute(xmlNodePtr element, const TCHAR* name) {
         // An unprefixed ASCII name that starts with another letter is passed over here.
         if (!a->ns && a->name && a->name[0] < 0x80 && (TCHAR)a->name[0] != name[0]) continue;
         xmlNodePtr asNode = reinterpret_cast<xmlNodePtr>(a);
-        if (QualifiedNameIs(asNode, name)) return asNode;
+        if (SameQualifiedName(asNode, name)) return asNode;
     }
     return nullptr;
 }
@@ -102,7 +134,7 @@ HRESULT XmlNodeOps::GetName(xmlNodePtr node, FString* name) {
     case XML_PI_NODE:
     case XML_ENTITY_REF_NODE:
         if (node->ns && node->ns->prefix) *name = FString::FromUtf8(QualifiedName(node).c_str());
-        else *name = XmlToFString(node->name);
+        else XmlAssignFString(node->name, name);  // plain ASCII widens in place
         break;
     case XML_TEXT_NODE: *name = u"#text"; break;
     case XML_COMMENT_NODE: *name = u"#comment"; break;
@@ -143,8 +175,8 @@ HRESULT XmlNodeOps::GetText(xmlNodePtr node, FString* text) {
     if (!text) return E_POINTER;
     // An attribute's value that is one piece of text is read where it stands; anything else
     // (entity references, several pieces, other node kinds) is gathered by the library.
-    if (node->type == XML_ATTRIBUTE_NODE && node->children && !node->children->next && node->children->type == XML_TEXT_NODE) {
-        XmlAssignFString(node->children->content, text);
+    if (const xmlChar* inPlace = TextInPlace(node)) {
+        XmlAssignFString(inPlace, text);
         return S_OK;
     }
     xmlChar* content = xmlNodeGetContent(node);
@@ -183,6 +215,10 @@ HRESULT XmlNodeOps::Select(const XmlDocRef& doc, xmlNodePtr node, const TCHAR* e
     *result = nullptr;
     if (!expression) return E_INVALIDARG;
     std::vector<xmlNodePtr> nodes;
+    if (SelectDocumentElement(doc, expression, nodes)) {
+        *result = new XmlDomNodeList(doc, std::move(nodes));
+        return S_OK;
+    }
     if (doc->Doc) {
         xmlXPathContextPtr ctx = xmlXPathNewContext(doc->Doc);
         if (!ctx) return E_FAIL;

@@ -20,12 +20,31 @@ public:
 
     // Whether get_childNodes lists the child: text made only of blanks is not a child of its
     // element, as the parser drops ignorable white space.
-    static bool IsListedChild(xmlNodePtr child);
+    static bool IsListedChild(xmlNodePtr child) {
+        switch (child->type) {
+        case XML_ELEMENT_NODE:
+        case XML_COMMENT_NODE:
+        case XML_CDATA_SECTION_NODE:
+        case XML_PI_NODE:
+        case XML_ENTITY_REF_NODE:
+            return true;
+        case XML_TEXT_NODE:
+            return !xmlIsBlankNode(child);
+        default:
+            return false;
+        }
+    }
     // True when the node's qualified name ("prefix:name" or "name") is exactly name; nothing
     // is converted or allocated.
     static bool QualifiedNameIs(xmlNodePtr node, const TCHAR* name);
     // The element's attribute of that qualified name, or null.
     static xmlNodePtr FindAttribute(xmlNodePtr element, const TCHAR* name);
+    // The value of an attribute that is one piece of text, where it stands; null for any other
+    // value (entity references, several pieces), which only the library gathers.
+    static const xmlChar* TextInPlace(xmlNodePtr attribute) {
+        xmlNodePtr c = attribute->children;
+        return attribute->type == XML_ATTRIBUTE_NODE && c && !c->next && c->type == XML_TEXT_NODE ? c->content : nullptr;
+    }
 };
 
 class XmlDomNode : public IXMLDOMNode {

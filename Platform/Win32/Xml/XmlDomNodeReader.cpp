@@ -25,16 +25,41 @@ inline TCHAR Fold(TCHAR c, BOOL foldCase) { return foldCase && c >= 'a' && c <= 
 
 // Compares the ASCII text s with the UTF-16 text at p; on a match p is moved past it. Answers
 // -1 at the first byte that is not ASCII, so that the caller can compare the decoded name.
-int MatchAscii(const xmlChar* s, const TCHAR*& p, BOOL foldCase) {
-    for (; *s; ++s, ++p) {
-        if (*s >= 0x80) return -1;
-        if (Fold((TCHAR)*s, foldCase) != Fold(*p, foldCase)) return 0;
+int MatchAscii(const xmlChar* s, const TCHAR*& at, BOOL foldCase) {
+    // The cursor is kept in a local: through the reference it would be reloaded per character.
+    for (const TCHAR* p = at;; ++s, ++p) {
+        const unsigned c = *s;
+        if (c - 1u >= 0x7Fu) {  // beyond ASCII, or the end
+            if (c) return -1;
+            at = p;
+            return 1;
+        }
+        if (c == *p) continue;
+        // Letters differ only in 0x20 from their other case.
+        const unsigned lower = c | 0x20u;
+        if (!foldCase || lower != (*p | 0x20u) || lower < 'a' || lower > 'z') return 0;
     }
-    return 1;
 }
 
 // Whether get_nodeName of the node equals name, read in place.
 BOOL NodeNameIs(xmlNodePtr node, const TCHAR* name, BOOL foldCase);
+
+// The name bits of get_nodeName of a node or an attribute, from the same pieces that
+// NodeNameIs compares: the fixed name, or the first two characters of "prefix:name" read where
+// they stand.
+QWORD NodeNameBits(xmlNodePtr node) {
+    if (const TCHAR* fixed = FixedName(node)) return XmlDomNameBit(fixed);
+    TCHAR start[2] = {0, 0};
+    int n = 0;
+    if (node->ns && node->ns->prefix) {
+        for (const xmlChar* c = node->ns->prefix; *c && n < 2; ++c) start[n++] = (TCHAR)*c;
+        if (n < 2) start[n++] = u':';
+    }
+    if (node->name)
+        for (const xmlChar* c = node->name; *c && n < 2; ++c) start[n++] = (TCHAR)*c;
+    if (start[0] >= 0x80 || start[1] >= 0x80) return XMLDOM_ALL_NAME_BITS;
+    return XmlDomNameBit(start[0], start[1]);
+}
 
 bool SameText(const TCHAR* a, const TCHAR* b, BOOL foldCase) {
     for (;; ++a, ++b) {
@@ -139,6 +164,36 @@ BOOL XmlDomNodeReader::GetAttribute(XMLDOMHANDLE handle, const TCHAR* name, FStr
     if (!attribute) return 0;
     if (text) XmlNodeOps::GetText(attribute, text);
     return 1;
+}
+
+BOOL XmlDomNodeReader::FindAttributeText(XMLDOMHANDLE handle, const TCHAR* name, const char** text) {
+    xmlNodePtr attribute = XmlNodeOps::FindAttribute(ToNode(handle), name);
+    if (!attribute) return 0;
+    if (text) *text = reinterpret_cast<const char*>(XmlNodeOps::TextInPlace(attribute));
+    return 1;
+}
+
+QWORD XmlDomNodeReader::NameBits(XMLDOMHANDLE handle) {
+    xmlNodePtr node = ToNode(handle);
+    return node ? NodeNameBits(node) : XmlDomNameBit(u"");
+}
+
+QWORD XmlDomNodeReader::AttributeNameBits(XMLDOMHANDLE handle) {
+    xmlNodePtr node = ToNode(handle);
+    QWORD bits = 0;
+    if (node && node->type == XML_ELEMENT_NODE)
+        for (xmlAttrPtr a = node->properties; a; a = a->next) bits |= NodeNameBits(reinterpret_cast<xmlNodePtr>(a));
+    return bits;
+}
+
+INT XmlDomNodeReader::ListChildren(XMLDOMHANDLE handle, XMLDOMHANDLE* handles, QWORD* bits, INT capacity) {
+    INT count = 0;
+    for (XMLDOMHANDLE child = FirstChild(handle); child; child = NextSibling(child), ++count)
+        if (count < capacity) {
+            if (handles) handles[count] = child;
+            if (bits) bits[count] = NodeNameBits(ToNode(child));
+        }
+    return count;
 }
 
 IXMLDOMNode* XmlDomNodeReader::Wrap(XMLDOMHANDLE handle) { return XmlNodeOps::Wrap(m_doc, ToNode(handle)); }

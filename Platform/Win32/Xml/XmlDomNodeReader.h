@@ -17,6 +17,10 @@ public:
     BOOL NameIs(XMLDOMHANDLE node, const TCHAR* name, BOOL foldCase) override;
     XMLDOMHANDLE FindChild(XMLDOMHANDLE node, XMLDOMHANDLE after, const TCHAR* name, BOOL foldCase) override;
     BOOL GetAttribute(XMLDOMHANDLE node, const TCHAR* name, FString* text) override;
+    BOOL FindAttributeText(XMLDOMHANDLE node, const TCHAR* name, const char** text) override;
+    QWORD NameBits(XMLDOMHANDLE node) override;
+    QWORD AttributeNameBits(XMLDOMHANDLE node) override;
+    INT ListChildren(XMLDOMHANDLE node, XMLDOMHANDLE* handles, QWORD* bits, INT capacity) override;
     IXMLDOMNode* Wrap(XMLDOMHANDLE node) override;
 
     static XMLDOMHANDLE ToHandle(xmlNodePtr node) { return reinterpret_cast<XMLDOMHANDLE>(node); }
