@@ -4,6 +4,7 @@
 #include "XMLNode.h"
 
 #include "FConfigCache.h"
+#include "XmlDom.h"
 
 class XmlDocumentTest : public XmlTest {
 protected:
@@ -283,4 +284,51 @@ TEST_F(XmlTest, UINamespaceComesFromTheConfigurationWhenSet) {
     GConfig->SetString(u"KWindow.XMLUI", u"UINamespace", u"urn:example:ui");
     XMLUIManager::GetInstance();
     EXPECT_TRUE(XMLManager::GetUINamespaceURI().Equals(u"urn:example:ui"));
+}
+
+// The selection namespaces are a list of declarations xmlns:prefix='uri' or "uri" with blanks
+// around and between them; anything else refuses the whole list and keeps the earlier one.
+TEST_F(XmlDocumentTest, SelectionNamespacesAreReadAsAListOfDeclarations) {
+    WriteGameFile("Interface/Root.xml", "<?xml version=\"1.0\"?><QxUI xmlns=\"urn:x\"/>");
+    IXMLDOMDocument2* dom = nullptr;
+    ASSERT_EQ(CoCreateInstance(CLSID_DOMDocument40, nullptr, 7, IID_IXMLDOMDocument2, reinterpret_cast<void**>(&dom)), S_OK);
+    VARIANT_BOOL ok = VARIANT_FALSE;
+    dom->load(VARIANT(u"..\\Interface\\Root.xml"), &ok);
+    ASSERT_EQ(ok, VARIANT_TRUE);
+    const struct {
+        const char* List;
+        bool Accepted;
+        const TCHAR* Selection;  // the root is selected through this prefix when the list is taken
+    } cases[] = {
+        {"xmlns:a='urn:x'", true, u"/a:QxUI"},
+        {"  xmlns:b = \"urn:x\"\n\txmlns:c='urn:y'  ", true, u"/b:QxUI"},
+        {"xmlns:y='urn:y' xmlns:a.b-c_9='urn:x'", true, u"/a.b-c_9:QxUI"},
+        {"\v\fxmlns:_='urn:x'", true, u"/_:QxUI"},
+        {"xmlns:q='it\"s' xmlns:d='urn:x'", true, u"/d:QxUI"},
+        {"", true, nullptr},
+        {"xmlns:1a='urn:x'", false, nullptr},
+        {"xmlns:a='urn:x", false, nullptr},
+        {"xmlns:a=urn:x", false, nullptr},
+        {"xmlns:a='urn:x' junk", false, nullptr},
+        {"xmlns:a='urn:x'\v", false, nullptr},
+        {"xmlnsa='urn:x'", false, nullptr},
+        {"xmlns:='urn:x'", false, nullptr},
+        {"xmlns:a='urn:x'xmlns:b='urn:x'", true, u"/b:QxUI"},
+    };
+    for (const auto& c : cases) {
+        // A list known to be good first, so that a refused one is seen to keep it.
+        ASSERT_EQ(dom->setProperty(u"SelectionNamespaces", VARIANT(FString(u"xmlns:keep='urn:x'"))), S_OK);
+        const FString list = FString::FromUtf8(c.List);
+        EXPECT_EQ(dom->setProperty(u"SelectionNamespaces", VARIANT(list)), c.Accepted ? S_OK : E_INVALIDARG) << c.List;
+        VARIANT now;
+        ASSERT_EQ(dom->getProperty(u"SelectionNamespaces", &now), S_OK);
+        EXPECT_EQ(now.bstrVal, c.Accepted ? list : FString(u"xmlns:keep='urn:x'")) << c.List;
+        const TCHAR* selection = c.Accepted ? c.Selection : u"/keep:QxUI";
+        if (!selection) continue;
+        IXMLDOMNode* root = nullptr;
+        EXPECT_EQ(dom->selectSingleNode(selection, &root), S_OK) << c.List;
+        EXPECT_NE(root, nullptr) << c.List;
+        if (root) root->Release();
+    }
+    dom->Release();
 }

@@ -6,7 +6,6 @@
 
 #include <libxml/parser.h>
 
-#include <regex>
 
 HRESULT CreateXmlDomDocument(REFIID riid, void** ppv) {
     XmlDomDocument* doc = new XmlDomDocument();
@@ -201,6 +200,40 @@ HRESULT XmlDomDocument::putref_schemas(VARIANT schemas) {
     return S_OK;
 }
 
+namespace {
+bool IsDeclarationBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsPrefixStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsPrefixChar(char c) { return IsPrefixStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
+
+// Reads a list of declarations xmlns:prefix='uri' (or "uri"), each after any blanks; what
+// follows the last whole declaration may only be spaces, tabs and line ends.
+bool ParseSelectionNamespaces(const std::string& text, XmlSelectionNamespaces& parsed) {
+    size_t at = 0;
+    for (;;) {
+        size_t p = at;
+        while (p < text.size() && IsDeclarationBlank(text[p])) ++p;
+        if (text.compare(p, 6, "xmlns:") != 0) break;
+        p += 6;
+        const size_t prefix = p;
+        if (p >= text.size() || !IsPrefixStart(text[p])) break;
+        while (p < text.size() && IsPrefixChar(text[p])) ++p;
+        const size_t prefixEnd = p;
+        while (p < text.size() && IsDeclarationBlank(text[p])) ++p;
+        if (p >= text.size() || text[p] != '=') break;
+        ++p;
+        while (p < text.size() && IsDeclarationBlank(text[p])) ++p;
+        if (p >= text.size() || (text[p] != '\'' && text[p] != '"')) break;
+        const size_t close = text.find(text[p], p + 1);
+        if (close == std::string::npos) break;
+        parsed.emplace_back(text.substr(prefix, prefixEnd - prefix), text.substr(p + 1, close - p - 1));
+        at = close + 1;
+    }
+    for (size_t i = at; i < text.size(); ++i)
+        if (text[i] != ' ' && text[i] != '\t' && text[i] != '\r' && text[i] != '\n') return false;
+    return true;
+}
+}  // namespace
+
 HRESULT XmlDomDocument::setProperty(const TCHAR* name, VARIANT value) {
     FString property(name);
     if (property.Equals(u"SelectionLanguage")) return value.vt == VT_BSTR && value.bstrVal.Equals(u"XPath") ? S_OK : E_INVALIDARG;
@@ -211,18 +244,8 @@ HRESULT XmlDomDocument::setProperty(const TCHAR* name, VARIANT value) {
     }
     if (!property.Equals(u"SelectionNamespaces")) return E_INVALIDARG;
     if (value.vt != VT_BSTR) return E_INVALIDARG;
-    // A list of declarations xmlns:prefix='uri' (or "uri"), separated by blanks.
-    static const std::regex declaration(R"re(^\s*xmlns:([A-Za-z_][\w.\-]*)\s*=\s*(?:'([^']*)'|"([^"]*)"))re");
-    std::string text = value.bstrVal.ToUtf8();
     XmlSelectionNamespaces parsed;
-    std::smatch m;
-    std::string rest = text;
-    while (std::regex_search(rest, m, declaration)) {
-        parsed.emplace_back(m[1].str(), m[2].matched ? m[2].str() : m[3].str());
-        rest = m.suffix().str();
-    }
-    for (char c : rest)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return E_INVALIDARG;
+    if (!ParseSelectionNamespaces(value.bstrVal.ToUtf8(), parsed)) return E_INVALIDARG;
     *m_namespaces = std::move(parsed);
     m_namespaceText = value.bstrVal;
     return S_OK;
