@@ -41,7 +41,7 @@ XMLRecordString& XMLRecordString::operator=(const TCHAR* value) {
 FArchive& operator<<(FArchive& ar, XMLRecordString& s) {
     if (ar.IsSaving()) {
         if (!s.m_Undefined) return ar << s.m_Value;
-        ar.Serialize(const_cast<BYTE*>(GUndefinedEntry), (INT)sizeof(GUndefinedEntry));
+        ar.SerializeBytes(const_cast<BYTE*>(GUndefinedEntry), (INT)sizeof(GUndefinedEntry));
         return ar;
     }
     // An archive that shows its bytes in memory answers them in place (and seeks within them):
