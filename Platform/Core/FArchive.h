@@ -79,10 +79,14 @@ public:
     // For loading: the next length bytes where they stand in the read window, the position moved
     // past them; null when the window does not hold them (read them with Serialize then).
     const BYTE* ViewBytes(INT length) {
-        if (length < 0 || m_ReadEnd - m_ReadCursor < length) return nullptr;
-        const BYTE* bytes = m_ReadCursor;
-        m_ReadCursor += length;
+        const BYTE* bytes = PeekBytes(length);
+        if (bytes) m_ReadCursor += length;
         return bytes;
+    }
+    // For loading: the same, the position left where it is.
+    const BYTE* PeekBytes(INT length) const {
+        if (length < 0 || m_ReadEnd - m_ReadCursor < length) return nullptr;
+        return m_ReadCursor;
     }
     // For saving: the room for the next length bytes where they go in the write window, the
     // position moved past them; null when the window has not that much room (write them with
