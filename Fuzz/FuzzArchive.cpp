@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 
 #include <cstdlib>
+#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSilenceLogs();
@@ -50,6 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FString s2;
         back << s2;
         if (back.IsError() || !s2.Equals(s)) std::abort();
+        // A writer with a buffer of its own, its room ending anywhere, writes the same bytes.
+        FArchiveMemoryWriter own(FString(u"memory"));
+        own.Reserve((INT)(size % 64));
+        own << s;
+        if (own.Num() != out.Num() || std::memcmp(own.GetData(), out.GetData(), (size_t)out.Num()) != 0) std::abort();
     }
     return 0;
 }

@@ -234,13 +234,12 @@ UBOOL XMLDataManager::SaveXdat(XMLDataManager* readBack) {
         // The entries go into memory first and reach the file in one write. The buffer is sized
         // once, for the file that this conversion replaces (usually about as large), so that it
         // is not grown and copied step by step; a larger file still grows it.
-        TArray<BYTE> bytes;
+        FArchiveMemoryWriter buffer(temp);
         const INT previous = GFileManager->FileSize(XdatFileName());
-        if (previous > 0 && previous < 0x40000000) bytes.Reserve(previous + previous / 8 + 4096);
-        FArchiveMemoryWriter buffer(bytes, temp);
+        if (previous > 0 && previous < 0x40000000) buffer.Reserve(previous + previous / 8 + 4096);
         Serialize(buffer);
         if (buffer.IsError()) writer->SetError(buffer.GetErrorText());
-        writer->Serialize(bytes.GetData(), bytes.Num());
+        writer->Serialize(buffer.GetData(), buffer.Num());
         // While the disk takes the new file, the bytes handed to it are read back: they are the
         // file's bytes, and the file counts only once both the write and the read succeeded.
         if (!writer->IsError())
@@ -248,7 +247,7 @@ UBOOL XMLDataManager::SaveXdat(XMLDataManager* readBack) {
         const UBOOL writing = !writer->IsError();
         XMLDataManager check;
         FString readReason;
-        const UBOOL readOk = writing && check.ReadXdatBytes(bytes.GetData(), bytes.Num(), *temp, readReason, 1);
+        const UBOOL readOk = writing && check.ReadXdatBytes(buffer.GetData(), buffer.Num(), *temp, readReason, 1);
         UBOOL written = writer->Close();
         if (!written) reason = FString::Printf(u"%s cannot be written (%s)", *temp, *writer->GetErrorText());
         delete writer;

@@ -41,19 +41,17 @@ XMLRecordString& XMLRecordString::operator=(const TCHAR* value) {
 FArchive& operator<<(FArchive& ar, XMLRecordString& s) {
     if (ar.IsSaving()) {
         if (!s.m_Undefined) return ar << s.m_Value;
-        ar.Serialize(const_cast<BYTE*>(GUndefinedEntry), (INT)sizeof(GUndefinedEntry));
+        ar.SerializeBytes(const_cast<BYTE*>(GUndefinedEntry), (INT)sizeof(GUndefinedEntry));
         return ar;
     }
-    // An archive that shows its bytes in memory answers them in place (and seeks within them):
-    // the marker is recognised there; anything else is read again as a string.
-    const INT start = ar.Tell();
-    if (const BYTE* entry = ar.ViewBytes((INT)sizeof(GUndefinedEntry))) {
-        if (std::memcmp(entry, GUndefinedEntry, sizeof(GUndefinedEntry)) == 0) {
-            s.m_Undefined = true;
-            s.m_Value.Empty();
-            return ar;
-        }
-        ar.Seek(start);
+    // An archive that shows its bytes in memory answers them in place: the marker is recognised
+    // there and skipped; anything else is read as a string.
+    const BYTE* entry = ar.PeekBytes((INT)sizeof(GUndefinedEntry));
+    if (entry && std::memcmp(entry, GUndefinedEntry, sizeof(GUndefinedEntry)) == 0) {
+        ar.ViewBytes((INT)sizeof(GUndefinedEntry));
+        s.m_Undefined = true;
+        s.m_Value.Empty();
+        return ar;
     }
     ar << s.m_Value;
     if (s.m_Value.Equals(XMLRecordString::Undefined())) {

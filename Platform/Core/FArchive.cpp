@@ -23,6 +23,27 @@ private:
     BYTE m_small[256];
     std::vector<BYTE> m_large;
 };
+
+void StoreLittleEndian(BYTE* out, INT value) {
+    DWORD bits = (DWORD)value;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &bits, 4);
+    } else {
+        for (INT i = 0; i < 4; ++i) out[i] = (BYTE)(bits >> (8 * i));
+    }
+}
+
+// count UTF-16 units as UTF-16LE.
+void StoreUnits(BYTE* out, const TCHAR* units, INT count) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, units, (size_t)count * 2);
+    } else {
+        for (INT i = 0; i < count; ++i) {
+            out[2 * i] = (BYTE)(units[i] & 0xFF);
+            out[2 * i + 1] = (BYTE)(units[i] >> 8);
+        }
+    }
+}
 }  // namespace
 
 INT FArchive::BytesLeftBySize() {
@@ -37,6 +58,7 @@ void FArchive::SetError(const FString& reason) {
     m_error = 1;
     m_errorText = reason;
     m_ReadEnd = m_ReadCursor;
+    m_WriteEnd = m_WriteCursor;
     GWarn->Logf(NAME_Warning, u"Archive %s: %s", *GetArchiveName(), *reason);
 }
 
@@ -45,7 +67,7 @@ void FArchive::ByteOrderSerializeSwapped(void* data, INT length) {
     if (IsSaving()) {
         BYTE tmp[16];
         for (INT i = 0; i < length; ++i) tmp[i] = b[length - 1 - i];
-        Serialize(tmp, length);
+        SerializeBytes(tmp, length);
     } else {
         SerializeBytes(data, length);
         std::reverse(b, b + length);
@@ -104,28 +126,43 @@ FArchive& operator<<(FArchive& ar, FString& s) {
         return ar;
     }
 
-    INT len = s.Len();
+    const INT len = s.Len();
+    const TCHAR* chars = s.Std().c_str();
     if (len == 0) {
         INT zero = 0;
         ar << zero;
         return ar;
     }
-    bool narrow = std::all_of(s.Std().begin(), s.Std().end(), [](TCHAR c) { return c < 0x100; });
+    const bool narrow = std::all_of(chars, chars + len, [](TCHAR c) { return c < 0x100; });
     INT count = narrow ? len + 1 : -(len + 1);
+    // The characters with their zero: one byte each, or two.
+    const long long size = narrow ? (long long)len + 1 : ((long long)len + 1) * 2;
+    if (size <= INT_MAX - 4) {
+        if (BYTE* out = ar.WriteRoom(4 + (INT)size)) {
+            // The count and the characters straight into the archive's buffer.
+            StoreLittleEndian(out, count);
+            out += 4;
+            if (narrow) {
+                for (INT i = 0; i <= len; ++i) out[i] = (BYTE)chars[i];
+            } else {
+                StoreUnits(out, chars, len + 1);
+            }
+            return ar;
+        }
+    }
     ar << count;
     if (narrow) {
         // The bytes with their zero in one write (on the stack for the usual short strings).
         FScratchBytes scratch(len + 1);
         BYTE* bytes = scratch.Data();
-        for (INT i = 0; i < len; ++i) bytes[i] = (BYTE)s.Std()[(size_t)i];
-        bytes[len] = 0;
-        ar.Serialize(bytes, len + 1);
+        for (INT i = 0; i <= len; ++i) bytes[i] = (BYTE)chars[i];
+        ar.SerializeBytes(bytes, len + 1);
     } else if constexpr (std::endian::native == std::endian::little) {
         // The units and the zero after them as they stand in memory.
-        ar.Serialize(const_cast<TCHAR*>(s.Std().c_str()), (len + 1) * 2);
+        ar.SerializeBytes(const_cast<TCHAR*>(chars), (len + 1) * 2);
     } else {
         for (INT i = 0; i <= len; ++i) {
-            TCHAR c = s[i];
+            TCHAR c = chars[i];
             ar << c;
         }
     }

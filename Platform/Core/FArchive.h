@@ -13,7 +13,10 @@
 //
 // A loading archive that holds all its bytes in memory shows them to the base class as its read
 // window: numbers and strings are then taken from there without a call per field, and reads that
-// the window cannot serve (the end, an error) go through Serialize as before.
+// the window cannot serve (the end, an error) go through Serialize as before. A saving archive
+// that writes into a buffer of its own shows the room left in it as its write window in the same
+// way: fields that fit are written there, anything else (the buffer full, an error) goes through
+// Serialize, which may grow the buffer and show the window again.
 #pragma once
 
 #include "FString.h"
@@ -51,12 +54,20 @@ public:
     // The reason of the first failure (empty while there is none).
     const FString& GetErrorText() const { return m_errorText; }
 
-    // Reads into, or writes from, length raw bytes: from the read window when it holds them.
+    // Reads into, or writes from, length raw bytes: from the read window when it holds them, into
+    // the write window when it has room for them.
     void SerializeBytes(void* data, INT length) {
-        if (length > 0 && m_ReadEnd - m_ReadCursor >= length) {
-            std::memcpy(data, m_ReadCursor, (size_t)length);
-            m_ReadCursor += length;
-            return;
+        if (length > 0) {
+            if (m_ReadEnd - m_ReadCursor >= length) {
+                std::memcpy(data, m_ReadCursor, (size_t)length);
+                m_ReadCursor += length;
+                return;
+            }
+            if (m_WriteEnd - m_WriteCursor >= length) {
+                std::memcpy(m_WriteCursor, data, (size_t)length);
+                m_WriteCursor += length;
+                return;
+            }
         }
         Serialize(data, length);
     }
@@ -68,10 +79,23 @@ public:
     // For loading: the next length bytes where they stand in the read window, the position moved
     // past them; null when the window does not hold them (read them with Serialize then).
     const BYTE* ViewBytes(INT length) {
-        if (length < 0 || m_ReadEnd - m_ReadCursor < length) return nullptr;
-        const BYTE* bytes = m_ReadCursor;
-        m_ReadCursor += length;
+        const BYTE* bytes = PeekBytes(length);
+        if (bytes) m_ReadCursor += length;
         return bytes;
+    }
+    // For loading: the same, the position left where it is.
+    const BYTE* PeekBytes(INT length) const {
+        if (length < 0 || m_ReadEnd - m_ReadCursor < length) return nullptr;
+        return m_ReadCursor;
+    }
+    // For saving: the room for the next length bytes where they go in the write window, the
+    // position moved past them; null when the window has not that much room (write them with
+    // Serialize then). The caller fills every byte of it.
+    BYTE* WriteRoom(INT length) {
+        if (length < 0 || m_WriteEnd - m_WriteCursor < length) return nullptr;
+        BYTE* room = m_WriteCursor;
+        m_WriteCursor += length;
+        return room;
     }
     // For loading: answers true when count elements of at least minBytes each fit in what is
     // left, else sets the error flag (reason names what was read).
@@ -102,8 +126,16 @@ protected:
         m_ReadCursor = cursor;
         m_ReadEnd = m_error ? cursor : end;
     }
+    // The room from the position to the end of a saving archive's own buffer (the archive keeps
+    // its position as m_WriteCursor). An error closes the window.
+    void SetWriteWindow(BYTE* cursor, BYTE* end) {
+        m_WriteCursor = cursor;
+        m_WriteEnd = m_error ? cursor : end;
+    }
     const BYTE* m_ReadCursor = nullptr;
     const BYTE* m_ReadEnd = nullptr;
+    BYTE* m_WriteCursor = nullptr;
+    BYTE* m_WriteEnd = nullptr;
 
 private:
     void ByteOrderSerializeSwapped(void* data, INT length);

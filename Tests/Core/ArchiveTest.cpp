@@ -125,6 +125,86 @@ TEST_F(ArchiveTest, CorruptArrayCountsLeaveTheArrayEmpty) {
     }
 }
 
+// Every kind of field a record writes, a seek back that overwrites, and strings of every form
+// (empty, one byte a character, two bytes a character, longer than the stack room of one string).
+void WriteEveryField(FArchive& ar) {
+    BYTE b = 0xAB;
+    SBYTE sb = -3;
+    ANSICHAR ch = 'q';
+    _WORD w = 0xBEEF;
+    SWORD sw = -2;
+    TCHAR t = u'한';
+    DWORD d = 0x11223344u;
+    INT i = -7;
+    FLOAT f = 2.5f;
+    QWORD q = 0x0102030405060708ull;
+    SQWORD sq = -5000000000LL;
+    DOUBLE db = -0.125;
+    FString empty, ascii(u"Frame.TitleBar"), latin(u"é\xFF"), wide(u"창 제목"), mixed(u"a한");
+    FString longNarrow(std::u16string(300, u'x')), longWide(std::u16string(300, u'글'));
+    TArray<INT> ints{1, 256, -1};
+    TArray<FString> names{FString(u"x"), FString(), FString(u"창")};
+    ar << b << sb << ch << w << sw << t << d << i << f << q << sq << db;
+    ar << empty << ascii << latin << wide << mixed << longNarrow << longWide << ints << names;
+    INT patched = 0x7F00FF01;
+    ar.Seek(4);
+    ar << patched;
+    ar.Seek(ar.TotalSize());
+    ar << ascii << i << wide << b;
+}
+
+TEST_F(ArchiveTest, OwnBufferWritesTheBytesOfTheArrayWriterWhereverItsRoomEnds) {
+    // The array writer takes every field through Serialize; the own buffer takes what fits in
+    // its room straight, so each reservation puts the end of the room at another byte, inside a
+    // number, a count or a string's characters.
+    TArray<BYTE> slow;
+    FArchiveMemoryWriter slowWriter(slow);
+    WriteEveryField(slowWriter);
+    ASSERT_FALSE(slowWriter.IsError());
+    const Bytes expected = ToBytes(slow);
+    for (INT room = 0; room <= (INT)expected.size() + 1; ++room) {
+        SCOPED_TRACE(room);
+        FArchiveMemoryWriter fast(FString(u"memory"));
+        fast.Reserve(room);
+        WriteEveryField(fast);
+        EXPECT_FALSE(fast.IsError());
+        ASSERT_EQ(Bytes(fast.GetData(), fast.GetData() + fast.Num()), expected);
+        EXPECT_EQ(fast.Tell(), (INT)expected.size());
+        EXPECT_EQ(fast.TotalSize(), (INT)expected.size());
+    }
+}
+
+TEST_F(ArchiveTest, AWriterInErrorWritesNothingMore) {
+    // The error comes at another place of the room each time; both writers keep exactly the bytes
+    // written before it and log it once.
+    Log->ExpectLine(u"Archive memory: seek to 999999 outside");
+    TArray<BYTE> slow;
+    FArchiveMemoryWriter slowWriter(slow);
+    WriteEveryField(slowWriter);
+    const INT total = slow.Num();
+    for (INT room = 0; room <= total; room += 7) {
+        SCOPED_TRACE(room);
+        TArray<BYTE> array;
+        FArchiveMemoryWriter arrayWriter(array);
+        FArchiveMemoryWriter own(FString(u"memory"));
+        own.Reserve(room);
+        for (FArchive* ar : {(FArchive*)&arrayWriter, (FArchive*)&own}) {
+            WriteEveryField(*ar);
+            ar->Seek(999999);
+            EXPECT_TRUE(ar->IsError());
+            WriteEveryField(*ar);
+            INT more = 5;
+            *ar << more;
+            ar->SerializeBytes(&more, 4);
+            EXPECT_EQ(ar->Tell(), total);
+        }
+        EXPECT_EQ(array.Num(), total);
+        EXPECT_EQ(ToBytes(array), ToBytes(slow));
+        EXPECT_EQ(Bytes(own.GetData(), own.GetData() + own.Num()), ToBytes(slow));
+    }
+    EXPECT_EQ(Log->Count(u"Archive memory:"), 2 * (total / 7 + 1));
+}
+
 TEST_F(ArchiveTest, WriterSeeksAndOverwrites) {
     TArray<BYTE> buf;
     FArchiveMemoryWriter out(buf);
