@@ -13,21 +13,11 @@ const TCHAR* const UNDEFINED = u"undefined";
 
 UBOOL IsGiven(const FString& value) { return !value.IsEmpty() && !(value == UNDEFINED); }
 
-// The letter case rule of FString's comparison: ASCII letters fold.
-inline TCHAR Fold(TCHAR c) { return (c >= 'a' && c <= 'z') ? TCHAR(c - 'a' + 'A') : c; }
-
-// Over the first len characters of text, up to a zero.
-size_t HashNoCase(const TCHAR* text, INT len) {
-    size_t h = 1469598103934665603ull;
-    for (INT i = 0; i < len && text[i]; ++i) h = (h ^ Fold(text[i])) * 1099511628211ull;
-    return h;
-}
-
 // Whether name equals the first len characters of text (up to a zero) without regard to case.
 bool SameNoCase(const TCHAR* name, const TCHAR* text, INT len) {
     for (INT i = 0;; ++i) {
         const TCHAR a = name[i], b = i < len ? text[i] : TCHAR(0);
-        if (Fold(a) != Fold(b)) return false;
+        if (appToUpper(a) != appToUpper(b)) return false;
         if (!a) return true;
     }
 }
@@ -77,16 +67,16 @@ const XMLDefinitionCheck::NameTable::Slot* XMLDefinitionCheck::NameTable::Seek(c
 }
 
 XMLWindowData* XMLDefinitionCheck::NameTable::Find(const TCHAR* text, INT len) const {
-    return Seek(text, len, HashNoCase(text, len))->Record;
+    return Seek(text, len, FStringNoCaseHash::Of(text, len))->Record;
 }
 
 UBOOL XMLDefinitionCheck::NameTable::Contains(const TCHAR* text, INT len) const {
-    return Seek(text, len, HashNoCase(text, len))->Name != nullptr;
+    return Seek(text, len, FStringNoCaseHash::Of(text, len))->Name != nullptr;
 }
 
 void XMLDefinitionCheck::NameTable::Add(const FString& name, XMLWindowData* record) {
     if (2 * (m_used + 1) > m_slots.size()) Grow();
-    const size_t hash = HashNoCase(*name, name.Len());
+    const size_t hash = FStringNoCaseHash::Of(*name, name.Len());
     Slot& slot = const_cast<Slot&>(*Seek(*name, name.Len(), hash));
     if (slot.Name) return;
     slot = Slot{hash, *name, record};

@@ -65,13 +65,9 @@ UBOOL XMLManager::LoadDocument(const FString& path, XMLDocument** out) {
 template <class... Args>
 XMLNode* XMLManager::MakeNode(Args... args) {
     // A conversion makes a wrapper for nearly every element of every document and drops them all
-    // at once: they are cut from blocks instead of being one heap block each.
-    if (m_NodesInLastBlock == NodesPerBlock) {
-        m_NodeBlocks.AddItem(::operator new(sizeof(XMLNode) * NodesPerBlock, std::align_val_t(alignof(XMLNode))));
-        m_NodesInLastBlock = 0;
-    }
-    void* place = static_cast<BYTE*>(m_NodeBlocks.Last()) + sizeof(XMLNode) * (size_t)m_NodesInLastBlock++;
-    XMLNode* wrapper = new (place) XMLNode(args..., this);
+    // at once: they are cut from the nodes' memory instead of being one heap block each.
+    static_assert(alignof(XMLNode) <= 8, "the nodes' memory is 8-aligned");
+    XMLNode* wrapper = new (AllocateNodeMemory(sizeof(XMLNode))) XMLNode(args..., this);
     m_Nodes.AddItem(wrapper);
     return wrapper;
 }
@@ -113,9 +109,6 @@ UBOOL XMLManager::UnloadDocuments() {
 UBOOL XMLManager::DestroyNodes() {
     for (XMLNode* node : m_Nodes) node->~XMLNode();
     m_Nodes.Empty();
-    for (void* block : m_NodeBlocks) ::operator delete(block, std::align_val_t(alignof(XMLNode)));
-    m_NodeBlocks.Empty();
-    m_NodesInLastBlock = NodesPerBlock;
     for (void* block : m_TableBlocks) ::operator delete(block);
     m_TableBlocks.Empty();
     m_TableBytesUsed = TableBlockBytes;

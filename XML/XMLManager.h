@@ -26,7 +26,8 @@ public:
     // A new wrapper of a child that the document's reader names by its handle, kept until
     // DestroyNodes.
     XMLNode* CreateChildNode(IXMLDOMNodeReader* reader, const XMLDOMNODE_* handle);
-    // Memory for a wrapper's own tables (its children), kept until DestroyNodes; 8-aligned.
+    // Memory for the wrappers and their own tables (their children), kept until DestroyNodes;
+    // 8-aligned.
     void* AllocateNodeMemory(size_t bytes);
     UBOOL UnloadSchema();
     UBOOL UnloadDocuments();
@@ -51,17 +52,12 @@ public:
 
 private:
     XMLSchemaCollection* m_pSchemaCollection = nullptr;
-    // Makes a wrapper in the blocks below; DestroyNodes ends every wrapper and frees them.
+    // Makes a wrapper in the nodes' memory; DestroyNodes ends every wrapper and frees it.
     template <class... Args>
     XMLNode* MakeNode(Args... args);
     TArray<XMLNode*> m_Nodes;
-    // The wrappers' memory: blocks of NodesPerBlock wrappers, the last one filled up to
-    // m_NodesInLastBlock.
-    enum { NodesPerBlock = 256 };
-    TArray<void*> m_NodeBlocks;
-    INT m_NodesInLastBlock = NodesPerBlock;
-    // The wrappers' tables: blocks of TableBlockBytes (a larger table gets a block of its own),
-    // the last one used up to m_TableBytesUsed.
+    // The nodes' memory (wrappers and their tables): blocks of TableBlockBytes (a larger table
+    // gets a block of its own), the last one used up to m_TableBytesUsed.
     enum { TableBlockBytes = 16384 };
     TArray<void*> m_TableBlocks;
     size_t m_TableBytesUsed = TableBlockBytes;

@@ -42,15 +42,13 @@ bool WidenAsciiRun(const char* utf8, TCHAR* run, size_t size) {
     return true;
 }
 
-inline TCHAR FoldAscii(TCHAR c) { return c >= 'a' && c <= 'z' ? TCHAR(c - 'a' + 'A') : c; }
-
 // Whether UTF-8 text equals an ASCII keyword as FString's comparison finds the decoded text
 // equal to it: ASCII letters fold, and a character beyond ASCII equals no character of the
 // keyword (every keyword of the tables is ASCII).
 bool SameAsAsciiKeyword(const char* utf8, const TCHAR* keyword) {
     for (;; ++utf8, ++keyword) {
         const TCHAR c = (TCHAR)(unsigned char)*utf8;
-        if (FoldAscii(c) != FoldAscii(*keyword)) return false;
+        if (appToUpper(c) != appToUpper(*keyword)) return false;
         if (!c) return true;
     }
 }

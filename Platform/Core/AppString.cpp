@@ -34,9 +34,6 @@ TCHAR* appStrcat(TCHAR* dest, const TCHAR* src) {
     return dest;
 }
 
-// Inline for the comparisons below, which run on every look-up by name.
-static inline TCHAR FoldUpper(TCHAR c) { return (c >= 'a' && c <= 'z') ? TCHAR(c - 'a' + 'A') : c; }
-TCHAR appToUpper(TCHAR c) { return FoldUpper(c); }
 TCHAR appToLower(TCHAR c) { return (c >= 'A' && c <= 'Z') ? TCHAR(c - 'A' + 'a') : c; }
 UBOOL appIsDigit(TCHAR c) { return c >= '0' && c <= '9'; }
 UBOOL appIsAlpha(TCHAR c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -69,7 +66,7 @@ INT appStrnicmp(const TCHAR* a, const TCHAR* b, INT count) {
     a = a ? a : kEmpty;
     b = b ? b : kEmpty;
     for (INT i = 0; i < count; ++i) {
-        TCHAR ca = FoldUpper(a[i]), cb = FoldUpper(b[i]);
+        TCHAR ca = appToUpper(a[i]), cb = appToUpper(b[i]);
         if (ca != cb) return ca < cb ? -1 : 1;
         if (!ca) return 0;
     }

@@ -22,7 +22,9 @@ CORE_API const TCHAR* appStrfind(const TCHAR* s, const TCHAR* find);
 CORE_API const TCHAR* appStrchr(const TCHAR* s, TCHAR c);
 CORE_API const TCHAR* appStrrchr(const TCHAR* s, TCHAR c);
 CORE_API TCHAR* appStrupr(TCHAR* s);
-CORE_API TCHAR appToUpper(TCHAR c);
+// ASCII letters to upper case, nothing else: the case rule of every comparison without regard
+// to case (inline: the comparisons and hashes of names run it per character).
+inline TCHAR appToUpper(TCHAR c) { return (c >= 'a' && c <= 'z') ? TCHAR(c - 'a' + 'A') : c; }
 CORE_API TCHAR appToLower(TCHAR c);
 CORE_API UBOOL appIsDigit(TCHAR c);
 CORE_API UBOOL appIsAlpha(TCHAR c);

@@ -135,36 +135,32 @@ FArchive& operator<<(FArchive& ar, FString& s) {
     }
     const bool narrow = std::all_of(chars, chars + len, [](TCHAR c) { return c < 0x100; });
     INT count = narrow ? len + 1 : -(len + 1);
-    // The characters with their zero: one byte each, or two.
+    // The characters with their zero: one byte each, or two little-endian units.
     const long long size = narrow ? (long long)len + 1 : ((long long)len + 1) * 2;
+    auto storeChars = [&](BYTE* out) {
+        if (narrow) {
+            for (INT i = 0; i <= len; ++i) out[i] = (BYTE)chars[i];
+        } else {
+            StoreUnits(out, chars, len + 1);
+        }
+    };
     if (size <= INT_MAX - 4) {
         if (BYTE* out = ar.WriteRoom(4 + (INT)size)) {
             // The count and the characters straight into the archive's buffer.
             StoreLittleEndian(out, count);
-            out += 4;
-            if (narrow) {
-                for (INT i = 0; i <= len; ++i) out[i] = (BYTE)chars[i];
-            } else {
-                StoreUnits(out, chars, len + 1);
-            }
+            storeChars(out + 4);
             return ar;
         }
     }
     ar << count;
-    if (narrow) {
-        // The bytes with their zero in one write (on the stack for the usual short strings).
-        FScratchBytes scratch(len + 1);
-        BYTE* bytes = scratch.Data();
-        for (INT i = 0; i <= len; ++i) bytes[i] = (BYTE)chars[i];
-        ar.SerializeBytes(bytes, len + 1);
-    } else if constexpr (std::endian::native == std::endian::little) {
+    if (!narrow && std::endian::native == std::endian::little) {
         // The units and the zero after them as they stand in memory.
         ar.SerializeBytes(const_cast<TCHAR*>(chars), (len + 1) * 2);
     } else {
-        for (INT i = 0; i <= len; ++i) {
-            TCHAR c = chars[i];
-            ar << c;
-        }
+        // In one write (on the stack for the usual short strings).
+        FScratchBytes scratch((INT)size);
+        storeChars(scratch.Data());
+        ar.SerializeBytes(scratch.Data(), (INT)size);
     }
     return ar;
 }

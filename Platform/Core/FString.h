@@ -76,14 +76,11 @@ inline INT appStricmp(const FString& a, const FString& b) { return appStricmp(*a
 
 // Case-insensitive hash, matching operator==.
 struct FStringNoCaseHash {
-    size_t operator()(const FString& s) const {
-        // ASCII letters fold as appToUpper folds them, inline: every look-up by name hashes.
+    size_t operator()(const FString& s) const { return Of(*s, s.Len()); }
+    // The hash of the first len characters of text, up to a zero (where the comparison stops).
+    static size_t Of(const TCHAR* text, INT len) {
         size_t h = 1469598103934665603ull;
-        const TCHAR* p = *s;
-        for (INT i = 0, n = s.Len(); i < n; ++i) {
-            const TCHAR c = p[i] >= 'a' && p[i] <= 'z' ? TCHAR(p[i] - 'a' + 'A') : p[i];
-            h = (h ^ c) * 1099511628211ull;
-        }
+        for (INT i = 0; i < len && text[i]; ++i) h = (h ^ appToUpper(text[i])) * 1099511628211ull;
         return h;
     }
 };

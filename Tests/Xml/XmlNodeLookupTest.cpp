@@ -203,7 +203,7 @@ TEST_F(XmlNodeLookupTest, ReaderGivesValuesInPlaceAndTheBitsOfEveryName) {
          "<!--c--><\xC3\xA9/></E>");
     IXMLDOMNodeReader* reader = nullptr;
     ASSERT_EQ(Dom->QueryInterface(IID_IXMLDOMNodeReader, reinterpret_cast<void**>(&reader)), S_OK);
-    XMLDOMHANDLE e = reader->FindChild(reader->HandleOf(DomRoot), nullptr, u"E", 0);
+    XMLDOMHANDLE e = reader->FirstChild(reader->HandleOf(DomRoot));
     ASSERT_NE(e, nullptr);
     const char* text = reinterpret_cast<const char*>(1);
     ASSERT_TRUE(reader->FindAttributeText(e, u"one", &text));

@@ -154,9 +154,6 @@ public:
     // Whether get_nodeName of the node equals name, compared in place; with foldCase the ASCII
     // letters fold as the engine's case-insensitive comparison folds them.
     virtual BOOL NameIs(XMLDOMHANDLE node, const TCHAR* name, BOOL foldCase) = 0;
-    // The first child after after (from the first child when after is null), in the order of
-    // FirstChild and NextSibling, whose name NameIs name; null when there is none.
-    virtual XMLDOMHANDLE FindChild(XMLDOMHANDLE node, XMLDOMHANDLE after, const TCHAR* name, BOOL foldCase) = 0;
     // The text of the element's attribute of that name (as getNamedItem finds it and get_text
     // reads it) into text; false, text untouched, when the node has no such attribute.
     virtual BOOL GetAttribute(XMLDOMHANDLE node, const TCHAR* name, FString* text) = 0;
@@ -172,8 +169,6 @@ public:
     // first capacity of them into handles, with the name bits of each into bits; answers how
     // many children there are in all.
     virtual INT ListChildren(XMLDOMHANDLE node, XMLDOMHANDLE* handles, QWORD* bits, INT capacity) = 0;
-    // A node object of the handle, with one reference (null for null).
-    virtual IXMLDOMNode* Wrap(XMLDOMHANDLE node) = 0;
 };
 
 WIN32XML_API extern const IID IID_IXMLDOMNodeReader;

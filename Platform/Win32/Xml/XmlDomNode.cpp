@@ -58,7 +58,8 @@ HRESULT QueryUnknown(IUnknown* self, REFIID riid, void** ppv) {
     return E_NOINTERFACE;
 }
 
-// XmlNodeOps::QualifiedNameIs, inlined into the loop of FindAttribute.
+// True when the node's qualified name ("prefix:name" or "name") is exactly name; nothing is
+// converted or allocated.
 inline bool SameQualifiedName(xmlNodePtr node, const TCHAR* name) {
     const TCHAR* p = name;
     // Most names differ in their first letter: an unprefixed ASCII name is turned down there.
@@ -112,8 +113,6 @@ bool SelectDocumentElement(const XmlDocRef& doc, const TCHAR* expression, std::v
     return true;
 }
 }  // namespace
-
-bool XmlNodeOps::QualifiedNameIs(xmlNodePtr node, const TCHAR* name) { return SameQualifiedName(node, name); }
 
 xmlNodePtr XmlNodeOps::FindAttribute(xmlNodePtr element, const TCHAR* name) {
     if (!element || element->type != XML_ELEMENT_NODE || !name) return nullptr;

@@ -34,9 +34,6 @@ public:
             return false;
         }
     }
-    // True when the node's qualified name ("prefix:name" or "name") is exactly name; nothing
-    // is converted or allocated.
-    static bool QualifiedNameIs(xmlNodePtr node, const TCHAR* name);
     // The element's attribute of that qualified name, or null.
     static xmlNodePtr FindAttribute(xmlNodePtr element, const TCHAR* name);
     // The value of an attribute that is one piece of text, where it stands; null for any other

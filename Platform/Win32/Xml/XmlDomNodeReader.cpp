@@ -21,7 +21,7 @@ const TCHAR* FixedName(xmlNodePtr node) {
     }
 }
 
-inline TCHAR Fold(TCHAR c, BOOL foldCase) { return foldCase && c >= 'a' && c <= 'z' ? TCHAR(c - 'a' + 'A') : c; }
+inline TCHAR Fold(TCHAR c, BOOL foldCase) { return foldCase ? appToUpper(c) : c; }
 
 // Compares the ASCII text s with the UTF-16 text at p; on a match p is moved past it. Answers
 // -1 at the first byte that is not ASCII, so that the caller can compare the decoded name.
@@ -121,21 +121,6 @@ BOOL XmlDomNodeReader::NameIs(XMLDOMHANDLE handle, const TCHAR* name, BOOL foldC
     return NodeNameIs(node, name, foldCase);
 }
 
-XMLDOMHANDLE XmlDomNodeReader::FindChild(XMLDOMHANDLE handle, XMLDOMHANDLE after, const TCHAR* name, BOOL foldCase) {
-    xmlNodePtr node = ToNode(handle);
-    if (!node || !name) return nullptr;
-    xmlNodePtr c = after ? ToNode(after)->next : (node->type == XML_ELEMENT_NODE || node->type == XML_DOCUMENT_NODE ? node->children : nullptr);
-    const TCHAR first = Fold(name[0], foldCase);
-    for (; c; c = c->next) {
-        // An unprefixed element whose ASCII name starts with another letter is passed over here.
-        if (c->type == XML_ELEMENT_NODE && (!c->ns || !c->ns->prefix) && c->name && c->name[0] < 0x80 &&
-            Fold((TCHAR)c->name[0], foldCase) != first)
-            continue;
-        if (XmlNodeOps::IsListedChild(c) && NodeNameIs(c, name, foldCase)) return ToHandle(c);
-    }
-    return nullptr;
-}
-
 namespace {
 BOOL NodeNameIs(xmlNodePtr node, const TCHAR* name, BOOL foldCase) {
     if (const TCHAR* fixed = FixedName(node)) return SameText(fixed, name, foldCase);
@@ -196,4 +181,3 @@ INT XmlDomNodeReader::ListChildren(XMLDOMHANDLE handle, XMLDOMHANDLE* handles, Q
     return count;
 }
 
-IXMLDOMNode* XmlDomNodeReader::Wrap(XMLDOMHANDLE handle) { return XmlNodeOps::Wrap(m_doc, ToNode(handle)); }

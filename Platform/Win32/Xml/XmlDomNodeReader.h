@@ -15,13 +15,11 @@ public:
     XMLDOMHANDLE NextSibling(XMLDOMHANDLE node) override;
     void GetName(XMLDOMHANDLE node, FString* name) override;
     BOOL NameIs(XMLDOMHANDLE node, const TCHAR* name, BOOL foldCase) override;
-    XMLDOMHANDLE FindChild(XMLDOMHANDLE node, XMLDOMHANDLE after, const TCHAR* name, BOOL foldCase) override;
     BOOL GetAttribute(XMLDOMHANDLE node, const TCHAR* name, FString* text) override;
     BOOL FindAttributeText(XMLDOMHANDLE node, const TCHAR* name, const char** text) override;
     QWORD NameBits(XMLDOMHANDLE node) override;
     QWORD AttributeNameBits(XMLDOMHANDLE node) override;
     INT ListChildren(XMLDOMHANDLE node, XMLDOMHANDLE* handles, QWORD* bits, INT capacity) override;
-    IXMLDOMNode* Wrap(XMLDOMHANDLE node) override;
 
     static XMLDOMHANDLE ToHandle(xmlNodePtr node) { return reinterpret_cast<XMLDOMHANDLE>(node); }
     static xmlNodePtr ToNode(XMLDOMHANDLE handle) { return reinterpret_cast<xmlNodePtr>(const_cast<XMLDOMNODE_*>(handle)); }
