@@ -223,11 +223,13 @@ UBOOL XMLDataManager::SaveXdat(XMLDataManager* readBack) {
     guard(XMLDataManager::SaveXdat);
     // The new file is written beside the old one, its bytes are read back whole by this reader,
     // and only then is it put in the old one's place: a file the next start could not import
-    // never replaces a good one.
+    // never replaces a good one. The two files trade places, and the next conversion writes over
+    // the old one where it stands: its disk space is reused instead of being freed and taken
+    // anew each time.
     m_SaveError = FString();
     const FString temp = FString(XdatFileName()) + u".new";
     FString reason;
-    FArchive* writer = GFileManager->CreateFileWriter(*temp, FILEWRITE_EvenIfReadOnly, GNull);
+    FArchive* writer = GFileManager->CreateFileWriter(*temp, FILEWRITE_EvenIfReadOnly | FILEWRITE_Reuse, GNull);
     if (!writer) {
         reason = FString::Printf(u"%s cannot be created (%s)", *temp, *GFileManager->GetLastError());
     } else {
@@ -256,7 +258,7 @@ UBOOL XMLDataManager::SaveXdat(XMLDataManager* readBack) {
             else if (check.GetWindowDataList().Num() != m_WindowData.Num())
                 reason = FString::Printf(u"the file written reads back %d windows instead of %d", check.GetWindowDataList().Num(),
                                          m_WindowData.Num());
-            else if (!GFileManager->Move(XdatFileName(), *temp, 1, 1))
+            else if (!GFileManager->SwapIntoPlace(XdatFileName(), *temp, 1))
                 reason = FString::Printf(u"%s cannot replace it (%s)", *temp, *GFileManager->GetLastError());
             else if (readBack)
                 readBack->TakeRecords(check);

@@ -15,8 +15,9 @@ FString Failure(const TCHAR* what) { return FString::Printf(u"%s (%s)", what, *F
 }  // namespace
 
 FArchiveFileWriter::FArchiveFileWriter(std::FILE* file, const FString& name, const std::string& writePath,
-                                       const std::string& finalPath, UBOOL unbuffered)
-    : FArchive(0), m_file(file), m_name(name), m_writePath(writePath), m_finalPath(finalPath), m_unbuffered(unbuffered) {
+                                       const std::string& finalPath, UBOOL unbuffered, UBOOL inPlace)
+    : FArchive(0), m_file(file), m_name(name), m_writePath(writePath), m_finalPath(finalPath), m_unbuffered(unbuffered),
+      m_inPlace(inPlace) {
     if (m_file) {
         long end = std::ftell(m_file);
         m_pos = m_size = end > 0 && end < INT_MAX ? (INT)end : 0;
@@ -53,7 +54,7 @@ void FArchiveFileWriter::Flush() {
 }
 
 void FArchiveFileWriter::BeginClose() {
-    if (m_closed || m_writebackStarted || IsError() || m_finalPath.empty()) return;
+    if (m_closed || m_writebackStarted || IsError() || !Syncs()) return;
     m_writebackStarted = 1;
     if (std::fflush(m_file) != 0 || std::ferror(m_file)) {
         SetError(Failure(u"the file could not be written"));
@@ -67,7 +68,9 @@ UBOOL FArchiveFileWriter::Close() {
     if (m_closed) return m_closeResult;
     m_closed = 1;
     if (!IsError() && (std::fflush(m_file) != 0 || std::ferror(m_file))) SetError(Failure(u"the file could not be written"));
-    if (!IsError() && !m_finalPath.empty() && fsync(fileno(m_file)) != 0) SetError(Failure(u"the file could not be written"));
+    // A file written in place keeps no bytes of what it held beyond the new end.
+    if (!IsError() && m_inPlace && ftruncate(fileno(m_file), m_size) != 0) SetError(Failure(u"the file could not be written"));
+    if (!IsError() && Syncs() && fsync(fileno(m_file)) != 0) SetError(Failure(u"the file could not be written"));
     if (std::fclose(m_file) != 0 && !IsError()) SetError(Failure(u"the file could not be closed"));
     m_file = nullptr;
     if (!m_finalPath.empty()) {
@@ -77,6 +80,10 @@ UBOOL FArchiveFileWriter::Close() {
             std::remove(m_writePath.c_str());
             GWarn->Logf(NAME_Warning, u"Archive %s: not written; any earlier file is kept", *m_name);
         }
+    } else if (m_inPlace && IsError()) {
+        // What it held is partly overwritten: no file is better than a mixed one.
+        std::remove(m_writePath.c_str());
+        GWarn->Logf(NAME_Warning, u"Archive %s: not written; the file is deleted", *m_name);
     }
     m_closeResult = !IsError();
     return m_closeResult;

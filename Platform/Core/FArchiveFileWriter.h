@@ -3,7 +3,9 @@
 // A writer that replaces a file writes into a temporary file beside it and renames it over the
 // target only when Close finds every write succeeded, so a failed write never destroys the good
 // file. A writer that appends, or that writes unbuffered (a log that must keep each line even if
-// the process dies), writes to the target itself.
+// the process dies), writes to the target itself. A writer in place (FILEWRITE_Reuse) writes over
+// the target from its start; Close cuts it to the bytes written and syncs it, and a failure
+// deletes it.
 #pragma once
 
 #include "FArchive.h"
@@ -15,7 +17,7 @@ class CORE_API FArchiveFileWriter : public FArchive {
 public:
     // file writes to writePath; when finalPath is not empty, Close renames writePath to it.
     FArchiveFileWriter(std::FILE* file, const FString& name, const std::string& writePath, const std::string& finalPath,
-                       UBOOL unbuffered);
+                       UBOOL unbuffered, UBOOL inPlace = 0);
     ~FArchiveFileWriter() override;
 
     void Serialize(void* data, INT length) override;
@@ -25,7 +27,7 @@ public:
     void Flush() override;
     // Answers true when the file is complete in its place.
     UBOOL Close() override;
-    // For a writer that replaces a file: flushes what is written and asks the system to start
+    // For a writer that replaces a file or writes in place: flushes what is written and asks the system to start
     // taking it to the disk now, so that the caller can do other work while the disk is busy and
     // the sync at Close has less left to wait for. Nothing may be written after it; Close then
     // syncs, reports and finishes exactly as it would have.
@@ -33,11 +35,16 @@ public:
     FString GetArchiveName() const override { return m_name; }
 
 private:
+    // Whether Close syncs the file before answering: a file that replaces another, or a file
+    // written in place.
+    UBOOL Syncs() const { return !m_finalPath.empty() || m_inPlace; }
+
     std::FILE* m_file;
     FString m_name;
     std::string m_writePath;
     std::string m_finalPath;
     UBOOL m_unbuffered;
+    UBOOL m_inPlace;
     INT m_pos = 0;
     INT m_size = 0;
     UBOOL m_closed = 0;

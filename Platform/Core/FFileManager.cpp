@@ -7,6 +7,7 @@
 #include "FArchiveMemoryReader.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,6 +91,23 @@ bool IsReadOnly(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP
 
 // The system's text for an error number.
 FString SystemReason(int number) { return FString::FromUtf8(std::strerror(number)); }
+
+// The folder part of a real path ("." for a bare name).
+std::string FolderOf(const std::string& real) {
+    size_t slash = real.rfind('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : real.substr(0, slash);
+}
+
+// Syncs a folder's entries to the disk; false (errno set) when it cannot.
+bool SyncFolder(const std::string& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = fsync(fd) == 0;
+    const int number = errno;
+    close(fd);
+    errno = number;
+    return synced;
+}
 
 FArchive* OpenFailed(FString& lastError, FOutputDevice* error, DWORD noFail, const TCHAR* what, const TCHAR* filename,
                      const FString& reason) {
@@ -233,8 +251,18 @@ FArchive* FFileManager::CreateFileWriter(const TCHAR* filename, DWORD writeFlags
         return new FArchiveFileWriter(f, FString(filename), real, std::string(), (writeFlags & FILEWRITE_Unbuffered) != 0);
     }
 
+    if (exists && (writeFlags & FILEWRITE_Reuse)) {
+        // Only a plain file with no other name is written over: not a link, whose target is
+        // someone else's file, and not a file that another name still shows.
+        int fd = open(real.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat own;
+        if (fd >= 0 && fstat(fd, &own) == 0 && S_ISREG(own.st_mode) && own.st_nlink == 1)
+            if (std::FILE* f = fdopen(fd, "wb")) return new FArchiveFileWriter(f, FString(filename), real, std::string(), 0, 1);
+        if (fd >= 0) close(fd);
+    }
+
+    const std::string dir = FolderOf(real);
     size_t slash = real.rfind('/');
-    std::string dir = slash == std::string::npos ? std::string(".") : real.substr(0, slash);
     std::string base = slash == std::string::npos ? real : real.substr(slash + 1);
     std::string tmpl = JoinPath(dir, "." + base + ".XXXXXX");
     int fd = mkstemp(tmpl.data());
@@ -250,29 +278,56 @@ FArchive* FFileManager::CreateFileWriter(const TCHAR* filename, DWORD writeFlags
     return new FArchiveFileWriter(f, FString(filename), tmpl, real, 0);
 }
 
-UBOOL FFileManager::Move(const TCHAR* dest, const TCHAR* src, UBOOL replace, UBOOL evenReadOnly) {
-    std::string from, to;
+UBOOL FFileManager::CheckMove(const TCHAR* dest, const TCHAR* src, UBOOL replace, UBOOL evenReadOnly, std::string& from,
+                              std::string& to, struct stat& destStat, bool& destExists) {
     if (!Resolve(src, from) || !Resolve(dest, to)) {
         m_lastError = u"the path is refused";
         return 0;
     }
-    struct stat st;
-    if (lstat(from.c_str(), &st) != 0) {
+    if (lstat(from.c_str(), &destStat) != 0) {
         m_lastError = SystemReason(errno);
         return 0;
     }
-    if (lstat(to.c_str(), &st) == 0) {
-        if (!replace) {
-            m_lastError = u"the file exists";
-            return 0;
-        }
-        if (IsReadOnly(st) && !evenReadOnly) {
-            m_lastError = u"the file is read-only";
-            return 0;
-        }
+    destExists = lstat(to.c_str(), &destStat) == 0;
+    if (destExists && !replace) {
+        m_lastError = u"the file exists";
+        return 0;
     }
+    if (destExists && IsReadOnly(destStat) && !evenReadOnly) {
+        m_lastError = u"the file is read-only";
+        return 0;
+    }
+    return 1;
+}
+
+UBOOL FFileManager::Move(const TCHAR* dest, const TCHAR* src, UBOOL replace, UBOOL evenReadOnly) {
+    std::string from, to;
+    struct stat st;
+    bool exists = false;
+    if (!CheckMove(dest, src, replace, evenReadOnly, from, to, st, exists)) return 0;
     if (std::rename(from.c_str(), to.c_str()) != 0) {
         m_lastError = SystemReason(errno);
+        return 0;
+    }
+    return 1;
+}
+
+UBOOL FFileManager::SwapIntoPlace(const TCHAR* dest, const TCHAR* src, UBOOL evenReadOnly) {
+    std::string from, to;
+    struct stat st;
+    bool exists = false;
+    if (!CheckMove(dest, src, 1, evenReadOnly, from, to, st, exists)) return 0;
+    // A file system that cannot trade places answers an error, and the move is made instead.
+    const bool swapped = exists && S_ISREG(st.st_mode) && renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
+    if (!swapped && std::rename(from.c_str(), to.c_str()) != 0) {
+        m_lastError = SystemReason(errno);
+        return 0;
+    }
+    // Until the folder is on disk, a power loss could show the old file under dest again, and
+    // the next write in place of src would be writing over it.
+    const std::string folder = FolderOf(to), other = FolderOf(from);
+    if (!SyncFolder(folder) || (other != folder && !SyncFolder(other))) {
+        m_lastError = FString::Printf(u"the folder could not be synced (%s)", *SystemReason(errno));
         return 0;
     }
     return 1;

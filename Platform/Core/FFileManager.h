@@ -11,6 +11,8 @@
 #include "FArchive.h"
 #include "OutputDevice.h"
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -25,6 +27,11 @@ enum EFileWrite {
     FILEWRITE_Unbuffered = 0x08,        // every write reaches the file at once
     FILEWRITE_Append = 0x10,            // write after the existing content
     FILEWRITE_AllowRead = 0x20,         // others may read while it is written
+    // A scratch file that nothing reads while it is written: a plain file of its own (not a
+    // link) is overwritten where it stands and keeps its disk space; Close cuts it to what was
+    // written and syncs it. A missing file, or one that cannot be overwritten so, is written as a
+    // replacing writer writes. A failed write deletes it.
+    FILEWRITE_Reuse = 0x40,
 };
 
 class CORE_API FFileManager {
@@ -48,6 +55,14 @@ public:
     // Moves (renames) a file onto dest; an existing dest is replaced only with replace, a
     // read-only one only with evenReadOnly too.
     UBOOL Move(const TCHAR* dest, const TCHAR* src, UBOOL replace = 1, UBOOL evenReadOnly = 0);
+    // Puts src, a file written and synced, in dest's place in one step, and a plain file that
+    // was at dest in src's place (the two trade places), so that writing src again with
+    // FILEWRITE_Reuse reuses the old file's disk space instead of freeing it and taking new.
+    // Where they cannot trade places (nothing or no plain file at dest, or a file system that
+    // cannot), src is moved over dest as Move does. The folder is synced before it answers, so
+    // the file left at src is no longer dest's after a power loss. A read-only dest is replaced
+    // only with evenReadOnly.
+    UBOOL SwapIntoPlace(const TCHAR* dest, const TCHAR* src, UBOOL evenReadOnly = 0);
     // The system's reason for the last open or move that failed ("Permission denied").
     const FString& GetLastError() const { return m_lastError; }
     // A reader over bytes that the caller keeps alive.
@@ -80,6 +95,10 @@ public:
 
 private:
     UBOOL Resolve(const TCHAR* path, std::string& real, UBOOL quiet = 0);
+    // The checks of a move of src onto dest: both paths resolved, src there, and dest (whose
+    // status it gives) replaceable as asked. False with the reason in m_lastError.
+    UBOOL CheckMove(const TCHAR* dest, const TCHAR* src, UBOOL replace, UBOOL evenReadOnly, std::string& from, std::string& to,
+                    struct stat& destStat, bool& destExists);
 
     std::string m_root;              // canonical real path of the game folder
     std::vector<std::string> m_work; // the working directory, as components below the root

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -169,6 +170,106 @@ TEST_F(FileManagerTest, ClosingWhileTheDiskTakesTheFileEndsAsClose) {
     }
     EXPECT_EQ(ReadGameFile("System/Interface.xdat"), "abc");
     EXPECT_EQ(Entries("System"), std::vector<std::string>{"Interface.xdat"});
+}
+
+namespace {
+ino_t InodeOf(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+}  // namespace
+
+TEST_F(FileManagerTest, AScratchFileIsWrittenInPlaceAndTradesPlacesWithTheFile) {
+    const std::string dir = GameDir() + "/System/";
+    WriteGameFile("System/Interface.xdat", "old file");
+    WriteGameFile("System/Interface.xdat.new", "an earlier and longer scratch");
+    const ino_t scratch = InodeOf(dir + "Interface.xdat.new"), old = InodeOf(dir + "Interface.xdat");
+    // Written over where it stands, and cut to the new bytes.
+    ASSERT_TRUE(WriteAll(u"Interface.xdat.new", "fresh", FILEWRITE_Reuse));
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat.new"), "fresh");
+    EXPECT_EQ(InodeOf(dir + "Interface.xdat.new"), scratch);
+    EXPECT_EQ(Entries("System"), (std::vector<std::string>{"Interface.xdat", "Interface.xdat.new"}));
+    // The two trade places: the old file is the next scratch.
+    ASSERT_TRUE(GFileManager->SwapIntoPlace(u"Interface.xdat", u"Interface.xdat.new"));
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat"), "fresh");
+    EXPECT_EQ(InodeOf(dir + "Interface.xdat"), scratch);
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat.new"), "old file");
+    EXPECT_EQ(InodeOf(dir + "Interface.xdat.new"), old);
+}
+
+TEST_F(FileManagerTest, AScratchFileThatIsNotPlainlyItsOwnIsWrittenAnew) {
+    const std::string dir = GameDir() + "/System/";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"missing", [] {}},
+        {"a link to another file", [&] { fs::create_symlink("other.txt", dir + "scratch.bin"); }},
+        {"a second name of another file", [&] { fs::create_hard_link(dir + "other.txt", dir + "scratch.bin"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir + "scratch.bin");
+        WriteGameFile("System/other.txt", "someone else's");
+        c.make();
+        ASSERT_TRUE(WriteAll(u"scratch.bin", "new bytes", FILEWRITE_Reuse));
+        EXPECT_EQ(ReadGameFile("System/scratch.bin"), "new bytes");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir + "scratch.bin")));
+        EXPECT_EQ(ReadGameFile("System/other.txt"), "someone else's");
+        EXPECT_NE(InodeOf(dir + "scratch.bin"), InodeOf(dir + "other.txt"));
+    }
+}
+
+TEST_F(FileManagerTest, AFailedWriteInPlaceDeletesTheScratchFile) {
+    WriteGameFile("System/scratch.bin", "an earlier scratch");
+    std::unique_ptr<FArchive> ar(GFileManager->CreateFileWriter(u"scratch.bin", FILEWRITE_Reuse));
+    ASSERT_NE(ar, nullptr);
+    Log->ExpectLine(u"Archive scratch.bin: the file could not be written (File too large)");
+    Log->ExpectLine(u"Archive scratch.bin: not written; the file is deleted");
+    {
+        FFileSizeLimit small(4);
+        ar->Serialize(const_cast<char*>("a longer content"), 16);
+        EXPECT_FALSE(ar->Close());
+    }
+    EXPECT_EQ(Entries("System"), std::vector<std::string>{});
+}
+
+TEST_F(FileManagerTest, SwappingIntoPlaceMovesWhereTheFilesCannotTradePlaces) {
+    const std::string dir = GameDir() + "/System/";
+    // Nothing in the place: a move.
+    WriteGameFile("System/a.new", "one");
+    ASSERT_TRUE(GFileManager->SwapIntoPlace(u"a.dat", u"a.new"));
+    EXPECT_EQ(ReadGameFile("System/a.dat"), "one");
+    EXPECT_EQ(Entries("System"), std::vector<std::string>{"a.dat"});
+    // A folder in the place: refused with the system's reason, both stay.
+    fs::create_directories(dir + "b.dat");
+    WriteGameFile("System/b.new", "two");
+    EXPECT_FALSE(GFileManager->SwapIntoPlace(u"b.dat", u"b.new"));
+    EXPECT_EQ(GFileManager->GetLastError(), FString(u"Is a directory"));
+    EXPECT_TRUE(fs::is_directory(dir + "b.dat"));
+    EXPECT_EQ(ReadGameFile("System/b.new"), "two");
+    // A link in the place is replaced, its target untouched.
+    WriteGameFile("System/target.txt", "target");
+    fs::create_symlink("target.txt", dir + "c.dat");
+    WriteGameFile("System/c.new", "three");
+    ASSERT_TRUE(GFileManager->SwapIntoPlace(u"c.dat", u"c.new"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir + "c.dat")));
+    EXPECT_EQ(ReadGameFile("System/c.dat"), "three");
+    EXPECT_EQ(ReadGameFile("System/target.txt"), "target");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir + "c.new")));
+    // A read-only file is replaced only when asked.
+    WriteGameFile("System/d.dat", "old");
+    fs::permissions(dir + "d.dat", fs::perms::owner_read);
+    WriteGameFile("System/d.new", "four");
+    EXPECT_FALSE(GFileManager->SwapIntoPlace(u"d.dat", u"d.new"));
+    EXPECT_EQ(GFileManager->GetLastError(), FString(u"the file is read-only"));
+    EXPECT_EQ(ReadGameFile("System/d.dat"), "old");
+    ASSERT_TRUE(GFileManager->SwapIntoPlace(u"d.dat", u"d.new", 1));
+    EXPECT_EQ(ReadGameFile("System/d.dat"), "four");
+    EXPECT_EQ(ReadGameFile("System/d.new"), "old");
+    // A missing file has nothing to put in place.
+    EXPECT_FALSE(GFileManager->SwapIntoPlace(u"e.dat", u"e.new"));
+    EXPECT_EQ(GFileManager->GetLastError(), FString(u"No such file or directory"));
 }
 
 TEST_F(FileManagerTest, WriteFlagsGovernReplacingAndAppending) {

@@ -6,6 +6,8 @@
 #include "XMLDataManager.h"
 #include "XMLWindowData.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -224,4 +226,28 @@ TEST_F(XmlXdatTest, ExportFailureInAReadOnlyFolderNamesTheFileAndTheSystemsReaso
                        u"/System/Interface.xdat Reason=Interface.xdat.new cannot be created (Permission denied)";
     EXPECT_EQ(Log->Count(expected), 1) << expected.ToUtf8();
     EXPECT_EQ(ReadGameFile("System/Interface.xdat"), Good);
+}
+
+TEST_F(XmlXdatTest, EachConversionWritesOverTheFileBeforeLast) {
+    // The file that a conversion replaces is kept beside it as "Interface.xdat.new", and the
+    // next conversion writes its file there, over the same disk space, before the two trade
+    // places again.
+    auto inode = [&](const char* name) {
+        struct stat st;
+        return lstat((GameDir() + "/System/" + name).c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    XMLUIManager* m = XMLUIManager::GetInstance();
+    m->UnloadXML();
+    ASSERT_TRUE(m->LoadXML());
+    const ino_t first = inode("Interface.xdat"), second = inode("Interface.xdat.new");
+    ASSERT_NE(second, 0u);
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat.new"), Good);
+    m->UnloadXML();
+    WriteGameFile("Interface/SampleWindows.xml", Doc(NestedWindows(2)));
+    ASSERT_TRUE(m->LoadXML());
+    EXPECT_EQ(inode("Interface.xdat"), second);
+    EXPECT_EQ(inode("Interface.xdat.new"), first);
+    EXPECT_EQ(ReadGameFile("System/Interface.xdat.new"), Good);
+    EXPECT_NE(ReadGameFile("System/Interface.xdat"), Good);
+    EXPECT_EQ(Data->GetWindowDataList().Num(), 1);
 }
