@@ -200,10 +200,11 @@ TEST_F(XmlDocumentTest, UnloadingReleasesEveryParserObject) {
     EXPECT_EQ(XmlComLiveObjects(), 0);
 }
 
-// A parsed document is freed in one piece with its memory; that needs every block of its read
-// to belong to it. Walking instead, the parser stand-in counts each document that left a block of
-// its read live elsewhere: documents with ids, warnings, long and entity-filled attributes,
-// comments, CDATA and instructions, with and without validation, leave none.
+// A parsed document, and a schema with its document, is freed in one piece with its memory;
+// that needs every block of its read to belong to it. Walking instead, the parser stand-in counts
+// each document or schema that left a block of its read live elsewhere: the schema, and documents
+// with ids, warnings, long and entity-filled attributes, comments, CDATA and instructions, with
+// and without validation, leave none.
 TEST_F(XmlDocumentTest, EveryBlockOfAReadDocumentBelongsToIt) {
     InstallSchema();
     const std::string longText(5000, 'x');

@@ -116,6 +116,20 @@ void XmlDocArena::FreeDocument(xmlDocPtr doc, XmlDocArena* arena) {
     arena->ReleaseAll();
 }
 
+void XmlDocArena::FreeSchema(xmlSchemaPtr schema, xmlDocPtr doc, XmlDocArena* arena) {
+    if (!arena || arena->m_walk || GCheckRelease) {
+        if (schema) xmlSchemaFree(schema);
+        if (doc) xmlFreeDoc(doc);
+        if (!arena) return;
+        if (GCheckRelease && arena->m_live != 1) ++GReleaseMismatches;
+        arena->Close();
+        return;
+    }
+    // The schema, its dictionary, its compiled content models and its document were all made
+    // in the arena, and nothing outside points into them once validation is done.
+    arena->ReleaseAll();
+}
+
 XmlDocArena::Scope::Scope(XmlDocArena* arena) : m_previous(GCurrent) { GCurrent = arena; }
 XmlDocArena::Scope::~Scope() { GCurrent = m_previous; }
 

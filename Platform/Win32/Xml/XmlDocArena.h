@@ -10,13 +10,15 @@
 // tables and namespace list are freed, then the chunks (and the large blocks of the read) go in
 // one piece. That is sound while every block of the arena belongs to the document; anything that
 // could break it (a document type declaration, blocks that validation left behind) makes the
-// document go the walking way instead.
+// document go the walking way instead. A schema is read and parsed the same way, with its
+// document, and freed with it in one piece.
 //
 // The parser's objects belong to the thread that made them (the apartment of CoInitialize), so
 // the counts are not atomic.
 #pragma once
 
 #include <libxml/tree.h>
+#include <libxml/xmlschemas.h>
 
 #include <cstddef>
 
@@ -33,6 +35,9 @@ public:
     // Frees a document read into arena (walking it when arena is null or requires it), and
     // drops the hold on arena.
     static void FreeDocument(xmlDocPtr doc, XmlDocArena* arena);
+    // Frees a schema and its document, both read and parsed into arena (walking them when arena
+    // is null or requires it), and drops the hold on arena.
+    static void FreeSchema(xmlSchemaPtr schema, xmlDocPtr doc, XmlDocArena* arena);
     // Heap blocks of the parser live on the calling thread (made outside any arena).
     static long HeapBlocksLive();
     // For tests: free every document by walking it, and count the documents after whose walk

@@ -1,7 +1,9 @@
 #include "XmlSchemaCache.h"
+#include "XmlDocArena.h"
 #include "XmlSafeInput.h"
 
 #include <libxml/schemasInternals.h>
+#include <libxml/xmlschemastypes.h>
 
 const IID IID_XmlSchemaCacheImpl = {0x6B1F3C2A, 0x41D7, 0x4C5E, {0x9E, 0x21, 0x5A, 0x0D, 0x77, 0x13, 0xC4, 0x02}};
 
@@ -36,37 +38,36 @@ HRESULT XmlSchemaCache::add(const TCHAR* namespaceURI, VARIANT schema) {
     XmlErrorCapture capture;
     xmlSchemaPtr parsed = nullptr;
     xmlDocPtr doc = nullptr;
+    // The library's table of built-in types is made once, on the heap: not in the schema's
+    // memory, which goes with the schema.
+    xmlSchemaInitTypes();
+    XmlDocArena* arena = XmlDocArena::Open();
     {
         // The schema file and everything it includes or imports are read with the network off
         // and from the game folder only; the schema keeps pointing into its document, which
-        // therefore lives as long as the schema.
+        // therefore lives as long as the schema. Both are made in memory of their own, released
+        // with the schema in one piece.
         XmlErrorScope scope(capture);
+        XmlDocArena::Scope use(arena);
         doc = XmlReadSafeDocument(path, XmlDocumentLimits(), capture);
-        if (!doc) return E_FAIL;
-        XmlSafeInputScope input(capture);
-        xmlSchemaParserCtxtPtr ctx = xmlSchemaNewDocParserCtxt(doc);
-        if (!ctx) {
-            xmlFreeDoc(doc);
-            return E_FAIL;
+        if (doc) {
+            if (doc->intSubset || doc->extSubset) arena->RequireWalk();
+            XmlSafeInputScope input(capture);
+            if (xmlSchemaParserCtxtPtr ctx = xmlSchemaNewDocParserCtxt(doc)) {
+                xmlSchemaSetParserStructuredErrors(ctx, &XmlErrorScope::Handler, &capture);
+                parsed = xmlSchemaParse(ctx);
+                xmlSchemaFreeParserCtxt(ctx);
+            }
         }
-        xmlSchemaSetParserStructuredErrors(ctx, &XmlErrorScope::Handler, &capture);
-        parsed = xmlSchemaParse(ctx);
-        xmlSchemaFreeParserCtxt(ctx);
+        // The library's copy of the last error was made in this memory too.
+        xmlResetLastError();
     }
-    if (!parsed) {
-        xmlFreeDoc(doc);
+    const std::string target = parsed && parsed->targetNamespace ? reinterpret_cast<const char*>(parsed->targetNamespace) : "";
+    if (!parsed || target != ns) {
+        XmlDocArena::FreeSchema(parsed, doc, arena);
         return E_FAIL;
     }
-    std::string target = parsed->targetNamespace ? reinterpret_cast<const char*>(parsed->targetNamespace) : "";
-    if (target != ns) {
-        xmlSchemaFree(parsed);
-        xmlFreeDoc(doc);
-        return E_FAIL;
-    }
-    m_schemas[ns] = std::shared_ptr<xmlSchema>(parsed, [doc](xmlSchemaPtr schema) {
-        xmlSchemaFree(schema);
-        xmlFreeDoc(doc);
-    });
+    m_schemas[ns] = std::shared_ptr<xmlSchema>(parsed, [doc, arena](xmlSchemaPtr schema) { XmlDocArena::FreeSchema(schema, doc, arena); });
     return S_OK;
 }
 
