@@ -53,24 +53,45 @@ void FArchiveFileWriter::Flush() {
     if (!m_closed && !m_writebackStarted && !IsError() && std::fflush(m_file) != 0) SetError(Failure(u"the file could not be written"));
 }
 
+UBOOL FArchiveFileWriter::FlushForSync() {
+    if (std::fflush(m_file) != 0 || std::ferror(m_file)) {
+        SetError(Failure(u"the file could not be written"));
+        return 0;
+    }
+    // A file written in place keeps no bytes of what it held beyond the new end.
+    if (m_inPlace && ftruncate(fileno(m_file), m_size) != 0) {
+        SetError(Failure(u"the file could not be written"));
+        return 0;
+    }
+    return 1;
+}
+
 void FArchiveFileWriter::BeginClose() {
     if (m_closed || m_writebackStarted || IsError() || !Syncs()) return;
     m_writebackStarted = 1;
-    if (std::fflush(m_file) != 0 || std::ferror(m_file)) {
-        SetError(Failure(u"the file could not be written"));
-        return;
-    }
-    // Only a request: the sync at Close still waits for every byte and reports any failure.
+    if (!FlushForSync()) return;
+    // The data's writing starts at once; the sync then waits for it and for the file's size.
     sync_file_range(fileno(m_file), 0, 0, SYNC_FILE_RANGE_WRITE);
+    m_sync.Start(fileno(m_file));
 }
 
 UBOOL FArchiveFileWriter::Close() {
     if (m_closed) return m_closeResult;
     m_closed = 1;
-    if (!IsError() && (std::fflush(m_file) != 0 || std::ferror(m_file))) SetError(Failure(u"the file could not be written"));
-    // A file written in place keeps no bytes of what it held beyond the new end.
-    if (!IsError() && m_inPlace && ftruncate(fileno(m_file), m_size) != 0) SetError(Failure(u"the file could not be written"));
-    if (!IsError() && Syncs() && fsync(fileno(m_file)) != 0) SetError(Failure(u"the file could not be written"));
+    if (!IsError() && !m_sync.IsStarted()) {
+        if (Syncs()) {
+            if (FlushForSync()) m_sync.Start(fileno(m_file));
+        } else if (std::fflush(m_file) != 0 || std::ferror(m_file)) {
+            SetError(Failure(u"the file could not be written"));
+        }
+    }
+    if (m_sync.IsStarted()) {
+        const int synced = m_sync.Wait();
+        if (synced != 0 && !IsError()) {
+            errno = synced;
+            SetError(Failure(u"the file could not be written"));
+        }
+    }
     if (std::fclose(m_file) != 0 && !IsError()) SetError(Failure(u"the file could not be closed"));
     m_file = nullptr;
     if (!m_finalPath.empty()) {

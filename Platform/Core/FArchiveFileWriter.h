@@ -9,6 +9,7 @@
 #pragma once
 
 #include "FArchive.h"
+#include "FFileSync.h"
 
 #include <cstdio>
 #include <string>
@@ -27,10 +28,11 @@ public:
     void Flush() override;
     // Answers true when the file is complete in its place.
     UBOOL Close() override;
-    // For a writer that replaces a file or writes in place: flushes what is written and asks the system to start
-    // taking it to the disk now, so that the caller can do other work while the disk is busy and
-    // the sync at Close has less left to wait for. Nothing may be written after it; Close then
-    // syncs, reports and finishes exactly as it would have.
+    // For a writer that replaces a file or writes in place: flushes what is written (and cuts a
+    // file written in place to it) and starts the sync to the disk now (FFileSync), so that the
+    // caller can do other work while the disk is busy and Close has less left to wait for.
+    // Nothing may be written after it; Close then waits for the sync, reports and finishes
+    // exactly as it would have.
     void BeginClose();
     FString GetArchiveName() const override { return m_name; }
 
@@ -38,6 +40,9 @@ private:
     // Whether Close syncs the file before answering: a file that replaces another, or a file
     // written in place.
     UBOOL Syncs() const { return !m_finalPath.empty() || m_inPlace; }
+    // Flushes the buffer and cuts a file written in place to the bytes written; false (with the
+    // error set) when the system refuses.
+    UBOOL FlushForSync();
 
     std::FILE* m_file;
     FString m_name;
@@ -50,4 +55,5 @@ private:
     UBOOL m_closed = 0;
     UBOOL m_closeResult = 0;
     UBOOL m_writebackStarted = 0;
+    FFileSync m_sync;
 };
