@@ -32,7 +32,7 @@ void XMLBarCtrlData::SetBackTexture(FString name) { m_BackTexture = EmptyForUnde
 
 INT XMLBarCtrlData::Process(XMLNode* node, FString parentName) {
     guard(XMLBarCtrlData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLBarCtrlData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLBarCtrlData(%s):default property processing failed!!");
     SetForeTexture(node->GetAttributeString(u"ForeTexture"));
     SetBackTexture(node->GetAttributeString(u"BackTexture"));
     SetUSize(node->GetAttributeInt(u"USize"));

@@ -56,7 +56,7 @@ INT XMLButtonData::GetNoHighlight() {
 
 INT XMLButtonData::Process(XMLNode* node, FString parentName) {
     guard(XMLButtonData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLButtonData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLButtonData(%s):default property processing failed!!");
     m_ButtonName = node->GetAttributeInt(u"buttonName");
     node->GetAttributeString(u"normalTex", m_NormalTex);
     node->GetAttributeString(u"pushedTex", m_PushedTex);

@@ -56,7 +56,7 @@ FString XMLCheckBoxData::GetDisableCheckTexture() {
 
 INT XMLCheckBoxData::Process(XMLNode* node, FString parentName) {
     guard(XMLCheckBoxData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLCheckBoxData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLCheckBoxData(%s):default property processing failed!!");
     m_TitleIndex = node->GetAttributeInt(u"string");
     if (m_TitleIndex == -9999) return Fail(u"XMLCheckBoxData(%s):tileIndex should be present!!");
     m_Checked = node->GetAttributeBool(u"checked");

@@ -31,12 +31,14 @@ INT XMLChildRecords::Process(XMLUIData* owner, XMLNode* node, XMLChildList*& lis
         XMLUIManager::PrintErrorMsg(u"XMLUIData(%s):failed to get child window elements!!", *owner->GetName());
         return 0;
     }
+    FString elementName;  // one string for every child's name
     for (INT index = 0; index < children.Num(); ++index) {
         XMLNode* child = children(index);
         UBOOL skip = 0;
         for (INT i = 0; i < skippedCount && !skip; ++i) skip = child->NameIs(skipped[i]);
         if (skip) continue;
-        XMLUIData* record = XMLDataManager::CreateUIData(child->GetName());
+        child->GetName(elementName);
+        XMLUIData* record = XMLDataManager::CreateUIData(elementName);
         if (!record) continue;
         if (!list) {
             // Room for every element left, so that the list is not grown child by child.

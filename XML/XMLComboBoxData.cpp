@@ -10,7 +10,7 @@ const TCHAR* const UNDEFINED_TEXT = u"undefined";
 
 INT XMLComboBoxData::Process(XMLNode* node, FString parentName) {
     guard(XMLComboBoxData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLComboBoxData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLComboBoxData(%s):default property processing failed!!");
     TArray<XMLNode*> children;
     if (!node->GetChildNodeList(u"ComboItem", &children)) return Fail(u"XMLComboBoxData(%s):failed to get child node list");
     for (XMLNode* child : children) {

@@ -19,7 +19,7 @@ void XMLDrawPanelData::Destroy() {
 
 INT XMLDrawPanelData::Process(XMLNode* node, FString parentName) {
     guard(XMLDrawPanelData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLDrawPanelData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLDrawPanelData(%s):default property processing failed!!");
     SetAutoSize(node->GetAttributeBool(u"AutoSize"));
     return 1;
     unguard;

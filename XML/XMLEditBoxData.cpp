@@ -24,7 +24,7 @@ void XMLEditBoxData::Destroy() {
 
 INT XMLEditBoxData::Process(XMLNode* node, FString parentName) {
     guard(XMLEditBoxData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLEditBoxData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLEditBoxData(%s):default property processing failed!!");
     m_EditType = node->GetAttributeEditBoxType(u"editBoxType");
     m_MaxLength = node->GetAttributeInt(u"maxLength");
     m_ShowCursor = node->GetAttributeBool(u"bShowCursor");

@@ -36,7 +36,7 @@ INT XMLEffectButtonData::Process(XMLNode* node, FString parentName) {
         {u"EffectTex1", &XMLEffectButtonData::m_EffectTex1, u"XMLEffectButtonData(%s):EffectTex1 is not defined!!"},
         {u"EffectTex2", &XMLEffectButtonData::m_EffectTex2, u"XMLEffectButtonData(%s):EffectTex2 is not defined!!"},
     };
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLEffectButtonData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLEffectButtonData(%s):default property processing failed!!");
     m_Kind = node->GetAttributeEffectButtonType(u"Type");
     if (m_Kind == -1) return Fail(u"XMLEffectButtonData(%s):Type is not defined!!");
     for (const FTextureSetting& setting : settings) {

@@ -84,7 +84,7 @@ FString XMLItemWindowData::GetOutLine(EOutline which) {
 
 INT XMLItemWindowData::Process(XMLNode* node, FString parentName) {
     guard(XMLItemWindowData::Process);
-    if (!XMLUIData::Process(node, parentName))
+    if (!XMLUIData::Process(node, std::move(parentName)))
         return Fail(u"XMLItemWindowData(%s):default property processing failed!!");
     for (INT i = 0; i < I_Count; ++i) m_Ints[i] = node->GetAttributeInt(GIntAttributes[i]);
     for (INT i = 0; i < F_Count; ++i) m_Flags[i] = node->GetAttributeBool(GFlagAttributes[i]);

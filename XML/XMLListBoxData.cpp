@@ -6,7 +6,7 @@
 
 INT XMLListBoxData::Process(XMLNode* node, FString parentName) {
     guard(XMLListBoxData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLListBoxData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLListBoxData(%s):default property processing failed!!");
     const INT maxRow = node->GetAttributeInt(u"maxRow");
     if (maxRow == -9999) return Fail(u"XMLListBoxData(%s):maxRow is not defined!!");
     SetMaxRow(maxRow);
@@ -38,7 +38,7 @@ INT XMLListBoxData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
 
 INT XMLTextListBoxData::Process(XMLNode* node, FString parentName) {
     guard(XMLTextListBoxData::Process);
-    if (!XMLUIData::Process(node, parentName))
+    if (!XMLUIData::Process(node, std::move(parentName)))
         return Fail(u"XMLTextListBoxData(%s):default property processing failed!!");
     m_MaxRow = node->GetAttributeInt(u"maxRow");
     if (m_MaxRow == -9999) return Fail(u"XMLTextListBoxData(%s):maxRow is not defined!!");
@@ -72,7 +72,7 @@ INT XMLTextListBoxData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
 
 INT XMLChatWindowData::Process(XMLNode* node, FString parentName) {
     guard(XMLChatWindowData::Process);
-    if (!XMLUIData::Process(node, parentName))
+    if (!XMLUIData::Process(node, std::move(parentName)))
         return Fail(u"XMLChatWindowData(%s):default property processing failed!!");
     m_LineGap = node->GetAttributeInt(u"lineGap");
     return 1;

@@ -7,7 +7,7 @@
 
 INT XMLListData::Process(XMLNode* node, FString parentName) {
     guard(XMLListData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLListData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLListData(%s):default property processing failed!!");
     m_MaxRow = node->GetAttributeInt(u"maxRow");
     if (m_MaxRow == -9999) m_MaxRow = 100;
     m_ShowRow = node->GetAttributeInt(u"showRow");

@@ -5,7 +5,7 @@
 
 INT XMLMultiEditData::Process(XMLNode* node, FString parentName) {
     guard(XMLMultiEditData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLMultiEditData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLMultiEditData(%s):default property processing failed!!");
     m_MaxRow = node->GetAttributeInt(u"maxRow");
     m_ShowRow = node->GetAttributeInt(u"showRow");
     return 1;

@@ -4,7 +4,7 @@
 
 INT XMLNameCtrlData::Process(XMLNode* node, FString parentName) {
     guard(XMLNameCtrlData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLNameCtrlData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLNameCtrlData(%s):default property processing failed!!");
     return 1;
     unguard;
 }

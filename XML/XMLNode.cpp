@@ -30,8 +30,8 @@ KEYWORDS(GEffectButtonTypes){{u"Tutorial", 0}, {u"Quest", 1}, {u"Mail", 2}};
 KEYWORDS(GBools){{u"true", 1}, {u"false", 0}};
 
 // The text's leading run of ASCII characters widened into run (of size characters with its
-// terminator); false when it does not fit. appAtoi and appAtof read no further than the first
-// character beyond ASCII, so they give the same value for the run as for the whole text.
+// terminator); false when it does not fit. appAtof reads no further than the first character
+// beyond ASCII, so it gives the same value for the run as for the whole text.
 bool WidenAsciiRun(const char* utf8, TCHAR* run, size_t size) {
     size_t i = 0;
     for (; (unsigned char)utf8[i] && (unsigned char)utf8[i] < 0x80; ++i) {
@@ -80,8 +80,13 @@ void XMLNode::Destroy() {
 
 FString XMLNode::GetName() {
     FString name;
-    if (m_Handle) m_pReader->GetName(m_Handle, &name);
+    GetName(name);
     return name;
+}
+
+void XMLNode::GetName(FString& name) {
+    if (m_Handle) m_pReader->GetName(m_Handle, &name);
+    else name.Empty();
 }
 
 UBOOL XMLNode::NameIs(const TCHAR* name) {
@@ -223,23 +228,28 @@ void XMLNode::GetAttributeString(const TCHAR* name, XMLRecordString& out) {
     else out.SetUndefined();
 }
 
-// Numbers are read from the value where it stands when it is one piece of text whose leading
-// ASCII run fits the buffer, else from the gathered text; both give appAtoi's and appAtof's
-// value of the decoded text.
-template <class T>
-inline T XMLNode::GetAttributeNumber(const TCHAR* name, T missing, T (*parse)(const TCHAR*)) {
+INT XMLNode::GetAttributeInt(const TCHAR* name) {
+    // Read where the value stands when it is one piece of text (appAtoi's rule over its UTF-8),
+    // else from the gathered text.
     const char* inPlace = nullptr;
-    if (!FindAttributeText(name, &inPlace)) return missing;
-    TCHAR run[64];
-    if (inPlace && WidenAsciiRun(inPlace, run, 64)) return parse(run);
+    if (!FindAttributeText(name, &inPlace)) return -9999;
+    if (inPlace) return (INT)appAtoi64Of(inPlace);
     FString text;
     GetAttributeText(name, text);
-    return parse(*text);
+    return appAtoi(*text);
 }
 
-INT XMLNode::GetAttributeInt(const TCHAR* name) { return GetAttributeNumber<INT>(name, -9999, appAtoi); }
-
-FLOAT XMLNode::GetAttributeFloat(const TCHAR* name) { return GetAttributeNumber<FLOAT>(name, -9999.0f, appAtof); }
+FLOAT XMLNode::GetAttributeFloat(const TCHAR* name) {
+    // The value's leading ASCII run, where it stands, when it fits the buffer (appAtof reads no
+    // further than ASCII), else the gathered text.
+    const char* inPlace = nullptr;
+    if (!FindAttributeText(name, &inPlace)) return -9999.0f;
+    TCHAR run[64];
+    if (inPlace && WidenAsciiRun(inPlace, run, 64)) return appAtof(run);
+    FString text;
+    GetAttributeText(name, text);
+    return appAtof(*text);
+}
 
 FString XMLNode::GetAttributeTooltipType(const TCHAR* name) {
     FString text;

@@ -25,6 +25,8 @@ public:
     virtual void Destroy();
 
     FString GetName();
+    // The same, written into name (whose room is reused).
+    void GetName(FString& name);
     // Whether the node's name equals name (engine string equality); nothing is built.
     UBOOL NameIs(const TCHAR* name);
     // Wrappers of the children named name (every child, comments included, for an empty name),
@@ -78,9 +80,6 @@ private:
     void FetchChildren();
     // The value of the first keyword that the attribute's text equals, else the default.
     inline INT GetAttributeKeyword(const TCHAR* name, const XMLKeyword* table, INT count, INT defaultValue);
-    // The attribute's number as parse (appAtoi, appAtof) reads its text; missing without it.
-    template <class T>
-    inline T GetAttributeNumber(const TCHAR* name, T missing, T (*parse)(const TCHAR*));
     // One child of the element, as the reader lists it: its handle, the name bits of its name
     // and its wrapper once one is made (one wrapper per child, whichever look-up finds it).
     struct XMLChildEntry {

@@ -9,7 +9,7 @@ XMLProgressData::~XMLProgressData() {}
 
 INT XMLProgressData::Process(XMLNode* node, FString parentName) {
     guard(XMLProgressData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLProgressData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLProgressData(%s):default property processing failed!!");
     node->GetAttributeString(u"backTexture", m_BackTexture);
     if (m_BackTexture == u"undefined") m_BackTexture = FString();
     node->GetAttributeString(u"barTexture", m_BarTexture);

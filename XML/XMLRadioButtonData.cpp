@@ -26,7 +26,7 @@ void XMLRadioButtonData::Destroy() {
 
 INT XMLRadioButtonData::Process(XMLNode* node, FString parentName) {
     guard(XMLRadioButtonData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLRadioButtonData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLRadioButtonData(%s):default property processing failed!!");
     m_SysString = node->GetAttributeInt(u"sysstring");
     if (m_SysString == -9999) return Fail(u"XMLRadioButtonData(%s):sysstring is not defined!!");
     m_Checked = node->GetAttributeBool(u"isChecked");

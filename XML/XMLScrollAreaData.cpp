@@ -46,7 +46,7 @@ INT XMLScrollAreaData::GetAreaHeight() {
 
 INT XMLScrollAreaData::Process(XMLNode* node, FString parentName) {
     guard(XMLScrollAreaData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLUIData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLUIData(%s):default property processing failed!!");
     SetAreaHeight(node->GetAttributeInt(u"AreaHeight"));
     return XMLChildRecords::Process(this, node, m_ChildList, GScrollAreaSettingElements,
                                     (INT)(sizeof(GScrollAreaSettingElements) / sizeof(GScrollAreaSettingElements[0])));

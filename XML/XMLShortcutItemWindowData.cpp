@@ -10,7 +10,7 @@ void XMLShortcutItemWindowData::Init() {
 
 INT XMLShortcutItemWindowData::Process(XMLNode* node, FString parentName) {
     guard(XMLShortcutItemWindowData::Process);
-    if (!XMLUIData::Process(node, parentName))
+    if (!XMLUIData::Process(node, std::move(parentName)))
         return Fail(u"XMLShortcutItemWindowData(%s):default property processing failed!!");
     const INT flag = node->GetAttributeBool(u"alwaysShowOutline");
     m_AlwaysShowOutline = flag == -1 ? 0 : flag;

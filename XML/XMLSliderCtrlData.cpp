@@ -73,7 +73,7 @@ void XMLSliderCtrlData::Init() {
 
 INT XMLSliderCtrlData::Process(XMLNode* node, FString parentName) {
     guard(XMLSliderCtrlData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLSliderCtrlData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLSliderCtrlData(%s):default property processing failed!!");
     for (const RequiredInt& r : GRequiredInts) {
         m_Info.*r.field = node->GetAttributeInt(r.attribute);
         if (m_Info.*r.field == -9999) return Fail(r.missing);

@@ -22,7 +22,7 @@ void XMLStatusBarCtrlData::Destroy() { XMLUIData::Destroy(); }
 
 INT XMLStatusBarCtrlData::Process(XMLNode* node, FString parentName) {
     guard(XMLStatusBarCtrlData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLStatusBarCtrlData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLStatusBarCtrlData(%s):default property processing failed!!");
     node->GetAttributeString(u"Title", m_Title);
     m_TextureWidth = node->GetAttributeInt(u"TextureWidth");
     m_TextureHeight = node->GetAttributeInt(u"TextureHeight");

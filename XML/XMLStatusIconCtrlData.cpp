@@ -11,7 +11,7 @@ void XMLStatusIconCtrlData::Init() {
 
 INT XMLStatusIconCtrlData::Process(XMLNode* node, FString parentName) {
     guard(XMLStatusIconCtrlData::Process);
-    if (!XMLUIData::Process(node, parentName))
+    if (!XMLUIData::Process(node, std::move(parentName)))
         return Fail(u"XMLStatusIconCtrlData(%s):default property processing failed!!");
     SetNoClip(node->GetAttributeBool(u"NoClip"));
     SetNoTooltip(node->GetAttributeBool(u"NoTooltip"));

@@ -49,7 +49,7 @@ void XMLTabCtrlData::Destroy() {
 
 INT XMLTabCtrlData::Process(XMLNode* node, FString parentName) {
     guard(XMLTabCtrlData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLTabCtrlData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLTabCtrlData(%s):default property processing failed!!");
     TArray<XMLNode*> children;
     if (!node->GetChildNodeList(u"TabButton", &children)) return Fail(u"XMLTabCtrlData(%s):failed to get child node list");
     for (XMLNode* child : children) {

@@ -67,7 +67,7 @@ INT XMLTextBoxData::GetAutosize() { return Resolve(&XMLTextBoxData::m_Autosize, 
 
 INT XMLTextBoxData::Process(XMLNode* node, FString parentName) {
     guard(XMLTextBoxData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLTextBoxData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLTextBoxData(%s):default property processing failed!!");
     // An attribute that is there gives its setting, even with the value that marks a missing one;
     // an alignment keyword outside the list gives none.
     struct Present {

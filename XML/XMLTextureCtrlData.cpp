@@ -57,7 +57,7 @@ INT XMLTextureCtrlData::GetIsAnimTex() {
 
 INT XMLTextureCtrlData::Process(XMLNode* node, FString parentName) {
     guard(XMLTextureCtrlData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLTextureCtrlData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLTextureCtrlData(%s):default property processing failed!!");
     SetText(node->GetAttributeString(u"file"));
     SetTextAlign(node->GetAttributeTextureCtrlType(u"type"));
     SetTextureLayer(node->GetAttributeTextureCtrlLayer(u"layer"));

@@ -14,7 +14,7 @@ void XMLTreeCtrlData::Init() {
 
 INT XMLTreeCtrlData::Process(XMLNode* node, FString parentName) {
     guard(XMLTreeCtrlData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLTreeCtrlData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLTreeCtrlData(%s):default property processing failed!!");
     SetSaveExpandedNode(node->GetAttributeBool(u"SaveExpandedNode"));
     SetMultiExpand(node->GetAttributeBool(u"MultiExpand"));
     return 1;

@@ -172,7 +172,7 @@ INT XMLUIData::Process(XMLNode* node, FString parentName) {
         tabOrder->GetAttributeString(u"postOrder", m_TabPostOrder);
     }
 
-    m_ParentName = parentName;
+    m_ParentName = std::move(parentName);
     return 1;
     unguard;
 }

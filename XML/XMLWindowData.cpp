@@ -132,7 +132,7 @@ UBOOL XMLWindowData::ProcessShowHideAnimNode(XMLNode* node, INT* type, KtFrameAn
 
 INT XMLWindowData::Process(XMLNode* node, FString parentName) {
     guard(XMLWindowData::Process);
-    if (!XMLUIData::Process(node, parentName)) return Fail(u"XMLUIData(%s):default property processing failed!!");
+    if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLUIData(%s):default property processing failed!!");
 
     node->GetAttributeString(u"parent", m_Parent);
     SetBackTex(node->GetAttributeString(u"backTex"));

@@ -109,15 +109,7 @@ TCHAR* appStrupr(TCHAR* s) {
     return s;
 }
 
-SQWORD appAtoi64(const TCHAR* s) {
-    if (!s) return 0;
-    while (appIsSpace(*s)) ++s;
-    bool neg = false;
-    if (*s == '-' || *s == '+') neg = *s++ == '-';
-    uint64_t v = 0;
-    while (appIsDigit(*s)) v = v * 10 + uint64_t(*s++ - '0');
-    return neg ? SQWORD(0 - v) : SQWORD(v);
-}
+SQWORD appAtoi64(const TCHAR* s) { return appAtoi64Of(s); }
 
 INT appAtoi(const TCHAR* s) { return (INT)appAtoi64(s); }
 

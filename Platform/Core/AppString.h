@@ -5,6 +5,7 @@
 #include "CoreTypes.h"
 
 #include <cstdarg>
+#include <type_traits>
 
 CORE_API INT appStrlen(const TCHAR* s);
 CORE_API TCHAR* appStrcpy(TCHAR* dest, const TCHAR* src);
@@ -32,6 +33,19 @@ CORE_API UBOOL appIsSpace(TCHAR c);
 // Leading blanks, an optional sign, then decimal digits; stops at the first other character.
 CORE_API INT appAtoi(const TCHAR* s);
 CORE_API SQWORD appAtoi64(const TCHAR* s);
+// appAtoi64's reading of a text of UTF-16 characters, or of UTF-8 bytes (whose bytes beyond ASCII
+// are neither blanks nor digits, so that the value is the one of the decoded text).
+template <class C>
+inline SQWORD appAtoi64Of(const C* s) {
+    if (!s) return 0;
+    auto at = [&s] { return (unsigned)(std::make_unsigned_t<C>)*s; };
+    while (at() == ' ' || (at() >= '\t' && at() <= '\r')) ++s;
+    bool neg = false;
+    if (at() == '-' || at() == '+') neg = at() == '-', ++s;
+    unsigned long long v = 0;
+    while (at() - '0' < 10u) v = v * 10 + (at() - '0'), ++s;
+    return neg ? SQWORD(0 - v) : SQWORD(v);
+}
 CORE_API FLOAT appAtof(const TCHAR* s);
 CORE_API INT appStrtoi(const TCHAR* s, TCHAR** end, INT base);
 CORE_API const TCHAR* appItoa(INT value);  // a static buffer of the calling thread
