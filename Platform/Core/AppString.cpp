@@ -50,8 +50,6 @@ INT appStrcmp(const TCHAR* a, const TCHAR* b) {
     }
 }
 
-INT appStricmp(const TCHAR* a, const TCHAR* b) { return appStrnicmp(a, b, 0x7fffffff); }
-
 INT appStrncmp(const TCHAR* a, const TCHAR* b, INT count) {
     a = a ? a : kEmpty;
     b = b ? b : kEmpty;

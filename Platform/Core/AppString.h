@@ -13,7 +13,6 @@ CORE_API TCHAR* appStrcpy(TCHAR* dest, const TCHAR* src);
 CORE_API TCHAR* appStrncpy(TCHAR* dest, const TCHAR* src, INT count);
 CORE_API TCHAR* appStrcat(TCHAR* dest, const TCHAR* src);
 CORE_API INT appStrcmp(const TCHAR* a, const TCHAR* b);
-CORE_API INT appStricmp(const TCHAR* a, const TCHAR* b);
 CORE_API INT appStrncmp(const TCHAR* a, const TCHAR* b, INT count);
 CORE_API INT appStrnicmp(const TCHAR* a, const TCHAR* b, INT count);
 // Case-sensitive search; null when absent.
@@ -26,6 +25,18 @@ CORE_API TCHAR* appStrupr(TCHAR* s);
 // ASCII letters to upper case, nothing else: the case rule of every comparison without regard
 // to case (inline: the comparisons and hashes of names run it per character).
 inline TCHAR appToUpper(TCHAR c) { return (c >= 'a' && c <= 'z') ? TCHAR(c - 'a' + 'A') : c; }
+// Compares without regard to case (a null text is empty); inline, as FString's == runs it for
+// every comparison of texts.
+inline INT appStricmp(const TCHAR* a, const TCHAR* b) {
+    static const TCHAR empty = 0;
+    a = a ? a : &empty;
+    b = b ? b : &empty;
+    for (;; ++a, ++b) {
+        const TCHAR ca = appToUpper(*a), cb = appToUpper(*b);
+        if (ca != cb) return ca < cb ? -1 : 1;
+        if (!ca) return 0;
+    }
+}
 CORE_API TCHAR appToLower(TCHAR c);
 CORE_API UBOOL appIsDigit(TCHAR c);
 CORE_API UBOOL appIsAlpha(TCHAR c);
