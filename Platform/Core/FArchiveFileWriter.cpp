@@ -15,16 +15,31 @@ FString Failure(const TCHAR* what) { return FString::Printf(u"%s (%s)", what, *F
 }  // namespace
 
 FArchiveFileWriter::FArchiveFileWriter(std::FILE* file, const FString& name, const std::string& writePath,
-                                       const std::string& finalPath, UBOOL unbuffered, UBOOL inPlace)
+                                       const std::string& finalPath, UBOOL unbuffered, UBOOL inPlace, int folderFd)
     : FArchive(0), m_file(file), m_name(name), m_writePath(writePath), m_finalPath(finalPath), m_unbuffered(unbuffered),
-      m_inPlace(inPlace) {
+      m_inPlace(inPlace), m_folderFd(folderFd) {
+    if (m_folderFd >= 0) m_folderSync.Start(m_folderFd);
     if (m_file) {
         long end = std::ftell(m_file);
         m_pos = m_size = end > 0 && end < INT_MAX ? (INT)end : 0;
     }
 }
 
-FArchiveFileWriter::~FArchiveFileWriter() { Close(); }
+FArchiveFileWriter::~FArchiveFileWriter() {
+    Close();
+    m_folderSync.Wait();
+    if (m_folderFd >= 0) close(m_folderFd);
+}
+
+UBOOL FArchiveFileWriter::FolderSynced() {
+    if (!m_folderSync.IsStarted()) return 1;
+    const int synced = m_folderSync.Wait();
+    if (synced != 0 && !IsError()) {
+        errno = synced;
+        SetError(Failure(u"the folder could not be synced"));
+    }
+    return synced == 0;
+}
 
 void FArchiveFileWriter::Serialize(void* data, INT length) {
     if (length <= 0 || IsError() || m_closed || m_writebackStarted) return;
@@ -32,6 +47,7 @@ void FArchiveFileWriter::Serialize(void* data, INT length) {
         SetError(FString::Printf(u"a write of %d bytes at offset %d passes 2 GB", length, m_pos));
         return;
     }
+    if (!FolderSynced()) return;
     if (std::fwrite(data, 1, (size_t)length, m_file) != (size_t)length) {
         SetError(FString::Printf(u"a write of %d bytes at offset %d failed (%s)", length, m_pos, *FString::FromUtf8(std::strerror(errno))));
         return;
@@ -54,6 +70,7 @@ void FArchiveFileWriter::Flush() {
 }
 
 UBOOL FArchiveFileWriter::FlushForSync() {
+    if (!FolderSynced()) return 0;
     if (std::fflush(m_file) != 0 || std::ferror(m_file)) {
         SetError(Failure(u"the file could not be written"));
         return 0;

@@ -17,8 +17,12 @@
 class CORE_API FArchiveFileWriter : public FArchive {
 public:
     // file writes to writePath; when finalPath is not empty, Close renames writePath to it.
+    // A writer in place given folderFd (its folder, open, which it then owns) starts syncing the
+    // folder at once and changes nothing in the file before that sync is done: a swap of names
+    // that put the file there (FFileManager::SwapIntoPlace) is then on the disk first, so the
+    // file is no longer another name's after a power loss when it is overwritten.
     FArchiveFileWriter(std::FILE* file, const FString& name, const std::string& writePath, const std::string& finalPath,
-                       UBOOL unbuffered, UBOOL inPlace = 0);
+                       UBOOL unbuffered, UBOOL inPlace = 0, int folderFd = -1);
     ~FArchiveFileWriter() override;
 
     void Serialize(void* data, INT length) override;
@@ -43,6 +47,9 @@ private:
     // Flushes the buffer and cuts a file written in place to the bytes written; false (with the
     // error set) when the system refuses.
     UBOOL FlushForSync();
+    // Waits for the folder's sync before the first change in place; false (with the error set)
+    // when it failed.
+    UBOOL FolderSynced();
 
     std::FILE* m_file;
     FString m_name;
@@ -56,4 +63,6 @@ private:
     UBOOL m_closeResult = 0;
     UBOOL m_writebackStarted = 0;
     FFileSync m_sync;
+    int m_folderFd;
+    FFileSync m_folderSync;
 };

@@ -98,17 +98,6 @@ std::string FolderOf(const std::string& real) {
     return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : real.substr(0, slash);
 }
 
-// Syncs a folder's entries to the disk; false (errno set) when it cannot.
-bool SyncFolder(const std::string& folder) {
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = fsync(fd) == 0;
-    const int number = errno;
-    close(fd);
-    errno = number;
-    return synced;
-}
-
 FArchive* OpenFailed(FString& lastError, FOutputDevice* error, DWORD noFail, const TCHAR* what, const TCHAR* filename,
                      const FString& reason) {
     lastError = reason;
@@ -256,8 +245,13 @@ FArchive* FFileManager::CreateFileWriter(const TCHAR* filename, DWORD writeFlags
         // someone else's file, and not a file that another name still shows.
         int fd = open(real.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
         struct stat own;
-        if (fd >= 0 && fstat(fd, &own) == 0 && S_ISREG(own.st_mode) && own.st_nlink == 1)
-            if (std::FILE* f = fdopen(fd, "wb")) return new FArchiveFileWriter(f, FString(filename), real, std::string(), 0, 1);
+        if (fd >= 0 && fstat(fd, &own) == 0 && S_ISREG(own.st_mode) && own.st_nlink == 1) {
+            // The writer syncs the folder before it changes the file (see FArchiveFileWriter).
+            const int folder = open(FolderOf(real).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            std::FILE* f = folder >= 0 ? fdopen(fd, "wb") : nullptr;
+            if (f) return new FArchiveFileWriter(f, FString(filename), real, std::string(), 0, 1, folder);
+            if (folder >= 0) close(folder);
+        }
         if (fd >= 0) close(fd);
     }
 
@@ -321,13 +315,6 @@ UBOOL FFileManager::SwapIntoPlace(const TCHAR* dest, const TCHAR* src, UBOOL eve
     const bool swapped = exists && S_ISREG(st.st_mode) && renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
     if (!swapped && std::rename(from.c_str(), to.c_str()) != 0) {
         m_lastError = SystemReason(errno);
-        return 0;
-    }
-    // Until the folder is on disk, a power loss could show the old file under dest again, and
-    // the next write in place of src would be writing over it.
-    const std::string folder = FolderOf(to), other = FolderOf(from);
-    if (!SyncFolder(folder) || (other != folder && !SyncFolder(other))) {
-        m_lastError = FString::Printf(u"the folder could not be synced (%s)", *SystemReason(errno));
         return 0;
     }
     return 1;

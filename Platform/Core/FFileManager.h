@@ -30,7 +30,9 @@ enum EFileWrite {
     // A scratch file that nothing reads while it is written: a plain file of its own (not a
     // link) is overwritten where it stands and keeps its disk space; Close cuts it to what was
     // written and syncs it. A missing file, or one that cannot be overwritten so, is written as a
-    // replacing writer writes. A failed write deletes it.
+    // replacing writer writes. A failed write deletes it. The folder is synced (while the caller
+    // goes on) before the file's first change, so that a swap of names that put it there
+    // (FFileManager::SwapIntoPlace) is on the disk before it is overwritten.
     FILEWRITE_Reuse = 0x40,
 };
 
@@ -57,11 +59,11 @@ public:
     UBOOL Move(const TCHAR* dest, const TCHAR* src, UBOOL replace = 1, UBOOL evenReadOnly = 0);
     // Puts src, a file written and synced, in dest's place in one step, and a plain file that
     // was at dest in src's place (the two trade places), so that writing src again with
-    // FILEWRITE_Reuse reuses the old file's disk space instead of freeing it and taking new.
+    // FILEWRITE_Reuse reuses the old file's disk space instead of freeing it and taking new (that
+    // writer syncs the folder before it changes the file, so the swap is on the disk first).
     // Where they cannot trade places (nothing or no plain file at dest, or a file system that
-    // cannot), src is moved over dest as Move does. The folder is synced before it answers, so
-    // the file left at src is no longer dest's after a power loss. A read-only dest is replaced
-    // only with evenReadOnly.
+    // cannot), src is moved over dest as Move does. A read-only dest is replaced only with
+    // evenReadOnly.
     UBOOL SwapIntoPlace(const TCHAR* dest, const TCHAR* src, UBOOL evenReadOnly = 0);
     // The system's reason for the last open or move that failed ("Permission denied").
     const FString& GetLastError() const { return m_lastError; }
