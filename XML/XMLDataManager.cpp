@@ -219,53 +219,77 @@ void XMLDataManager::Destroy() {
     DeleteRecordList(m_OptionData);
 }
 
+struct XMLDataManager::FPendingSave {
+    FString Temp;
+    FString Reason;
+    std::unique_ptr<FArchive> Writer;
+    FArchiveMemoryWriter Buffer;
+    explicit FPendingSave(const FString& temp) : Temp(temp), Buffer(temp) {}
+};
+
 UBOOL XMLDataManager::SaveXdat(XMLDataManager* readBack) {
-    guard(XMLDataManager::SaveXdat);
+    BeginSaveXdat();
+    return FinishSaveXdat(readBack);
+}
+
+void XMLDataManager::BeginSaveXdat() {
+    guard(XMLDataManager::BeginSaveXdat);
     // The new file is written beside the old one, its bytes are read back whole by this reader,
     // and only then is it put in the old one's place: a file the next start could not import
     // never replaces a good one. The two files trade places, and the next conversion writes over
     // the old one where it stands: its disk space is reused instead of being freed and taken
     // anew each time.
+    m_PendingSave = std::make_unique<FPendingSave>(FString(XdatFileName()) + u".new");
+    FPendingSave& save = *m_PendingSave;
+    save.Writer.reset(GFileManager->CreateFileWriter(*save.Temp, FILEWRITE_EvenIfReadOnly | FILEWRITE_Reuse, GNull));
+    if (!save.Writer) {
+        save.Reason = FString::Printf(u"%s cannot be created (%s)", *save.Temp, *GFileManager->GetLastError());
+        return;
+    }
+    // The entries go into memory first and reach the file in one write. The buffer is sized
+    // once, for the file that this conversion replaces (usually about as large), so that it is
+    // not grown and copied step by step; a larger file still grows it.
+    const INT previous = GFileManager->FileSize(XdatFileName());
+    if (previous > 0 && previous < 0x40000000) save.Buffer.Reserve(previous + previous / 8 + 4096);
+    Serialize(save.Buffer);
+    if (save.Buffer.IsError()) save.Writer->SetError(save.Buffer.GetErrorText());
+    save.Writer->Serialize(save.Buffer.GetData(), save.Buffer.Num());
+    // The disk takes the file while the caller goes on and the bytes are read back.
+    if (!save.Writer->IsError())
+        if (FArchiveFileWriter* file = dynamic_cast<FArchiveFileWriter*>(save.Writer.get())) file->BeginClose();
+    unguard;
+}
+
+UBOOL XMLDataManager::FinishSaveXdat(XMLDataManager* readBack) {
+    guard(XMLDataManager::FinishSaveXdat);
     m_SaveError = FString();
-    const FString temp = FString(XdatFileName()) + u".new";
-    FString reason;
-    FArchive* writer = GFileManager->CreateFileWriter(*temp, FILEWRITE_EvenIfReadOnly | FILEWRITE_Reuse, GNull);
-    if (!writer) {
-        reason = FString::Printf(u"%s cannot be created (%s)", *temp, *GFileManager->GetLastError());
-    } else {
-        // The entries go into memory first and reach the file in one write. The buffer is sized
-        // once, for the file that this conversion replaces (usually about as large), so that it
-        // is not grown and copied step by step; a larger file still grows it.
-        FArchiveMemoryWriter buffer(temp);
-        const INT previous = GFileManager->FileSize(XdatFileName());
-        if (previous > 0 && previous < 0x40000000) buffer.Reserve(previous + previous / 8 + 4096);
-        Serialize(buffer);
-        if (buffer.IsError()) writer->SetError(buffer.GetErrorText());
-        writer->Serialize(buffer.GetData(), buffer.Num());
-        // While the disk takes the new file, the bytes handed to it are read back: they are the
-        // file's bytes, and the file counts only once both the write and the read succeeded.
-        if (!writer->IsError())
-            if (FArchiveFileWriter* file = dynamic_cast<FArchiveFileWriter*>(writer)) file->BeginClose();
+    if (!m_PendingSave) BeginSaveXdat();
+    std::unique_ptr<FPendingSave> pending = std::move(m_PendingSave);
+    FPendingSave& save = *pending;
+    FString& reason = save.Reason;
+    if (FArchive* writer = save.Writer.get()) {
+        // The bytes handed to the disk are read back: they are the file's bytes, and the file
+        // counts only once both the write and the read succeeded.
         const UBOOL writing = !writer->IsError();
         XMLDataManager check;
         FString readReason;
-        const UBOOL readOk = writing && check.ReadXdatBytes(buffer.GetData(), buffer.Num(), *temp, readReason, 1);
+        const UBOOL readOk = writing && check.ReadXdatBytes(save.Buffer.GetData(), save.Buffer.Num(), *save.Temp, readReason, 1);
         UBOOL written = writer->Close();
-        if (!written) reason = FString::Printf(u"%s cannot be written (%s)", *temp, *writer->GetErrorText());
-        delete writer;
+        if (!written) reason = FString::Printf(u"%s cannot be written (%s)", *save.Temp, *writer->GetErrorText());
+        save.Writer.reset();
         if (written) {
             if (!readOk) reason = FString::Printf(u"the file written does not read back: %s", *readReason);
             else if (check.GetWindowDataList().Num() != m_WindowData.Num())
                 reason = FString::Printf(u"the file written reads back %d windows instead of %d", check.GetWindowDataList().Num(),
                                          m_WindowData.Num());
-            else if (!GFileManager->SwapIntoPlace(XdatFileName(), *temp, 1))
-                reason = FString::Printf(u"%s cannot replace it (%s)", *temp, *GFileManager->GetLastError());
+            else if (!GFileManager->SwapIntoPlace(XdatFileName(), *save.Temp, 1))
+                reason = FString::Printf(u"%s cannot replace it (%s)", *save.Temp, *GFileManager->GetLastError());
             else if (readBack)
                 readBack->TakeRecords(check);
         }
     }
     if (reason.IsEmpty()) return 1;
-    GFileManager->Delete(*temp, 0, 1);
+    GFileManager->Delete(*save.Temp, 0, 1);
     m_SaveError = reason;
     XMLUIManager::PrintErrorMsg(u"XMLDataManager:failed to write %s!! %s", XdatFileName(), *reason);
     return 0;

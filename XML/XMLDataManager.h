@@ -8,6 +8,8 @@
 
 #include "XMLWindowMap.h"
 
+#include <memory>
+
 class KtWnd;
 class XMLDocument;
 class XMLConstantData;
@@ -55,6 +57,12 @@ public:
     // With readBack, the records that this reader read back from the file written are moved there
     // once it is in place: they are what an import of the new Interface.xdat gives.
     UBOOL SaveXdat(XMLDataManager* readBack = nullptr);
+    // SaveXdat in two steps, so that other work runs while the disk takes the file: the first
+    // makes the entries, hands them to the new file and starts its sync; the second reads them
+    // back, waits for the sync, puts the file in place and answers (and reports) as SaveXdat.
+    // The records must not change in between.
+    void BeginSaveXdat();
+    UBOOL FinishSaveXdat(XMLDataManager* readBack = nullptr);
     UBOOL LoadXdat();
     // Moves every record of from to the end of this manager's lists (and the windows into its
     // record map), as reading them here would have appended them; from is left empty.
@@ -81,6 +89,10 @@ private:
     UBOOL ReadXdat(const TCHAR* filename, FString& reason, UBOOL whole);
     // Reads the entries of a file's bytes already in memory, under the file's name.
     UBOOL ReadXdatBytes(const BYTE* bytes, INT size, const TCHAR* filename, FString& reason, UBOOL whole);
+
+    // A save between BeginSaveXdat and FinishSaveXdat.
+    struct FPendingSave;
+    std::unique_ptr<FPendingSave> m_PendingSave;
 
     TMap<FString, XMLWindowData*> m_WindowDataMap;
     TArray<XMLWindowData*> m_WindowData;

@@ -230,10 +230,12 @@ UBOOL XMLUIManager::LoadXML() {
     }
     if (failed) return 0;
     PrintMsg(u"Finished loading XML documents with no error.");
+    // The definition checks only read the records: they run while the disk takes the new file.
+    m_pDataManager->BeginSaveXdat();
     m_pDataManager->CheckDefinitions();
     PrintMsg(u"Exporting MetaData to interface.xdat...");
     XMLDataManager written;
-    if (!m_pDataManager->SaveXdat(&written)) {
+    if (!m_pDataManager->FinishSaveXdat(&written)) {
         PrintErrorMsg(u"Failed to export MetaData!! File=%s Reason=%s", *XMLDataManager::XdatRealPath(), *m_pDataManager->GetSaveError());
         return 0;
     }
