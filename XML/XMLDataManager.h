@@ -51,8 +51,9 @@ public:
     void Destroy();
 
     // Interface.xdat in the working directory. Writing goes to "Interface.xdat.new", which
-    // replaces the old file only once every byte was written and this reader read it back whole;
-    // otherwise the old file stays as it was and GetSaveError tells why. Reading builds nothing
+    // trades places with the old file only once every byte was written and this reader read it
+    // back whole (the old file then stays there, and the next save writes over it); otherwise
+    // the old file stays as it was and GetSaveError tells why. Reading builds nothing
     // unless the whole file reads.
     // With readBack, the records that this reader read back from the file written are moved there
     // once it is in place: they are what an import of the new Interface.xdat gives.

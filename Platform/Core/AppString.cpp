@@ -35,9 +35,7 @@ TCHAR* appStrcat(TCHAR* dest, const TCHAR* src) {
 }
 
 TCHAR appToLower(TCHAR c) { return (c >= 'A' && c <= 'Z') ? TCHAR(c - 'A' + 'a') : c; }
-UBOOL appIsDigit(TCHAR c) { return c >= '0' && c <= '9'; }
 UBOOL appIsAlpha(TCHAR c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-UBOOL appIsSpace(TCHAR c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 static const TCHAR kEmpty[1] = {0};
 
@@ -56,17 +54,6 @@ INT appStrncmp(const TCHAR* a, const TCHAR* b, INT count) {
     for (INT i = 0; i < count; ++i) {
         if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
         if (!a[i]) return 0;
-    }
-    return 0;
-}
-
-INT appStrnicmp(const TCHAR* a, const TCHAR* b, INT count) {
-    a = a ? a : kEmpty;
-    b = b ? b : kEmpty;
-    for (INT i = 0; i < count; ++i) {
-        TCHAR ca = appToUpper(a[i]), cb = appToUpper(b[i]);
-        if (ca != cb) return ca < cb ? -1 : 1;
-        if (!ca) return 0;
     }
     return 0;
 }

@@ -14,7 +14,6 @@ CORE_API TCHAR* appStrncpy(TCHAR* dest, const TCHAR* src, INT count);
 CORE_API TCHAR* appStrcat(TCHAR* dest, const TCHAR* src);
 CORE_API INT appStrcmp(const TCHAR* a, const TCHAR* b);
 CORE_API INT appStrncmp(const TCHAR* a, const TCHAR* b, INT count);
-CORE_API INT appStrnicmp(const TCHAR* a, const TCHAR* b, INT count);
 // Case-sensitive search; null when absent.
 CORE_API const TCHAR* appStrstr(const TCHAR* s, const TCHAR* find);
 // Case-insensitive search; null when absent.
@@ -25,22 +24,25 @@ CORE_API TCHAR* appStrupr(TCHAR* s);
 // ASCII letters to upper case, nothing else: the case rule of every comparison without regard
 // to case (inline: the comparisons and hashes of names run it per character).
 inline TCHAR appToUpper(TCHAR c) { return (c >= 'a' && c <= 'z') ? TCHAR(c - 'a' + 'A') : c; }
-// Compares without regard to case (a null text is empty); inline, as FString's == runs it for
-// every comparison of texts.
-inline INT appStricmp(const TCHAR* a, const TCHAR* b) {
+// Compares at most count characters without regard to case (a null text is empty); inline, as
+// FString's == runs it for every comparison of texts.
+inline INT appStrnicmp(const TCHAR* a, const TCHAR* b, INT count) {
     static const TCHAR empty = 0;
     a = a ? a : &empty;
     b = b ? b : &empty;
-    for (;; ++a, ++b) {
-        const TCHAR ca = appToUpper(*a), cb = appToUpper(*b);
+    for (INT i = 0; i < count; ++i) {
+        const TCHAR ca = appToUpper(a[i]), cb = appToUpper(b[i]);
         if (ca != cb) return ca < cb ? -1 : 1;
         if (!ca) return 0;
     }
+    return 0;
 }
+inline INT appStricmp(const TCHAR* a, const TCHAR* b) { return appStrnicmp(a, b, 0x7fffffff); }
 CORE_API TCHAR appToLower(TCHAR c);
-CORE_API UBOOL appIsDigit(TCHAR c);
+// ASCII only: nothing beyond ASCII is a digit or a blank.
+inline UBOOL appIsDigit(TCHAR c) { return c >= '0' && c <= '9'; }
 CORE_API UBOOL appIsAlpha(TCHAR c);
-CORE_API UBOOL appIsSpace(TCHAR c);
+inline UBOOL appIsSpace(TCHAR c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 // Leading blanks, an optional sign, then decimal digits; stops at the first other character.
 CORE_API INT appAtoi(const TCHAR* s);
 CORE_API SQWORD appAtoi64(const TCHAR* s);
@@ -49,12 +51,13 @@ CORE_API SQWORD appAtoi64(const TCHAR* s);
 template <class C>
 inline SQWORD appAtoi64Of(const C* s) {
     if (!s) return 0;
-    auto at = [&s] { return (unsigned)(std::make_unsigned_t<C>)*s; };
-    while (at() == ' ' || (at() >= '\t' && at() <= '\r')) ++s;
+    // A byte beyond ASCII widens to a character beyond ASCII: neither a blank nor a digit.
+    auto at = [&s] { return TCHAR((std::make_unsigned_t<C>)*s); };
+    while (appIsSpace(at())) ++s;
     bool neg = false;
     if (at() == '-' || at() == '+') neg = at() == '-', ++s;
     unsigned long long v = 0;
-    while (at() - '0' < 10u) v = v * 10 + (at() - '0'), ++s;
+    while (appIsDigit(at())) v = v * 10 + unsigned(at() - '0'), ++s;
     return neg ? SQWORD(0 - v) : SQWORD(v);
 }
 CORE_API FLOAT appAtof(const TCHAR* s);

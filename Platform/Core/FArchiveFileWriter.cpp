@@ -31,15 +31,17 @@ FArchiveFileWriter::~FArchiveFileWriter() {
     if (m_folderFd >= 0) close(m_folderFd);
 }
 
-UBOOL FArchiveFileWriter::FolderSynced() {
-    if (!m_folderSync.IsStarted()) return 1;
-    const int synced = m_folderSync.Wait();
+UBOOL FArchiveFileWriter::SyncWaited(FFileSync& sync, const TCHAR* what) {
+    if (!sync.IsStarted()) return 1;
+    const int synced = sync.Wait();
     if (synced != 0 && !IsError()) {
         errno = synced;
-        SetError(Failure(u"the folder could not be synced"));
+        SetError(Failure(what));
     }
     return synced == 0;
 }
+
+UBOOL FArchiveFileWriter::FolderSynced() { return SyncWaited(m_folderSync, u"the folder could not be synced"); }
 
 void FArchiveFileWriter::Serialize(void* data, INT length) {
     if (length <= 0 || IsError() || m_closed || m_writebackStarted) return;
@@ -102,13 +104,7 @@ UBOOL FArchiveFileWriter::Close() {
             SetError(Failure(u"the file could not be written"));
         }
     }
-    if (m_sync.IsStarted()) {
-        const int synced = m_sync.Wait();
-        if (synced != 0 && !IsError()) {
-            errno = synced;
-            SetError(Failure(u"the file could not be written"));
-        }
-    }
+    SyncWaited(m_sync, u"the file could not be written");
     if (std::fclose(m_file) != 0 && !IsError()) SetError(Failure(u"the file could not be closed"));
     m_file = nullptr;
     if (!m_finalPath.empty()) {

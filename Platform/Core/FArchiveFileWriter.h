@@ -47,8 +47,10 @@ private:
     // Flushes the buffer and cuts a file written in place to the bytes written; false (with the
     // error set) when the system refuses.
     UBOOL FlushForSync();
-    // Waits for the folder's sync before the first change in place; false (with the error set)
-    // when it failed.
+    // Waits for a sync that was started (none started counts as done); false, with the error
+    // what and the system's reason set, when it failed.
+    UBOOL SyncWaited(FFileSync& sync, const TCHAR* what);
+    // Waits for the folder's sync before the first change in place.
     UBOOL FolderSynced();
 
     std::FILE* m_file;

@@ -256,8 +256,8 @@ FArchive* FFileManager::CreateFileWriter(const TCHAR* filename, DWORD writeFlags
     }
 
     const std::string dir = FolderOf(real);
-    size_t slash = real.rfind('/');
-    std::string base = slash == std::string::npos ? real : real.substr(slash + 1);
+    const size_t slash = real.rfind('/');
+    const std::string base = slash == std::string::npos ? real : real.substr(slash + 1);
     std::string tmpl = JoinPath(dir, "." + base + ".XXXXXX");
     int fd = mkstemp(tmpl.data());
     if (fd < 0) return OpenFailed(m_lastError, error, noFail, what, filename, SystemReason(errno));
@@ -278,7 +278,8 @@ UBOOL FFileManager::CheckMove(const TCHAR* dest, const TCHAR* src, UBOOL replace
         m_lastError = u"the path is refused";
         return 0;
     }
-    if (lstat(from.c_str(), &destStat) != 0) {
+    struct stat source;
+    if (lstat(from.c_str(), &source) != 0) {
         m_lastError = SystemReason(errno);
         return 0;
     }

@@ -50,8 +50,9 @@ public:
         return place;
     }
 
-    // The result of the sync in place (0 or a negative error number); frees the place.
-    int Reap(int place) {
+    // The sync's result in place, in result (0 or a negative error number); false when the queue
+    // lost track of it (then nobody knows whether it ran). Frees the place.
+    bool Reap(int place, int& result) {
         while (m_state[place] == Pending) {
             if (!TakeCompletions()) {
                 long waited = syscall(__NR_io_uring_enter, m_ring, 0u, 1u, (unsigned)IORING_ENTER_GETEVENTS, nullptr, 0ul);
@@ -59,13 +60,13 @@ public:
                     // Not known whether the sync ran: the queue is given up and the caller syncs.
                     m_broken = true;
                     m_state[place] = Free;
-                    return 1;
+                    return false;
                 }
             }
         }
-        const int result = m_result[place];
+        result = m_result[place];
         m_state[place] = Free;
-        return result;
+        return true;
     }
 
 private:
@@ -162,15 +163,11 @@ void FFileSync::Start(int fd) {
 
 int FFileSync::Wait() {
     if (!IsStarted() || m_done) return m_result;
-    int result = 1;  // not yet known
-    if (m_slot >= 0) {
-        const int res = FSyncQueue::Get().Reap(m_slot);
-        if (res <= 0) result = -res;
-    }
+    int queued = 0;
     // Synced here when the queue took no part, or lost track of the sync.
-    if (result == 1) result = fsync(m_fd) == 0 ? 0 : errno;
+    if (m_slot >= 0 && FSyncQueue::Get().Reap(m_slot, queued)) m_result = -queued;
+    else m_result = fsync(m_fd) == 0 ? 0 : errno;
     m_slot = -1;
-    m_result = result;
     m_done = 1;
     return m_result;
 }
