@@ -75,7 +75,15 @@ template <class R> void DelItem(FFrame& Stack, RESULT_DECL, R resolve) {
     P_GET_INT(Row);
     P_GET_INT(Col);
     P_FINISH;
-    if (KtStatusIconCtrl* c = Icons(resolve)) c->DelItem(Row, Col);
+    KtStatusIconCtrl* c = Icons(resolve);
+    if (!c) return;
+    c->DelItem(Row, Col);
+    // A script's deletion also removes an empty row found at that index: one it named, or one
+    // that the removal of an emptied row moved there.
+    if (c->GetColCount(Row) == 0) {
+        c->GetTable().DeleteRow(Row);
+        c->CalculateSize();
+    }
 }
 
 template <class R> void Clear(FFrame& Stack, RESULT_DECL, R resolve) {

@@ -20,8 +20,11 @@ UBOOL ProcessItems(XMLNode* node, TArray<Item*>& list, const TCHAR* element, con
             XMLUIManager::PrintErrorMsg(u"XMLConstantData:failed to create Constant %s data!!", kindName);
             return 0;
         }
-        if (item->Process(child)) list.AddItem(item);
-        else delete item;
+        // An item that reports a missing id or value is kept all the same: it is stored with
+        // the undefined id or value of its kind, so a script sees the same answers as the
+        // documents' authors were shown in the error lines.
+        item->Process(child);
+        list.AddItem(item);
     }
     return 1;
 }

@@ -25,7 +25,6 @@ void XMLTextBoxData::Init() {
     m_TextColor = DEFAULT_COLOR;
     m_Emoticon = -1;
     m_Autosize = -1;
-    m_Given = 0;
 }
 
 void XMLTextBoxData::Destroy() { XMLUIData::Destroy(); }
@@ -42,45 +41,32 @@ XMLTextBoxData* XMLTextBoxData::TextBoxExtends() {
 XMLUIData* XMLTextBoxData::GetExtendsData() { return TextBoxExtends(); }
 
 template <class T>
-T XMLTextBoxData::Resolve(T XMLTextBoxData::*field, INT bit, const T& undefinedValue, const T& fallback) {
+T XMLTextBoxData::Resolve(T XMLTextBoxData::*field, const T& undefinedValue, const T& fallback) {
     for (XMLTextBoxData* r = this; r; r = r->TextBoxExtends())
-        if ((r->m_Given & bit) || !(r->*field == undefinedValue)) return r->*field;
+        if (!(r->*field == undefinedValue)) return r->*field;
     return fallback;
 }
 
 FString XMLTextBoxData::GetText() {
-    return Resolve(&XMLTextBoxData::m_Text, Given_Text, FString(UNDEFINED_TEXT), FString());
+    return Resolve(&XMLTextBoxData::m_Text, FString(UNDEFINED_TEXT), FString());
 }
 FString XMLTextBoxData::GetBackTex() {
-    return Resolve(&XMLTextBoxData::m_BackTex, Given_BackTex, FString(UNDEFINED_TEXT), FString());
+    return Resolve(&XMLTextBoxData::m_BackTex, FString(UNDEFINED_TEXT), FString());
 }
-INT XMLTextBoxData::GetTextAlign() { return Resolve(&XMLTextBoxData::m_TextAlign, Given_Align, 0, 1); }
-INT XMLTextBoxData::GetFontType() { return Resolve(&XMLTextBoxData::m_FontType, Given_FontType, 0, 0); }
-INT XMLTextBoxData::GetOffsetY() { return Resolve(&XMLTextBoxData::m_OffsetY, Given_OffsetY, UNDEFINED_INT, 0); }
-INT XMLTextBoxData::GetSysstring() { return Resolve(&XMLTextBoxData::m_Sysstring, Given_Sysstring, UNDEFINED_INT, -1); }
-INT XMLTextBoxData::GetSystemMsg() { return Resolve(&XMLTextBoxData::m_SystemMsg, Given_SystemMsg, UNDEFINED_INT, -1); }
+INT XMLTextBoxData::GetTextAlign() { return Resolve(&XMLTextBoxData::m_TextAlign, 0, 1); }
+INT XMLTextBoxData::GetFontType() { return Resolve(&XMLTextBoxData::m_FontType, 0, 0); }
+INT XMLTextBoxData::GetOffsetY() { return Resolve(&XMLTextBoxData::m_OffsetY, UNDEFINED_INT, 0); }
+INT XMLTextBoxData::GetSysstring() { return Resolve(&XMLTextBoxData::m_Sysstring, UNDEFINED_INT, -1); }
+INT XMLTextBoxData::GetSystemMsg() { return Resolve(&XMLTextBoxData::m_SystemMsg, UNDEFINED_INT, -1); }
 INT XMLTextBoxData::GetTextColor() {
-    return Resolve(&XMLTextBoxData::m_TextColor, Given_TextColor, DEFAULT_COLOR, DEFAULT_COLOR);
+    return Resolve(&XMLTextBoxData::m_TextColor, DEFAULT_COLOR, DEFAULT_COLOR);
 }
-INT XMLTextBoxData::GetEmoticon() { return Resolve(&XMLTextBoxData::m_Emoticon, Given_Emoticon, -1, 0); }
-INT XMLTextBoxData::GetAutosize() { return Resolve(&XMLTextBoxData::m_Autosize, Given_Autosize, -1, 0); }
+INT XMLTextBoxData::GetEmoticon() { return Resolve(&XMLTextBoxData::m_Emoticon, -1, 0); }
+INT XMLTextBoxData::GetAutosize() { return Resolve(&XMLTextBoxData::m_Autosize, -1, 0); }
 
 INT XMLTextBoxData::Process(XMLNode* node, FString parentName) {
     guard(XMLTextBoxData::Process);
     if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLTextBoxData(%s):default property processing failed!!");
-    // An attribute that is there gives its setting, even with the value that marks a missing one;
-    // an alignment keyword outside the list gives none.
-    struct Present {
-        const TCHAR* Attribute;
-        INT Bit;
-    } const present[] = {
-        {u"text", Given_Text},           {u"sysstring", Given_Sysstring}, {u"systemMsg", Given_SystemMsg},
-        {u"fontType", Given_FontType},   {u"backTex", Given_BackTex},     {u"offsetY", Given_OffsetY},
-        {u"emoticon", Given_Emoticon},   {u"autosize", Given_Autosize},
-    };
-    m_Given = 0;
-    for (const Present& p : present)
-        if (node->HasAttribute(p.Attribute)) m_Given |= p.Bit;
     SetText(node->GetAttributeString(u"text"));
     SetSysstring(node->GetAttributeInt(u"sysstring"));
     SetSystemMsg(node->GetAttributeInt(u"systemMsg"));
@@ -90,9 +76,6 @@ INT XMLTextBoxData::Process(XMLNode* node, FString parentName) {
     SetOffsetY(node->GetAttributeInt(u"offsetY"));
     SetEmoticon(node->GetAttributeBool(u"emoticon"));
     SetAutosize(node->GetAttributeBool(u"autosize"));
-    // A flag with a word other than "true" and "false" gives none.
-    if (m_Emoticon == -1) m_Given &= ~Given_Emoticon;
-    if (m_Autosize == -1) m_Given &= ~Given_Autosize;
     XMLNode* color = nullptr;
     if (!node->GetUniqueChildNode(u"TextColor", &color) || !color) return 1;
     const INT r = color->GetAttributeInt(u"R");
@@ -102,7 +85,6 @@ INT XMLTextBoxData::Process(XMLNode* node, FString parentName) {
     if (g == UNDEFINED_INT) return Fail(u"XMLTextBoxData(%s):G is not defined for TextColor!!");
     if (b == UNDEFINED_INT) return Fail(u"XMLTextBoxData(%s):B is not defined for TextColor!!");
     SetTextColor(r, g, b);
-    m_Given |= Given_TextColor;
     return 1;
     unguard;
 }
@@ -111,7 +93,7 @@ void XMLTextBoxData::Serialize(FArchive& ar) {
     guard(XMLTextBoxData::Serialize);
     XMLUIData::Serialize(ar);
     ar << m_Text << m_TextAlign << m_FontType << m_BackTex << m_OffsetY << m_Sysstring << m_SystemMsg << m_TextColor
-       << m_Emoticon << m_Autosize << m_Given;
+       << m_Emoticon << m_Autosize;
     unguard;
 }
 

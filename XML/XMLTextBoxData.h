@@ -2,28 +2,15 @@
 // system message id, with alignment, font, background texture, vertical offset, colour and the
 // emoticon and auto-size flags. A setting the element does not give comes from the text box
 // definition that its "extends" names (and on along that one's chain); a fixed default applies
-// at the end. A setting the element gives counts as given even when its value equals the
-// marker of a missing one.
+// at the end. A setting whose value equals the marker of a missing one (the text "undefined",
+// alignment 0, font "Normal", colour 220, 220, 220, an integer -9999) counts as not given, even
+// when the element writes it, and falls through to the extended definition.
 #pragma once
 
 #include "XMLUIData.h"
 
 class KWINDOW_API XMLTextBoxData : public XMLUIData {
 public:
-    // The settings, as bits of the given mask.
-    enum : INT {
-        Given_Text = 1 << 0,
-        Given_Align = 1 << 1,
-        Given_FontType = 1 << 2,
-        Given_BackTex = 1 << 3,
-        Given_OffsetY = 1 << 4,
-        Given_Sysstring = 1 << 5,
-        Given_SystemMsg = 1 << 6,
-        Given_TextColor = 1 << 7,
-        Given_Emoticon = 1 << 8,
-        Given_Autosize = 1 << 9,
-    };
-
     XMLTextBoxData();
     ~XMLTextBoxData() override;
 
@@ -58,14 +45,10 @@ public:
     virtual INT GetEmoticon();
     virtual INT GetAutosize();
 
-    // The settings that the element gave explicitly.
-    INT GetGivenMask() const { return m_Given; }
-
 private:
     XMLTextBoxData* TextBoxExtends();
-    // The value of the first record of the chain, from this one, that gives the setting: the
-    // setting is given when its bit is in the record's mask or its value is not the marker.
-    template <class T> T Resolve(T XMLTextBoxData::*field, INT bit, const T& undefinedValue, const T& fallback);
+    // The value of the first record of the chain, from this one, whose value is not the marker.
+    template <class T> T Resolve(T XMLTextBoxData::*field, const T& undefinedValue, const T& fallback);
 
     FString m_Text;
     INT m_TextAlign;
@@ -77,5 +60,4 @@ private:
     INT m_TextColor;
     INT m_Emoticon;
     INT m_Autosize;
-    INT m_Given;
 };

@@ -302,12 +302,11 @@ INT KtButton::OnPostPaint(KtGDevice* device) {
     device->SetClip(m_rect.X(), m_rect.Y(), m_rect.width, m_rect.height);
     KConsoleWnd* console = KModule().Console;
     KtTooltipManager* manager = console ? console->GetTooltipManager() : nullptr;
-    if (m_bHover && manager && m_pTooltip) {
-        if (m_nTooltipTextID >= 0) manager->MakeTooltipInfo(m_nTooltipTextID, &m_pTooltip->GetTooltipInfo());
-        else if (!m_strButtonTooltip.IsEmpty())
+    // The tooltip shows only while the mouse is over the button.
+    if (m_bHover && m_pTooltip) {
+        if (manager && m_nTooltipTextID >= 0) manager->MakeTooltipInfo(m_nTooltipTextID, &m_pTooltip->GetTooltipInfo());
+        else if (manager && !m_strButtonTooltip.IsEmpty())
             manager->MakeTooltipInfo(m_strButtonTooltip, &m_pTooltip->GetTooltipInfo(), m_nTooltipParam);
-    }
-    if (m_pTooltip) {
         if (m_nTooltipParam == 0 && m_strTooltipType.IsEmpty())
             m_pTooltip->DrawSimpleTooltip(device, m_pTooltip->GetTooltipInfo(), 0, 0, m_rect);
         else

@@ -64,8 +64,6 @@ void KtStatusIconCtrl::SetIconSize(INT size) {
 void KtStatusIconCtrl::DelItem(INT row, INT col) {
     if (m_pHoverItem == m_Table.GetItem(row, col)) m_pHoverItem = nullptr;
     m_Table.DelItem(row, col);
-    // An empty row at that index goes as well (also one that the removal moved there).
-    if (m_Table.GetColCount(row) == 0) m_Table.DeleteRow(row);
     CalculateSize();
 }
 

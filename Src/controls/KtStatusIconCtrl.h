@@ -37,7 +37,7 @@ public:
     // Refills an existing item; the layout waits for the next change.
     void SetItem(INT row, INT col, const FStatusIconInfo& info);
     void SetIconSize(INT size);
-    // Deletes the icon; a row left empty goes, and so does an empty row found at that index.
+    // Deletes the icon; a row that the deletion empties goes with it.
     void DelItem(INT row, INT col);
     // Lays the icons out and takes the grid's size when it changed.
     void CalculateSize();

@@ -132,10 +132,9 @@ void KtEditBox::Clear() {
 void KtEditBox::AddString(const TCHAR* text, INT append) {
     guard(KtEditBox::AddString);
     if (!m_bNotFull || !text) return;
-    FString insert(text);
-    // Nothing passes the maximum length: what does not fit is cut from the end.
-    const INT room = RoomLeft();
-    if (insert.Len() > room) insert = insert.Left(room);
+    // Only the not-full flag is tested: the whole text goes in, even past the maximum length
+    // (the maximum limits typing), and the strings grow to hold it.
+    const FString insert(text);
     if (append) m_strFore += insert;
     else m_strFore = insert + m_strFore;
     NotifyEditBoxChange();

@@ -222,6 +222,57 @@ TEST_F(ChatWndTest, FloodControlBlocksWithItsNoticesAndReleasesAfterTheReduction
     EXPECT_EQ(Sent(), (std::vector<std::string>{"SendChatMessage((1, \"free\", null))"}));
 }
 
+TEST_F(ChatWndTest, TheEditBoxsFloodNoticesGoToEvent1600WithTheMessageTextAndColour) {
+    Listen({1600});
+    KtChatMark mark;
+    const FString line(332, u'a');
+    mark.UpdateMarkInMatch(line.Len(), *line);
+    ASSERT_EQ(mark.GetChatLimit(), 1);
+    const std::string colour = " ColorR=176 ColorG=155 ColorB=121 ColorA=255\")";
+    EXPECT_EQ(Events(1600), (std::vector<std::string>{"OnEvent(1600, \"Msg=\x7fSlow down.\x7f" + colour,
+                                                      "OnEvent(1600, \"Msg=\x7f" "Chat is blocked.\x7f" + colour}));
+    Clear();
+    while (mark.GetChatLimit()) mark.ReduceMarkInMatch();
+    mark.ReduceMarkInMatch();  // released already: no second notice
+    EXPECT_EQ(Events(1600), (std::vector<std::string>{"OnEvent(1600, \"Msg=\x7f" "Chat is free again.\x7f" + colour}));
+    EXPECT_TRUE(Events(580).empty());  // the edit box's notices are no system messages
+}
+
+TEST_F(ChatWndTest, ARepeatedSentenceBlocksAndHoldsTheBlockWhileTheTotalIsLow) {
+    KtChatMark mark;
+    const TCHAR* line = u"0123456789";
+    // The worked numbers: the sentence passes 20000 at the eighth sending.
+    const INT sentence[] = {2000, 4200, 6620, 9282, 12210, 15431, 18974, 22871};
+    for (INT i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        mark.UpdateMark(10, line);
+        EXPECT_EQ(mark.GetSentenceMark(0), sentence[i]);
+        EXPECT_EQ(mark.GetChatLimit(), i == 7 ? 1 : 0);
+    }
+    EXPECT_LT(mark.GetTotal(), 10000);
+    EXPECT_EQ(Events(580), (std::vector<std::string>{"OnEvent(580, \"Index=964\")", "OnEvent(580, \"Index=1078\")"}));
+    Clear();
+    // 22871 - 64 x 200 = 10071 still holds the block; the 65th reduction releases it.
+    for (INT i = 0; i < 64; ++i) mark.ReduceMark();
+    EXPECT_EQ(mark.GetTotal(), 0);
+    EXPECT_EQ(mark.GetChatLimit(), 1);
+    EXPECT_TRUE(Events(580).empty());
+    mark.ReduceMark();
+    EXPECT_EQ(mark.GetChatLimit(), 0);
+    EXPECT_EQ(Events(580), (std::vector<std::string>{"OnEvent(580, \"Index=965\")"}));
+}
+
+TEST_F(ChatWndTest, LinesThatDifferOnlyInLetterCaseAreDifferentSentences) {
+    KtChatMark mark;
+    mark.UpdateMark(5, u"Hello");
+    mark.UpdateMark(5, u"hello");
+    EXPECT_EQ(mark.GetSentenceMark(0), 2000);
+    EXPECT_EQ(mark.GetSentenceMark(1), 2000);
+    mark.UpdateMark(5, u"Hello");
+    EXPECT_EQ(mark.GetSentenceMark(0), 4200);
+    EXPECT_EQ(mark.GetSentenceMark(1), 2000);
+}
+
 TEST_F(ChatWndTest, TheBadWordFilterStaysInItsBufferAndEndsWithAMaskThatHoldsAWord) {
     struct Case {
         const TCHAR* Mask;

@@ -288,3 +288,53 @@ TEST_F(MacroTest, AListReplacesTheStoredMacrosOnlyOnceComplete) {
 }
 
 }  // namespace
+
+TEST_F(MacroTest, TheStoreSetsTheRunningMacrosStepWaitFromTheEnginesNotices) {
+    FGameDataBuilder(*GQxGameData).Command(14, u"/pickup").Command(13, u"/assist");
+    KtDataManager* store = Console->GetDataManager();
+    ASSERT_NE(store, nullptr);
+    enum ERelay { HitTime, PickUp, Target };
+    struct Case {
+        const char* what;
+        INT kind, value;
+        const TCHAR* line;
+        ERelay relay;
+        INT skillID, hitTime;
+        FLOAT wait;  // the step's wait afterwards; 0 is unchanged
+    } cases[] = {
+        {"skill step, any skill", 1, 101, u"", HitTime, 0, 2500, 3.f},
+        {"skill step, no hit time", 1, 101, u"", HitTime, 0, 0, 1.f},
+        {"skill step, its own skill", 1, 101, u"", HitTime, 101, 1999, 2.f},
+        {"skill step, another skill", 1, 101, u"", HitTime, 55, 2500, 0.f},
+        {"pick-up line, picked up", 3, 0, u"/pickup", PickUp, 0, 0, 1.f},
+        {"pick-up line, target chosen", 3, 0, u"/pickup", Target, 0, 0, 0.f},
+        {"assist line, target chosen", 3, 0, u"/assist", Target, 0, 0, 0.001f},
+        {"assist line, picked up", 3, 0, u"/assist", PickUp, 0, 0, 0.f},
+        {"chat line, hit time", 3, 0, u"hello", HitTime, 0, 2500, 3.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store->MacroClear();
+        FMacroBytes idle(7, u"Idle");
+        idle.Count(1).Step(0, 1, 1, 101);
+        FMacroBytes bytes(8, u"Runner");
+        bytes.Count(1).Step(0, 1, c.kind, c.value, 0, c.line);
+        // The first macro is not running: the notices go to the first one that is.
+        KtMacro* first = store->MacroAdd(idle.Record);
+        KtMacro* running = store->MacroAdd(bytes.Record);
+        running->SetUsed(1);
+        if (c.relay == HitTime) store->MacroSetUpHitTime(c.skillID, c.hitTime);
+        else if (c.relay == PickUp) store->MacroNotifyToPickUp();
+        else store->MacroSetUpTarget();
+        EXPECT_FLOAT_EQ(running->GetStep(0)->Wait, c.wait);
+        EXPECT_FLOAT_EQ(first->GetStep(0)->Wait, 0.f);
+    }
+    // No macro running: nothing changes.
+    store->MacroClear();
+    FMacroBytes bytes(9, u"Still");
+    bytes.Count(1).Step(0, 1, 1, 101);
+    KtMacro* still = store->MacroAdd(bytes.Record);
+    store->MacroSetUpHitTime(0, 2500);
+    EXPECT_FLOAT_EQ(still->GetStep(0)->Wait, 0.f);
+    store->MacroClear();
+}

@@ -3,6 +3,9 @@
 #include "ButtonsWorld.h"
 
 #include "GameDataBuilder.h"
+#include "KtGDevice.h"
+#include "KtDrawItem.h"
+#include "KtTooltip.h"
 #include "UButtonHandle.h"
 #include "UMaterial.h"
 
@@ -190,4 +193,31 @@ TEST_F(ButtonTest, NameFromASystemStringOrATextAndItsSetters) {
     EXPECT_EQ(button->GetTooltipParameter(), 5);
     button->OnDestroy();
     EXPECT_TRUE(button->GetButtonName().IsEmpty());
+}
+
+TEST_F(ButtonTest, PostPaintDrawsTheTooltipOnlyWhileTheMouseIsOver) {
+    KtButton* button = MakeButton();
+    ASSERT_NE(button->GetTooltip(), nullptr);
+    // The tooltip record as built the last time the mouse was over the button.
+    KtDrawItem* line = new KtDrawItem;
+    line->m_strText = u"Open the bag";
+    button->GetTooltip()->GetTooltipInfo().AddDrawItem(line);
+    button->GetTooltip()->GetTooltipInfo().CalculateSize();
+    // One post-paint pass of the button alone; answers the texts drawn.
+    auto postPaint = [&]() {
+        World->Canvas->ClearCalls();
+        Root->SetGDevice(World->Canvas);
+        button->OnPostPaint(Root->GetGDevice());
+        Root->ReleaseGDevice();
+        std::string s;
+        for (const FString& text : World->Canvas->Describe(CANVAS_Text)) s += text.ToUtf8() + ";";
+        return s;
+    };
+    EXPECT_EQ(postPaint(), "");  // never hovered
+    Dispatch(WM_MOUSEMOVE, 0, At(InX, InY));
+    ASSERT_EQ(button->GetState(), KtButton::BS_Highlight);
+    EXPECT_NE(postPaint().find("\"Open the bag\""), std::string::npos);
+    // Once the mouse has left, the record is not drawn again.
+    Dispatch(WM_MOUSEMOVE, 0, At(OutX, OutY));
+    EXPECT_EQ(postPaint(), "");
 }

@@ -164,6 +164,20 @@ TEST_F(StatusIconTest, TheControlTakesTheSizeOfItsRows) {
     EXPECT_EQ(Size(icons), "24x24");
 }
 
+TEST_F(StatusIconTest, TheControlsDelItemRemovesOnlyTheRowItEmpties) {
+    // Row 0 holds one icon, row 1 none. Deleting the icon removes row 0; the empty row that
+    // moves to index 0 stays, and a deletion in an empty row removes nothing.
+    KtStatusIconCtrl* icons = Make();
+    icons->AddRow(-1);
+    icons->AddRow(-1);
+    icons->AddCol(0, Icon(5));
+    icons->DelItem(0, 0);
+    EXPECT_EQ(icons->GetRowCount(), 1);
+    EXPECT_EQ(icons->GetColCount(0), 0);
+    icons->DelItem(0, 7);
+    EXPECT_EQ(icons->GetRowCount(), 1);
+}
+
 TEST_F(StatusIconTest, RemainingTimesCountDownOnceASecondAndTheTooltipFollows) {
     KtStatusIconCtrl* icons = Make();
     icons->AddRow(-1);

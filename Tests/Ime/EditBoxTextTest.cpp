@@ -15,17 +15,22 @@ TEST_F(EditBoxTextTest, MaximumLengthSetting) {
     EXPECT_EQ(box->GetLimitedCharNum(), 0);
 }
 
-TEST_F(EditBoxTextTest, AddStringNeverPassesTheMaximumLength) {
-    // Text that does not fit is cut from its end; a full box adds nothing.
+TEST_F(EditBoxTextTest, AddStringTestsOnlyTheNotFullFlag) {
+    // The whole text goes in, even past the maximum; then the box is full and adds nothing.
     KtEditBox* box = MakeBox(EBT_DEFAULT, 3);
     box->AddString(u"12", 1);
     box->AddString(u"345", 1);
-    EXPECT_EQ(Text(box), "123");
+    EXPECT_EQ(Text(box), "12345");
     EXPECT_EQ(box->IsNotFull(), 0);
     box->AddString(u"6", 1);
-    EXPECT_EQ(Text(box), "123");
+    EXPECT_EQ(Text(box), "12345");
     // Each AddString that ran reported a change.
     EXPECT_EQ(Notifications(), (std::vector<std::string>{"notify 77 6", "notify 77 6"}));
+    // A text longer than any field the box was sized for is kept whole.
+    KtEditBox* wide = MakeBox(EBT_DEFAULT, 3);
+    const FString longText(600, TEXT('w'));
+    wide->AddString(*longText, 1);
+    EXPECT_EQ(FString(wide->GetBuffer()).Len(), 600);
 }
 
 TEST_F(EditBoxTextTest, AddStringInFrontLandsAtTheStartOfTheText) {
@@ -86,10 +91,13 @@ TEST_F(EditBoxTextTest, NumberFieldCountsItsCommasInTheMaximumLength) {
         box->SetFocus();
         Type(u"1234567890");
         EXPECT_EQ(Text(box), c.text) << "maximum " << c.maxLength;
+        // AddString tests only the not-full flag: a full box takes nothing, one with room
+        // takes the whole text and shows it in the comma form.
+        const UBOOL full = !box->IsNotFull();
+        const FString before = FString(box->GetBuffer());
         box->AddString(u"99", 1);
-        if (c.maxLength < 100) {
-            EXPECT_EQ(Text(box), c.text) << "maximum " << c.maxLength;
-        }
+        EXPECT_EQ(FString(box->GetBuffer()).ToUtf8(), full ? before.ToUtf8() : before.ToUtf8() + "99")
+            << "maximum " << c.maxLength;
         Parent->UnRegisterChildWindow(box->GetHandle());
         delete box;
     }

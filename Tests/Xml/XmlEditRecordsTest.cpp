@@ -64,10 +64,13 @@ TEST_F(XmlEditRecordsTest, EditBoxSettingsSurviveTheXdatAndMakeTheBox) {
         EXPECT_EQ(box->GetLimitedCharNum(), c.boxMax);
         EXPECT_EQ(box->GetShowCursor(), c.boxCursor);
     }
-    // The password box takes its sixteen characters and no more.
+    // The password box's maximum of sixteen: AddString puts its whole text in, then the box is
+    // full and takes nothing more.
     KtEditBox* pass = Cast<KtEditBox>(m->FindControl(u"Host.Pass", nullptr));
     pass->AddString(u"0123456789abcdefXYZ", 1);
-    EXPECT_EQ(FString(pass->GetBuffer()).ToUtf8(), "0123456789abcdef");
+    EXPECT_EQ(FString(pass->GetBuffer()).ToUtf8(), "0123456789abcdefXYZ");
+    pass->AddString(u"Q", 1);
+    EXPECT_EQ(FString(pass->GetBuffer()).ToUtf8(), "0123456789abcdefXYZ");
     ASSERT_TRUE(m->UnloadXML());
 }
 

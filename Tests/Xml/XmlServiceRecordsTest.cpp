@@ -33,7 +33,7 @@ protected:
     XMLDataManager* Data = nullptr;
 };
 
-TEST_F(XmlServiceRecordsTest, ConstantsEnterTheirOwnTablesAndInvalidItemsAreSkipped) {
+TEST_F(XmlServiceRecordsTest, ConstantsEnterTheirOwnTablesAndInvalidItemsAreStoredAsUndefined) {
     Log->ExpectLine(u"XMLUI ERROR - XMLConstantData:value is not defined!!");
     Log->ExpectLine(u"XMLUI ERROR - XMLConstantData:id is not defined!!");
     ASSERT_TRUE(Process("<Constant>"
@@ -49,8 +49,10 @@ TEST_F(XmlServiceRecordsTest, ConstantsEnterTheirOwnTablesAndInvalidItemsAreSkip
     EXPECT_EQ(Log->Count(u"XMLConstantData:value is not defined!!"), 2);
     EXPECT_EQ(Log->Count(u"XMLConstantData:id is not defined!!"), 1);
     ASSERT_EQ(Data->GetConstantDataList().Num(), 1);
-    EXPECT_EQ(Data->GetConstantDataList()(0)->GetIntItems().Num(), 2);
-    EXPECT_EQ(Data->GetConstantDataList()(0)->GetBoolItems().Num(), 1);
+    // Items that report a missing id or value stay in their lists.
+    EXPECT_EQ(Data->GetConstantDataList()(0)->GetIntItems().Num(), 3);
+    EXPECT_EQ(Data->GetConstantDataList()(0)->GetBoolItems().Num(), 2);
+    EXPECT_EQ(Data->GetConstantDataList()(0)->GetFloatItems().Num(), 2);
     ASSERT_TRUE(Data->CreateConstant());
 
     KtConstantManager* constants = Console->GetConstantManager();
@@ -62,14 +64,17 @@ TEST_F(XmlServiceRecordsTest, ConstantsEnterTheirOwnTablesAndInvalidItemsAreSkip
     EXPECT_EQ(i, 2);  // the later item wins
     EXPECT_TRUE(constants->GetConstantString(7, text));
     EXPECT_TRUE(text.Equals(u"seven"));
-    EXPECT_FALSE(constants->GetConstantBool(3, flag));  // skipped, not stored as -1
-    EXPECT_EQ(flag, 99u);
+    EXPECT_TRUE(constants->GetConstantBool(3, flag));  // neither "true" nor "false": stored as -1
+    EXPECT_EQ(static_cast<INT>(flag), -1);
     EXPECT_TRUE(constants->GetConstantBool(4, flag));
     EXPECT_EQ(flag, 0u);
     EXPECT_TRUE(constants->GetConstantFloat(2, f));
     EXPECT_FLOAT_EQ(f, 1.5f);
-    EXPECT_FALSE(constants->GetConstantFloat(5, f));
-    EXPECT_FALSE(constants->GetConstantInt(-9999, i));
+    EXPECT_TRUE(constants->GetConstantFloat(5, f));  // reported, and stored as given
+    EXPECT_FLOAT_EQ(f, -9999.0f);
+    // The item without an id is stored under -9999; its value 4 was never read.
+    EXPECT_TRUE(constants->GetConstantInt(-9999, i));
+    EXPECT_EQ(i, -9999);
 
     // A reload's constant destruction empties the tables with the records.
     ASSERT_TRUE(Data->DestroyConstant());

@@ -1,6 +1,6 @@
 // The text box definition record: what Process reads, the settings taken from the extended text
 // box definition (and only from one), the explicit settings that equal the marker of a missing
-// one, the colour child and its failures, all through Interface.xdat, and the box that Create makes.
+// one and so fall through to the extended definition, the colour child and its failures, all through Interface.xdat, and the box that Create makes.
 #include "XmlFixture.h"
 
 #include "GameDataBuilder.h"
@@ -50,7 +50,8 @@ TEST_F(XmlTextBoxRecordTest, SettingsComeFromTheElementElseTheExtendedTextBoxEls
                                  "", "<TextColor R=\"255\" G=\"0\" B=\"0\"/>");
     TArray<XMLUIData*>* list = Convert(
         base + Box("Child", " text=\"child\"", "Base") +
-        // Explicit values that equal the markers of missing ones: they are given all the same.
+        // Explicit values that equal the markers of missing ones count as not given: each falls
+        // through to Base. Flags written "false" are given.
         Box("Plain", " text=\"undefined\" fontType=\"Normal\" offsetY=\"-9999\" sysstring=\"-9999\" "
                      "systemMsg=\"-9999\" emoticon=\"false\" autosize=\"false\"",
             "Base", "<TextColor R=\"220\" G=\"220\" B=\"220\"/>") +
@@ -71,7 +72,7 @@ TEST_F(XmlTextBoxRecordTest, SettingsComeFromTheElementElseTheExtendedTextBoxEls
     } cases[] = {
         {0, "Base", "base", 3, 1, "Default.WhiteTexture", 4, 40, 7, 0xFFFF0000, 1, 1},
         {1, "Child", "child", 3, 1, "Default.WhiteTexture", 4, 40, 7, 0xFFFF0000, 1, 1},
-        {2, "Plain", "undefined", 3, 0, "Default.WhiteTexture", -9999, -9999, -9999, 0xFFDCDCDC, 0, 0},
+        {2, "Plain", "base", 3, 1, "Default.WhiteTexture", 4, 40, 7, 0xFFFF0000, 0, 0},
         {4, "Stranger", "", 1, 0, "", 0, -1, -1, 0xFFDCDCDC, 0, 0},
         {5, "Bare", "", 1, 0, "", 0, -1, -1, 0xFFDCDCDC, 0, 0},
     };
@@ -93,7 +94,8 @@ TEST_F(XmlTextBoxRecordTest, SettingsComeFromTheElementElseTheExtendedTextBoxEls
     // A text box never inherits from a definition of another kind.
     EXPECT_EQ(Record(list, 4)->GetExtendsData(), nullptr);
     EXPECT_EQ(Record(list, 1)->GetExtendsData(), Record(list, 0));
-    // The live boxes: the system string wins over the literal; an explicit Normal font stays.
+    // The live boxes: the system string wins over the literal; an explicit Normal font and a
+    // colour of 220, 220, 220 take the extended Big font and red.
     KtTextBox* child = Live(u"Child");
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->GetTextCopy().ToUtf8(), "Account");
@@ -102,8 +104,8 @@ TEST_F(XmlTextBoxRecordTest, SettingsComeFromTheElementElseTheExtendedTextBoxEls
     EXPECT_TRUE(child->IsAutoSize());
     KtTextBox* plain = Live(u"Plain");
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->GetFontType(), 0);
-    EXPECT_EQ(plain->GetTextColor(), 0xFFDCDCDCu);
+    EXPECT_EQ(plain->GetFontType(), 1);
+    EXPECT_EQ(plain->GetTextColor(), 0xFFFF0000u);
     KtTextBox* bare = Live(u"Bare");
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->GetTextCopy().ToUtf8(), "");
@@ -157,8 +159,8 @@ TEST_F(XmlTextBoxRecordTest, EveryTruncatedTextBoxEntryFailsTheWholeImport) {
     ASSERT_NE(cut, nullptr);
     EXPECT_EQ(cut->GetText().ToUtf8(), "A\\nB");
     EXPECT_EQ((DWORD)cut->GetTextColor(), 0xFF010203u);
-    EXPECT_EQ(cut->GetGivenMask(), XMLTextBoxData::Given_Text | XMLTextBoxData::Given_Autosize |
-                                       XMLTextBoxData::Given_TextColor);
+    EXPECT_EQ(cut->GetTextAlign(), 2);
+    EXPECT_EQ(cut->GetAutosize(), 1);
 }
 
 }  // namespace
