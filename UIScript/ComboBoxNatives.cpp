@@ -12,12 +12,8 @@ IMPLEMENT_AUTOCLASS(UComboBoxHandle)
 IMPLEMENT_CLASS(UUIAPI_COMBOBOX)
 IMPLEMENT_AUTOCLASS(UUIAPI_COMBOBOX)
 
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UComboBoxHandle, Name)
-KW_COMBOBOX_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, Name)
-KW_COMBOBOX_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_COMBOBOX_NATIVES(KW_EXPORT_NATIVE, UComboBoxHandle)
+KW_COMBOBOX_NATIVES(KW_EXPORT_NATIVE, UUIAPI_COMBOBOX)
 IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, GetNumOfItems)
 
 namespace {
@@ -86,16 +82,7 @@ template <class R> void Clear(FFrame& Stack, RESULT_DECL, R resolve) {
 }  // namespace ComboTwinNatives
 }  // namespace
 
-#define KW_TWIN(Name)                                                         \
-    void UComboBoxHandle::exec##Name(FFrame& Stack, RESULT_DECL) {            \
-        ComboTwinNatives::Name(Stack, Result, FHandleTarget{this});           \
-    }                                                                         \
-    void UUIAPI_COMBOBOX::exec##Name(FFrame& Stack, RESULT_DECL) {            \
-        P_GET_STR(WindowName);                                                \
-        ComboTwinNatives::Name(Stack, Result, FNameTarget{WindowName});       \
-    }
-KW_COMBOBOX_NATIVES(KW_TWIN)
-#undef KW_TWIN
+KW_COMBOBOX_NATIVES(KW_TWIN, UComboBoxHandle, UUIAPI_COMBOBOX, ComboTwinNatives)
 
 void UUIAPI_COMBOBOX::execGetNumOfItems(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(WindowName);

@@ -11,14 +11,10 @@
 
 IMPLEMENT_CLASS(UItemWindowHandle)
 IMPLEMENT_AUTOCLASS(UItemWindowHandle)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UItemWindowHandle, Name)
-KW_ITEMWINDOWHANDLE_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_ITEMWINDOWHANDLE_NATIVES(KW_EXPORT_NATIVE, UItemWindowHandle)
 IMPLEMENT_CLASS(UUIAPI_ITEMWINDOW)
 IMPLEMENT_AUTOCLASS(UUIAPI_ITEMWINDOW)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_ITEMWINDOW, Name)
-KW_UIAPI_ITEMWINDOW_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_UIAPI_ITEMWINDOW_NATIVES(KW_EXPORT_NATIVE, UUIAPI_ITEMWINDOW)
 
 namespace ItemWindowNatives {
 
@@ -118,26 +114,20 @@ template <class R> void ShowScrollBar(FFrame& Stack, RESULT_DECL, R resolve) {
 }  // namespace ItemWindowNatives
 
 // The operations that both classes have: the handle's form and the name's form of each.
-#define KW_ITEMWINDOW_TWIN(Name)                                                        \
-    void UItemWindowHandle::exec##Name(FFrame& Stack, RESULT_DECL) {                    \
-        ItemWindowNatives::Name(Stack, Result, FHandleTarget{this});                    \
-    }                                                                                   \
-    void UUIAPI_ITEMWINDOW::exec##Name(FFrame& Stack, RESULT_DECL) {                    \
-        P_GET_STR(WindowName);                                                          \
-        ItemWindowNatives::Name(Stack, Result, FNameTarget{WindowName});                \
-    }
-KW_ITEMWINDOW_TWIN(GetItemNum)
-KW_ITEMWINDOW_TWIN(GetSelectedNum)
-KW_ITEMWINDOW_TWIN(ClearSelect)
-KW_ITEMWINDOW_TWIN(AddItem)
-KW_ITEMWINDOW_TWIN(DeleteItem)
-KW_ITEMWINDOW_TWIN(GetSelectedItem)
-KW_ITEMWINDOW_TWIN(GetItem)
-KW_ITEMWINDOW_TWIN(Clear)
-KW_ITEMWINDOW_TWIN(GetSelectedItemID)
-KW_ITEMWINDOW_TWIN(SetFaded)
-KW_ITEMWINDOW_TWIN(ShowScrollBar)
-#undef KW_ITEMWINDOW_TWIN
+#define KW_ITEMWINDOW_TWINS(X, ...)   \
+    X(GetItemNum, __VA_ARGS__)        \
+    X(GetSelectedNum, __VA_ARGS__)    \
+    X(ClearSelect, __VA_ARGS__)       \
+    X(AddItem, __VA_ARGS__)           \
+    X(DeleteItem, __VA_ARGS__)        \
+    X(GetSelectedItem, __VA_ARGS__)   \
+    X(GetItem, __VA_ARGS__)           \
+    X(Clear, __VA_ARGS__)             \
+    X(GetSelectedItemID, __VA_ARGS__) \
+    X(SetFaded, __VA_ARGS__)          \
+    X(ShowScrollBar, __VA_ARGS__)
+KW_ITEMWINDOW_TWINS(KW_TWIN, UItemWindowHandle, UUIAPI_ITEMWINDOW, ItemWindowNatives)
+#undef KW_ITEMWINDOW_TWINS
 
 void UItemWindowHandle::execSetItem(FFrame& Stack, RESULT_DECL) {
     *(UBOOL*)Result = ItemWindowNatives::SetItem(Stack, FHandleTarget{this});

@@ -7,14 +7,10 @@
 
 IMPLEMENT_CLASS(UNameCtrlHandle)
 IMPLEMENT_AUTOCLASS(UNameCtrlHandle)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UNameCtrlHandle, Name)
-KW_NAMECTRLHANDLE_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_NAMECTRLHANDLE_NATIVES(KW_EXPORT_NATIVE, UNameCtrlHandle)
 IMPLEMENT_CLASS(UUIAPI_NAMECTRL)
 IMPLEMENT_AUTOCLASS(UUIAPI_NAMECTRL)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_NAMECTRL, Name)
-KW_UIAPI_NAMECTRL_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_UIAPI_NAMECTRL_NATIVES(KW_EXPORT_NATIVE, UUIAPI_NAMECTRL)
 
 namespace NameCtrlNatives {
 
@@ -48,15 +44,4 @@ template <class R> void GetName(FFrame& Stack, RESULT_DECL, R resolve) {
 
 }  // namespace NameCtrlNatives
 
-#define KW_NAMECTRL_TWIN(Name)                                                          \
-    void UNameCtrlHandle::exec##Name(FFrame& Stack, RESULT_DECL) {                      \
-        NameCtrlNatives::Name(Stack, Result, FHandleTarget{this});                      \
-    }                                                                                   \
-    void UUIAPI_NAMECTRL::exec##Name(FFrame& Stack, RESULT_DECL) {                      \
-        P_GET_STR(WindowName);                                                          \
-        NameCtrlNatives::Name(Stack, Result, FNameTarget{WindowName});                  \
-    }
-KW_NAMECTRL_TWIN(SetName)
-KW_NAMECTRL_TWIN(SetNameWithColor)
-KW_NAMECTRL_TWIN(GetName)
-#undef KW_NAMECTRL_TWIN
+KW_NAMECTRLHANDLE_NATIVES(KW_TWIN, UNameCtrlHandle, UUIAPI_NAMECTRL, NameCtrlNatives)

@@ -1,5 +1,5 @@
 // The binding manifest as tables: every script class of the module with its base class and
-// package, and every native that a script class declares. The data is NativeManifest.def;
+// package, every native that a script class declares, and the classes marked complete. The data is NativeManifest.def;
 // this header only expands it.
 #pragma once
 
@@ -19,18 +19,34 @@ struct FManifestNative {
 inline constexpr FManifestClass GManifestClasses[] = {
 #define KW_CLASS(Class, Base, Package) {#Class, #Base, #Package},
 #define KW_NATIVE(Class, Name)
+#define KW_COMPLETE(Class)
 #include "NativeManifest.def"
 #undef KW_CLASS
 #undef KW_NATIVE
+#undef KW_COMPLETE
 };
 
 inline constexpr FManifestNative GManifestNatives[] = {
 #define KW_CLASS(Class, Base, Package)
 #define KW_NATIVE(Class, Name) {#Class, #Name},
+#define KW_COMPLETE(Class)
 #include "NativeManifest.def"
 #undef KW_CLASS
 #undef KW_NATIVE
+#undef KW_COMPLETE
+};
+
+// The classes whose natives are all written: the module exports every native of each.
+inline constexpr const char* GManifestCompleteClasses[] = {
+#define KW_CLASS(Class, Base, Package)
+#define KW_NATIVE(Class, Name)
+#define KW_COMPLETE(Class) #Class,
+#include "NativeManifest.def"
+#undef KW_CLASS
+#undef KW_NATIVE
+#undef KW_COMPLETE
 };
 
 inline constexpr INT GManifestClassCount = (INT)ARRAY_COUNT(GManifestClasses);
 inline constexpr INT GManifestNativeCount = (INT)ARRAY_COUNT(GManifestNatives);
+inline constexpr INT GManifestCompleteClassCount = (INT)ARRAY_COUNT(GManifestCompleteClasses);

@@ -10,14 +10,10 @@
 
 IMPLEMENT_CLASS(UStatusIconHandle)
 IMPLEMENT_AUTOCLASS(UStatusIconHandle)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UStatusIconHandle, Name)
-KW_STATUSICONHANDLE_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_STATUSICONHANDLE_NATIVES(KW_EXPORT_NATIVE, UStatusIconHandle)
 IMPLEMENT_CLASS(UUIAPI_STATUSICONCTRL)
 IMPLEMENT_AUTOCLASS(UUIAPI_STATUSICONCTRL)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_STATUSICONCTRL, Name)
-KW_UIAPI_STATUSICONCTRL_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_UIAPI_STATUSICONCTRL_NATIVES(KW_EXPORT_NATIVE, UUIAPI_STATUSICONCTRL)
 
 namespace StatusIconNatives {
 
@@ -93,23 +89,18 @@ template <class R> void Clear(FFrame& Stack, RESULT_DECL, R resolve) {
 
 }  // namespace StatusIconNatives
 
-#define KW_STATUSICON_TWIN(Name)                                                        \
-    void UStatusIconHandle::exec##Name(FFrame& Stack, RESULT_DECL) {                    \
-        StatusIconNatives::Name(Stack, Result, FHandleTarget{this});                    \
-    }                                                                                   \
-    void UUIAPI_STATUSICONCTRL::exec##Name(FFrame& Stack, RESULT_DECL) {                \
-        P_GET_STR(WindowName);                                                          \
-        StatusIconNatives::Name(Stack, Result, FNameTarget{WindowName});                \
-    }
-KW_STATUSICON_TWIN(AddRow)
-KW_STATUSICON_TWIN(InsertRow)
-KW_STATUSICON_TWIN(AddCol)
-KW_STATUSICON_TWIN(InsertCol)
-KW_STATUSICON_TWIN(GetRowCount)
-KW_STATUSICON_TWIN(GetColCount)
-KW_STATUSICON_TWIN(DelItem)
-KW_STATUSICON_TWIN(Clear)
-#undef KW_STATUSICON_TWIN
+// The natives that the handle and the control by name share.
+#define KW_STATUSICON_TWINS(X, ...) \
+    X(AddRow, __VA_ARGS__)          \
+    X(InsertRow, __VA_ARGS__)       \
+    X(AddCol, __VA_ARGS__)          \
+    X(InsertCol, __VA_ARGS__)       \
+    X(GetRowCount, __VA_ARGS__)     \
+    X(GetColCount, __VA_ARGS__)     \
+    X(DelItem, __VA_ARGS__)         \
+    X(Clear, __VA_ARGS__)
+KW_STATUSICON_TWINS(KW_TWIN, UStatusIconHandle, UUIAPI_STATUSICONCTRL, StatusIconNatives)
+#undef KW_STATUSICON_TWINS
 
 void UStatusIconHandle::execGetItem(FFrame& Stack, RESULT_DECL) {
     StatusIconNatives::GetItem(Stack, Result, FHandleTarget{this}, 0);

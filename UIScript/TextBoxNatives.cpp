@@ -8,15 +8,11 @@
 
 IMPLEMENT_CLASS(UTextBoxHandle)
 IMPLEMENT_AUTOCLASS(UTextBoxHandle)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UTextBoxHandle, Name)
-KW_TEXTBOXHANDLE_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_TEXTBOXHANDLE_NATIVES(KW_EXPORT_NATIVE, UTextBoxHandle)
 
 IMPLEMENT_CLASS(UUIAPI_TEXTBOX)
 IMPLEMENT_AUTOCLASS(UUIAPI_TEXTBOX)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_TEXTBOX, Name)
-KW_TEXTBOX_TWIN_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_TEXTBOX_TWIN_NATIVES(KW_EXPORT_NATIVE, UUIAPI_TEXTBOX)
 
 namespace TextBoxNatives {
 
@@ -61,16 +57,7 @@ template <class R> void SetTooltipString(FFrame& Stack, RESULT_DECL, R resolve) 
 
 }  // namespace TextBoxNatives
 
-#define KW_TWIN(Name)                                                               \
-    void UTextBoxHandle::exec##Name(FFrame& Stack, RESULT_DECL) {                   \
-        TextBoxNatives::Name(Stack, Result, FHandleTarget{this});                   \
-    }                                                                               \
-    void UUIAPI_TEXTBOX::exec##Name(FFrame& Stack, RESULT_DECL) {                   \
-        P_GET_STR(WindowName);                                                      \
-        TextBoxNatives::Name(Stack, Result, FNameTarget{WindowName});               \
-    }
-KW_TEXTBOX_TWIN_NATIVES(KW_TWIN)
-#undef KW_TWIN
+KW_TEXTBOX_TWIN_NATIVES(KW_TWIN, UTextBoxHandle, UUIAPI_TEXTBOX, TextBoxNatives)
 
 void UTextBoxHandle::execGetTextColor(FFrame& Stack, RESULT_DECL) {
     P_FINISH;

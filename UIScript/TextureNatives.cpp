@@ -17,15 +17,9 @@ IMPLEMENT_CLASS(UAnimTextureHandle)
 IMPLEMENT_AUTOCLASS(UAnimTextureHandle)
 IMPLEMENT_CLASS(UUIAPI_TEXTURECTRL)
 IMPLEMENT_AUTOCLASS(UUIAPI_TEXTURECTRL)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UTextureHandle, Name)
-KW_TEXTUREHANDLE_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UAnimTextureHandle, Name)
-KW_ANIMTEXTUREHANDLE_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_TEXTURECTRL, Name)
-KW_UIAPI_TEXTURECTRL_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_TEXTUREHANDLE_NATIVES(KW_EXPORT_NATIVE, UTextureHandle)
+KW_ANIMTEXTUREHANDLE_NATIVES(KW_EXPORT_NATIVE, UAnimTextureHandle)
+KW_UIAPI_TEXTURECTRL_NATIVES(KW_EXPORT_NATIVE, UUIAPI_TEXTURECTRL)
 
 namespace TextureNatives {
 
@@ -83,20 +77,9 @@ template <class R> void GetTextureName(FFrame& Stack, RESULT_DECL, R resolve) {
 
 }  // namespace TextureNatives
 
-#define KW_HANDLE_TWIN(Op)                                                  \
-    void UTextureHandle::exec##Op(FFrame& Stack, RESULT_DECL) {             \
-        TextureNatives::Op(Stack, Result, FHandleTarget{this});             \
-    }
-KW_TEXTUREHANDLE_NATIVES(KW_HANDLE_TWIN)
-#undef KW_HANDLE_TWIN
+KW_TEXTUREHANDLE_NATIVES(KW_HANDLE_TWIN, UTextureHandle, TextureNatives)
 
-#define KW_NAME_TWIN(Op)                                                    \
-    void UUIAPI_TEXTURECTRL::exec##Op(FFrame& Stack, RESULT_DECL) {         \
-        P_GET_STR(WindowName);                                              \
-        TextureNatives::Op(Stack, Result, FNameTarget{WindowName});         \
-    }
-KW_UIAPI_TEXTURECTRL_NATIVES(KW_NAME_TWIN)
-#undef KW_NAME_TWIN
+KW_UIAPI_TEXTURECTRL_NATIVES(KW_NAME_TWIN, UUIAPI_TEXTURECTRL, TextureNatives)
 
 // The animation natives act on an animated texture control; the control itself does nothing
 // while it holds no animated texture.

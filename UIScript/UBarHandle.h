@@ -3,7 +3,7 @@
 
 #include "UWindowHandle.h"
 
-#define KW_BARHANDLE_NATIVES(X) X(SetValue) X(GetValue) X(Clear)
+#define KW_BARHANDLE_NATIVES(X, ...) X(SetValue, __VA_ARGS__) X(GetValue, __VA_ARGS__) X(Clear, __VA_ARGS__)
 
 class KWINDOW_API UBarHandle : public UWindowHandle {
     DECLARE_CLASS(UBarHandle, UWindowHandle, 0, KWindow)

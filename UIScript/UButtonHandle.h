@@ -4,7 +4,7 @@
 #include "UWindowHandle.h"
 
 // The natives of the class, in the order of the binding manifest.
-#define KW_BUTTONHANDLE_NATIVES(X) X(SetButtonName) X(GetButtonName) X(SetTexture)
+#define KW_BUTTONHANDLE_NATIVES(X, ...) X(SetButtonName, __VA_ARGS__) X(GetButtonName, __VA_ARGS__) X(SetTexture, __VA_ARGS__)
 
 class KWINDOW_API UButtonHandle : public UWindowHandle {
     DECLARE_CLASS(UButtonHandle, UWindowHandle, 0, KWindow)

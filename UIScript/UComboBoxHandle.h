@@ -4,9 +4,9 @@
 #include "UWindowHandle.h"
 
 // The natives shared with UUIAPI_COMBOBOX, in the order of the binding manifest.
-#define KW_COMBOBOX_NATIVES(X)                                                                       \
-    X(AddString) X(SYS_AddString) X(AddStringWithReserved) X(SYS_AddStringWithReserved) X(GetString) \
-        X(GetReserved) X(GetSelectedNum) X(SetSelectedNum) X(Clear)
+#define KW_COMBOBOX_NATIVES(X, ...)                                                                                                                                   \
+    X(AddString, __VA_ARGS__) X(SYS_AddString, __VA_ARGS__) X(AddStringWithReserved, __VA_ARGS__) X(SYS_AddStringWithReserved, __VA_ARGS__) X(GetString, __VA_ARGS__) \
+        X(GetReserved, __VA_ARGS__) X(GetSelectedNum, __VA_ARGS__) X(SetSelectedNum, __VA_ARGS__) X(Clear, __VA_ARGS__)
 
 class KWINDOW_API UComboBoxHandle : public UWindowHandle {
     DECLARE_CLASS(UComboBoxHandle, UWindowHandle, 0, KWindow)

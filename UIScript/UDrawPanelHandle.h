@@ -4,7 +4,7 @@
 
 #include "UWindowHandle.h"
 
-#define KW_DRAWPANELHANDLE_NATIVES(X) X(InsertDrawItem) X(Clear) X(PreCheckPanelSize)
+#define KW_DRAWPANELHANDLE_NATIVES(X, ...) X(InsertDrawItem, __VA_ARGS__) X(Clear, __VA_ARGS__) X(PreCheckPanelSize, __VA_ARGS__)
 
 class KWINDOW_API UDrawPanelHandle : public UWindowHandle {
     DECLARE_CLASS(UDrawPanelHandle, UWindowHandle, 0, KWindow)

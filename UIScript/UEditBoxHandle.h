@@ -4,7 +4,7 @@
 #include "UWindowHandle.h"
 
 // The natives shared with UUIAPI_EDITBOX, in the order of the binding manifest.
-#define KW_EDITBOX_NATIVES(X) X(GetString) X(SetString) X(AddString) X(Clear) X(SetEditType) X(SetHighLight) X(SimulateBackspace)
+#define KW_EDITBOX_NATIVES(X, ...) X(GetString, __VA_ARGS__) X(SetString, __VA_ARGS__) X(AddString, __VA_ARGS__) X(Clear, __VA_ARGS__) X(SetEditType, __VA_ARGS__) X(SetHighLight, __VA_ARGS__) X(SimulateBackspace, __VA_ARGS__)
 
 class KWINDOW_API UEditBoxHandle : public UWindowHandle {
     DECLARE_CLASS(UEditBoxHandle, UWindowHandle, 0, KWindow)

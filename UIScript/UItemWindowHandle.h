@@ -3,7 +3,7 @@
 
 #include "UWindowHandle.h"
 
-#define KW_ITEMWINDOWHANDLE_NATIVES(X) X(GetItemNum) X(GetSelectedNum) X(ClearSelect) X(AddItem) X(DeleteItem) X(SetItem) X(GetSelectedItem) X(GetItem) X(Clear) X(GetSelectedItemID) X(FindItemWithServerID) X(FindItemWithClassID) X(SetFaded) X(ShowScrollBar) X(SwapItems) X(GetIndexAt) X(SetDisableTex) X(SetRow) X(SetCol)
+#define KW_ITEMWINDOWHANDLE_NATIVES(X, ...) X(GetItemNum, __VA_ARGS__) X(GetSelectedNum, __VA_ARGS__) X(ClearSelect, __VA_ARGS__) X(AddItem, __VA_ARGS__) X(DeleteItem, __VA_ARGS__) X(SetItem, __VA_ARGS__) X(GetSelectedItem, __VA_ARGS__) X(GetItem, __VA_ARGS__) X(Clear, __VA_ARGS__) X(GetSelectedItemID, __VA_ARGS__) X(FindItemWithServerID, __VA_ARGS__) X(FindItemWithClassID, __VA_ARGS__) X(SetFaded, __VA_ARGS__) X(ShowScrollBar, __VA_ARGS__) X(SwapItems, __VA_ARGS__) X(GetIndexAt, __VA_ARGS__) X(SetDisableTex, __VA_ARGS__) X(SetRow, __VA_ARGS__) X(SetCol, __VA_ARGS__)
 
 class KWINDOW_API UItemWindowHandle : public UWindowHandle {
     DECLARE_CLASS(UItemWindowHandle, UWindowHandle, 0, KWindow)

@@ -4,7 +4,7 @@
 #include "UWindowHandle.h"
 
 // The natives shared with UUIAPI_TABCTRL, in the order of the binding manifest.
-#define KW_TABCTRL_NATIVES(X) X(InitTabCtrl) X(SetTopOrder) X(GetTopIndex) X(SetDisable)
+#define KW_TABCTRL_NATIVES(X, ...) X(InitTabCtrl, __VA_ARGS__) X(SetTopOrder, __VA_ARGS__) X(GetTopIndex, __VA_ARGS__) X(SetDisable, __VA_ARGS__)
 
 class KWINDOW_API UTabHandle : public UWindowHandle {
     DECLARE_CLASS(UTabHandle, UWindowHandle, 0, KWindow)

@@ -5,10 +5,10 @@
 
 #include "UWindowHandle.h"
 
-#define KW_TEXTUREHANDLE_NATIVES(X) \
-    X(SetTexture) X(SetTextureWithObject) X(SetUV) X(SetTextureSize) X(SetTextureCtrlType) X(SetTextureWithClanCrest) X(GetTextureName)
+#define KW_TEXTUREHANDLE_NATIVES(X, ...)                                                                                                                                                                                           \
+    X(SetTexture, __VA_ARGS__) X(SetTextureWithObject, __VA_ARGS__) X(SetUV, __VA_ARGS__) X(SetTextureSize, __VA_ARGS__) X(SetTextureCtrlType, __VA_ARGS__) X(SetTextureWithClanCrest, __VA_ARGS__) X(GetTextureName, __VA_ARGS__)
 
-#define KW_ANIMTEXTUREHANDLE_NATIVES(X) X(Play) X(Pause) X(Stop) X(SetLoopCount)
+#define KW_ANIMTEXTUREHANDLE_NATIVES(X, ...) X(Play, __VA_ARGS__) X(Pause, __VA_ARGS__) X(Stop, __VA_ARGS__) X(SetLoopCount, __VA_ARGS__)
 
 class KWINDOW_API UTextureHandle : public UWindowHandle {
     DECLARE_CLASS(UTextureHandle, UWindowHandle, 0, KWindow)

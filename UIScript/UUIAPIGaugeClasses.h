@@ -5,9 +5,9 @@
 
 #include "UUIAPI_WINDOW.h"
 
-#define KW_UIAPI_BARCTRL_NATIVES(X) X(SetValue) X(GetValue) X(Clear)
-#define KW_UIAPI_PROGRESSCTRL_NATIVES(X) X(SetProgressTime) X(SetPos) X(Reset) X(Start) X(Resume) X(Stop)
-#define KW_UIAPI_STATUSBARCTRL_NATIVES(X) X(SetPoint) X(SetPointPercent) X(SetPointExp) X(SetRegenInfo)
+#define KW_UIAPI_BARCTRL_NATIVES(X, ...) X(SetValue, __VA_ARGS__) X(GetValue, __VA_ARGS__) X(Clear, __VA_ARGS__)
+#define KW_UIAPI_PROGRESSCTRL_NATIVES(X, ...) X(SetProgressTime, __VA_ARGS__) X(SetPos, __VA_ARGS__) X(Reset, __VA_ARGS__) X(Start, __VA_ARGS__) X(Resume, __VA_ARGS__) X(Stop, __VA_ARGS__)
+#define KW_UIAPI_STATUSBARCTRL_NATIVES(X, ...) X(SetPoint, __VA_ARGS__) X(SetPointPercent, __VA_ARGS__) X(SetPointExp, __VA_ARGS__) X(SetRegenInfo, __VA_ARGS__)
 
 class KWINDOW_API UUIAPI_BARCTRL : public UUIAPI_WINDOW {
     DECLARE_CLASS(UUIAPI_BARCTRL, UUIAPI_WINDOW, 0, KWindow)

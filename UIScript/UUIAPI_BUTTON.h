@@ -3,7 +3,7 @@
 
 #include "UUIAPI_WINDOW.h"
 
-#define KW_UIAPI_BUTTON_NATIVES(X) X(SetButtonName)
+#define KW_UIAPI_BUTTON_NATIVES(X, ...) X(SetButtonName, __VA_ARGS__)
 
 class KWINDOW_API UUIAPI_BUTTON : public UUIAPI_WINDOW {
     DECLARE_CLASS(UUIAPI_BUTTON, UUIAPI_WINDOW, 0, KWindow)

@@ -3,8 +3,8 @@
 
 #include "UUIAPI_WINDOW.h"
 
-#define KW_UIAPI_TEXTURECTRL_NATIVES(X) \
-    X(SetTexture) X(SetTextureWithObject) X(SetUV) X(SetTextureCtrlType) X(SetTextureWithClanCrest) X(GetTextureName)
+#define KW_UIAPI_TEXTURECTRL_NATIVES(X, ...)                                                                                                                                                        \
+    X(SetTexture, __VA_ARGS__) X(SetTextureWithObject, __VA_ARGS__) X(SetUV, __VA_ARGS__) X(SetTextureCtrlType, __VA_ARGS__) X(SetTextureWithClanCrest, __VA_ARGS__) X(GetTextureName, __VA_ARGS__)
 
 class KWINDOW_API UUIAPI_TEXTURECTRL : public UUIAPI_WINDOW {
     DECLARE_CLASS(UUIAPI_TEXTURECTRL, UUIAPI_WINDOW, 0, KWindow)

@@ -37,126 +37,126 @@ struct FItemInfo;
     KW_EVENT_PARAM_##T1 N1, KW_EVENT_PARAM_##T2 N2, KW_EVENT_PARAM_##T3 N3, KW_EVENT_PARAM_##T4 N4
 
 // The natives of the class that are built, in the order of the binding manifest.
-#define KW_UISCRIPT_NATIVES(X) \
-    X(GetScript)               \
-    X(GetHandle)               \
-    X(SetOptionBool)           \
-    X(SetOptionInt)            \
-    X(SetOptionFloat)          \
-    X(SetOptionString)         \
-    X(GetOptionBool)           \
-    X(GetOptionInt)            \
-    X(GetOptionFloat)          \
-    X(GetOptionString)         \
-    X(GetConstantInt)          \
-    X(GetConstantString)       \
-    X(GetConstantBool)         \
-    X(GetConstantFloat)        \
-    X(SetSoundVolume)          \
-    X(SetMusicVolume)          \
-    X(SetWavVoiceVolume)       \
-    X(SetOggVoiceVolume)       \
-    X(SetTextureDetail)        \
-    X(SetModelingDetail)       \
-    X(SetMotionDetail)         \
-    X(SetShadow)               \
-    X(SetBackgroundEffect)     \
-    X(SetReflectionEffect)     \
-    X(SetHDR)                  \
-    X(SetWeatherEffect)        \
-    X(SetTerrainClippingRange) \
-    X(SetPawnClippingRange)    \
-    X(GetMultiSample)          \
-    X(GetShaderVersion)        \
-    X(CanUseAudio)             \
-    X(CanUseJoystick)          \
-    X(CanUseHDR)               \
-    X(IsEnableEngSelection)    \
-    X(GetServerAgeLimit)       \
-    X(GetResolutionList)       \
-    X(GetResolutionIndex)      \
-    X(GetCurrentResolution)    \
-    X(GetRefreshRateList)      \
-    X(SetResolution)           \
-    X(GetLanguage)             \
-    X(GetCurrentIMELang)       \
-    X(ReturnTooltipInfo)
+#define KW_UISCRIPT_NATIVES(X, ...)         \
+    X(GetScript, __VA_ARGS__)               \
+    X(GetHandle, __VA_ARGS__)               \
+    X(SetOptionBool, __VA_ARGS__)           \
+    X(SetOptionInt, __VA_ARGS__)            \
+    X(SetOptionFloat, __VA_ARGS__)          \
+    X(SetOptionString, __VA_ARGS__)         \
+    X(GetOptionBool, __VA_ARGS__)           \
+    X(GetOptionInt, __VA_ARGS__)            \
+    X(GetOptionFloat, __VA_ARGS__)          \
+    X(GetOptionString, __VA_ARGS__)         \
+    X(GetConstantInt, __VA_ARGS__)          \
+    X(GetConstantString, __VA_ARGS__)       \
+    X(GetConstantBool, __VA_ARGS__)         \
+    X(GetConstantFloat, __VA_ARGS__)        \
+    X(SetSoundVolume, __VA_ARGS__)          \
+    X(SetMusicVolume, __VA_ARGS__)          \
+    X(SetWavVoiceVolume, __VA_ARGS__)       \
+    X(SetOggVoiceVolume, __VA_ARGS__)       \
+    X(SetTextureDetail, __VA_ARGS__)        \
+    X(SetModelingDetail, __VA_ARGS__)       \
+    X(SetMotionDetail, __VA_ARGS__)         \
+    X(SetShadow, __VA_ARGS__)               \
+    X(SetBackgroundEffect, __VA_ARGS__)     \
+    X(SetReflectionEffect, __VA_ARGS__)     \
+    X(SetHDR, __VA_ARGS__)                  \
+    X(SetWeatherEffect, __VA_ARGS__)        \
+    X(SetTerrainClippingRange, __VA_ARGS__) \
+    X(SetPawnClippingRange, __VA_ARGS__)    \
+    X(GetMultiSample, __VA_ARGS__)          \
+    X(GetShaderVersion, __VA_ARGS__)        \
+    X(CanUseAudio, __VA_ARGS__)             \
+    X(CanUseJoystick, __VA_ARGS__)          \
+    X(CanUseHDR, __VA_ARGS__)               \
+    X(IsEnableEngSelection, __VA_ARGS__)    \
+    X(GetServerAgeLimit, __VA_ARGS__)       \
+    X(GetResolutionList, __VA_ARGS__)       \
+    X(GetResolutionIndex, __VA_ARGS__)      \
+    X(GetCurrentResolution, __VA_ARGS__)    \
+    X(GetRefreshRateList, __VA_ARGS__)      \
+    X(SetResolution, __VA_ARGS__)           \
+    X(GetLanguage, __VA_ARGS__)             \
+    X(GetCurrentIMELang, __VA_ARGS__)       \
+    X(ReturnTooltipInfo, __VA_ARGS__)
 
 // The natives of files: ini values, replays, the inventory order and folder listings
-// (UIScriptFileNative.cpp).
-#define KW_UISCRIPT_FILE_NATIVES(X) \
-    X(RefreshINI)                   \
-    X(GetINIBool)                   \
-    X(GetINIInt)                    \
-    X(GetINIFloat)                  \
-    X(GetINIString)                 \
-    X(SetINIBool)                   \
-    X(SetINIInt)                    \
-    X(SetINIFloat)                  \
-    X(SetINIString)                 \
-    X(BeginReplay)                  \
-    X(EraseReplayFile)              \
-    X(BeginPlay)                    \
-    X(BeginBenchMark)               \
-    X(SaveInventoryOrder)           \
-    X(LoadInventoryOrder)           \
-    X(GetFileList)
+// (UIScriptFileNatives.cpp).
+#define KW_UISCRIPT_FILE_NATIVES(X, ...) \
+    X(RefreshINI, __VA_ARGS__)           \
+    X(GetINIBool, __VA_ARGS__)           \
+    X(GetINIInt, __VA_ARGS__)            \
+    X(GetINIFloat, __VA_ARGS__)          \
+    X(GetINIString, __VA_ARGS__)         \
+    X(SetINIBool, __VA_ARGS__)           \
+    X(SetINIInt, __VA_ARGS__)            \
+    X(SetINIFloat, __VA_ARGS__)          \
+    X(SetINIString, __VA_ARGS__)         \
+    X(BeginReplay, __VA_ARGS__)          \
+    X(EraseReplayFile, __VA_ARGS__)      \
+    X(BeginPlay, __VA_ARGS__)            \
+    X(BeginBenchMark, __VA_ARGS__)       \
+    X(SaveInventoryOrder, __VA_ARGS__)   \
+    X(LoadInventoryOrder, __VA_ARGS__)   \
+    X(GetFileList, __VA_ARGS__)
 
 // The natives of numbers, amounts, times, text sizes and 64-bit values
-// (UIScriptNumberNative.cpp).
-#define KW_UISCRIPT_NUMBER_NATIVES(X) \
-    X(MakeBuffTimeStr)                \
-    X(GetTimeString)                  \
-    X(GetTextSize)                    \
-    X(GetZoneNameTextSize)            \
-    X(MakeCostString)                 \
-    X(MakeCostStringInt64)            \
-    X(ConvertNumToText)               \
-    X(ConvertNumToTextNoAdena)        \
-    X(ConvertTimetoStr)               \
-    X(GetNumericColor)                \
-    X(Int64ToString)                  \
-    X(Int64Add)                       \
-    X(Int64SubtractBfromA)            \
-    X(Int64Mul)                       \
-    X(Int2Int64)                      \
-    X(GetExpRate)
+// (UIScriptNumberNatives.cpp).
+#define KW_UISCRIPT_NUMBER_NATIVES(X, ...)  \
+    X(MakeBuffTimeStr, __VA_ARGS__)         \
+    X(GetTimeString, __VA_ARGS__)           \
+    X(GetTextSize, __VA_ARGS__)             \
+    X(GetZoneNameTextSize, __VA_ARGS__)     \
+    X(MakeCostString, __VA_ARGS__)          \
+    X(MakeCostStringInt64, __VA_ARGS__)     \
+    X(ConvertNumToText, __VA_ARGS__)        \
+    X(ConvertNumToTextNoAdena, __VA_ARGS__) \
+    X(ConvertTimetoStr, __VA_ARGS__)        \
+    X(GetNumericColor, __VA_ARGS__)         \
+    X(Int64ToString, __VA_ARGS__)           \
+    X(Int64Add, __VA_ARGS__)                \
+    X(Int64SubtractBfromA, __VA_ARGS__)     \
+    X(Int64Mul, __VA_ARGS__)                \
+    X(Int2Int64, __VA_ARGS__)               \
+    X(GetExpRate, __VA_ARGS__)
 
-// The natives of chat lines and command lines (UIScriptChatNative.cpp).
-#define KW_UISCRIPT_CHAT_NATIVES(X)         \
-    X(ExecuteCommand)                       \
-    X(ExecuteCommandFromAction)             \
-    X(ProcessChatMessage)                   \
-    X(ProcessPartyMatchChatMessage)         \
-    X(ProcessPetitionChatMessage)           \
-    X(ProcessCommandChatMessage)            \
-    X(ProcessCommandInterPartyChatMessage)  \
-    X(SetChatMessage)
+// The natives of chat lines and command lines (UIScriptChatNatives.cpp).
+#define KW_UISCRIPT_CHAT_NATIVES(X, ...)                \
+    X(ExecuteCommand, __VA_ARGS__)                      \
+    X(ExecuteCommandFromAction, __VA_ARGS__)            \
+    X(ProcessChatMessage, __VA_ARGS__)                  \
+    X(ProcessPartyMatchChatMessage, __VA_ARGS__)        \
+    X(ProcessPetitionChatMessage, __VA_ARGS__)          \
+    X(ProcessCommandChatMessage, __VA_ARGS__)           \
+    X(ProcessCommandInterPartyChatMessage, __VA_ARGS__) \
+    X(SetChatMessage, __VA_ARGS__)
 
 // The natives of actions, skills, the game's exits, private store messages, system messages,
-// sounds and a few native windows (UIScriptCommandNative.cpp).
-#define KW_UISCRIPT_COMMAND_NATIVES(X) \
-    X(DoAction)                        \
-    X(UseSkill)                        \
-    X(IsPKMode)                        \
-    X(IsKeyDown)                       \
-    X(SetDefaultPosition)              \
-    X(ExecRestart)                     \
-    X(ExecQuit)                        \
-    X(Debug)                           \
-    X(RequestTest)                     \
-    X(SetPrivateShopMessage)           \
-    X(GetPrivateShopMessage)           \
-    X(AddSystemMessage)                \
-    X(AddSystemMessageParam)           \
-    X(EndSystemMessageParam)           \
-    X(PlaySound)                       \
-    X(StopSound)                       \
-    X(PlayConsoleSound)                \
-    X(ToggleMsnWindow)                 \
-    X(InitFishViewportWnd)             \
-    X(FishFinalAction)                 \
-    X(GetClickLocation)
+// sounds and a few native windows (UIScriptCommandNatives.cpp).
+#define KW_UISCRIPT_COMMAND_NATIVES(X, ...) \
+    X(DoAction, __VA_ARGS__)                \
+    X(UseSkill, __VA_ARGS__)                \
+    X(IsPKMode, __VA_ARGS__)                \
+    X(IsKeyDown, __VA_ARGS__)               \
+    X(SetDefaultPosition, __VA_ARGS__)      \
+    X(ExecRestart, __VA_ARGS__)             \
+    X(ExecQuit, __VA_ARGS__)                \
+    X(Debug, __VA_ARGS__)                   \
+    X(RequestTest, __VA_ARGS__)             \
+    X(SetPrivateShopMessage, __VA_ARGS__)   \
+    X(GetPrivateShopMessage, __VA_ARGS__)   \
+    X(AddSystemMessage, __VA_ARGS__)        \
+    X(AddSystemMessageParam, __VA_ARGS__)   \
+    X(EndSystemMessageParam, __VA_ARGS__)   \
+    X(PlaySound, __VA_ARGS__)               \
+    X(StopSound, __VA_ARGS__)               \
+    X(PlayConsoleSound, __VA_ARGS__)        \
+    X(ToggleMsnWindow, __VA_ARGS__)         \
+    X(InitFishViewportWnd, __VA_ARGS__)     \
+    X(FishFinalAction, __VA_ARGS__)         \
+    X(GetClickLocation, __VA_ARGS__)
 
 class KWINDOW_API UUIScript : public UUIEventManager {
     DECLARE_CLASS(UUIScript, UUIEventManager, 0x400000, KWindow)

@@ -7,16 +7,16 @@
 class KtWnd;
 
 // The natives of the class that are built, in the order of the binding manifest.
-#define KW_WINDOWHANDLE_NATIVES(X)                                                                          \
-    X(ShowWindow) X(HideWindow) X(IsShowWindow) X(IsMinimizedWindow) X(EnableWindow) X(DisableWindow)       \
-    X(IsEnableWindow) X(SetFocus) X(ReleaseFocus) X(IsFocused) X(GetWindowName) X(GetParentWindowName)      \
-    X(GetParentWindowHandle) X(IsChildOf) X(GetScript) X(SetWindowTitle) X(NotifyAlarm) X(GetRect)          \
-    X(GetWindowSize) X(SetWindowSize) X(SetWindowSizeRel) X(SetWindowSizeRel43) X(SetFrameSize)             \
-    X(SetResizeFrameSize) X(MoveTo) X(MoveEx) X(Move) X(MoveShake) X(SetAnchor) X(ClearAnchor)              \
-    X(IsAnchored) X(IsDraggable) X(SetDraggable) X(SetSettledWnd) X(SetScrollPosition) X(GetAlpha)         \
-    X(SetAlpha) X(SetTimer)                                                                                 \
-    X(KillTimer) X(SetTooltipText) X(GetTooltipText) X(SetTooltipType) X(SetTooltipCustomType)           \
-    X(GetTooltipCustomType)
+#define KW_WINDOWHANDLE_NATIVES(X, ...)                                                                                                                                                   \
+    X(ShowWindow, __VA_ARGS__) X(HideWindow, __VA_ARGS__) X(IsShowWindow, __VA_ARGS__) X(IsMinimizedWindow, __VA_ARGS__) X(EnableWindow, __VA_ARGS__) X(DisableWindow, __VA_ARGS__)       \
+    X(IsEnableWindow, __VA_ARGS__) X(SetFocus, __VA_ARGS__) X(ReleaseFocus, __VA_ARGS__) X(IsFocused, __VA_ARGS__) X(GetWindowName, __VA_ARGS__) X(GetParentWindowName, __VA_ARGS__)      \
+    X(GetParentWindowHandle, __VA_ARGS__) X(IsChildOf, __VA_ARGS__) X(GetScript, __VA_ARGS__) X(SetWindowTitle, __VA_ARGS__) X(NotifyAlarm, __VA_ARGS__) X(GetRect, __VA_ARGS__)          \
+    X(GetWindowSize, __VA_ARGS__) X(SetWindowSize, __VA_ARGS__) X(SetWindowSizeRel, __VA_ARGS__) X(SetWindowSizeRel43, __VA_ARGS__) X(SetFrameSize, __VA_ARGS__)                          \
+    X(SetResizeFrameSize, __VA_ARGS__) X(MoveTo, __VA_ARGS__) X(MoveEx, __VA_ARGS__) X(Move, __VA_ARGS__) X(MoveShake, __VA_ARGS__) X(SetAnchor, __VA_ARGS__) X(ClearAnchor, __VA_ARGS__) \
+    X(IsAnchored, __VA_ARGS__) X(IsDraggable, __VA_ARGS__) X(SetDraggable, __VA_ARGS__) X(SetSettledWnd, __VA_ARGS__) X(SetScrollPosition, __VA_ARGS__) X(GetAlpha, __VA_ARGS__)          \
+    X(SetAlpha, __VA_ARGS__) X(SetTimer, __VA_ARGS__)                                                                                                                                     \
+    X(KillTimer, __VA_ARGS__) X(SetTooltipText, __VA_ARGS__) X(GetTooltipText, __VA_ARGS__) X(SetTooltipType, __VA_ARGS__) X(SetTooltipCustomType, __VA_ARGS__)                           \
+    X(GetTooltipCustomType, __VA_ARGS__)
 
 class KWINDOW_API UWindowHandle : public UUIEventManager {
     DECLARE_CLASS(UWindowHandle, UUIEventManager, 0, KWindow)

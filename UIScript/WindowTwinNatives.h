@@ -5,35 +5,67 @@
 #pragma once
 
 #include "KtWnd.h"
+#include "ScriptBinding.h"
 #include "ScriptFrame.h"
 #include "ScriptStructs.h"
 #include "UIScriptLookup.h"
 #include "WindowNativeOps.h"
 
 // The twins: (handle native, name native, shared operation).
-#define KW_WINDOW_TWIN_NATIVES(X)                              \
-    X(ShowWindow, ShowWindow, ShowWindow)                      \
-    X(HideWindow, HideWindow, HideWindow)                      \
-    X(EnableWindow, EnableWindow, EnableWindow)                \
-    X(DisableWindow, DisableWindow, DisableWindow)             \
-    X(IsEnableWindow, IsEnableWindow, IsEnableWindow)          \
-    X(SetFocus, SetFocus, SetFocus)                            \
-    X(SetTooltipType, SetTooltipType, SetTooltipType)          \
-    X(SetTooltipText, SetTooltipText, SetTooltipText)          \
-    X(GetTooltipText, GetTooltipText, GetTooltipText)          \
-    X(GetRect, GetRect, GetRect)                               \
-    X(SetWindowSize, SetWindowSize, SetWindowSize)             \
-    X(SetWindowSizeRel, SetWindowSizeRel, SetWindowSizeRel)    \
-    X(SetWindowSizeRel43, SetWindowSizeRel43, SetWindowSizeRel43) \
-    X(SetFrameSize, SetFrameSize, SetFrameSize)                \
-    X(SetResizeFrameSize, SetResizeFrameSize, SetResizeFrameSize) \
-    X(MoveTo, MoveTo, MoveTo)                                  \
-    X(MoveEx, MoveEx, MoveEx)                                  \
-    X(MoveShake, MoveShake, MoveShake)                         \
-    X(ClearAnchor, ClearAnchor, ClearAnchor)                   \
-    X(SetTimer, SetUITimer, SetUITimer)                        \
-    X(KillTimer, KillUITimer, KillUITimer)                     \
-    X(SetWindowTitle, SetWindowTitleByText, SetWindowTitleText)
+#define KW_WINDOW_TWIN_NATIVES(X, ...)                                         \
+    X(ShowWindow, ShowWindow, ShowWindow, __VA_ARGS__)                         \
+    X(HideWindow, HideWindow, HideWindow, __VA_ARGS__)                         \
+    X(EnableWindow, EnableWindow, EnableWindow, __VA_ARGS__)                   \
+    X(DisableWindow, DisableWindow, DisableWindow, __VA_ARGS__)                \
+    X(IsEnableWindow, IsEnableWindow, IsEnableWindow, __VA_ARGS__)             \
+    X(SetFocus, SetFocus, SetFocus, __VA_ARGS__)                               \
+    X(SetTooltipType, SetTooltipType, SetTooltipType, __VA_ARGS__)             \
+    X(SetTooltipText, SetTooltipText, SetTooltipText, __VA_ARGS__)             \
+    X(GetTooltipText, GetTooltipText, GetTooltipText, __VA_ARGS__)             \
+    X(GetRect, GetRect, GetRect, __VA_ARGS__)                                  \
+    X(SetWindowSize, SetWindowSize, SetWindowSize, __VA_ARGS__)                \
+    X(SetWindowSizeRel, SetWindowSizeRel, SetWindowSizeRel, __VA_ARGS__)       \
+    X(SetWindowSizeRel43, SetWindowSizeRel43, SetWindowSizeRel43, __VA_ARGS__) \
+    X(SetFrameSize, SetFrameSize, SetFrameSize, __VA_ARGS__)                   \
+    X(SetResizeFrameSize, SetResizeFrameSize, SetResizeFrameSize, __VA_ARGS__) \
+    X(MoveTo, MoveTo, MoveTo, __VA_ARGS__)                                     \
+    X(MoveEx, MoveEx, MoveEx, __VA_ARGS__)                                     \
+    X(MoveShake, MoveShake, MoveShake, __VA_ARGS__)                            \
+    X(ClearAnchor, ClearAnchor, ClearAnchor, __VA_ARGS__)                      \
+    X(SetTimer, SetUITimer, SetUITimer, __VA_ARGS__)                           \
+    X(KillTimer, KillUITimer, KillUITimer, __VA_ARGS__)                        \
+    X(SetWindowTitle, SetWindowTitleByText, SetWindowTitleText, __VA_ARGS__)
+
+// Binding a class's natives. A class lists its natives once, in the order of the binding
+// manifest, as `#define KW_<CLASS>_NATIVES(X, ...) X(Name, __VA_ARGS__) ...`; the list declares
+// them in the class (KW_DECLARE_NATIVE), exports them (KW_EXPORT_NATIVE) and, for a handle class
+// and its name-addressed class, writes both bodies over one shared operation (KW_TWIN):
+//     KW_CHECKBOX_NATIVES(KW_EXPORT_NATIVE, UCheckBoxHandle)
+//     KW_CHECKBOX_NATIVES(KW_TWIN, UCheckBoxHandle, UUIAPI_CHECKBOX, ControlTwinNatives)
+// Ops::Name(Stack, Result, resolve) reads the parameters after the window name, finishes them and
+// acts on the window that resolve() answers (FHandleTarget or FNameTarget below).
+#define KW_EXPORT_NATIVE(Native, Class) IMPLEMENT_NATIVE(Class, Native)
+
+// A handle native over Ops::Op: the handle's target.
+#define KW_HANDLE_NATIVE(Class, Native, Ops, Op)                   \
+    void Class::exec##Native(FFrame& Stack, RESULT_DECL) {         \
+        Ops::Op(Stack, Result, FHandleTarget{this});               \
+    }
+// A name-addressed native over Ops::Op: the window name comes first.
+#define KW_NAME_NATIVE(Class, Native, Ops, Op)                     \
+    void Class::exec##Native(FFrame& Stack, RESULT_DECL) {         \
+        P_GET_STR(WindowName);                                     \
+        Ops::Op(Stack, Result, FNameTarget{WindowName});           \
+    }
+// The rows of a list on one side only, or on both.
+#define KW_HANDLE_TWIN(Native, Handle, Ops) KW_HANDLE_NATIVE(Handle, Native, Ops, Native)
+#define KW_NAME_TWIN(Native, ByName, Ops) KW_NAME_NATIVE(ByName, Native, Ops, Native)
+#define KW_TWIN(Native, Handle, ByName, Ops) KW_HANDLE_TWIN(Native, Handle, Ops) KW_NAME_TWIN(Native, ByName, Ops)
+// The rows of KW_WINDOW_TWIN_NATIVES, whose two natives may have different names.
+#define KW_WINDOW_HANDLE_TWIN(HandleNative, NameNative, Op, Class) \
+    KW_HANDLE_NATIVE(Class, HandleNative, WindowTwinNatives, Op)
+#define KW_WINDOW_NAME_TWIN(HandleNative, NameNative, Op, Class) \
+    KW_NAME_NATIVE(Class, NameNative, WindowTwinNatives, Op)
 
 // The window of a handle native: the handle's live target.
 struct FHandleTarget {

@@ -10,13 +10,55 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Turn on once every native of the manifest is built: then a missing one fails the test.
-constexpr bool RequireEveryManifestNative = false;
+// What the completeness rule finds wrong, one line per fault in manifest order: a native of a
+// class marked complete that the module does not export, and a class that exports every native
+// of its own but is not marked complete.
+std::vector<std::string> CompletenessFaults(const std::vector<FManifestNative>& natives,
+                                            const std::set<std::string>& complete,
+                                            const std::set<std::string>& exported) {
+    std::vector<std::string> faults;
+    std::vector<std::string> order;
+    std::map<std::string, bool> everyExported;
+    for (const FManifestNative& n : natives) {
+        const std::string cls = n.Class;
+        const bool found = exported.count(cls + "." + n.Name) != 0;
+        if (!everyExported.count(cls)) order.push_back(cls), everyExported[cls] = true;
+        if (!found) everyExported[cls] = false;
+        if (!found && complete.count(cls)) faults.push_back("native of a complete class not exported: " + cls + "." + n.Name);
+    }
+    for (const std::string& cls : order)
+        if (everyExported[cls] && !complete.count(cls))
+            faults.push_back("every native of " + cls + " is exported: mark it KW_COMPLETE(" + cls + ") in NativeManifest.def");
+    return faults;
+}
 
 class ScriptBindingTest : public KWindowTest {};
+
+TEST(ScriptBindingCompleteness, FindsMissingNativesOfCompleteClassesAndUnmarkedCompleteOnes) {
+    const std::vector<FManifestNative> natives = {{"UA", "One"}, {"UA", "Two"}, {"UB", "One"}, {"UC", "One"}};
+    struct Case {
+        const char* Name;
+        std::set<std::string> Complete;
+        std::set<std::string> Exported;
+        std::vector<std::string> Faults;
+    } cases[] = {
+        {"marks agree with the exports", {"UA"}, {"UA.One", "UA.Two", "UB.One"}, {"every native of UB is exported: mark it KW_COMPLETE(UB) in NativeManifest.def"}},
+        {"every complete class whole, the rest partial or empty", {"UA", "UB"}, {"UA.One", "UA.Two", "UB.One"}, {}},
+        {"a complete class misses a native", {"UA", "UB"}, {"UA.One", "UB.One"}, {"native of a complete class not exported: UA.Two"}},
+        {"two misses in manifest order", {"UA", "UC"}, {"UB.One"},
+         {"native of a complete class not exported: UA.One", "native of a complete class not exported: UA.Two",
+          "native of a complete class not exported: UC.One", "every native of UB is exported: mark it KW_COMPLETE(UB) in NativeManifest.def"}},
+        {"nothing marked, nothing exported", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(CompletenessFaults(natives, c.Complete, c.Exported), c.Faults);
+    }
+}
 
 TEST_F(ScriptBindingTest, SampleNativeFoundByItsExportedNameIsTheRegisteredOne) {
     FScriptBinder binder;
@@ -116,6 +158,12 @@ TEST_F(ScriptBindingTest, ManifestIsOneConsistentTable) {
     EXPECT_EQ(perClass["UUIAPI_WINDOW"], 35);
     EXPECT_EQ(perClass["UPartyMatchAPI"], 11);
     EXPECT_EQ(perClass["UUIDATA_QUEST"], 21);
+    // A complete class is a manifest class that declares natives, marked once.
+    std::set<std::string> complete;
+    for (const char* c : GManifestCompleteClasses) {
+        EXPECT_TRUE(complete.insert(c).second) << "marked complete twice: " << c;
+        EXPECT_TRUE(perClass.count(c)) << "marked complete but declares no natives: " << c;
+    }
 }
 
 // Every native that libKWindow.so exports is in the manifest under its class; the manifest's
@@ -143,17 +191,18 @@ TEST_F(ScriptBindingTest, ModuleExportsOnlyManifestNatives) {
         EXPECT_TRUE(classBySymbol.count(e.ToUtf8())) << "exported class not in the manifest: " << e.ToUtf8();
 
     INT bound = 0;
-    std::set<std::string> classesWithNatives;
+    std::set<std::string> classesWithNatives, boundNatives;
     for (const auto& n : GManifestNatives) {
         FString cls(appFromUtf8(n.Class).c_str()), name(appFromUtf8(n.Name).c_str());
-        Native fn = binder.FindNative(*cls, *name);
-        if (!fn) {
-            if (RequireEveryManifestNative) ADD_FAILURE() << "native not exported: " << n.Class << "." << n.Name;
-            continue;
-        }
+        if (!binder.FindNative(*cls, *name)) continue;
         ++bound;
         classesWithNatives.insert(n.Class);
+        boundNatives.insert(std::string(n.Class) + "." + n.Name);
     }
+    // Every class marked complete exports each of its natives, and every class that does is marked.
+    const std::vector<FManifestNative> natives(std::begin(GManifestNatives), std::end(GManifestNatives));
+    const std::set<std::string> complete(std::begin(GManifestCompleteClasses), std::end(GManifestCompleteClasses));
+    for (const std::string& fault : CompletenessFaults(natives, complete, boundNatives)) ADD_FAILURE() << fault;
     for (const std::string& c : classesWithNatives) {
         FString cls(appFromUtf8(c.c_str()).c_str());
         UClass* registered = binder.FindAutoClass(*cls);
@@ -163,10 +212,8 @@ TEST_F(ScriptBindingTest, ModuleExportsOnlyManifestNatives) {
         EXPECT_EQ(registered->GetSuperClass()->GetCppName().ToUtf8(), std::string(m->Base)) << c;
         EXPECT_EQ(FString(registered->GetOutermost()->GetName()).ToUtf8(), std::string(m->Package)) << c;
     }
-    std::printf("[ manifest ] %d of %d natives bound from %s\n", bound, GManifestNativeCount, path.ToUtf8().c_str());
-    if (RequireEveryManifestNative) {
-        EXPECT_EQ(bound, GManifestNativeCount);
-    }
+    std::printf("[ manifest ] %d of %d natives bound from %s, %d class(es) complete\n", bound, GManifestNativeCount,
+                path.ToUtf8().c_str(), GManifestCompleteClassCount);
 }
 
 } // namespace

@@ -8,13 +8,12 @@
 #include "ScriptBinding.h"
 #include "UIScriptLookup.h"
 #include "UUIScript.h"
+#include "WindowTwinNatives.h"
 #include "XMLUIManager.h"
 
 IMPLEMENT_CLASS(UUIEventManager)
 IMPLEMENT_AUTOCLASS(UUIEventManager)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIEventManager, Name)
-KW_UIEVENTMANAGER_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_UIEVENTMANAGER_NATIVES(KW_EXPORT_NATIVE, UUIEventManager)
 
 // native function RegisterEvent(int ID): only a window script is entered in the registry.
 void UUIEventManager::execRegisterEvent(FFrame& Stack, RESULT_DECL) {

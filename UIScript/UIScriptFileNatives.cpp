@@ -14,12 +14,11 @@
 #include "KWndUtil.h"
 #include "ScriptBinding.h"
 #include "UEngine.h"
+#include "WindowTwinNatives.h"
 
 #include <vector>
 
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIScript, Name)
-KW_UISCRIPT_FILE_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_UISCRIPT_FILE_NATIVES(KW_EXPORT_NATIVE, UUIScript)
 
 namespace {
 

@@ -8,11 +8,10 @@
 #include "ScriptBinding.h"
 #include "UIScriptLookup.h"
 #include "UWindowHandle.h"
+#include "WindowTwinNatives.h"
 
 IMPLEMENT_AUTOCLASS(UUIScript)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIScript, Name)
-KW_UISCRIPT_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_UISCRIPT_NATIVES(KW_EXPORT_NATIVE, UUIScript)
 
 // native function UIScript GetScript(string WindowName): the script of the nearest frame
 // window of the window found by name; nothing is written when the name finds nothing.

@@ -10,10 +10,9 @@
 #include "KtGDevice.h"
 #include "KtSize.h"
 #include "ScriptBinding.h"
+#include "WindowTwinNatives.h"
 
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIScript, Name)
-KW_UISCRIPT_NUMBER_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_UISCRIPT_NUMBER_NATIVES(KW_EXPORT_NATIVE, UUIScript)
 
 namespace {
 

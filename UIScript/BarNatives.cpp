@@ -22,18 +22,10 @@ IMPLEMENT_CLASS(UUIAPI_PROGRESSCTRL)
 IMPLEMENT_AUTOCLASS(UUIAPI_PROGRESSCTRL)
 IMPLEMENT_CLASS(UUIAPI_STATUSBARCTRL)
 IMPLEMENT_AUTOCLASS(UUIAPI_STATUSBARCTRL)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UBarHandle, Name)
-KW_BARHANDLE_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_BARCTRL, Name)
-KW_UIAPI_BARCTRL_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_PROGRESSCTRL, Name)
-KW_UIAPI_PROGRESSCTRL_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_STATUSBARCTRL, Name)
-KW_UIAPI_STATUSBARCTRL_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_BARHANDLE_NATIVES(KW_EXPORT_NATIVE, UBarHandle)
+KW_UIAPI_BARCTRL_NATIVES(KW_EXPORT_NATIVE, UUIAPI_BARCTRL)
+KW_UIAPI_PROGRESSCTRL_NATIVES(KW_EXPORT_NATIVE, UUIAPI_PROGRESSCTRL)
+KW_UIAPI_STATUSBARCTRL_NATIVES(KW_EXPORT_NATIVE, UUIAPI_STATUSBARCTRL)
 
 namespace BarNatives {
 
@@ -60,20 +52,9 @@ template <class R> void Clear(FFrame& Stack, RESULT_DECL, R resolve) {
 
 }  // namespace BarNatives
 
-#define KW_BAR_TWINS(X) X(SetValue) X(GetValue) X(Clear)
-#define KW_HANDLE_TWIN(Op)                                                  \
-    void UBarHandle::exec##Op(FFrame& Stack, RESULT_DECL) {                 \
-        BarNatives::Op(Stack, Result, FHandleTarget{this});                 \
-    }
-KW_BAR_TWINS(KW_HANDLE_TWIN)
-#undef KW_HANDLE_TWIN
-#define KW_NAME_TWIN(Op)                                                    \
-    void UUIAPI_BARCTRL::exec##Op(FFrame& Stack, RESULT_DECL) {             \
-        P_GET_STR(WindowName);                                              \
-        BarNatives::Op(Stack, Result, FNameTarget{WindowName});             \
-    }
-KW_BAR_TWINS(KW_NAME_TWIN)
-#undef KW_NAME_TWIN
+// The natives that the bar's handle and the bar by name share.
+#define KW_BAR_TWINS(X, ...) X(SetValue, __VA_ARGS__) X(GetValue, __VA_ARGS__) X(Clear, __VA_ARGS__)
+KW_BAR_TWINS(KW_TWIN, UBarHandle, UUIAPI_BARCTRL, BarNatives)
 #undef KW_BAR_TWINS
 
 // The control of a by-name native, found after its parameters.

@@ -7,11 +7,10 @@
 #include "KtChatWnd.h"
 #include "KtParam.h"
 #include "ScriptBinding.h"
+#include "WindowTwinNatives.h"
 #include "XMLUIManager.h"
 
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIScript, Name)
-KW_UISCRIPT_CHAT_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_UISCRIPT_CHAT_NATIVES(KW_EXPORT_NATIVE, UUIScript)
 
 namespace {
 KConsoleWnd* Console() { return KModule().Console; }

@@ -12,17 +12,10 @@
 #include "WindowTwinNatives.h"
 
 IMPLEMENT_AUTOCLASS(UWindowHandle)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UWindowHandle, Name)
-KW_WINDOWHANDLE_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_WINDOWHANDLE_NATIVES(KW_EXPORT_NATIVE, UWindowHandle)
 
 // The natives shared with the name-addressed twins.
-#define KW_TWIN(HandleNative, NameNative, Op)                                     \
-    void UWindowHandle::exec##HandleNative(FFrame& Stack, RESULT_DECL) {          \
-        WindowTwinNatives::Op(Stack, Result, FHandleTarget{this});                \
-    }
-KW_WINDOW_TWIN_NATIVES(KW_TWIN)
-#undef KW_TWIN
+KW_WINDOW_TWIN_NATIVES(KW_WINDOW_HANDLE_TWIN, UWindowHandle)
 
 // The target window of the native, after its parameters.
 #define KW_TARGET KtWnd* Target = UIScriptLookup::TargetOf(this)

@@ -15,13 +15,9 @@ IMPLEMENT_AUTOCLASS(UUIAPI_TABCTRL)
 IMPLEMENT_CLASS(UUIAPI_SLIDERCTRL)
 IMPLEMENT_AUTOCLASS(UUIAPI_SLIDERCTRL)
 
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UTabHandle, Name)
-KW_TABCTRL_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_TABCTRL_NATIVES(KW_EXPORT_NATIVE, UTabHandle)
 IMPLEMENT_NATIVE(UTabHandle, MergeTab)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_TABCTRL, Name)
-KW_TABCTRL_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_TABCTRL_NATIVES(KW_EXPORT_NATIVE, UUIAPI_TABCTRL)
 IMPLEMENT_NATIVE(UUIAPI_SLIDERCTRL, GetCurrentTick)
 IMPLEMENT_NATIVE(UUIAPI_SLIDERCTRL, SetCurrentTick)
 
@@ -57,16 +53,7 @@ template <class R> void SetDisable(FFrame& Stack, RESULT_DECL, R resolve) {
 }  // namespace TabTwinNatives
 }  // namespace
 
-#define KW_TWIN(Name)                                                         \
-    void UTabHandle::exec##Name(FFrame& Stack, RESULT_DECL) {                 \
-        TabTwinNatives::Name(Stack, Result, FHandleTarget{this});             \
-    }                                                                         \
-    void UUIAPI_TABCTRL::exec##Name(FFrame& Stack, RESULT_DECL) {             \
-        P_GET_STR(WindowName);                                                \
-        TabTwinNatives::Name(Stack, Result, FNameTarget{WindowName});         \
-    }
-KW_TABCTRL_NATIVES(KW_TWIN)
-#undef KW_TWIN
+KW_TABCTRL_NATIVES(KW_TWIN, UTabHandle, UUIAPI_TABCTRL, TabTwinNatives)
 
 void UTabHandle::execMergeTab(FFrame& Stack, RESULT_DECL) {
     P_GET_INT(Index);

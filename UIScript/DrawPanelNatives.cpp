@@ -6,12 +6,11 @@
 #include "ScriptBinding.h"
 #include "ScriptStructs.h"
 #include "UIScriptLookup.h"
+#include "WindowTwinNatives.h"
 
 IMPLEMENT_CLASS(UDrawPanelHandle)
 IMPLEMENT_AUTOCLASS(UDrawPanelHandle)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UDrawPanelHandle, Name)
-KW_DRAWPANELHANDLE_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_DRAWPANELHANDLE_NATIVES(KW_EXPORT_NATIVE, UDrawPanelHandle)
 
 namespace {
 KtDrawPanel* PanelOf(const UDrawPanelHandle* handle) { return Cast<KtDrawPanel>(UIScriptLookup::TargetOf(handle)); }

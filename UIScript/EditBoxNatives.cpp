@@ -11,17 +11,13 @@
 
 IMPLEMENT_CLASS(UEditBoxHandle)
 IMPLEMENT_AUTOCLASS(UEditBoxHandle)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UEditBoxHandle, Name)
-KW_EDITBOX_NATIVES(KW_EXPORT_NATIVE)
-KW_EXPORT_NATIVE(SetMaxLength)
-KW_EXPORT_NATIVE(GetMaxLength)
-#undef KW_EXPORT_NATIVE
+KW_EDITBOX_NATIVES(KW_EXPORT_NATIVE, UEditBoxHandle)
+IMPLEMENT_NATIVE(UEditBoxHandle, SetMaxLength)
+IMPLEMENT_NATIVE(UEditBoxHandle, GetMaxLength)
 
 IMPLEMENT_CLASS(UUIAPI_EDITBOX)
 IMPLEMENT_AUTOCLASS(UUIAPI_EDITBOX)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_EDITBOX, Name)
-KW_EDITBOX_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_EDITBOX_NATIVES(KW_EXPORT_NATIVE, UUIAPI_EDITBOX)
 
 IMPLEMENT_CLASS(UUIAPI_MULTIEDITBOX)
 IMPLEMENT_AUTOCLASS(UUIAPI_MULTIEDITBOX)
@@ -89,16 +85,7 @@ template <class R> void SimulateBackspace(FFrame& Stack, RESULT_DECL, R resolve)
 
 }  // namespace EditTwinNatives
 
-#define KW_TWIN(Name)                                                          \
-    void UEditBoxHandle::exec##Name(FFrame& Stack, RESULT_DECL) {              \
-        EditTwinNatives::Name(Stack, Result, FHandleTarget{this});             \
-    }                                                                          \
-    void UUIAPI_EDITBOX::exec##Name(FFrame& Stack, RESULT_DECL) {              \
-        P_GET_STR(WindowName);                                                 \
-        EditTwinNatives::Name(Stack, Result, FNameTarget{WindowName});         \
-    }
-KW_EDITBOX_NATIVES(KW_TWIN)
-#undef KW_TWIN
+KW_EDITBOX_NATIVES(KW_TWIN, UEditBoxHandle, UUIAPI_EDITBOX, EditTwinNatives)
 
 void UEditBoxHandle::execSetMaxLength(FFrame& Stack, RESULT_DECL) {
     P_GET_INT(Count);

@@ -6,12 +6,11 @@
 #include "ScriptStructs.h"
 #include "UIScriptLookup.h"
 #include "UUIAPI_TREECTRL.h"
+#include "WindowTwinNatives.h"
 
 IMPLEMENT_CLASS(UUIAPI_TREECTRL)
 IMPLEMENT_AUTOCLASS(UUIAPI_TREECTRL)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_TREECTRL, Name)
-KW_TREECTRL_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_TREECTRL_NATIVES(KW_EXPORT_NATIVE, UUIAPI_TREECTRL)
 
 namespace {
 KtXMLTreeCtrl* TreeOf(const FString& windowName) { return Cast<KtXMLTreeCtrl>(UIScriptLookup::FindByName(windowName)); }

@@ -14,18 +14,10 @@
 
 IMPLEMENT_CLASS(UUIAPI_WINDOW)
 IMPLEMENT_AUTOCLASS(UUIAPI_WINDOW)
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_WINDOW, Name)
-KW_UIAPI_WINDOW_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_UIAPI_WINDOW_NATIVES(KW_EXPORT_NATIVE, UUIAPI_WINDOW)
 
 // The natives shared with the handle twins: the name comes first.
-#define KW_TWIN(HandleNative, NameNative, Op)                                     \
-    void UUIAPI_WINDOW::exec##NameNative(FFrame& Stack, RESULT_DECL) {            \
-        P_GET_STR(Name);                                                          \
-        WindowTwinNatives::Op(Stack, Result, FNameTarget{Name});                  \
-    }
-KW_WINDOW_TWIN_NATIVES(KW_TWIN)
-#undef KW_TWIN
+KW_WINDOW_TWIN_NATIVES(KW_WINDOW_NAME_TWIN, UUIAPI_WINDOW)
 
 // The window of the native, found by name after its parameters.
 #define KW_FOUND KtWnd* Found = UIScriptLookup::FindByName(Name)

@@ -17,11 +17,10 @@
 #include "UEngine.h"
 #include "User.h"
 #include "Win32.h"
+#include "WindowTwinNatives.h"
 #include "XMLUIManager.h"
 
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIScript, Name)
-KW_UISCRIPT_COMMAND_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_UISCRIPT_COMMAND_NATIVES(KW_EXPORT_NATIVE, UUIScript)
 
 namespace {
 KConsoleWnd* Console() { return KModule().Console; }

@@ -23,18 +23,10 @@ IMPLEMENT_AUTOCLASS(UUIAPI_LISTBOX)
 IMPLEMENT_CLASS(UUIAPI_TEXTLISTBOX)
 IMPLEMENT_AUTOCLASS(UUIAPI_TEXTLISTBOX)
 
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UListCtrlHandle, Name)
-KW_LISTCTRL_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_LISTCTRL, Name)
-KW_LISTCTRL_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UTextListBoxHandle, Name)
-KW_TEXTLISTBOX_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_TEXTLISTBOX, Name)
-KW_TEXTLISTBOX_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_LISTCTRL_NATIVES(KW_EXPORT_NATIVE, UListCtrlHandle)
+KW_LISTCTRL_NATIVES(KW_EXPORT_NATIVE, UUIAPI_LISTCTRL)
+KW_TEXTLISTBOX_NATIVES(KW_EXPORT_NATIVE, UTextListBoxHandle)
+KW_TEXTLISTBOX_NATIVES(KW_EXPORT_NATIVE, UUIAPI_TEXTLISTBOX)
 IMPLEMENT_NATIVE(UUIAPI_LISTBOX, AddString)
 
 namespace {
@@ -121,21 +113,8 @@ template <class R> void Clear(FFrame& Stack, RESULT_DECL, R resolve) {
 }  // namespace ListTwinNatives
 }  // namespace
 
-#define KW_TWIN(Handle, ByName, Name)                                             \
-    void Handle::exec##Name(FFrame& Stack, RESULT_DECL) {                         \
-        ListTwinNatives::Name(Stack, Result, FHandleTarget{this});                \
-    }                                                                             \
-    void ByName::exec##Name(FFrame& Stack, RESULT_DECL) {                         \
-        P_GET_STR(WindowName);                                                    \
-        ListTwinNatives::Name(Stack, Result, FNameTarget{WindowName});            \
-    }
-#define KW_LISTCTRL_TWIN(Name) KW_TWIN(UListCtrlHandle, UUIAPI_LISTCTRL, Name)
-#define KW_TEXTLISTBOX_TWIN(Name) KW_TWIN(UTextListBoxHandle, UUIAPI_TEXTLISTBOX, Name)
-KW_LISTCTRL_NATIVES(KW_LISTCTRL_TWIN)
-KW_TEXTLISTBOX_NATIVES(KW_TEXTLISTBOX_TWIN)
-#undef KW_LISTCTRL_TWIN
-#undef KW_TEXTLISTBOX_TWIN
-#undef KW_TWIN
+KW_LISTCTRL_NATIVES(KW_TWIN, UListCtrlHandle, UUIAPI_LISTCTRL, ListTwinNatives)
+KW_TEXTLISTBOX_NATIVES(KW_TWIN, UTextListBoxHandle, UUIAPI_TEXTLISTBOX, ListTwinNatives)
 
 // One grey row, never wrapped, on any list box (a text list box and the chat list box too).
 void UUIAPI_LISTBOX::execAddString(FFrame& Stack, RESULT_DECL) {
