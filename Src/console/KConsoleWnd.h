@@ -45,6 +45,7 @@ class KtItem;
 class KtTooltipManager;
 class KtCooltimeManager;
 class KtDataManager;
+class KtHennaData;
 class KtInventoryManager;
 class UCanvas;
 class UTexture;
@@ -495,6 +496,10 @@ public:
     // An amount of an item of limit type 2 may go to 1,000,000 and of type 3 to 2,000,000,000;
     // a larger one shows the limit's message (1338 or 1369) and answers 0.
     UBOOL CheckItemLimit(INT classID, INT amount);
+    // An item record of the item class from the static game data (names, icon, description and
+    // the values of the item's kind) with the given type, count and slot bits; the empty record
+    // for a negative or unknown class id.
+    static KtItemInfo GetKtItemInfo(INT ItemType, INT ClassID, INT ItemCount, INT SlotBitType);
     // The item record's consume type for an item of neither weapon nor armour kind, else 0.
     static INT GetItemLimitType(INT classID);
     // 1 when the item table holds the class and its armour type is 3.
@@ -598,6 +603,10 @@ protected:
     KtShortcutCommand FindShortcutCommand(INT key, INT subkey1, INT subkey2, const FString& state) const;
 
 private:
+    // Hides the NPC page viewer of the native root window, when there is one.
+    void HideNPCPage();
+    // The character's own dyes in the client game data store, or null.
+    KtHennaData* GetHennaStore() const;
     // Start-up steps.
     void CreateNativeRootWnd();
     void ReleaseNativeRootWnd();

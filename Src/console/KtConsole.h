@@ -91,6 +91,10 @@ public:
     // The developer windows: the XML layer's debug output and the HTML test viewer.
     KtWnd* GetXMLDebugWnd() const { return m_pXMLDebugWnd; }
     KtWnd* GetTestHtmlViewer() const { return m_pTestHtmlViewer; }
+    // The NPC page viewer, which the merchant and warehouse lists close; a test world may put a
+    // plain window in its place.
+    KtWnd* GetNPCHtmlViewer() const { return m_pNPCHtmlViewer; }
+    void SetNPCHtmlViewer(KtWnd* viewer) { m_pNPCHtmlViewer = viewer; }
     // The first (first 1) or the second system dialog box, or null.
     KtGaraDialogBox* GetDialogBox(INT first) const;
 

@@ -42,6 +42,8 @@ TEST_F(ConsoleOperationsSweepTest, EveryListedOperationRunsOnDefaultValues) {
     Log->ExpectLine(u"script not found ,event id :");
     // An inventory change of work type 0 is none of the three: it is reported as a failed check.
     Log->ExpectLine(u"Assertion failed: iWorkType == IUT_ADD");
+    // The olympiad's leave mode looks for its target window, which the sweep's world lacks.
+    Log->ExpectLine(u"mismatched window name : OlympiadTargetWnd");
     const TArray<FRecordedCall>& sent = network.Net.Recorder.GetCalls();
     INT forwarders = 0;
     CallEveryOperation(Console, [&](const TCHAR* name) {
