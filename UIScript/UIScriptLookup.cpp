@@ -13,9 +13,7 @@ KtWnd* UIScriptLookup::FindByName(const FString& name) {
 }
 
 KtWnd* UIScriptLookup::FindControl(const FString& name, KtWnd* owner) {
-    if (name.IsEmpty()) return nullptr;
-    XMLUIManager* manager = XMLUIManager::GetInstance();
-    return manager ? manager->FindControl(name, owner) : nullptr;
+    return name.IsEmpty() ? nullptr : XMLUIManager::FindControl(name, owner);
 }
 
 KtWnd* UIScriptLookup::TargetOf(const UWindowHandle* handle) {

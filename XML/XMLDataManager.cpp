@@ -427,7 +427,7 @@ UBOOL XMLDataManager::CreateWindows(XMLWindowMap* nameMap) {
     for (TMap<KtWnd*, FString>::TIterator it(m_ParentInfo); it; ++it) {
         KtWnd* wnd = it.Key();
         if (!wnd || !wnd->GetParentWnd()) continue;
-        KtWnd* target = XMLUIManager::GetInstance()->FindControl(it.Value(), nullptr);
+        KtWnd* target = XMLUIManager::FindControl(it.Value(), nullptr);
         if (!target) continue;
         wnd->GetParentWnd()->DeleteChild(wnd->GetHandle());
         target->AddChild(wnd->GetHandle());

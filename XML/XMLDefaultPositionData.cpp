@@ -54,7 +54,7 @@ UBOOL XMLDefaultPositionItemData::Process(XMLNode* node) {
 
 UBOOL XMLDefaultPositionItemData::Create() {
     guard(XMLDefaultPositionItemData::Create);
-    KtWnd* window = XMLUIManager::GetInstance()->FindControl(m_WindowName, nullptr);
+    KtWnd* window = XMLUIManager::FindControl(m_WindowName, nullptr);
     if (!window)
         if (KtWnd* root = XMLUIManager::GetRootWnd()) window = root->GetChildWindowWithClassName(m_WindowName, 1);
     if (window) window->SetDefaultPositionInfo(m_RelativePoint, m_Anchored, m_OffsetX, m_OffsetY, GetWidth(), GetHeight());

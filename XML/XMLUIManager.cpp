@@ -433,7 +433,7 @@ KtWnd* XMLUIManager::FindControl(const FString& path, KtWnd* owner) {
     FString head, rest;
     SplitPath(path, head, rest);
     KtWnd* found = owner ? owner->FindChildWnd(head, 1) : nullptr;
-    if (!found) found = GetWindow(head);
+    if (!found && HasInstance()) found = GetInstance()->GetWindow(head);
     if (!found) {
         KtWnd* root = GetRootWnd();
         if (root) found = root->FindChildWnd(head, 1);

@@ -58,7 +58,11 @@ public:
 
     // The name-to-window map.
     KtWnd* GetWindow(const FString& name);
-    KtWnd* FindControl(const FString& path, KtWnd* owner);
+    // The window that the dotted path names, each part searched among the owner's children (the
+    // window found for the part before), then in the name map, then among the root window's
+    // descendants; logs "mismatched window name : %s" for a path that finds nothing. Every look-up
+    // by name goes through it: it never creates the manager (without one, the name map is empty).
+    static KtWnd* FindControl(const FString& path, KtWnd* owner = nullptr);
     void RemoveWindow(const FString& name);
     // Splits a dotted path at its first dot when the dot stands at position 1 or later; else
     // the whole path is the head and the rest is empty.

@@ -12,7 +12,7 @@ XMLUIRelativeSize::XMLUIRelativeSize(FLOAT widthRate, FLOAT heightRate, INT widt
       m_HeightOffset(heightOffset == -9999 ? 0 : appClampCoord((SQWORD)heightOffset)) {}
 
 KtWnd* XMLUIRelativeSize::GetReferenceWnd() {
-    if (!m_RelativeTo.IsEmpty()) return XMLUIManager::GetInstance()->GetWindow(m_RelativeTo);
+    if (!m_RelativeTo.IsEmpty()) return XMLUIManager::HasInstance() ? XMLUIManager::GetInstance()->GetWindow(m_RelativeTo) : nullptr;
     return m_pParentWnd;
 }
 

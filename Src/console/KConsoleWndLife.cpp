@@ -343,7 +343,7 @@ void KConsoleWnd::SetUIState(const FString& StateName) { m_UIGameStateManager.Se
 
 FString KConsoleWnd::GetUIState() { return m_UIGameStateManager.GetCurrentStateName(); }
 
-KtWnd* KConsoleWnd::FindXMLControl(const FString& Name) { return XMLUIManager::GetInstance()->FindControl(Name, nullptr); }
+KtWnd* KConsoleWnd::FindXMLControl(const FString& Name) { return XMLUIManager::FindControl(Name, nullptr); }
 
 void KConsoleWnd::UpdateJoypadStatus() {
     guard(KConsoleWnd::UpdateJoypadStatus);

@@ -70,11 +70,7 @@ INT KtChatListBox::OnPaint(KtGDevice* device) {
     }
     if (rows < visible) m_nFirstRow = 0;
     m_ScrollBar.Update(rows, visible, m_nFirstRow);
-    for (INT i = m_nFirstRow, k = 0; i < m_nFirstRow + visible && i <= m_nMaxRow && i < rows; ++i, ++k) {
-        const KtLBData* row = m_Rows(i);
-        device->DrawTextW(m_nTextX + row->GetIndent(), m_nTextY + k * (m_nLineGap + 11), row->GetColor(),
-                          row->text.GetText() ? row->text.GetText() : u"", (INT)(W - 22 - (FLOAT)row->GetIndent()));
-    }
+    DrawRows(device, visible, {m_nTextX, m_nTextY, m_nLineGap + 11, 1, W - 22, m_nMaxRow});
     device->EndPaint();
     device->SetOrigin(0, 0);
     return 1;

@@ -193,14 +193,14 @@ void KtConsole::ToggleMessengerWnd() { ToggleWindow(m_pMessengerWnd, 0, 0); }
 void KtConsole::ToggleXMasSealWnd() { ToggleWindow(m_pXMasSealWnd, 0, 0); }
 
 void KtConsole::ShowSystemMenuWnd() {
-    ToggleWindow(XMLUIManager::GetInstance()->FindControl(u"SystemMenuWnd", nullptr), 18, 17);
+    ToggleWindow(XMLUIManager::FindControl(u"SystemMenuWnd", nullptr), 18, 17);
 }
 
-void KtConsole::ShowOptionWnd() { ToggleWindow(XMLUIManager::GetInstance()->FindControl(u"OptionWnd", nullptr), 18, 17); }
+void KtConsole::ShowOptionWnd() { ToggleWindow(XMLUIManager::FindControl(u"OptionWnd", nullptr), 18, 17); }
 
 void KtConsole::ShowMainWnd(INT tab, bool keepOpen) {
     guard(KtConsole::ShowMainWnd);
-    KtWnd* main = XMLUIManager::GetInstance()->FindControl(u"MainWnd", nullptr);
+    KtWnd* main = XMLUIManager::FindControl(u"MainWnd", nullptr);
     if (!main) return;
     if (tab == -1) {
         if (main->IsShowWindow(0)) {

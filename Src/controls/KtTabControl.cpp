@@ -55,9 +55,8 @@ INT KtTabControl::OnDestroy() {
 INT KtTabControl::OnLoad() {
     guard(KtTabControl::OnLoad);
     KtWnd* owner = GetParentWnd();
-    XMLUIManager* manager = XMLUIManager::GetInstance();
     for (const PendingTab& tab : m_PendingTabs) {
-        KtWnd* target = manager ? manager->FindControl(tab.target, owner) : nullptr;
+        KtWnd* target = XMLUIManager::FindControl(tab.target, owner);
         if (!target) continue;
         AddTabControl(tab.buttonName, target, tab.width, tab.height, *tab.normalTex, *tab.pushedTex, tab.gap,
                       tab.tooltip, tab.movable, tab.noHighlight);

@@ -7,6 +7,8 @@
 #include "KtSliderBar.h"
 #include "UScriptHandleClasses.h"
 
+#include <climits>
+
 IMPLEMENT_CLASS(KtTextListBox)
 
 KtTextListBox::KtTextListBox() {}
@@ -69,14 +71,19 @@ INT KtTextListBox::OnPaint(KtGDevice* device) {
     m_nTextX = 2;
     KtSize a;
     KtGDevice::GetCharSize(a, u'A', 0);
-    const INT shown = GetShowRow();
-    for (INT i = m_nFirstRow, r = 0; i < m_nFirstRow + shown && i < m_Rows.Num(); ++i, ++r) {
-        const KtLBData* row = m_Rows(i);
-        device->DrawTextW(2 + row->GetIndent(), m_nLineGap * r + m_nTextY - a.height / 2 + 9, row->GetColor(),
-                          row->text.GetText() ? row->text.GetText() : u"");
-    }
+    DrawRows(device, GetShowRow(), {2, m_nTextY - a.height / 2 + 9, m_nLineGap, 0, 0.f, INT_MAX});
     device->EndPaint();
     device->SetOrigin(0, 0);
     return 1;
     unguard;
+}
+
+void KtTextListBox::DrawRows(KtGDevice* device, INT shown, const FRowLayout& layout) {
+    for (INT i = m_nFirstRow, r = 0; i < m_nFirstRow + shown && i <= layout.LastRow && i < m_Rows.Num(); ++i, ++r) {
+        const KtLBData* row = m_Rows(i);
+        const INT indent = row->GetIndent();
+        device->DrawTextW(layout.X + indent, layout.Y + r * layout.Pitch, row->GetColor(),
+                          row->text.GetText() ? row->text.GetText() : u"",
+                          layout.Limited ? (INT)(layout.Width - (FLOAT)indent) : 0);
+    }
 }

@@ -31,5 +31,18 @@ public:
     BYTE GetShowScroll() const { return m_bShowScroll; }
 
 protected:
+    // Where the rows go: row r of the view at (X + indent, Y + r * Pitch); with Limited, each row's
+    // text is cut to the width Width - indent. Rows after the index LastRow are not drawn.
+    struct FRowLayout {
+        INT X;
+        INT Y;
+        INT Pitch;
+        UBOOL Limited;
+        FLOAT Width;
+        INT LastRow;
+    };
+    // Draws up to shown rows from the first row in view, each in its own colour.
+    void DrawRows(KtGDevice* device, INT shown, const FRowLayout& layout);
+
     BYTE m_bShowScroll = 1;
 };

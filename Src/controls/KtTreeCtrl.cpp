@@ -10,12 +10,12 @@ IMPLEMENT_CLASS(KtTreeCtrl)
 KtTreeCtrl::KtTreeCtrl() {}
 
 INT KtTreeCtrl::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
-    return KtScrollWnd::DispatchWndMsg(message, wParam, lParam);
+    return KtScrollTreeWnd::DispatchWndMsg(message, wParam, lParam);
 }
 
 INT KtTreeCtrl::OnCreate() {
     guard(KtTreeCtrl::OnCreate);
-    KtScrollWnd::OnCreate();
+    KtScrollTreeWnd::OnCreate();
     m_pTree = ConstructObject<KtTree>();
     if (!m_pTree) return 1;
     m_pTree->SetControlID(TreeID);
@@ -26,33 +26,7 @@ INT KtTreeCtrl::OnCreate() {
     unguard;
 }
 
-void KtTreeCtrl::ScrollTreeTo(INT offset, INT moveSlider) {
-    KtMoveTreeBy(m_pTree, SetScrollOffsetTo(offset, moveSlider));
-}
-
-INT KtTreeCtrl::OnUpBtnClick() {
-    const KtTreeScroll step = KtTreeScroll::Up(m_nScrollOffset, m_nLineStep);
-    if (step.moved) ScrollTreeTo(step.offset, 1);
-    return 1;
-}
-
-INT KtTreeCtrl::OnDownBtnClick() {
-    const KtTreeScroll step = KtTreeScroll::Down(m_nScrollOffset, m_nMinOffset, m_nLineStep);
-    if (step.moved) ScrollTreeTo(step.offset, 1);
-    return 1;
-}
-
-// The thumb's position exactly, not snapped to line steps.
-INT KtTreeCtrl::OnScrollMove(INT position) {
-    ScrollTreeTo(-position, 0);
-    return 1;
-}
-
-INT KtTreeCtrl::OnMouseWheel(WPARAM wParam, LPARAM) {
-    const KtTreeScroll step = KtTreeScroll::Wheel(m_nScrollOffset, m_nMinOffset, m_nLineStep, wParam);
-    if (step.moved) ScrollTreeTo(step.offset, 1);
-    return 1;
-}
+void KtTreeCtrl::MoveTreeBy(INT delta) { KtMoveTreeBy(m_pTree, delta); }
 
 void KtTreeCtrl::Clear() {
     if (!m_pTree) return;

@@ -2,12 +2,12 @@
 // control and keeps the tree's clip offset on the visible part.
 #pragma once
 
-#include "KtScrollWnd.h"
+#include "KtScrollTreeWnd.h"
 
 class KtTree;
 
-class KWINDOW_API KtTreeCtrl : public KtScrollWnd {
-    DECLARE_CLASS(KtTreeCtrl, KtScrollWnd, 0, KWindow)
+class KWINDOW_API KtTreeCtrl : public KtScrollTreeWnd {
+    DECLARE_CLASS(KtTreeCtrl, KtScrollTreeWnd, 0, KWindow)
 public:
     enum : INT { TreeID = 0xA00001 };
 
@@ -18,16 +18,11 @@ public:
     // Empties the tree and scrolls back to the top.
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
-    INT OnMouseWheel(WPARAM wParam, LPARAM lParam) override;
-    INT OnUpBtnClick() override;
-    INT OnDownBtnClick() override;
-    INT OnScrollMove(INT position) override;
 
     KtTree* GetTree() const { return m_pTree; }
 
 protected:
-    // Moves the tree by the change of the offset and keeps its clip offset in step.
-    void ScrollTreeTo(INT offset, INT moveSlider);
+    void MoveTreeBy(INT delta) override;
 
     KtTree* m_pTree = nullptr;
 };

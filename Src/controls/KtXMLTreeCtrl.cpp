@@ -18,12 +18,12 @@ KtXMLTreeCtrl::KtXMLTreeCtrl(INT saveExpandedNode, INT multiExpand)
 }
 
 INT KtXMLTreeCtrl::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
-    return KtScrollWnd::DispatchWndMsg(message, wParam, lParam);
+    return KtScrollTreeWnd::DispatchWndMsg(message, wParam, lParam);
 }
 
 INT KtXMLTreeCtrl::OnCreate() {
     guard(KtXMLTreeCtrl::OnCreate);
-    KtScrollWnd::OnCreate();
+    KtScrollTreeWnd::OnCreate();
     m_pTree = ConstructObject<KtXMLTree>();
     if (!m_pTree) return 1;
     m_pTree->SetControlID(TreeID);
@@ -39,11 +39,11 @@ INT KtXMLTreeCtrl::OnCreate() {
 
 INT KtXMLTreeCtrl::OnDestroy() {
     m_pTree = nullptr;
-    return KtScrollWnd::OnDestroy();
+    return KtScrollTreeWnd::OnDestroy();
 }
 
 void KtXMLTreeCtrl::SetWindowSize(FLOAT width, FLOAT height) {
-    KtScrollWnd::SetWindowSize(width, height);
+    KtScrollTreeWnd::SetWindowSize(width, height);
     if (!m_pTree) return;
     m_pTree->SetWindowSize(width - 16, height);
     m_pTree->SetVisibleHeight(appTrunc(height));
@@ -64,32 +64,7 @@ INT KtXMLTreeCtrl::OnPaint(KtGDevice* device) {
     unguard;
 }
 
-void KtXMLTreeCtrl::ScrollTreeTo(INT offset, INT moveSlider) {
-    KtMoveTreeBy(m_pTree, SetScrollOffsetTo(offset, moveSlider));
-}
-
-INT KtXMLTreeCtrl::OnUpBtnClick() {
-    const KtTreeScroll step = KtTreeScroll::Up(m_nScrollOffset, m_nLineStep);
-    if (step.moved) ScrollTreeTo(step.offset, 1);
-    return 1;
-}
-
-INT KtXMLTreeCtrl::OnDownBtnClick() {
-    const KtTreeScroll step = KtTreeScroll::Down(m_nScrollOffset, m_nMinOffset, m_nLineStep);
-    if (step.moved) ScrollTreeTo(step.offset, 1);
-    return 1;
-}
-
-INT KtXMLTreeCtrl::OnScrollMove(INT position) {
-    ScrollTreeTo(-position, 0);
-    return 1;
-}
-
-INT KtXMLTreeCtrl::OnMouseWheel(WPARAM wParam, LPARAM) {
-    const KtTreeScroll step = KtTreeScroll::Wheel(m_nScrollOffset, m_nMinOffset, m_nLineStep, wParam);
-    if (step.moved) ScrollTreeTo(step.offset, 1);
-    return 1;
-}
+void KtXMLTreeCtrl::MoveTreeBy(INT delta) { KtMoveTreeBy(m_pTree, delta); }
 
 FString KtXMLTreeCtrl::InsertNode(const FString& parentName, const FXMLTreeNodeInfo& info) {
     guard(KtXMLTreeCtrl::InsertNode);

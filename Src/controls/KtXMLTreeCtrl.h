@@ -3,14 +3,14 @@
 // path names (the root's name; below it the parent's path name, "." and the node's name).
 #pragma once
 
-#include "KtScrollWnd.h"
+#include "KtScrollTreeWnd.h"
 
 class KtXMLTree;
 struct FXMLTreeNodeInfo;
 struct FXMLTreeNodeItemInfo;
 
-class KWINDOW_API KtXMLTreeCtrl : public KtScrollWnd {
-    DECLARE_CLASS(KtXMLTreeCtrl, KtScrollWnd, 0, KWindow)
+class KWINDOW_API KtXMLTreeCtrl : public KtScrollTreeWnd {
+    DECLARE_CLASS(KtXMLTreeCtrl, KtScrollTreeWnd, 0, KWindow)
 public:
     enum : INT { TreeID = 0xA00001, LineStep = 16 };
 
@@ -25,10 +25,6 @@ public:
     // The tree's Clear; the scroll position stays.
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
-    INT OnMouseWheel(WPARAM wParam, LPARAM lParam) override;
-    INT OnUpBtnClick() override;
-    INT OnDownBtnClick() override;
-    INT OnScrollMove(INT position) override;
 
     // The new node's path name, or an empty text when nothing was inserted. An empty parent
     // name makes the root; a parent name that names no node is refused with a log line.
@@ -49,8 +45,10 @@ public:
     INT GetSaveExpandedNode() const { return m_nSaveExpandedNode; }
     INT GetMultiExpand() const { return m_nMultiExpand; }
 
+protected:
+    void MoveTreeBy(INT delta) override;
+
 private:
-    void ScrollTreeTo(INT offset, INT moveSlider);
     FString JoinChildren(const FString& name, bool expandedOnly);
 
     KtXMLTree* m_pTree = nullptr;

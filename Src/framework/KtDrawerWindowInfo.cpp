@@ -42,7 +42,7 @@ INT KtDrawerWindowInfo::InitOwnerWnd() {
     guard(KtDrawerWindowInfo::InitOwnerWnd);
     m_pOwner = nullptr;
     if (!m_pDrawer || m_strOwnerName.IsEmpty()) return 0;
-    KtFrameWnd* owner = Cast<KtFrameWnd>(XMLUIManager::GetInstance()->FindControl(m_strOwnerName, nullptr));
+    KtFrameWnd* owner = Cast<KtFrameWnd>(XMLUIManager::FindControl(m_strOwnerName, nullptr));
     if (!owner) return 0;
     if (!m_pDrawer->IsValidForParent(owner)) {
         XMLUIManager::PrintErrorMsg(u"%s cannot be drawer owner of %s", *owner->GetWindowName(), *m_pDrawer->GetWindowName());

@@ -92,7 +92,7 @@ void KtWnd::ClearAnchor() {
     if (m_pAnchorTarget) {
         if (UObject::IsValidObject(m_pAnchorTarget)) m_pAnchorTarget->RemoveAnchorChildWnd(this);
     } else if (!m_AnchorRelativeTo.IsEmpty()) {
-        if (KtWnd* named = XMLUIManager::GetInstance()->FindControl(m_AnchorRelativeTo, nullptr))
+        if (KtWnd* named = XMLUIManager::FindControl(m_AnchorRelativeTo, nullptr))
             named->RemoveAnchorChildWnd(this);
     }
     m_nAnchorPoint = m_nRelativePoint = 0;
@@ -109,7 +109,7 @@ void KtWnd::AddAnchorChildWnd(KtWnd* child) {
 void KtWnd::RemoveAnchorChildWnd(KtWnd* child) { m_AnchorChildren.RemoveItem(child); }
 
 KtWnd* KtWnd::FindXMLControl(const FString& name) {
-    return XMLUIManager::GetInstance()->FindControl(name, GetParentWnd());
+    return XMLUIManager::FindControl(name, GetParentWnd());
 }
 
 void KtWnd::ReleaseAnchorLinks() {

@@ -140,7 +140,7 @@ void KtWnd::ForgetTabHandle(KtWndHandle* gone) {
 
 KtWnd* KtWnd::FindTabTarget(const FString& name) {
     // Tab targets by name are dotted window paths, looked up from this window's parent.
-    return XMLUIManager::GetInstance()->FindControl(name, GetParentWnd());
+    return XMLUIManager::FindControl(name, GetParentWnd());
 }
 
 INT KtWnd::OnKeyDown(WPARAM wParam, LPARAM lParam) {

@@ -141,6 +141,23 @@ protected:
     // True while the input method holds an open composition. A box without a language IME
     // never composes.
     INT IsComposing();
+    // What the steps of a paint share: the password flag, the text colour, the focus, the IME
+    // mode and the window's width.
+    struct FEditPaint {
+        UBOOL Password;
+        DWORD Color;
+        UBOOL Focused;
+        INT Mode;
+        INT Width;
+    };
+    void PaintFrame(KtGDevice* device, INT H, UBOOL focused);
+    void UpdateTextWidthLimit(INT W);
+    INT PaintForeString(KtGDevice* device, const FEditPaint& paint);
+    void PaintComposition(KtGDevice* device, const FEditPaint& paint, INT F, INT* targetOffset);
+    void PaintBackString(KtGDevice* device, const FEditPaint& paint, INT F, INT C, INT R);
+    void PaintComposingCaret(KtGDevice* device, const FEditPaint& paint, INT F, INT C, INT R, INT targetOffset);
+    void PlaceCaret(const FEditPaint& paint, INT caretX);
+    void PaintCaretAndSelection(KtGDevice* device, const FEditPaint& paint);
     // The caret may move: no open composition, or an IME mode whose composition stays in the
     // composition box (9 to 12).
     INT CaretMayMove();

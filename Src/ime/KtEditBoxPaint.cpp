@@ -36,6 +36,9 @@ INT IndexCovering(const FString& text, INT start, INT goal) {
 }
 }
 
+// The steps of a paint, in their order: the frame, the width limit, the fore string, the
+// language's composition, the back string, the hint, then the caret (with the show start that
+// keeps it in view) and the selection.
 INT KtEditBox::OnPaint(KtGDevice* device) {
     guard(KtEditBox::OnPaint);
     if (!device) return 0;
@@ -43,99 +46,130 @@ INT KtEditBox::OnPaint(KtGDevice* device) {
     const INT W = WindowWidth(), H = appTrunc(m_rect.height);
     device->SetOrigin(x, y);
     device->SetClip(x, y, W, H);
-    const UBOOL password = m_nEditType == EBT_PASSWORD;
-    const DWORD color = m_nEditType == EBT_NUMBER ? NumericColor(m_strFore + m_strBack) : GTextColor;
     const UBOOL focused = KtWnd::IsFocused();
+    FEditPaint paint{m_nEditType == EBT_PASSWORD,
+                     m_nEditType == EBT_NUMBER ? NumericColor(m_strFore + m_strBack) : GTextColor, focused, 0, W};
 
-    // Frame: left, middle and right pieces.
-    UTexture* const* frame = focused ? &m_pFrameTex[0] : &m_pFrameTex[3];
-    if (frame[0]) device->DrawTextureUV(0, 0, 8, H, 0, 0, 8, 17, (UMaterial*)frame[0], 255);
-    if (frame[1]) device->DrawTextureUV(8, 0, W - 16, H, 0, 0, 8, 17, (UMaterial*)frame[1], 255);
-    if (frame[2]) device->DrawTextureUV(W - 8, 0, 8, H, 0, 0, 8, 17, (UMaterial*)frame[2], 255);
-    if (m_bHighLight && m_pHighLightTex) device->DrawTextureUV(0, 0, W, H, 0, 0, 193, 16, (UMaterial*)m_pHighLightTex, 255);
-
-    m_nTextWidthLimit = m_nExtraTextWidth > 0 ? appTrunc(m_rect.width + (FLOAT)m_nExtraTextWidth) : W;
-    if (m_nMaxLength <= 0)
-        m_bNotFull = ShownTextWidth() < m_nTextWidthLimit - 12 ? 1 : 0;
-
-    // Fore string: a password box draws its whole mask and never scrolls.
-    INT F = 0;
-    if (password) {
-        F = device->DrawTextW(2, 2, GTextColor, *KEditText::PasswordString(m_strFore));
-    } else if (m_nShowStart < m_strFore.Len()) {
-        const FString shown = m_strFore.Mid(m_nShowStart);
-        device->DrawTextW(2, 2, color, *shown);
-        F = KEditText::TextWidth(shown);
-    }
-    INT C = KEditText::TextWidth(m_strComp);
+    PaintFrame(device, H, focused);
+    UpdateTextWidthLimit(W);
+    const INT F = PaintForeString(device, paint);
+    const INT C = KEditText::TextWidth(m_strComp);
     INT R = KEditText::TextWidth(m_strReading);
-    const INT mode = GetIMEMode();
-    if (R > 0 && mode == 6) R = 12;
-
-    // The composition of the language (never in a password box, which shows no clear text).
+    paint.Mode = GetIMEMode();
+    if (R > 0 && paint.Mode == 6) R = 12;
     INT targetOffset = 0;
-    if (!password) {
-        switch (GLanguageType) {
-        case 2: DrawJapaneseAttribute(2, 2, F, 0, device); break;
-        case 0: DrawKoreanAttribute(2, 2, F, 0, device); break;
-        case 3: DrawTaiwanAttribute(2, 2, F, &targetOffset, device); break;
-        case 4: DrawChineseAttribute(2, 2, F, device); break;
-        default: break;
-        }
-    }
-
-    // Back string.
-    if (password) {
-        device->DrawTextW(2 + R + F + C, 2, GTextColor, *KEditText::PasswordString(m_strBack));
-    } else {
-        const INT Cb = (mode == 9 || mode == 10) ? 0 : C;
-        const FString back = m_nShowStart > m_strFore.Len() ? m_strBack.Mid(m_nShowStart - m_strFore.Len()) : m_strBack;
-        device->DrawTextW(2 + R + F + Cb, 2, color, *back);
-    }
-
+    PaintComposition(device, paint, F, &targetOffset);
+    PaintBackString(device, paint, F, C, R);
     if (!GetBuffer() && !focused && !m_strDefault.IsEmpty()) device->DrawTextW(2, 2, GHintColor, *m_strDefault);
-
     if (IsComposing()) {
-        if (focused && !password) {
-            switch (GLanguageType) {
-            case 0: DrawCursorInKorean(2, 2, F, C, device); break;
-            case 2: DrawCursorInJapanese(2, 2, F, C, device); break;
-            case 3: DrawCursorInTaiwan(2, 2, F, C, targetOffset, R, device); break;
-            case 4: DrawCursorInChinese(2, 2, F, C, device); break;
-            default: break;
-            }
-        }
-        if (focused && C == 0 && m_bShowCursor && m_bBlink) device->DrawTextW(F - 1, 2, GTextColor, TEXT("|"));
-        if (F + C > W) ++m_nShowStart;
+        PaintComposingCaret(device, paint, F, C, R, targetOffset);
     } else {
-        m_nCaretX = F + C;
-        if (m_nSelLength == 0 && !password) {
-            if (m_nCaretX >= W) {
-                const INT at = IndexCovering(m_strFore, m_nShowStart, m_nCaretX - W);
-                if (at >= 0) m_nShowStart = at;
-            } else {
-                const INT G = KEditText::TextWidth(m_strFore);
-                const INT at = IndexCovering(m_strFore, 0, G - m_nCaretX);
-                if (at >= 0) m_nShowStart = G - m_nCaretX > 0 ? at : 0;
-            }
-        }
-        if (m_bShowCursor && focused && m_bBlink) device->DrawTextW(m_nCaretX - 1, 2, GTextColor, TEXT("|"));
-
-        if (m_nSelLength < 0) {
-            device->DrawTextureRect(m_nCaretX - m_nSelWidth + 2, 2, m_nSelWidth, 12, (UMaterial*)m_pWhiteTex, 1, GSelectionAlpha);
-        } else if (m_nSelLength > 0) {
-            INT before = 0;
-            for (INT i = 0; i < m_nSelLength; ++i) {
-                if (m_strFore.Len() + i < m_nShowStart || i >= m_strBack.Len()) continue;
-                const INT w = IsThai() && i < m_BackCells.Num() ? m_BackCells(i).GetWidth(KModule().Canvas, 0)
-                                                                 : DrawnCharWidth(m_strBack[i]);
-                device->DrawTextureRect(m_nCaretX + before + 1, 2, w, 12, (UMaterial*)m_pWhiteTex, 1, GSelectionAlpha);
-                before += w;
-            }
-        }
+        PlaceCaret(paint, F + C);
+        PaintCaretAndSelection(device, paint);
     }
     device->EndPaint();
     device->SetOrigin(0, 0);
     return 1;
     unguard;
+}
+
+// Left, middle and right pieces of the focused or the unfocused frame, then the highlight.
+void KtEditBox::PaintFrame(KtGDevice* device, INT H, UBOOL focused) {
+    const INT W = WindowWidth();
+    UTexture* const* frame = focused ? &m_pFrameTex[0] : &m_pFrameTex[3];
+    if (frame[0]) device->DrawTextureUV(0, 0, 8, H, 0, 0, 8, 17, (UMaterial*)frame[0], 255);
+    if (frame[1]) device->DrawTextureUV(8, 0, W - 16, H, 0, 0, 8, 17, (UMaterial*)frame[1], 255);
+    if (frame[2]) device->DrawTextureUV(W - 8, 0, 8, H, 0, 0, 8, 17, (UMaterial*)frame[2], 255);
+    if (m_bHighLight && m_pHighLightTex) device->DrawTextureUV(0, 0, W, H, 0, 0, 193, 16, (UMaterial*)m_pHighLightTex, 255);
+}
+
+// The width the text may take, and the not-full flag of a box without a maximum length.
+void KtEditBox::UpdateTextWidthLimit(INT W) {
+    m_nTextWidthLimit = m_nExtraTextWidth > 0 ? appTrunc(m_rect.width + (FLOAT)m_nExtraTextWidth) : W;
+    if (m_nMaxLength <= 0)
+        m_bNotFull = ShownTextWidth() < m_nTextWidthLimit - 12 ? 1 : 0;
+}
+
+// The fore string from the show start; a password box draws its whole mask and never scrolls.
+// Answers the drawn width.
+INT KtEditBox::PaintForeString(KtGDevice* device, const FEditPaint& paint) {
+    if (paint.Password) return device->DrawTextW(2, 2, GTextColor, *KEditText::PasswordString(m_strFore));
+    if (m_nShowStart >= m_strFore.Len()) return 0;
+    const FString shown = m_strFore.Mid(m_nShowStart);
+    device->DrawTextW(2, 2, paint.Color, *shown);
+    return KEditText::TextWidth(shown);
+}
+
+// The composition of the language, never in a password box (which shows no clear text).
+void KtEditBox::PaintComposition(KtGDevice* device, const FEditPaint& paint, INT F, INT* targetOffset) {
+    if (paint.Password) return;
+    switch (GLanguageType) {
+    case 2: DrawJapaneseAttribute(2, 2, F, 0, device); break;
+    case 0: DrawKoreanAttribute(2, 2, F, 0, device); break;
+    case 3: DrawTaiwanAttribute(2, 2, F, targetOffset, device); break;
+    case 4: DrawChineseAttribute(2, 2, F, device); break;
+    default: break;
+    }
+}
+
+// The back string after the reading, the fore string and the composition (which modes 9 and 10
+// keep in their composition box).
+void KtEditBox::PaintBackString(KtGDevice* device, const FEditPaint& paint, INT F, INT C, INT R) {
+    if (paint.Password) {
+        device->DrawTextW(2 + R + F + C, 2, GTextColor, *KEditText::PasswordString(m_strBack));
+        return;
+    }
+    const INT Cb = (paint.Mode == 9 || paint.Mode == 10) ? 0 : C;
+    const FString back = m_nShowStart > m_strFore.Len() ? m_strBack.Mid(m_nShowStart - m_strFore.Len()) : m_strBack;
+    device->DrawTextW(2 + R + F + Cb, 2, paint.Color, *back);
+}
+
+// While composing: the language's caret, the plain caret before an empty composition, and one
+// more character scrolled out when the text passes the window's width.
+void KtEditBox::PaintComposingCaret(KtGDevice* device, const FEditPaint& paint, INT F, INT C, INT R, INT targetOffset) {
+    if (paint.Focused && !paint.Password) {
+        switch (GLanguageType) {
+        case 0: DrawCursorInKorean(2, 2, F, C, device); break;
+        case 2: DrawCursorInJapanese(2, 2, F, C, device); break;
+        case 3: DrawCursorInTaiwan(2, 2, F, C, targetOffset, R, device); break;
+        case 4: DrawCursorInChinese(2, 2, F, C, device); break;
+        default: break;
+        }
+    }
+    if (paint.Focused && C == 0 && m_bShowCursor && m_bBlink) device->DrawTextW(F - 1, 2, GTextColor, TEXT("|"));
+    if (F + C > paint.Width) ++m_nShowStart;
+}
+
+// The caret x, and the show start that keeps the caret inside the window (no selection, no
+// password).
+void KtEditBox::PlaceCaret(const FEditPaint& paint, INT caretX) {
+    m_nCaretX = caretX;
+    if (m_nSelLength != 0 || paint.Password) return;
+    const INT W = paint.Width;
+    if (m_nCaretX >= W) {
+        const INT at = IndexCovering(m_strFore, m_nShowStart, m_nCaretX - W);
+        if (at >= 0) m_nShowStart = at;
+    } else {
+        const INT G = KEditText::TextWidth(m_strFore);
+        const INT at = IndexCovering(m_strFore, 0, G - m_nCaretX);
+        if (at >= 0) m_nShowStart = G - m_nCaretX > 0 ? at : 0;
+    }
+}
+
+// The blinking caret, then the selection: before the caret as one block, after it character by
+// character over the back string in view.
+void KtEditBox::PaintCaretAndSelection(KtGDevice* device, const FEditPaint& paint) {
+    if (m_bShowCursor && paint.Focused && m_bBlink) device->DrawTextW(m_nCaretX - 1, 2, GTextColor, TEXT("|"));
+    if (m_nSelLength < 0) {
+        device->DrawTextureRect(m_nCaretX - m_nSelWidth + 2, 2, m_nSelWidth, 12, (UMaterial*)m_pWhiteTex, 1, GSelectionAlpha);
+        return;
+    }
+    INT before = 0;
+    for (INT i = 0; i < m_nSelLength; ++i) {
+        if (m_strFore.Len() + i < m_nShowStart || i >= m_strBack.Len()) continue;
+        const INT w = IsThai() && i < m_BackCells.Num() ? m_BackCells(i).GetWidth(KModule().Canvas, 0)
+                                                         : DrawnCharWidth(m_strBack[i]);
+        device->DrawTextureRect(m_nCaretX + before + 1, 2, w, 12, (UMaterial*)m_pWhiteTex, 1, GSelectionAlpha);
+        before += w;
+    }
 }

@@ -87,6 +87,25 @@ public:
     void BuildRows(std::vector<FRow>& rows);
     // The text width of a row: the control's width minus 36.
     INT RowWidth() const;
+    // What the row painters share: the device, the language, the focus, the composing flag, the
+    // IME mode, whether the candidate window's place is recorded, and the row's y.
+    struct FRowPaint {
+        KtGDevice* Device;
+        INT Language;
+        INT Focused;
+        INT Composing;
+        INT Mode;
+        INT Placed;
+        INT Y;
+    };
+    // The text at x = 2 + w on the row (nothing for an empty text); answers its drawn width.
+    INT PaintRowText(FRowPaint& paint, INT w, const FString& text);
+    // A part of the composition at w, drawn by language (korean: with the Korean highlight);
+    // answers the width it takes.
+    INT PaintRowComposition(FRowPaint& paint, const FString& part, INT start, INT w, INT k, UBOOL korean);
+    void PaintCompositionRow(FRowPaint& paint, INT row, const FRow& r, const FRow* next, INT k, INT compEnd);
+    void PaintCaretRow(FRowPaint& paint, INT row, const FRow& r, const FRow* next, INT k, INT compEnd);
+    void PaintInnerRow(FRowPaint& paint, const FRow& r, const FRow* next, INT k, INT compEnd);
 
     // Composition drawers (the HTML multi-line edit calls them too).
     void DrawKoreanComposition(const FString& text, INT x, INT y, KtGDevice* device);

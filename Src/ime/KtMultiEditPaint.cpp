@@ -47,6 +47,8 @@ INT ClauseEnd(const KtIME* ime, INT p, INT& boundaryIndex, INT end) {
 BYTE AttributeAt(const KtIME* ime, INT p) { return p >= 0 && p < ime->GetCompAttrLen() ? ime->GetCompAttr()[p] : 0; }
 }
 
+// One walk builds the rows; each row in view is then painted by its kind: a row that starts
+// inside the composition, the caret's row, a row before the last, or the last row.
 INT KtMultiEdit::OnPaint(KtGDevice* device) {
     guard(KtMultiEdit::OnPaint);
     if (!device) return 0;
@@ -54,35 +56,7 @@ INT KtMultiEdit::OnPaint(KtGDevice* device) {
     device->SetClip(m_rect.position.x, m_rect.position.y, appTrunc(m_rect.width), appTrunc(m_rect.height));
     std::vector<FRow> rows;
     BuildRows(rows);
-    const INT lang = GLanguageType;
-    const UBOOL focused = KtWnd::IsFocused();
-    const UBOOL composing = IsComposing();
-    const INT mode = GetIMEMode();
-    INT placed = 0;
-    INT y = 2;
-    auto drawAt = [&](INT w, const FString& text) { return text.IsEmpty() ? 0 : device->DrawTextW(2 + w, y, GGrey, *text); };
-    // The composition part of one row, drawn by language; answers the width it takes.
-    auto drawPart = [&](const FString& part, INT start, INT w, INT k, UBOOL korean) -> INT {
-        INT c = 0;
-        switch (lang) {
-        case 2: c = drawAt(w, part); DrawJapaneseComposition(part, start, w, y, k, device, placed); break;
-        case 3: c = drawAt(w, part); DrawTaiwanComposition(part, start, w, y, k, device, placed); break;
-        case 4:
-            if (mode == 8 && start == 0) c = drawAt(w, part);
-            DrawChineseComposition(part, start, w, y, k, device, placed);
-            break;
-        case 0:
-            if (korean) {
-                c = drawAt(w, part);
-                DrawKoreanComposition(part, w, y, device);
-            } else {
-                c = drawAt(w, part);
-            }
-            break;
-        default: c = drawAt(w, part); break;
-        }
-        return c;
-    };
+    FRowPaint paint{device, GLanguageType, KtWnd::IsFocused(), IsComposing(), GetIMEMode(), 0, 2};
 
     const INT last = Min<INT>(Min<INT>(m_nFirstRow + m_nVisibleRows, m_nTotalRows), (INT)rows.size());
     for (INT row = m_nFirstRow; row < last; ++row) {
@@ -91,53 +65,87 @@ INT KtMultiEdit::OnPaint(KtGDevice* device) {
         const INT k = row - m_nFirstRow + 1;
         // The composition characters that this row holds when it ends inside the composition.
         const INT compEnd = next && r.EndInComposition && next->Line == r.Line ? next->Start : m_strComp.Len();
-        if (r.StartInComposition) {
-            const FString part = m_strComp.Mid(r.Start, compEnd - r.Start);
-            const INT w = drawPart(part, r.Start, 0, k, 1);
-            if (!r.EndInComposition || (next && next->Line != r.Line)) drawAt(lang == 4 ? 0 : w, LinePart(r.Line, m_nCaretColumn, r.End));
-            if (row == m_nCaretRow && m_bBlink && lang == 2) device->DrawTextW(m_nCaretOffset + 2 - 3, y, GGrey, TEXT("|"));
-        } else if (row == m_nCaretRow) {
-            INT w = 0;
-            if (m_nCaretOffset != 0) w = drawAt(0, LinePart(r.Line, r.Start, m_nCaretColumn));
-            if (composing) {
-                if (r.EndInComposition && next && next->Line == r.Line) {
-                    drawPart(m_strComp.Left(compEnd), 0, w, k, 0);
-                } else {
-                    w += drawPart(m_strComp, 0, w, k, 1);
-                    drawAt(w, LinePart(r.Line, m_nCaretColumn, r.End));
-                }
-                if (focused && m_bBlink && lang == 2) device->DrawTextW(2 + m_nCaretOffset, y, GGrey, TEXT("|"));
-            } else {
-                if (mode >= 8 && mode <= 12 && m_pIMEManager && m_pIMEManager->HasIME())
-                    if (KtCompositeBox* box = m_pIMEManager->GetIME()->GetCompositeBox()) box->HideWindow();
-                if (focused && m_bBlink) device->DrawTextW(2 + w - 3, y, GGrey, TEXT("|"));
-                drawAt(w, LinePart(r.Line, m_nCaretColumn, row + 1 >= m_nTotalRows ? 0 : r.End));
-            }
-        } else if (row + 1 < m_nTotalRows) {
-            if (r.EndInComposition && next && next->Line == r.Line) {
-                const INT w = drawAt(0, LinePart(r.Line, r.Start, m_nCaretColumn));
-                const FString part = m_strComp.Left(compEnd);
-                if (lang == 2) {
-                    drawAt(w, part);
-                    DrawJapaneseComposition(part, 0, w, y, k, device, placed);
-                } else if (lang == 3) {
-                    drawAt(w, part);
-                    DrawTaiwanComposition(part, 0, w, y, k, device, placed);
-                } else {
-                    drawAt(w, part);
-                }
-            } else {
-                drawAt(0, LinePart(r.Line, r.Start, r.End));
-            }
-        } else {
-            drawAt(0, LinePart(r.Line, r.Start, 0));
-        }
-        y += m_nLineHeight + 2;
+        if (r.StartInComposition) PaintCompositionRow(paint, row, r, next, k, compEnd);
+        else if (row == m_nCaretRow) PaintCaretRow(paint, row, r, next, k, compEnd);
+        else if (row + 1 < m_nTotalRows) PaintInnerRow(paint, r, next, k, compEnd);
+        else PaintRowText(paint, 0, LinePart(r.Line, r.Start, 0));
+        paint.Y += m_nLineHeight + 2;
     }
     device->EndPaint();
     device->SetOrigin(0, 0);
     return 1;
     unguard;
+}
+
+INT KtMultiEdit::PaintRowText(FRowPaint& paint, INT w, const FString& text) {
+    return text.IsEmpty() ? 0 : paint.Device->DrawTextW(2 + w, paint.Y, GGrey, *text);
+}
+
+INT KtMultiEdit::PaintRowComposition(FRowPaint& paint, const FString& part, INT start, INT w, INT k, UBOOL korean) {
+    KtGDevice* device = paint.Device;
+    const INT y = paint.Y;
+    INT c = 0;
+    switch (paint.Language) {
+    case 2: c = PaintRowText(paint, w, part); DrawJapaneseComposition(part, start, w, y, k, device, paint.Placed); break;
+    case 3: c = PaintRowText(paint, w, part); DrawTaiwanComposition(part, start, w, y, k, device, paint.Placed); break;
+    case 4:
+        if (paint.Mode == 8 && start == 0) c = PaintRowText(paint, w, part);
+        DrawChineseComposition(part, start, w, y, k, device, paint.Placed);
+        break;
+    case 0:
+        c = PaintRowText(paint, w, part);
+        if (korean) DrawKoreanComposition(part, w, y, device);
+        break;
+    default: c = PaintRowText(paint, w, part); break;
+    }
+    return c;
+}
+
+// A row that starts inside the composition: its part of the composition, then the rest of the
+// line when the composition ends on this row.
+void KtMultiEdit::PaintCompositionRow(FRowPaint& paint, INT row, const FRow& r, const FRow* next, INT k, INT compEnd) {
+    const FString part = m_strComp.Mid(r.Start, compEnd - r.Start);
+    const INT w = PaintRowComposition(paint, part, r.Start, 0, k, 1);
+    if (!r.EndInComposition || (next && next->Line != r.Line))
+        PaintRowText(paint, paint.Language == 4 ? 0 : w, LinePart(r.Line, m_nCaretColumn, r.End));
+    if (row == m_nCaretRow && m_bBlink && paint.Language == 2)
+        paint.Device->DrawTextW(m_nCaretOffset + 2 - 3, paint.Y, GGrey, TEXT("|"));
+}
+
+// The caret's row: the text before the caret, then the composition and the rest of the line, or
+// the caret and the rest of the line (hiding the composition box of the modes that use one).
+void KtMultiEdit::PaintCaretRow(FRowPaint& paint, INT row, const FRow& r, const FRow* next, INT k, INT compEnd) {
+    KtGDevice* device = paint.Device;
+    INT w = 0;
+    if (m_nCaretOffset != 0) w = PaintRowText(paint, 0, LinePart(r.Line, r.Start, m_nCaretColumn));
+    if (paint.Composing) {
+        if (r.EndInComposition && next && next->Line == r.Line) {
+            PaintRowComposition(paint, m_strComp.Left(compEnd), 0, w, k, 0);
+        } else {
+            w += PaintRowComposition(paint, m_strComp, 0, w, k, 1);
+            PaintRowText(paint, w, LinePart(r.Line, m_nCaretColumn, r.End));
+        }
+        if (paint.Focused && m_bBlink && paint.Language == 2) device->DrawTextW(2 + m_nCaretOffset, paint.Y, GGrey, TEXT("|"));
+        return;
+    }
+    if (paint.Mode >= 8 && paint.Mode <= 12 && m_pIMEManager && m_pIMEManager->HasIME())
+        if (KtCompositeBox* box = m_pIMEManager->GetIME()->GetCompositeBox()) box->HideWindow();
+    if (paint.Focused && m_bBlink) device->DrawTextW(2 + w - 3, paint.Y, GGrey, TEXT("|"));
+    PaintRowText(paint, w, LinePart(r.Line, m_nCaretColumn, row + 1 >= m_nTotalRows ? 0 : r.End));
+}
+
+// A row before the last that is not the caret's: its text, or, when it ends inside the
+// composition, its text to the caret and the composition's start.
+void KtMultiEdit::PaintInnerRow(FRowPaint& paint, const FRow& r, const FRow* next, INT k, INT compEnd) {
+    if (!(r.EndInComposition && next && next->Line == r.Line)) {
+        PaintRowText(paint, 0, LinePart(r.Line, r.Start, r.End));
+        return;
+    }
+    const INT w = PaintRowText(paint, 0, LinePart(r.Line, r.Start, m_nCaretColumn));
+    const FString part = m_strComp.Left(compEnd);
+    PaintRowText(paint, w, part);
+    if (paint.Language == 2) DrawJapaneseComposition(part, 0, w, paint.Y, k, paint.Device, paint.Placed);
+    else if (paint.Language == 3) DrawTaiwanComposition(part, 0, w, paint.Y, k, paint.Device, paint.Placed);
 }
 
 void KtMultiEdit::DrawKoreanComposition(const FString& text, INT x, INT y, KtGDevice* device) {
