@@ -93,6 +93,16 @@ std::string ProgramDir()
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
+// The game folder when none is given: the source tree's sample under the working folder, else
+// the sample that the package installs beside the program.
+std::string DefaultGameDir()
+{
+    std::error_code ec;
+    if (fs::is_directory("Data/Sample", ec)) return "Data/Sample";
+    const fs::path installed = fs::path(ProgramDir()) / ".." / "share" / "KWindow" / "Sample";
+    return fs::is_directory(installed, ec) ? installed.string() : std::string("Data/Sample");
+}
+
 class FHostSession {
 public:
     explicit FHostSession(const FHostOptions& o) : m_opt(o) {}
@@ -227,7 +237,7 @@ private:
     int CheckGameFolder()
     {
         std::error_code ec;
-        m_game = OnDisk(m_opt.GameDir);
+        m_game = OnDisk(m_opt.GameDir.empty() ? DefaultGameDir() : m_opt.GameDir);
         if (!fs::is_directory(m_game, ec))
             return Fail(HOST_BadGameFolder, "the game folder " + m_game.string() + " does not exist");
         m_system = m_game / "System";
@@ -759,7 +769,7 @@ const char* const HostUsage =
     "usage: kwindow-host [--game DIR] [--scenario FILE] [--out DIR] [--convert | --no-convert]\n"
     "       kwindow-host --help | --version\n"
     "\n"
-    "  --game DIR       the game folder (default Data/Sample)\n"
+    "  --game DIR       the game folder (default Data/Sample, else the installed sample)\n"
     "  --scenario FILE  the scenario to play (default <game>/Sample.scenario)\n"
     "  --out DIR        the folder for host.log and the screenshots (default ./out)\n"
     "  --convert        convert the definition documents into Interface.xdat first\n"

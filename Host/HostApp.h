@@ -34,7 +34,9 @@ extern const char* const HostVersion;
 extern const char* const HostUsage;
 
 struct FHostOptions {
-    std::string GameDir = "Data/Sample";
+    // Empty: Data/Sample under the working folder, else the sample folder installed beside the
+    // program (../share/KWindow/Sample).
+    std::string GameDir;
     std::string Scenario;  // empty: <game>/Sample.scenario
     std::string OutDir = "out";
     // --convert: always convert the definition documents first; --no-convert: never (the

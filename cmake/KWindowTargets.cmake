@@ -1,6 +1,8 @@
 # How a library of the project is declared: its folders are include roots (headers are included
-# by file name), in the build tree and, once installed, in include/KWindow; the library, its
-# headers and its place in the package's target list are installed with it.
+# by file name), in the build tree and, once installed, in include/KWindow, with include/ a root
+# too so that a consumer may write <KWindow/KConsoleWnd.h>; the library requires C++20 of its
+# users; the library, its headers and its place in the package's target list are installed with
+# it.
 
 function(kwindow_library target)
   cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
@@ -9,7 +11,9 @@ function(kwindow_library target)
     file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h ${dir}/*.def)
     install(FILES ${headers} DESTINATION ${KWINDOW_INSTALL_INCLUDEDIR} COMPONENT Development)
   endforeach()
-  target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${KWINDOW_INSTALL_INCLUDEDIR}>)
+  target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${KWINDOW_INSTALL_INCLUDEDIR}>
+                                                 $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  target_compile_features(${target} PUBLIC cxx_std_20)
   kwindow_install_target(${target})
 endfunction()
 

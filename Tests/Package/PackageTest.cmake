@@ -20,7 +20,7 @@ set(compilers -G ${GENERATOR} -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPI
 if(STEP STREQUAL "install")
   set(prefix ${WORK_DIR}/prefix)
   run("cmake --install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-  foreach(file lib/libKWindow.so lib/libCore.so lib/libEngine.so lib/libWin32.so lib/libWin32Xml.so lib/libWin32Net.so
+  foreach(file include/KWindow/KConsoleWnd.h lib/libKWindow.so lib/libCore.so lib/libEngine.so lib/libWin32.so lib/libWin32Xml.so lib/libWin32Net.so
                bin/kwindow-host include/KWindow/KtWnd.h include/KWindow/Core.h
                include/KWindow/NativeManifest.def lib/cmake/KWindow/KWindowConfig.cmake)
     if(NOT EXISTS ${prefix}/${file})
@@ -42,12 +42,22 @@ if(STEP STREQUAL "install")
     message(FATAL_ERROR "the consumer does not load the installed libKWindow.so:\n${out}")
   endif()
 
-  # The installed host runs the sample game folder with the installed module (../lib/libKWindow.so).
-  file(COPY ${SOURCE_DIR}/Data/Sample/ DESTINATION ${WORK_DIR}/game)
-  run("running the installed host" ${prefix}/bin/kwindow-host --game ${WORK_DIR}/game
-      --out ${WORK_DIR}/host-out --convert)
-  if(NOT out MATCHES "scenario done" OR NOT EXISTS ${WORK_DIR}/host-out/login.png)
-    message(FATAL_ERROR "the installed host did not run the sample:\n${out}")
+  # The embedding example: the console made, converted, started and fed frames and input.
+  file(COPY ${prefix}/share/KWindow/Sample/ DESTINATION ${WORK_DIR}/embedded-game)
+  run("running the embedding example" ${WORK_DIR}/consumer/kwindow-embedding ${WORK_DIR}/embedded-game)
+  if(NOT out MATCHES "embedding: the last frame drew [1-9][0-9]* canvas operation")
+    message(FATAL_ERROR "the embedding example printed: ${out}")
+  endif()
+
+  # The installed host runs the sample game folder installed beside it, with the installed
+  # module (../lib/libKWindow.so), when no game folder is given.
+  if(NOT EXISTS ${prefix}/share/KWindow/Sample/Sample.scenario)
+    message(FATAL_ERROR "not installed: the sample game folder (share/KWindow/Sample)")
+  endif()
+  execute_process(COMMAND ${prefix}/bin/kwindow-host --out ${WORK_DIR}/host-out --convert
+    WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0 OR NOT out MATCHES "scenario done" OR NOT EXISTS ${WORK_DIR}/host-out/login.png)
+    message(FATAL_ERROR "the installed host did not run the installed sample (${code}):\n${out}\n${err}")
   endif()
   message(STATUS "installed, found, linked and run")
 elseif(STEP STREQUAL "embed")

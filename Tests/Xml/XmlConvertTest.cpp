@@ -254,3 +254,19 @@ TEST_F(XmlConvertTest, CompilerOutcomesGiveTheirLines) {
         EXPECT_EQ(GIsDynamicRecompile, 0);
     }
 }
+
+TEST_F(XmlConvertTest, WithoutInterfaceScriptSourcesNothingIsCompiledAndTheLogSaysSo) {
+    // No outcome set: the commandlet answers from the game folder's script sources.
+    UMakeCommandlet::ResetOutcome();
+    XMLUIManager::GetInstance()->SetForceCreateNewData(1);
+    XMLUIManager::GetInstance()->CompileUIScripts();
+    EXPECT_EQ(Log->Count(u"MakeCommandlet: no interface script"), 1);
+    EXPECT_EQ(Log->Count(u"XMLUI - Skipped compiling. No script change detected"), 1);
+    EXPECT_EQ(Log->Count(u"Succeeded compiling"), 0);
+    // With a source there is something to compile.
+    Log->Clear();
+    WriteGameFile("Interface/Classes/Greeter.uc", "class Greeter extends UIScript;\n");
+    XMLUIManager::GetInstance()->CompileUIScripts();
+    EXPECT_EQ(Log->Count(u"no interface script"), 0);
+    EXPECT_EQ(Log->Count(u"XMLUI - Succeeded compiling with no error"), 1);
+}

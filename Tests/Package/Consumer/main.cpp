@@ -1,6 +1,7 @@
-// Reaches into libKWindow.so through its installed headers: a parameter text written and read
-// back by the module's own code.
-#include "KtParam.h"
+// Reaches into libKWindow.so through its installed headers, included as <KWindow/...>: a
+// parameter text written and read back by the module's own code.
+#include <KWindow/KConsoleWnd.h>
+#include <KWindow/KtParam.h>
 
 #include <cstdio>
 
