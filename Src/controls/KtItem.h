@@ -1,6 +1,7 @@
 // One entry of an item grid: an inventory item, a skill, a macro, a recipe or anything else a
-// cell shows as an icon. It keeps its names, icon names, description, drag source, game numbers
-// and flags, its textures and its cached tooltip. Items come from a KtItemInfo record, from the
+// cell shows as an icon. It keeps the fields of a KtItemInfo record (names, icon names,
+// description, drag source, game numbers, flags, textures), its shown name and count, and its
+// cached tooltip. Items come from a KtItemInfo record, from the
 // scripts' FItemInfo, from the server's ItemPacketData with the static item table, or as a copy
 // of another item. Items are engine objects made with ConstructObjectWith in the transient
 // package; their owner deletes them.
@@ -13,11 +14,9 @@
 struct FItemInfo;
 struct ItemPacketData;
 
-class KWINDOW_API KtItem : public UObject {
+class KWINDOW_API KtItem : public UObject, public KtItemInfo {
     DECLARE_CLASS(KtItem, UObject, 0, KWindow)
 public:
-    enum : INT { NameSize = KtItemInfo::NameSize, IconSize = KtItemInfo::IconSize,
-                 DescriptionSize = KtItemInfo::DescriptionSize, TextureCount = KtItemInfo::TextureCount };
 
     KtItem();
     explicit KtItem(const KtItemInfo& info);
@@ -64,60 +63,12 @@ public:
     TooltipInfo& GetTooltipInfo() { return m_Tooltip; }
     const TooltipInfo& GetTooltipInfo() const { return m_Tooltip; }
 
-    UTexture* Textures[TextureCount] = {};
-    TCHAR Name[NameSize] = {};
-    TCHAR AdditionalName[NameSize] = {};
-    TCHAR IconName[IconSize] = {};
-    TCHAR IconNameEx1[IconSize] = {};
-    TCHAR IconNameEx2[IconSize] = {};
-    TCHAR IconNameEx3[IconSize] = {};
-    TCHAR IconNameEx4[IconSize] = {};
-    TCHAR ForeTexture[IconSize] = {};
-    TCHAR Description[DescriptionSize] = {};
+    // The item's own fields besides those of its record: the name as shown, the stack count, the
+    // selection and the toggle-skill flag. Its record's fields are cleared by Clear to the item's
+    // values (the refinery options and the current durability -1, not the record's 0).
     TCHAR FullName[NameSize] = {};
-    TCHAR DragSrcName[IconSize] = {};
-    INT DragSrcReserved = 0;
-    TCHAR MacroCommand[IconSize] = {};
-    INT ItemType = -1;
-    INT ItemSubType = -1;
-    INT ServerID = 0;
-    INT ClassID = 0;
-    INT Level = -1;
-    INT ItemNum = 0;
-    INT Price = 0;
-    INT SlotBitType = 0;
-    INT Weight = 0;
-    INT MaterialType = -1;
-    INT WeaponType = -1;
-    INT Reserved = -1;
-    INT Enchanted = 0;
-    _WORD siBlessed = 0;
-    INT ConsumeType = 0;
-    INT Equipped = 0;
     SQWORD Count = 0;
     INT Selected = 0;
-    INT Durability = 0;
-    INT CrystalType = 0;
-    INT RandomDamage = 0, Critical = 0, HitModify = 0, AttackSpeed = 0, MpConsume = 0;
-    INT ArmorType = -1;
-    INT AvoidModify = 0;
-    INT Damaged = 0;
-    INT PhysicalDamage = 0, MagicalDamage = 0, PhysicalDefense = 0, MagicalDefense = 0, ShieldDefense = 0,
-        ShieldDefenseRate = 0;
-    INT Arrow = 0;
-    INT Recipe = 0;
-    INT MpBonus = 0;
-    INT SoulshotCount = 0, SpiritshotCount = 0;
-    INT DefaultPrice = 0;
-    INT PopMsgNum = 0;
-    INT BodyPart = -1;
-    INT RefineryOp1 = -1, RefineryOp2 = -1;
-    INT CurrentDurability = -1;
-    INT Lock = 0;
-    INT AllItemCount = 0;
-    INT ReuseDelayShareGroupID = -1;
-    INT ShowCount = 0;
-    INT Disabled = 0;
     INT m_bToggleSkill = 0;
 
 private:

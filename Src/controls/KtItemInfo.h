@@ -57,7 +57,9 @@ struct KWINDOW_API KtItemInfo {
         PopMsgNum = 0;
     INT BodyPart = -1;
     INT RefineryOp1 = 0, RefineryOp2 = 0, CurrentDurability = 0;
-    INT siBlessed = 0, ConsumeType = 0, Equipped = 0;
+    // The blessing as the server sends it, in 16 bits.
+    _WORD siBlessed = 0;
+    INT ConsumeType = 0, Equipped = 0;
     INT Reserved = -1;
     INT Arrow = 0, Recipe = 0, DefaultPrice = 0, Lock = 0, ShowCount = 0, Disabled = 0, AllItemCount = 0;
     INT ReuseDelayShareGroupID = -1;
