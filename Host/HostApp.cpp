@@ -428,6 +428,14 @@ private:
             return Fail(HOST_NoStart, "the module's console has no conversion yet (KConsoleWnd::XMLConvert is "
                                       "missing); nothing to run");
         if (!ok) return Fail(HOST_BadDefinitions, "the definition documents do not convert: " + XMLUIReason());
+        // The conversion went through; its error lines are the definition checks' findings.
+        const std::vector<std::string> findings = m_log.TakeXMLUIErrors();
+        if (m_opt.Strict && !findings.empty()) {
+            std::string reason;
+            for (const std::string& f : findings) reason += (reason.empty() ? "" : "; ") + f;
+            return Fail(HOST_BadDefinitions, "--strict: the definitions have " + std::to_string(findings.size()) +
+                                                 " finding(s): " + reason);
+        }
         Say("kwindow-host: XMLConvert done");
         return HOST_Ok;
     }
@@ -766,7 +774,8 @@ private:
 const char* const HostVersion = "kwindow-host 0.2";
 
 const char* const HostUsage =
-    "usage: kwindow-host [--game DIR] [--scenario FILE] [--out DIR] [--convert | --no-convert]\n"
+    "usage: kwindow-host [--game DIR] [--scenario FILE] [--out DIR] [--convert | --no-convert] [--strict]\n"
+    "       kwindow-host --init DIR\n"
     "       kwindow-host --help | --version\n"
     "\n"
     "  --game DIR       the game folder (default Data/Sample, else the installed sample)\n"
@@ -776,6 +785,8 @@ const char* const HostUsage =
     "  --no-convert     never convert; the console imports the Interface.xdat there is\n"
     "                   (without either, the host converts when Interface.xdat is missing or\n"
     "                   older than a definition document or the schema)\n"
+    "  --strict         a finding of the definition checks stops the run (exit code 9)\n"
+    "  --init DIR       write the least game folder that runs into DIR (a new or empty folder)\n"
     "  --opt=VALUE is the same as --opt VALUE.\n"
     "\n"
     "exit codes: 0 done, 2 bad command line or output folder, 3 missing or broken game folder,\n"
@@ -794,9 +805,11 @@ bool FHostOptions::Parse(const std::vector<std::string>& args, std::string& erro
             a = a.substr(0, a.find('='));
             inlineValue = true;
         }
-        std::string* target = a == "--game" ? &GameDir : a == "--scenario" ? &Scenario : a == "--out" ? &OutDir : nullptr;
+        std::string* target = a == "--game" ? &GameDir : a == "--scenario" ? &Scenario : a == "--out" ? &OutDir
+                              : a == "--init" ? &InitDir : nullptr;
         bool* flag = a == "--convert"      ? &convert
                      : a == "--no-convert" ? &noConvert
+                     : a == "--strict"     ? &Strict
                      : a == "--help" || a == "-h" ? &Help
                      : a == "--version"   ? &Version
                                           : nullptr;

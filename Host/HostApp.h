@@ -43,6 +43,11 @@ struct FHostOptions {
     // console imports whatever Interface.xdat there is); neither: convert when Interface.xdat
     // is missing or older than a definition document or the schema.
     enum EConvert { ConvertWhenStale, ConvertAlways, ConvertNever } Convert = ConvertWhenStale;
+    // --strict: a finding of the definition checks (what the schema cannot see) stops the run
+    // with exit code 9, as a definition that does not convert does.
+    bool Strict = false;
+    // --init DIR: writes the least game folder that runs into DIR and exits.
+    std::string InitDir;
     bool Help = false;     // --help, -h
     bool Version = false;  // --version
     // The module file; empty: ../lib/libKWindow.so beside the program.

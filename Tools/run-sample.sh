@@ -11,5 +11,6 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$(nproc)" --target kwindow-host
 # The host converts the definition documents into Interface.xdat itself when the file is missing
 # (a fresh checkout) or older than a document or the schema.
-"$build/bin/kwindow-host" --game "$root/Data/Sample" --out "$out" "$@"
+# --strict: a finding of the definition checks fails the run.
+"$build/bin/kwindow-host" --game "$root/Data/Sample" --out "$out" --strict "$@"
 echo "The host's log and screenshots are in $out"

@@ -187,6 +187,21 @@ void XMLDefinitionCheck::CheckRecord(XMLUIData* record, const FString& document)
             ++m_errors;
         }
     }
-    if (TArray<XMLUIData*>* children = window->GetChildList())
+    if (TArray<XMLUIData*>* children = window->GetChildList()) {
+        // Children are found by "parent.child": two children of one name leave one of them out
+        // of reach.
+        NameTable siblings(children->Num());
+        EachRecord(*children, [&](XMLUIData* child) {
+            if (!child || child->GetName().IsEmpty()) return;
+            const FString& childName = child->GetName();
+            if (siblings.Contains(*childName, childName.Len())) {
+                XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s has more than one child named %s!!", *document, *name,
+                                            *childName);
+                ++m_errors;
+                return;
+            }
+            siblings.Add(childName, nullptr);
+        });
         EachRecord(*children, [&](XMLUIData* child) { CheckRecord(child, document); });
+    }
 }

@@ -1,5 +1,5 @@
 // Checks the parsed window definitions for what the schema cannot see: a top-level window name
-// defined twice, a RelativeTo that names no window, a background texture that does not exist and
+// defined twice, two children of one window with the same name, a RelativeTo that names no window, a background texture that does not exist and
 // a UI state that the client does not have. Each finding is an XML UI error line naming the
 // document and the window; none stops the conversion (the window is made as the definition
 // says, or dropped as its creation would drop it).

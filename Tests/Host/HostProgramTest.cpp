@@ -224,6 +224,51 @@ TEST_F(HostProgramTest, ADefinitionErrorStopsTheRunNamingTheDocument) {
     }
 }
 
+// A finding of the definition checks (here two children of one name) is a line of the log; with
+// --strict it stops the run as a definition that does not convert does.
+TEST_F(HostProgramTest, StrictTurnsADefinitionFindingIntoExitCodeNine) {
+    Write(Game + "/Interface/Twins.xml",
+          "<?xml version=\"1.0\"?>\n<QxUI xmlns=\"urn:kwindow:interface\">\n  <Window>\n"
+          "    <DefaultProperty name=\"Twins\"><Size><AbsoluteSize width=\"10\" height=\"10\"/></Size></DefaultProperty>\n"
+          "    <TextBox text=\"a\"><DefaultProperty name=\"Half\"><Size><AbsoluteSize width=\"5\" height=\"5\"/></Size>"
+          "</DefaultProperty></TextBox>\n"
+          "    <TextBox text=\"b\"><DefaultProperty name=\"Half\"><Size><AbsoluteSize width=\"5\" height=\"5\"/></Size>"
+          "</DefaultProperty></TextBox>\n"
+          "  </Window>\n</QxUI>\n");
+    const std::string shots = GameDir() + "/shot.scenario";
+    Write(shots, "frames 1\n");
+    FRun plain = Run({"--game", Game, "--scenario", shots, "--out", Out, "--convert"});
+    EXPECT_EQ(plain.Code, HOST_Ok) << plain.Output;
+    EXPECT_TRUE(Has(plain.Output, "window Twins has more than one child named Half!!")) << plain.Output;
+    FRun strict = Run({"--game", Game, "--scenario", shots, "--out", Out, "--convert", "--strict"});
+    EXPECT_EQ(strict.Code, HOST_BadDefinitions) << strict.Output;
+    EXPECT_TRUE(Has(strict.Errors, "error: --strict: the definitions have 1 finding(s): ")) << strict.Errors;
+    EXPECT_TRUE(Has(strict.Errors, "Twins.xml):window Twins has more than one child named Half!!")) << strict.Errors;
+    EXPECT_FALSE(Has(strict.Output, "kwindow-host: console started")) << strict.Output;
+    // The sample itself has no finding.
+    fs::remove(Game + "/Interface/Twins.xml");
+    FRun sample = Run({"--game", Game, "--scenario", shots, "--out", Out, "--convert", "--strict"});
+    EXPECT_EQ(sample.Code, HOST_Ok) << sample.Output;
+}
+
+// --init writes a game folder that runs green as it is; it writes into no folder that holds
+// anything.
+TEST_F(HostProgramTest, InitWritesAGameFolderThatRuns) {
+    const std::string fresh = GameDir() + "/fresh";
+    FRun init = Run({"--init", fresh});
+    ASSERT_EQ(init.Code, HOST_Ok) << init.Output;
+    for (const char* file : {"System/Option.ini", "System/Default.gly", "Textures/Fonts/Default.png", "Interface/Schema.xsd",
+                             "Interface/Hello.xml", "Sample.scenario"})
+        EXPECT_TRUE(fs::is_regular_file(fresh + "/" + file)) << file;
+    FRun run = Run({"--game", fresh, "--out", Out, "--strict"});
+    ASSERT_EQ(run.Code, HOST_Ok) << run.Output;
+    EXPECT_TRUE(Has(run.Output, "scenario done")) << run.Output;
+    EXPECT_TRUE(fs::is_regular_file(Out + "/hello.png"));
+    FRun again = Run({"--init", fresh});
+    EXPECT_EQ(again.Code, HOST_BadGameFolder);
+    EXPECT_TRUE(Has(again.Errors, "exists and is not an empty folder")) << again.Errors;
+}
+
 // The interface folder is found beside the working folder even when a folder above the game
 // folder has "system" in its name.
 TEST_F(HostProgramTest, AGameFolderUnderASystemFolderRuns) {

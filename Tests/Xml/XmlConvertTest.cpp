@@ -173,6 +173,26 @@ TEST_F(XmlConvertTest, DefinitionErrorsTheSchemaCannotCatchNameTheDocumentAndThe
     EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLDataManager("), 4);
 }
 
+// Two children of one window with one name (without regard to case) are reported once per extra
+// child; children of different windows may share a name.
+TEST_F(XmlConvertTest, TwoChildrenOfOneWindowWithOneNameAreReported) {
+    const std::string size = "<Size><AbsoluteSize width=\"10\" height=\"10\"/></Size>";
+    auto child = [&](const std::string& name) {
+        return "<Window><DefaultProperty name=\"" + name + "\">" + size + "</DefaultProperty></Window>";
+    };
+    WriteGameFile("Interface/Twins.xml",
+                  Doc("<Window><DefaultProperty name=\"Bag\">" + size + "</DefaultProperty>" + child("Slot") + child("slot") +
+                      child("Slot") + child("Lid") + "</Window>\n"
+                      "<Window><DefaultProperty name=\"Box\">" + size + "</DefaultProperty>" + child("Lid") + "</Window>\n"));
+    Log->ExpectLine(u"has more than one child named");
+    ASSERT_TRUE(Convert());
+    const FString twins = KWndUtil::GetInterfaceDir() + u"\\Twins.xml";
+    const FString head = u"XMLUI ERROR - XMLDataManager(" + twins + u"):window Bag has more than one child named ";
+    EXPECT_EQ(Log->Count(head + u"slot!!"), 1);
+    EXPECT_EQ(Log->Count(head + u"Slot!!"), 1);
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLDataManager("), 2);
+}
+
 // A RelativeTo is checked part by part, each part naming a window anywhere in the definitions
 // without regard to case, among more names than a small table holds; a setting left empty or
 // spelled "undefined" in any case is not given, and a UI state is known without regard to case
