@@ -258,6 +258,11 @@ private:
         for (const FScenarioStep& s : m_scenario.Steps)
             if (s.Kind == EScenarioStep::Packet && !FHostConsoleOps::Check(s.Name, s.Values, error))
                 return Fail(HOST_BadScenario, path + ":" + std::to_string(s.Line) + ": " + error);
+        // A reaction to an event that no window script ever hears would never run.
+        for (const FScenarioReaction& r : m_scenario.Reactions)
+            if (!FHostScript::IsEvent(r.Event))
+                return Fail(HOST_BadScenario, path + ":" + std::to_string(r.Step.Line) + ": the reaction names the event " +
+                                                  r.Event + ", which no window script hears");
         Say("kwindow-host: scenario " + path + " with " + std::to_string(m_scenario.Steps.size()) + " step(s)");
         return HOST_Ok;
     }
@@ -400,10 +405,32 @@ private:
         if (CountLines(InitFailedLine) > m_initFailedLines)
             return Fail(HOST_NoXMLUI, "the XML UI did not start: " + XMLUIReason());
         if (m_reactionFailure != HOST_Ok) return m_reactionFailure;
+        if ((code = CheckReactionWindows()) != HOST_Ok) return code;
         Say("kwindow-host: console started");
         DeliverSocketNotices();
         ReportWindows();
         ReportChanges();
+        return HOST_Ok;
+    }
+
+    // Every window that a reaction names is a window of the definitions, now that they are made.
+    int CheckReactionWindows()
+    {
+        std::vector<std::string> known;
+        for (const FScenarioReaction& r : m_scenario.Reactions) {
+            if (std::any_of(known.begin(), known.end(), [&](const std::string& k) { return SameName(k, r.Window); })) continue;
+            FScriptCall call;
+            call.Value(FString::FromUtf8(r.Window.c_str())).End();
+            FScriptResult shown(ST_Bool);
+            std::string error;
+            if (!m_natives->Invoke(nullptr, u"UUIAPI_WINDOW", u"IsShowWindow", call, shown, error))
+                return Fail(HOST_NoModule, error);
+            if (!shown.WroteResult())
+                return Fail(HOST_BadScenario, m_scenario.Source + ":" + std::to_string(r.Step.Line) +
+                                                  ": the reaction names the window " + r.Window +
+                                                  ", which no definition has");
+            known.push_back(r.Window);
+        }
         return HOST_Ok;
     }
 
@@ -576,7 +603,16 @@ private:
     int Native(const FScenarioStep& s, UObject* self)
     {
         std::string answer, error;
+        const size_t before = m_log.Lines().size();
         if (!m_natives->Call(self, s.Name, s.Values, s.Action, answer, error)) return Fail(HOST_StepFailed, Where(s) + error);
+        // A call that the native itself refuses (a parameter missing or of the wrong type, a
+        // window name that names no window) fails the step with the native's own line.
+        for (size_t i = before; i < m_log.Lines().size(); ++i) {
+            const std::string& line = m_log.Lines()[i];
+            if (line.find("ScriptWarning: Script: ") != std::string::npos ||
+                line.find("mismatched window name") != std::string::npos)
+                return Fail(HOST_ExpectFailed, Where(s) + "native " + s.Name + " refused the call: " + line);
+        }
         Say("kwindow-host: native " + s.Name + (s.Action.empty() ? std::string() : " answered " + answer));
         return HOST_Ok;
     }

@@ -94,3 +94,11 @@ std::string FHostScript::WindowOf(FHostNatives& natives, UObject* self)
     }
     return std::string();
 }
+
+bool FHostScript::IsEvent(const std::string& name)
+{
+    const FString wanted = FString::FromUtf8(name.c_str());
+    for (const auto& e : KwScriptEventDecls::Events())
+        if (appStricmp(e.Name, *wanted) == 0) return true;
+    return false;
+}

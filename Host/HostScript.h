@@ -21,6 +21,8 @@ public:
 
     // Registers the class (once per process; a later call only changes the receiver).
     static bool Register(FHostNatives& natives, FReceiver receiver, std::string& error);
+    // Whether native code raises a script event of that name (compared without regard to case).
+    static bool IsEvent(const std::string& name);
     // Forgets the receiver; events that arrive later are dropped.
     static void Unregister();
     // The name of the window whose script object is self ("" when none), through the module's

@@ -251,6 +251,54 @@ TEST_F(HostProgramTest, StrictTurnsADefinitionFindingIntoExitCodeNine) {
     EXPECT_EQ(sample.Code, HOST_Ok) << sample.Output;
 }
 
+// A native step that the native refuses (a parameter missing, a window name that names no
+// window) fails the run with exit code 12 and the native's own line; the steps after it do not run.
+TEST_F(HostProgramTest, ANativeStepTheNativeRefusesFailsWithItsLine) {
+    const struct {
+        const char* Step;
+        const char* Line;
+    } cases[] = {
+        {"native UIAPI_WINDOW.ShowWindow NoSuchPanel", "mismatched window name : NoSuchPanel"},
+        {"native UIAPI_WINDOW.ShowWindow", "ScriptWarning: Script: ShowWindow: parameter 1 is missing"},
+    };
+    const std::string steps = GameDir() + "/native.scenario";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Step);
+        Write(steps, std::string("frames 1\n") + c.Step + "\nscreenshot never\n");
+        FRun r = Run({"--game", Game, "--scenario", steps, "--out", Out});
+        EXPECT_EQ(r.Code, HOST_ExpectFailed) << r.Output;
+        EXPECT_TRUE(Has(r.Errors, steps + ":2: native UIAPI_WINDOW.ShowWindow refused the call: ")) << r.Errors;
+        EXPECT_TRUE(Has(r.Errors, c.Line)) << r.Errors;
+        EXPECT_FALSE(fs::exists(Out + "/never.png"));
+    }
+    Write(steps, "frames 1\nnative UIAPI_WINDOW.ShowWindow LoginPanel\n");
+    EXPECT_EQ(Run({"--game", Game, "--scenario", steps, "--out", Out}).Code, HOST_Ok);
+}
+
+// A reaction names a window of the definitions and an event that window scripts hear; a
+// misspelt one is an error of the scenario with its line, before any step runs.
+TEST_F(HostProgramTest, AReactionToAnUnknownWindowOrEventIsAScenarioError) {
+    const struct {
+        const char* Reaction;
+        const char* Error;
+    } cases[] = {
+        {"on LoginPanel OnClickButon: native UIEventManager.RegisterEvent 150", ":2: the reaction names the event OnClickButon, which no window script hears"},
+        {"on LogInPanell OnClickButton: native UIEventManager.RegisterEvent 150", ":2: the reaction names the window LogInPanell, which no definition has"},
+    };
+    const std::string steps = GameDir() + "/react.scenario";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Reaction);
+        Write(steps, std::string("# reactions\n") + c.Reaction + "\nframes 1\nscreenshot never\n");
+        FRun r = Run({"--game", Game, "--scenario", steps, "--out", Out});
+        EXPECT_EQ(r.Code, HOST_BadScenario) << r.Output;
+        EXPECT_TRUE(Has(r.Errors, steps + c.Error)) << r.Errors;
+        EXPECT_FALSE(fs::exists(Out + "/never.png"));
+    }
+    // Names are compared without regard to case, as the events reach the reactions.
+    Write(steps, "on loginpanel onclickbutton: native UIEventManager.RegisterEvent 150\nframes 1\n");
+    EXPECT_EQ(Run({"--game", Game, "--scenario", steps, "--out", Out}).Code, HOST_Ok);
+}
+
 // --init writes a game folder that runs green as it is; it writes into no folder that holds
 // anything.
 TEST_F(HostProgramTest, InitWritesAGameFolderThatRuns) {
