@@ -1,7 +1,12 @@
 #include "XMLDefinitionCheck.h"
 
+#include "FQxGameData.h"
 #include "KtObject.h"
 #include "UIGameStateManager.h"
+#include "XMLButtonData.h"
+#include "XMLCheckBoxData.h"
+#include "XMLTabCtrlData.h"
+#include "XMLTextBoxData.h"
 #include "XMLUIManager.h"
 #include "XMLUIPosition.h"
 #include "XMLWindowData.h"
@@ -159,9 +164,39 @@ UBOOL XMLDefinitionCheck::IsKnownState(const FString& state) {
     return m_states.back().Known;
 }
 
+// A caption given by number shows nothing when the game data has no entry of that number; the
+// control is still made and drawn.
+void XMLDefinitionCheck::CheckCaptions(XMLUIData* record, const FString& document) {
+    if (!GQxGameData) return;
+    const FString& name = record->GetName();
+    auto systemString = [&](INT id) {
+        if (id < 0 || GQxGameData->GetSystemString(id)) return;
+        XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s shows the system string %d, which the game data does not have!!",
+                                    *document, *name, id);
+        ++m_errors;
+    };
+    if (XMLButtonData* button = dynamic_cast<XMLButtonData*>(record)) {
+        systemString(button->GetButtonName());
+    } else if (XMLCheckBoxData* box = dynamic_cast<XMLCheckBoxData*>(record)) {
+        systemString(box->GetTitleIndex());
+    } else if (XMLTabCtrlData* tabs = dynamic_cast<XMLTabCtrlData*>(record)) {
+        for (const XMLTabButtonData* tab : tabs->GetTabs())
+            if (tab) systemString(tab->GetButtonName());
+    } else if (XMLTextBoxData* text = dynamic_cast<XMLTextBoxData*>(record)) {
+        systemString(text->GetSysstring());
+        const INT message = text->GetSystemMsg();
+        if (message >= 0 && !GQxGameData->GetSystemMsgData(message)) {
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s shows the system message %d, which the game data does not have!!",
+                                        *document, *name, message);
+            ++m_errors;
+        }
+    }
+}
+
 void XMLDefinitionCheck::CheckRecord(XMLUIData* record, const FString& document) {
     if (!record) return;
     const FString& name = record->GetName();
+    CheckCaptions(record, document);
     if (XMLUIPosition* position = record->GetPosition()) {
         const XMLRecordString& relativeTo = position->RelativeTo;
         if (!relativeTo.IsUndefinedMarker() && IsGiven(relativeTo) && !IsKnownPath(relativeTo)) {

@@ -1,5 +1,6 @@
 // Checks the parsed window definitions for what the schema cannot see: a top-level window name
-// defined twice, two children of one window with the same name, a RelativeTo that names no window, a background texture that does not exist and
+// defined twice, two children of one window with the same name, a caption number (system string
+// or system message) that the game data lacks, a RelativeTo that names no window, a background texture that does not exist and
 // a UI state that the client does not have. Each finding is an XML UI error line naming the
 // document and the window; none stops the conversion (the window is made as the definition
 // says, or dropped as its creation would drop it).
@@ -49,6 +50,7 @@ private:
 
     void CollectNames(XMLUIData* record);
     void CheckRecord(XMLUIData* record, const FString& document);
+    void CheckCaptions(XMLUIData* record, const FString& document);
     UBOOL IsKnownPath(const FString& path);
     UBOOL IsKnownState(const FString& state);
     const FString& DocumentOf(XMLWindowData* record) const;

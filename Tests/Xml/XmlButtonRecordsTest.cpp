@@ -62,6 +62,8 @@ XMLButtonData* AsButton(XMLUIData* r) { return dynamic_cast<XMLButtonData*>(r); 
 }  // namespace
 
 TEST_F(XmlButtonRecordsTest, ButtonValuesSurviveTheXdatWithUnsetOnesKept) {
+    // Captions by number whose entries these tables do not hold.
+    Log->ExpectLine(u"which the game data does not have");
     TArray<XMLUIData*>* children = Convert(
         "<Button normalTex=\"T.B.n\" pushedTex=\"T.B.p\">" + Common("Bare") + "</Button>"
         "<Button normalTex=\"T.B.n\" pushedTex=\"T.B.p\" highlightTex=\"T.B.h\" dropTex=\"T.B.d\" buttonName=\"140\" "
@@ -185,6 +187,8 @@ TEST_F(XmlButtonRecordsTest, EffectButtonNeedsEverySettingInItsOrderAndKeepsThem
 }
 
 TEST_F(XmlButtonRecordsTest, CheckBoxAndRadioButtonValuesSurviveTheXdatAndInheritAsTheySay) {
+    // Captions by number whose entries these tables do not hold.
+    Log->ExpectLine(u"which the game data does not have");
     TArray<XMLUIData*>* children = Convert(
         "<CheckBox string=\"7\" checked=\"true\" leftAligned=\"true\" maxWidth=\"90\" CheckTexture=\"T.B.n\">" +
         Common("Base") + "</CheckBox>"

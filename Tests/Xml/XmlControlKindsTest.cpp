@@ -127,6 +127,8 @@ bool IsManifestClass(const FString& name) {
 }  // namespace
 
 TEST_F(XmlTest, EveryBuiltKindParsesSurvivesTheXdatAndMakesItsControlWithItsHandleClass) {
+    // Captions by number whose entries these tables do not hold.
+    Log->ExpectLine(u"which the game data does not have");
     // One element of each built kind inside a host window; only the common part is given.
     std::string controls;
     for (const FBuiltKind& kind : GBuilt)

@@ -1,5 +1,7 @@
 #include "XmlFixture.h"
 
+#include "GameDataBuilder.h"
+
 #include "EditorCommandlet.h"
 #include "KWndUtil.h"
 #include "XMLDataManager.h"
@@ -191,6 +193,29 @@ TEST_F(XmlConvertTest, TwoChildrenOfOneWindowWithOneNameAreReported) {
     EXPECT_EQ(Log->Count(head + u"slot!!"), 1);
     EXPECT_EQ(Log->Count(head + u"Slot!!"), 1);
     EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLDataManager("), 2);
+}
+
+// A caption given by number whose entry the game data lacks is reported with the document, the
+// window and the number; one with an entry is not.
+TEST_F(XmlConvertTest, ACaptionNumberWithoutItsEntryIsReported) {
+    FGameDataBuilder(*GQxGameData).SystemString(76, u"Open").SystemMsg(5, u"Welcome");
+    const std::string size = "<Size><AbsoluteSize width=\"40\" height=\"20\"/></Size>";
+    auto prop = [&](const std::string& name) { return "<DefaultProperty name=\"" + name + "\">" + size + "</DefaultProperty>"; };
+    WriteGameFile("Interface/Captions.xml",
+                  Doc("<Window>" + prop("Panel") +
+                      "<Button buttonName=\"76\" normalTex=\"Default.WhiteTexture\" pushedTex=\"Default.WhiteTexture\">" +
+                      prop("Known") + "</Button>"
+                      "<Button buttonName=\"77\" normalTex=\"Default.WhiteTexture\" pushedTex=\"Default.WhiteTexture\">" +
+                      prop("Unknown") + "</Button>"
+                      "<TextBox systemMsg=\"5\">" + prop("Greeting") + "</TextBox>"
+                      "<TextBox systemMsg=\"6\">" + prop("Farewell") + "</TextBox>"
+                      "</Window>\n"));
+    Log->ExpectLine(u"which the game data does not have");
+    ASSERT_TRUE(Convert());
+    const FString head = u"XMLUI ERROR - XMLDataManager(" + KWndUtil::GetInterfaceDir() + u"\\Captions.xml):window ";
+    EXPECT_EQ(Log->Count(head + u"Unknown shows the system string 77, which the game data does not have!!"), 1);
+    EXPECT_EQ(Log->Count(head + u"Farewell shows the system message 6, which the game data does not have!!"), 1);
+    EXPECT_EQ(Log->Count(u"which the game data does not have"), 2);
 }
 
 // A RelativeTo is checked part by part, each part naming a window anywhere in the definitions

@@ -43,6 +43,8 @@ protected:
 };
 
 TEST_F(XmlTextBoxRecordTest, SettingsComeFromTheElementElseTheExtendedTextBoxElseTheDefaults) {
+    // Captions by number whose entries these tables do not hold.
+    Log->ExpectLine(u"which the game data does not have");
     FGameDataBuilder(*GQxGameData).SystemString(40, u"Account");
     const std::string base = Box("Base",
                                  " align=\"Right\" fontType=\"Big\" backTex=\"Default.WhiteTexture\" offsetY=\"4\" "

@@ -89,6 +89,8 @@ protected:
 };
 
 TEST_F(XmlXdatBytesTest, ConversionWritesTheEntriesFieldByFieldAndImportReadsThemAllBack) {
+    // Captions by number whose entries these tables do not hold.
+    Log->ExpectLine(u"which the game data does not have");
     // The sample's textures are not in this game folder; the definition check says so.
     Log->ExpectLine(u"which does not exist!!");
     for (const FDocumentSet& set : {Sample(), Generated()}) {
