@@ -3,6 +3,7 @@
 // delivered whole: values from the input, as 32-bit words. No slot outside the 120 is touched,
 // a registration reads no more values than its kind takes, and the list count never lets a loop
 // read past the stack.
+#include "FuzzConsole.h"
 #include "FuzzSupport.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
@@ -21,9 +22,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSilenceLogs();
     static KConsoleWnd* console = [] {
-        KConsoleWnd* c = ConstructObject<KConsoleWnd>();
-        c->AddToRoot();
-        c->CreateManagers();
+        KConsoleWnd* c = FuzzMakeConsoleWithManagers();
         // An item of the player and one of the pet, so that item registrations can find theirs.
         ItemPacketData item;
         item.ItemType = 0;

@@ -1,6 +1,7 @@
 #include "HostConsoleOps.h"
 
 #include "HostPacketRecords.h"
+#include "ConsoleSlotRecords.h"
 #include "ItemPacketData.h"
 #include "UQxConsoleWnd.h"
 
@@ -49,7 +50,7 @@ bool Fill(T& out, const std::vector<FScenarioValue>& values, size_t& next, FCall
         const FScenarioValue& v = values[next];
         const std::string where = "value " + std::to_string(next + 1) + ": ";
         ++next;
-        if constexpr (std::is_same_v<typename P::Raw, ItemPacketData>) {
+        if constexpr (std::is_same_v<typename P::Raw, ItemPacketData> || std::is_same_v<typename P::Raw, FHennaRecord>) {
             if (!HostReadPacketRecord(v.StructName, v.TextValue, out, error)) return error = where + error, false;
             return true;
         } else {

@@ -1,5 +1,6 @@
 #include "HostPacketRecords.h"
 
+#include "ConsoleSlotRecords.h"
 #include "ItemPacketData.h"
 
 #include <functional>
@@ -8,20 +9,20 @@
 
 namespace {
 
-// One field of the item record: its key and how a value is stored, with its range.
-struct FItemField {
+// One field of a record: its key and how a value is stored, with its range.
+template <class R> struct FRecordField {
     const char* Key;
     long long Min, Max;
-    std::function<void(ItemPacketData&, long long)> Set;
+    std::function<void(R&, long long)> Set;
 };
 
-template <class T> FItemField Field(const char* key, T ItemPacketData::* member) {
+template <class R, class T> FRecordField<R> Field(const char* key, T R::* member) {
     return {key, (long long)std::numeric_limits<T>::min(), (long long)std::numeric_limits<T>::max(),
-            [member](ItemPacketData& item, long long v) { item.*member = (T)v; }};
+            [member](R& record, long long v) { record.*member = (T)v; }};
 }
 
-const std::vector<FItemField>& ItemFields() {
-    static const std::vector<FItemField> fields = {
+const std::vector<FRecordField<ItemPacketData>>& ItemFields() {
+    static const std::vector<FRecordField<ItemPacketData>> fields = {
         Field("ItemType", &ItemPacketData::ItemType),       Field("ServerID", &ItemPacketData::ServerId),
         Field("ClassID", &ItemPacketData::ClassId),         Field("Count", &ItemPacketData::Count),
         Field("Price", &ItemPacketData::Price),             Field("SlotBitType", &ItemPacketData::SlotBitType),
@@ -30,6 +31,19 @@ const std::vector<FItemField>& ItemFields() {
         Field("DefaultPrice", &ItemPacketData::DefaultPrice), Field("Reserved", &ItemPacketData::Reserved),
         Field("RefineryOp1", &ItemPacketData::RefineryOp1), Field("RefineryOp2", &ItemPacketData::RefineryOp2),
         Field("CurrentDurability", &ItemPacketData::CurrentDurability),
+    };
+    return fields;
+}
+
+const std::vector<FRecordField<FHennaRecord>>& HennaFields() {
+    using H = FHennaRecord;
+    static const std::vector<FRecordField<H>> fields = {
+        Field("HennaID", &H::HennaID),     Field("ClassID", &H::ClassID),     Field("NumberOfItem", &H::NumberOfItem),
+        Field("Fee", &H::Fee),             Field("CanUse", &H::CanUse),       Field("INTnow", &H::INTnow),
+        Field("INTchange", &H::INTchange), Field("STRnow", &H::STRnow),       Field("STRchange", &H::STRchange),
+        Field("CONnow", &H::CONnow),       Field("CONchange", &H::CONchange), Field("MENnow", &H::MENnow),
+        Field("MENchange", &H::MENchange), Field("DEXnow", &H::DEXnow),       Field("DEXchange", &H::DEXchange),
+        Field("WITnow", &H::WITnow),       Field("WITchange", &H::WITchange),
     };
     return fields;
 }
@@ -45,35 +59,47 @@ bool ParseWhole(const std::string& text, long long& out) {
     return used == text.size();
 }
 
-}  // namespace
-
-bool HostReadPacketRecord(const std::string& structName, const std::string& text, ItemPacketData& out,
-                          std::string& error) {
-    if (structName != "ItemPacketData") {
-        error = "an item record is written struct ItemPacketData \"Key=value ...\", not struct " + structName;
+// Fills a record of the named structure from the text's pairs.
+template <class R>
+bool ReadRecord(const char* what, const char* name, const std::vector<FRecordField<R>>& fields,
+                const std::string& structName, const std::string& text, R& out, std::string& error) {
+    if (structName != name) {
+        error = std::string(what) + " is written struct " + name + " \"Key=value ...\", not struct " + structName;
         return false;
     }
-    ItemPacketData item;
+    R record;
     std::istringstream words(text);
     std::string pair;
     while (words >> pair) {
         const size_t eq = pair.find('=');
         const std::string key = pair.substr(0, eq);
-        const FItemField* field = nullptr;
-        for (const FItemField& f : ItemFields())
+        const FRecordField<R>* field = nullptr;
+        for (const FRecordField<R>& f : fields)
             if (key == f.Key) field = &f;
         if (eq == std::string::npos || !field) {
-            error = "ItemPacketData has no field \"" + key + "\"";
+            error = std::string(name) + " has no field \"" + key + "\"";
             return false;
         }
         long long value = 0;
         if (!ParseWhole(pair.substr(eq + 1), value) || value < field->Min || value > field->Max) {
-            error = "ItemPacketData field " + key + " takes a whole number from " + std::to_string(field->Min) +
+            error = std::string(name) + " field " + key + " takes a whole number from " + std::to_string(field->Min) +
                     " to " + std::to_string(field->Max);
             return false;
         }
-        field->Set(item, value);
+        field->Set(record, value);
     }
-    out = item;
+    out = record;
     return true;
+}
+
+}  // namespace
+
+bool HostReadPacketRecord(const std::string& structName, const std::string& text, ItemPacketData& out,
+                          std::string& error) {
+    return ReadRecord("an item record", "ItemPacketData", ItemFields(), structName, text, out, error);
+}
+
+bool HostReadPacketRecord(const std::string& structName, const std::string& text, FHennaRecord& out,
+                          std::string& error) {
+    return ReadRecord("a henna record", "FHennaRecord", HennaFields(), structName, text, out, error);
 }

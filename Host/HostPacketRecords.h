@@ -5,9 +5,12 @@
 
 #include <string>
 
+struct FHennaRecord;
 struct ItemPacketData;
 
 // Fills the record from the structure's text; false and error for another structure name, an
 // unknown key or a value that is no whole number of the field's range.
 bool HostReadPacketRecord(const std::string& structName, const std::string& text, ItemPacketData& out,
+                          std::string& error);
+bool HostReadPacketRecord(const std::string& structName, const std::string& text, FHennaRecord& out,
                           std::string& error);

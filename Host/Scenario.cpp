@@ -482,9 +482,12 @@ bool FillText(const FScenarioEvent& event, std::string& text, std::string& error
 bool FScenarioReaction::StepFor(const FScenarioEvent& event, FScenarioStep& out, std::string& error) const
 {
     out = Step;
-    for (FScenarioValue& v : out.Values)
+    for (FScenarioValue& v : out.Values) {
         if ((v.Kind == FScenarioValue::Text || v.Kind == FScenarioValue::Struct) && !FillText(event, v.TextValue, error))
             return false;
+        for (std::string& cell : v.Cells)
+            if (!FillText(event, cell, error)) return false;
+    }
     return Step.Kind != EScenarioStep::Expect || FillText(event, out.Text, error);
 }
 

@@ -46,11 +46,29 @@ UBOOL FDxt1Converter::DecodeBmp(const std::string& b, INT& width, INT& height, T
     const INT h = (INT)ReadU32(b, 22);
     const INT bits = ReadU16(b, 28);
     const DWORD compression = ReadU32(b, 30);
-    if (infoSize < 40 || w <= 0 || h == 0 || w > 4096 || h > 4096 || h < -4096 || (bits != 24 && bits != 32) ||
-        compression != 0)
+    const bool palettised = bits == 4 || bits == 8;
+    if (infoSize < 40 || infoSize > b.size() - 14 || w <= 0 || h == 0 || w > 4096 || h > 4096 || h < -4096 ||
+        (bits != 24 && bits != 32 && !palettised) || compression != 0)
         return 0;
+    // The palette of a 4- or 8-bit picture follows the information header, four bytes (blue,
+    // green, red, unused) an entry: as many as the header says are used (0: all of them), and
+    // never past the pixel rows. An index the palette lacks is black.
+    BYTE palette[256][4] = {};
+    if (palettised) {
+        const DWORD most = 1u << bits;
+        DWORD used = ReadU32(b, 46);
+        if (used == 0 || used > most) used = most;
+        const size_t first = 14 + (size_t)infoSize;
+        const size_t room = offset > first ? ((size_t)offset - first) / 4 : 0;
+        const size_t entries = Min<size_t>((size_t)used, room);
+        if (first + entries * 4 > b.size()) return 0;
+        for (size_t i = 0; i < entries; ++i) {
+            for (INT k = 0; k < 3; ++k) palette[i][k] = (BYTE)b[first + i * 4 + (size_t)k];
+            palette[i][3] = 255;
+        }
+    }
     const INT rows = h < 0 ? -h : h;
-    const size_t stride = ((size_t)w * (size_t)bits / 8 + 3) & ~(size_t)3;
+    const size_t stride = (((size_t)w * (size_t)bits + 31) / 32) * 4;
     if (offset > b.size() || (b.size() - offset) / stride < (size_t)rows) return 0;
     width = w;
     height = rows;
@@ -60,6 +78,12 @@ UBOOL FDxt1Converter::DecodeBmp(const std::string& b, INT& width, INT& height, T
         const BYTE* src = (const BYTE*)b.data() + offset + stride * (size_t)srcRow;
         BYTE* dst = pixels.GetData() + (size_t)y * (size_t)w * 4;
         for (INT x = 0; x < w; ++x) {
+            if (palettised) {
+                const INT index = bits == 8 ? src[x] : (x % 2 == 0 ? src[x / 2] >> 4 : src[x / 2] & 0x0F);
+                for (INT k = 0; k < 3; ++k) dst[x * 4 + k] = palette[index][k];
+                dst[x * 4 + 3] = 255;
+                continue;
+            }
             dst[x * 4 + 0] = src[x * bits / 8 + 0];
             dst[x * 4 + 1] = src[x * bits / 8 + 1];
             dst[x * 4 + 2] = src[x * bits / 8 + 2];

@@ -3,6 +3,7 @@
 // canvas), the restart and the log-out.
 #include "KConsoleWnd.h"
 
+#include "FDxt1Converter.h"
 #include "FFileManager.h"
 #include "FQxReplayManager.h"
 #include "KModuleState.h"
@@ -43,20 +44,26 @@ void WriteInt(std::vector<BYTE>& b, INT at, INT value) {
     for (INT i = 0; i < 4; ++i) b[at + i] = (BYTE)(((DWORD)value >> (8 * i)) & 0xFF);
 }
 
-// The whole file, or false when it cannot be opened or read.
-bool ReadWhole(const TCHAR* path, std::vector<BYTE>& out) {
+// The largest picture file an upload reads: far above any bitmap of the three sizes at 8 bits,
+// with its palette.
+const INT MaxPictureFile = 65536;
+
+enum class EReadResult { Read, CannotOpen, TooLarge };
+
+// The whole file when its size is at most maxSize; the size is checked before anything is read.
+EReadResult ReadWhole(const TCHAR* path, std::vector<BYTE>& out, INT maxSize) {
     FArchive* reader = GFileManager ? GFileManager->CreateFileReader(path, 0, GNull) : nullptr;
-    if (!reader) return false;
+    if (!reader) return EReadResult::CannotOpen;
     const INT size = reader->TotalSize();
-    bool ok = size >= 0;
-    if (ok) {
+    EReadResult result = size < 0 ? EReadResult::CannotOpen : size > maxSize ? EReadResult::TooLarge : EReadResult::Read;
+    if (result == EReadResult::Read) {
         out.assign((size_t)size, 0);
         if (size > 0) reader->Serialize(out.data(), size);
-        ok = !reader->IsError();
+        if (reader->IsError()) result = EReadResult::CannotOpen;
     }
     reader->Close();
     delete reader;
-    return ok;
+    return result;
 }
 
 bool WriteWhole(const TCHAR* path, const std::vector<BYTE>& bytes) {
@@ -83,12 +90,13 @@ static INT UploadPicture(KConsoleWnd& console, QxParamStack& stack, const FCrest
         return 0;
     }
     std::vector<BYTE> file;
-    if (!ReadWhole(*path, file)) {
+    const EReadResult read = ReadWhole(*path, file, MaxPictureFile);
+    if (read == EReadResult::CannotOpen) {
         console.AddSystemMessage(528, 0xFFB09B79u);
         return 0;
     }
     const INT size = (INT)file.size();
-    bool fits = size >= 54 && file[0] == 0x42 && file[1] == 0x4D;
+    bool fits = read == EReadResult::Read && size >= 54 && file[0] == 0x42 && file[1] == 0x4D;
     if (fits && kind.MaxFileSizeField > 0)
         fits = (DWORD)ReadInt(file, 2) <= (DWORD)kind.MaxFileSizeField && size >= kind.MinFileBytes;
     if (fits) fits = ReadInt(file, 18) == kind.Width && ReadInt(file, 22) == kind.Height;
@@ -114,11 +122,17 @@ static INT UploadPicture(KConsoleWnd& console, QxParamStack& stack, const FCrest
     INT outSize = 0;
     if (!canvas || !canvas->MakeBMPToDXT1(CrestBitmap, CrestDds, outSize, kind.ConvertA, value, kind.ConvertC))
         return 0;
+    // The converted picture is read by its own size, which a DXT1 picture of the kind's size
+    // cannot exceed.
     std::vector<BYTE> dds;
-    if (!ReadWhole(CrestDds, dds)) return 0;
-    const INT sent = Min<INT>(outSize, (INT)dds.size());
+    const INT largest = FDxt1Converter::DdsSize(kind.Width, kind.TargetSize > 0 ? 16 : kind.Height);
+    const EReadResult converted = ReadWhole(CrestDds, dds, largest);
     INT answer = 0;
-    if (NetworkInterface* network = console.GetNetwork()) answer = (network->*kind.Upload)(sent, dds.data());
+    if (converted == EReadResult::TooLarge)
+        GWarn->Logf(NAME_Warning, u"%s upload: the converted picture is larger than %d bytes; nothing sent", kind.Name,
+                    largest);
+    else if (converted == EReadResult::Read)
+        if (NetworkInterface* network = console.GetNetwork()) answer = (network->*kind.Upload)((INT)dds.size(), dds.data());
     GFileManager->Delete(CrestDds);
     return answer;
     unguard;

@@ -148,7 +148,19 @@ TEST_F(HostConsoleOpsTest, AnItemRecordMayBeWrittenAsAStructure) {
          "struct ItemInfo"},
         {"GMViewCharacterInfo", {Structure("ItemPacketData", "ClassID=1")},
          "packet GMViewCharacterInfo: value 1: this record is not written as a structure"},
+        {"AddHennaEquipInfo", {Structure("FHennaRecord", "Fee=2147483648")},
+         "packet AddHennaEquipInfo: value 1: FHennaRecord field Fee takes a whole number from -2147483648 to 2147483647"},
+        {"AddHennaEquipInfo", {Structure("FHennaRecord", "Colour=1")},
+         "packet AddHennaEquipInfo: value 1: FHennaRecord has no field \"Colour\""},
+        {"ReceiveHennaInfo", {Structure("ItemPacketData", "ClassID=1"), Int(0)},
+         "packet ReceiveHennaInfo: value 1: a henna record is written struct FHennaRecord \"Key=value ...\", not "
+         "struct ItemPacketData"},
     };
+    // A henna record written as a structure.
+    EXPECT_TRUE(FHostConsoleOps::Check("ReceiveHennaInfo",
+                                       {Structure("FHennaRecord", "HennaID=7 ClassID=4445 Fee=3700 STRchange=-1"), Int(0)},
+                                       error))
+        << error;
     for (const auto& c : refused) {
         SCOPED_TRACE(c.Error);
         EXPECT_FALSE(FHostConsoleOps::Check(c.Name, c.Values, error));

@@ -394,4 +394,26 @@ TEST_F(ScenarioTest, ReactionsToOneEventTakeValuesOfItsParameterText) {
     EXPECT_EQ(value, "0");
 }
 
+// A list-control record's cells take the event's values as well.
+TEST_F(ScenarioTest, ARecordsCellsTakeValuesOfTheEventsText) {
+    FScenario s;
+    std::string error;
+    ASSERT_TRUE(FScenario::Parse("on Store OnEvent 2130: native UIAPI_LISTCTRL.InsertRecord Store.List record 2 \"{name}\" "
+                                 "\"{itemNum}\"\n",
+                                 "t.scenario", s, error))
+        << error;
+    ASSERT_EQ(s.Reactions.size(), 1u);
+    FScenarioEvent item;
+    item.HasNumber = true;
+    item.Number = 2130;
+    item.Text = "type=\x7F" "buy\x7F target=\x7FtopList\x7F classID=57 name=\x7F\x43oin\x7F itemNum=300";
+    FScenarioStep step;
+    ASSERT_TRUE(s.Reactions[0].StepFor(item, step, error)) << error;
+    ASSERT_EQ(step.Values.size(), 2u);
+    EXPECT_EQ(step.Values[1].Cells, (std::vector<std::string>{"Coin", "300"}));
+    FScenarioEvent none;
+    EXPECT_FALSE(s.Reactions[0].StepFor(none, step, error));
+    EXPECT_EQ(error, "the event's parameter text holds no key \"name\"");
+}
+
 }  // namespace
