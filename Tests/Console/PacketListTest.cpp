@@ -1,5 +1,6 @@
 // The count of a list that a packet delivers whole: bounded by the list's limit and by the
-// entries the stack holds, with a warning line when the packet is short or too long.
+// entries the stack holds, with a warning line when the packet is short or too long; and the
+// reader of a packet's values.
 #include "KPacketList.h"
 #include "KWindowTestEnv.h"
 #include "QxParamStack.h"
@@ -43,6 +44,36 @@ TEST_F(PacketListTest, CountsAreBoundedByTheLimitAndByTheStack) {
         for (INT i = 0; i < c.Expected * c.PerEntry; ++i) stack.TopInt();
         EXPECT_EQ(stack.GetUnderflowCount(), 0);
     }
+}
+
+// The reader: bytes and words sign-extended, texts cut to their field, and a stack that ends
+// inside an entry noted, never read past.
+TEST_F(PacketListTest, TheReaderNeverReadsPastTheStackAndCutsTexts) {
+    const FString longName(300, u'n');
+    QxParamStack stack;
+    for (INT v : {0x1FF, 0x180, 0x2FFFF, 0x17FFF}) stack.PushBack(v);
+    stack.PushBack(*longName);
+    stack.PushBack(7);  // an integer where a text stands reads as no text
+    stack.PushBack(u"Brisk");
+    KPacketReader in(stack, u"Probe");
+    EXPECT_EQ(in.Byte(), -1);
+    EXPECT_EQ(in.Byte(), -128);
+    EXPECT_EQ(in.Word(), -1);
+    EXPECT_EQ(in.Word(), 32767);
+    EXPECT_EQ(in.Text(), FString(KPacketReader::NameLength, u'n'));
+    EXPECT_EQ(in.Text().ToUtf8(), "");
+    EXPECT_EQ(in.Text(3).ToUtf8(), "Bri");
+    EXPECT_FALSE(in.IsShort());
+    EXPECT_FALSE(in.EndsEntry(0, 1));
+    EXPECT_EQ(in.Left(), 0);
+    // Past the end: 0 and an empty text, the stack untouched.
+    EXPECT_EQ(in.Int(), 0);
+    EXPECT_EQ(in.Text().ToUtf8(), "");
+    EXPECT_TRUE(in.IsShort());
+    EXPECT_EQ(stack.GetUnderflowCount(), 0);
+    Log->ExpectLine(u"Probe: the packet ends after 2 of the 5 entries it announces");
+    EXPECT_TRUE(in.EndsEntry(2, 5));
+    EXPECT_EQ(Log->Count(u"Probe: the packet ends after 2 of the 5 entries it announces"), 1);
 }
 
 }  // namespace
