@@ -229,8 +229,18 @@ const TFields<FQxRaidData> GRaidFields = {
     {"ID", &FQxRaidData::ID}, {"MonsterID", &FQxRaidData::MonsterID}, {"MonsterLevel", &FQxRaidData::MonsterLevel},
     {"MonsterZone", &FQxRaidData::MonsterZone}, {"Location", &FQxRaidData::Location},
     {"Description", &FQxRaidData::Description}};
-const TFields<FQxZoneData> GZoneFields = {{"ZoneID", &FQxZoneData::ZoneID}, {"Name", &FQxZoneData::Name},
-                                          {"Min", &FQxZoneData::Min}, {"Max", &FQxZoneData::Max}};
+const TFields<FQxZoneData> GZoneFields = {{"ZoneID", &FQxZoneData::ZoneID},
+                                          {"Name", &FQxZoneData::Name},
+                                          {"Min", &FQxZoneData::Min},
+                                          {"Max", &FQxZoneData::Max},
+                                          {"MapButtonX", &FQxZoneData::MapButtonX},
+                                          {"MapButtonY", &FQxZoneData::MapButtonY},
+                                          {"TownMapOriginX", &FQxZoneData::TownMapOriginX},
+                                          {"TownMapOriginY", &FQxZoneData::TownMapOriginY},
+                                          {"TownMapWidth", &FQxZoneData::TownMapWidth},
+                                          {"TownMapHeight", &FQxZoneData::TownMapHeight},
+                                          {"TownMapScale", &FQxZoneData::TownMapScale},
+                                          {"TownMapName", &FQxZoneData::TownMapName}};
 const TFields<FQxCastleData> GCastleFields = {{"Defined", &FQxCastleData::Defined}, {"CastleID", &FQxCastleData::CastleID},
                                               {"Text1", &FQxCastleData::Text1}, {"Text2", &FQxCastleData::Text2},
                                               {"Text3", &FQxCastleData::Text3}};
@@ -531,6 +541,11 @@ const TCHAR* FQxGameData::GetStaticObjectName(INT nameID) const {
 const TCHAR* FQxGameData::GetZoneName(INT zoneID) const {
     for (INT i = 0; i < Zones.Num(); ++i)
         if (Zones(i).ZoneID == zoneID) return *Zones(i).Name;
+    return nullptr;
+}
+const FQxZoneData* FQxGameData::GetZoneData(INT zoneID) const {
+    for (INT i = 0; i < Zones.Num(); ++i)
+        if (Zones(i).ZoneID == zoneID) return &Zones(i);
     return nullptr;
 }
 const TCHAR* FQxGameData::GetCurrentZoneName() const { return GetZoneName(CurrentZoneID); }

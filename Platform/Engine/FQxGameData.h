@@ -88,6 +88,8 @@ public:
     INT GetCurrentZoneID() const { return CurrentZoneID; }
     const TCHAR* GetCurrentZoneName() const;
     const TCHAR* GetZoneName(INT zoneID) const;
+    // The record of a zone id; null when the table lacks it.
+    const FQxZoneData* GetZoneData(INT zoneID) const;
     // The first zone whose box holds the position; -1 for none.
     INT GetZoneID(FLOAT x, FLOAT y, FLOAT z) const;
     // The first text of the first defined castle entry with that id; null for none.

@@ -11,12 +11,23 @@ struct FQxNpcData {
     INT ShowHP = 0;  // the NPC's HP may be shown to the player
 };
 
-// A zone: its name and the box it covers (a position belongs to the first zone that holds it).
+// A zone: its name and the box it covers (a position belongs to the first zone that holds it),
+// and its town map: the map button's place on the world map (MapButtonX -1: no button), the
+// world position of the town map's top-left corner, its size in pixels, the scale from world
+// units to its pixels and the texture name (empty: the zone has no town map).
 struct FQxZoneData {
     INT ZoneID = 0;
     FString Name;
     FVector Min;
     FVector Max;
+    INT MapButtonX = -1;
+    INT MapButtonY = 0;
+    INT TownMapOriginX = 0;
+    INT TownMapOriginY = 0;
+    INT TownMapWidth = 0;
+    INT TownMapHeight = 0;
+    FLOAT TownMapScale = 0.f;
+    FString TownMapName;
 };
 
 // One of the castle table's entries: a defined flag, the castle id and three texts.

@@ -128,6 +128,30 @@ TEST_F(GameDataTest, OneBadFileFailsTheLoadButTheOtherTablesArrive) {
     EXPECT_EQ(Data.Zones.Num(), 0);
 }
 
+TEST_F(GameDataTest, ZoneRecordsCarryTheirTownMap) {
+    WriteGameFile("System/GameData/Zone.json",
+                  R"([{"ZoneID": 3, "Name": "Field", "Min": [0, 0, 0], "Max": [1, 1, 1]},
+                      {"ZoneID": 4, "Name": "Port", "Min": [0, 0, 0], "Max": [1, 1, 1], "MapButtonX": 700,
+                       "MapButtonY": 500, "TownMapOriginX": -100, "TownMapOriginY": 200, "TownMapWidth": 800,
+                       "TownMapHeight": 600, "TownMapScale": 0.25, "TownMapName": "port_map"}])");
+    ASSERT_TRUE(Data.LoadFromFolder(Folder()));
+    const FQxZoneData* field = Data.GetZoneData(3);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->MapButtonX, -1);
+    EXPECT_EQ(field->TownMapName.Len(), 0);
+    const FQxZoneData* port = Data.GetZoneData(4);
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(port->MapButtonX, 700);
+    EXPECT_EQ(port->MapButtonY, 500);
+    EXPECT_EQ(port->TownMapOriginX, -100);
+    EXPECT_EQ(port->TownMapOriginY, 200);
+    EXPECT_EQ(port->TownMapWidth, 800);
+    EXPECT_EQ(port->TownMapHeight, 600);
+    EXPECT_FLOAT_EQ(port->TownMapScale, 0.25f);
+    EXPECT_TRUE(port->TownMapName.Equals(TEXT("port_map")));
+    EXPECT_EQ(Data.GetZoneData(5), nullptr);
+}
+
 TEST_F(GameDataTest, ATableFileIsHeldToItsLimitBeforeItIsRead) {
     WriteGameFile("System/GameData/Npc.json", "[");
     // A sparse file of 3 GB: refused by its size, nothing of it read; the other tables arrive.
