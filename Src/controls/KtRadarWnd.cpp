@@ -1,0 +1,75 @@
+#include "KtRadarWnd.h"
+
+#include "KtGDevice.h"
+#include "XMLUIManager.h"
+
+IMPLEMENT_CLASS(KtRadarWnd)
+
+INT KtRadarWnd::OnCreate() {
+    KtWnd::OnCreate();
+    return 1;
+}
+
+INT KtRadarWnd::OnDestroy() {
+    m_Targets.Empty();
+    KtWnd::OnDestroy();
+    return 1;
+}
+
+void KtRadarWnd::Clear() { m_Targets.Empty(); }
+
+void KtRadarWnd::AddTargetLoc(INT x, INT y, INT z) { m_Targets.AddItem(RadarTargetLoc{x, y, z}); }
+
+void KtRadarWnd::DeleteTargetLoc(INT x, INT y, INT z) { m_Targets.RemoveItem(RadarTargetLoc{x, y, z}); }
+
+void KtRadarWnd::SetRadarColor(DWORD rgb, FLOAT seconds) {
+    guard(KtRadarWnd::SetRadarColor);
+    if (m_nFadeTimer) KillTimer(m_nFadeTimer);
+    SetTimer(FadeTimerID, FadeStepMs);
+    m_nFadeTimer = FadeTimerID;
+    m_nFadeTimeLeft = appTrunc(seconds * 1000.0f);
+    m_Target[0] = (FLOAT)((rgb >> 16) & 0xFF);
+    m_Target[1] = (FLOAT)((rgb >> 8) & 0xFF);
+    m_Target[2] = (FLOAT)(rgb & 0xFF);
+    // Below one step no step is computed: the first tick sets the target colour.
+    const INT steps = m_nFadeTimeLeft / FadeStepMs;
+    if (steps != 0)
+        for (INT i = 0; i < 3; ++i) m_Step[i] = (m_Target[i] - m_Current[i]) / (FLOAT)steps;
+    unguard;
+}
+
+INT KtRadarWnd::OnTimer(INT timerId) {
+    guard(KtRadarWnd::OnTimer);
+    if (timerId != FadeTimerID) return 1;
+    m_nFadeTimeLeft -= FadeStepMs;
+    if (m_nFadeTimeLeft < 1) {
+        for (INT i = 0; i < 3; ++i) {
+            m_Current[i] = m_Target[i];
+            m_Target[i] = 0.f;
+        }
+        m_nFadeTimeLeft = 0;
+        KillTimer(m_nFadeTimer);
+        m_nFadeTimer = 0;
+        XMLUIManager::RaiseUIEvent(EVENT_FadeEnd);
+    } else {
+        for (INT i = 0; i < 3; ++i) m_Current[i] += m_Step[i];
+    }
+    return 1;
+    unguard;
+}
+
+INT KtRadarWnd::OnPaint(KtGDevice* device) {
+    guard(KtRadarWnd::OnPaint);
+    if (!device) return 0;
+    device->SetOrigin(m_rect.position.x, m_rect.position.y);
+    device->SetClip(m_rect.position.x, m_rect.position.y, m_rect.width, m_rect.height);
+    const DWORD colour = ((DWORD)(BYTE)appTrunc(m_Current[0]) << 16) | ((DWORD)(BYTE)appTrunc(m_Current[1]) << 8) |
+                         (DWORD)(BYTE)appTrunc(m_Current[2]);
+    device->DrawRadarBack(colour);
+    for (INT i = 0; i < m_Targets.Num(); ++i) device->DrawRadarTarget(m_Targets(i).x, m_Targets(i).y);
+    device->DrawRadarEtc();
+    device->SetOrigin(0, 0);
+    device->EndPaint();
+    return 1;
+    unguard;
+}

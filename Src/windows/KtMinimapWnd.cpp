@@ -1,0 +1,397 @@
+#include "KtMinimapWnd.h"
+
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "KWndUtil.h"
+#include "KtButton.h"
+#include "KtGDevice.h"
+#include "KtSize.h"
+#include "UMaterial.h"
+#include "XMLUIManager.h"
+
+IMPLEMENT_CLASS(KtMinimapWnd)
+
+namespace {
+
+constexpr const TCHAR* TownMapPackage = u"QxFont.TownMap";
+constexpr const TCHAR* WorldMapPackage = u"QxFont.Minimap.tz4_worldmap";
+
+KConsoleWnd* Console() { return KModule().Console; }
+
+// Per axis of a world-map tile: t the tile's start, p the view, s the window's extent; the region
+// of the tile (u, size) drawn at d.
+void TileCut(INT t, INT p, FLOAT s, INT& u, INT& d, INT& size) {
+    const INT T = KtMinimapMap::TileSize;
+    u = 0;
+    d = 0;
+    size = 0;
+    if (t <= p && p < t + T) {
+        u = p - t;
+        size = Min(appTrunc(s), T - u);
+    } else if (t - T <= p && p < t) {
+        size = appTrunc((FLOAT)p + s - (FLOAT)t);
+        d = appTrunc(s - (FLOAT)size);
+    }
+}
+
+}  // namespace
+
+KtMinimapWnd::KtMinimapWnd() = default;
+
+KtMinimapWnd::KtMinimapWnd(BYTE showTime, BYTE showTown, BYTE showGrid, BYTE showMyLocMark, BYTE showMyLocText,
+                           BYTE showSSQText)
+    : m_Flags{showTime, showTown, showGrid, showMyLocMark, showMyLocText, showSSQText} {}
+
+INT KtMinimapWnd::OnCreate() {
+    guard(KtMinimapWnd::OnCreate);
+    KtWnd::OnCreate();
+    m_pMyLocTexture = KtObject::LoadTexture(u"QxUI.MinimapWnd.MinimapPos", 1);
+    m_pTargetTexture = KtObject::LoadTexture(u"QxUI.MinimapWnd.TargetPos", 1);
+    m_pQuestTexture = KtObject::LoadTexture(u"QxUI_Tz3.Minimap.MapIcon_Mark", 1);
+    m_bIconTooltip = 0;
+    m_Map.SetShowTown(m_Flags[1] != 0);
+    m_Map.SetWindowSize(m_rect.width, m_rect.height);
+    InitializeMapDisplay();
+    return 1;
+    unguard;
+}
+
+INT KtMinimapWnd::OnDestroy() {
+    guard(KtMinimapWnd::OnDestroy);
+    m_TownMapButtons.Empty();
+    m_TownMapTextures.Empty();
+    m_Targets.Empty();
+    m_GridIcons.Empty();
+    KtWnd::OnDestroy();
+    return 1;
+    unguard;
+}
+
+void KtMinimapWnd::SetWindowSize(FLOAT width, FLOAT height) {
+    KtWnd::SetWindowSize(width, height);
+    m_Map.SetWindowSize(m_rect.width, m_rect.height);
+}
+
+void KtMinimapWnd::InitializeMapDisplay() {
+    guard(KtMinimapWnd::InitializeMapDisplay);
+    m_Map.BuildTownMaps();
+    for (INT n = 0; n < m_Map.GetTownMapCount(); ++n) {
+        const FQxZoneData* zone = m_World.GetZone(m_Map.GetTownMapZone(n));
+        KtButton* button = nullptr;
+        if (zone && zone->MapButtonX != -1) {
+            button = KtButton::Make(u"QxUI_Tz3.Minimap.MapButton_ZoomIn1", u"QxUI_Tz3.Minimap.MapButton_ZoomIn2", 0);
+            if (button) {
+                button->SetControlID(TownMapButtonBase + n);
+                if (KtWndHandle* handle = RegisterChildWindow(button, 0x100002)) button->SetHandle(handle);
+            }
+        }
+        m_TownMapButtons.AddItem(button);
+        m_TownMapTextures.AddItem(zone ? KtObject::LoadTexture(FString::Printf(u"%s.%s", TownMapPackage, *zone->TownMapName), 1)
+                                       : nullptr);
+        if (button) PlaceTownMapButton(n, 0);
+    }
+    for (INT k = 0; k < 6; ++k) m_Tiles[k] = KtObject::LoadTexture(FString::Printf(u"%s%d", WorldMapPackage, k + 1), 1);
+    unguard;
+}
+
+void KtMinimapWnd::PlaceTownMapButton(INT n, UBOOL rangeTest) {
+    KtButton* button = GetTownMapButton(n);
+    const FQxZoneData* zone = m_World.GetZone(m_Map.GetTownMapZone(n));
+    if (!button || !zone) return;
+    INT x = zone->MapButtonX - m_Map.GetViewX(), y = zone->MapButtonY - m_Map.GetViewY();
+    if (rangeTest && !(x >= 0 && (FLOAT)x <= m_rect.width && y >= 0 && (FLOAT)y <= m_rect.height)) x = y = 9999;
+    button->MoveWindowClient(x, y);
+    button->SetWindowSize((FLOAT)TownMapButtonSize, (FLOAT)TownMapButtonSize);
+}
+
+void KtMinimapWnd::AdjustReduceBtn() {
+    XMLUIManager::RaiseUIEvent(m_Map.GetCurrentMap() != 0 ? EVENT_TownMap : EVENT_WorldMap);
+}
+
+void KtMinimapWnd::RearrangeOpenTownMapButton(INT map) {
+    for (INT n = 0; n < m_TownMapButtons.Num(); ++n) {
+        KtButton* button = m_TownMapButtons(n);
+        if (!button) continue;
+        if (map != 0) {
+            if (button->IsShowWindow(0)) button->HideWindow();
+            continue;
+        }
+        if (!button->IsShowWindow(0)) button->ShowWindow();
+        PlaceTownMapButton(n, 1);
+    }
+}
+
+void KtMinimapWnd::RefreshButtonLoc() {
+    if (m_Map.GetCurrentMap() != 0) return;
+    for (INT n = 0; n < m_TownMapButtons.Num(); ++n) {
+        if (!m_TownMapButtons(n)) continue;
+        m_TownMapButtons(n)->ShowWindow();
+        PlaceTownMapButton(n, 0);
+    }
+}
+
+void KtMinimapWnd::InitPosition() {
+    guard(KtMinimapWnd::InitPosition);
+    if (!m_Map.InitPosition()) return;
+    AdjustReduceBtn();
+    RearrangeOpenTownMapButton(m_Map.GetCurrentMap());
+    unguard;
+}
+
+void KtMinimapWnd::AdjustMapView(INT x, INT y, INT z, UBOOL keepMap, UBOOL snap) {
+    guard(KtMinimapWnd::AdjustMapView);
+    if (!m_Map.AdjustMapView(x, y, z, keepMap, snap)) return;
+    AdjustReduceBtn();
+    RearrangeOpenTownMapButton(m_Map.GetCurrentMap());
+    unguard;
+}
+
+INT KtMinimapWnd::ReduceBtnClick() {
+    guard(KtMinimapWnd::ReduceBtnClick);
+    if (m_Map.ReduceToWorldMap()) {
+        INT x = 0, y = 0, z = 0;
+        m_World.GetPlayerPosition(x, y, z);
+        AdjustMapView(x, y, z, 1, 0);
+        RearrangeOpenTownMapButton(0);
+    }
+    SetFocus();
+    return 1;
+    unguard;
+}
+
+INT KtMinimapWnd::OnBtnClick(INT controlID) {
+    guard(KtMinimapWnd::OnBtnClick);
+    const INT n = controlID - TownMapButtonBase;
+    if (n < 0 || n >= TownMapButtonsHandled) return 0;
+    const KtMinimapMap::OpenResult result = m_Map.OpenTownMap(n);
+    if (result == KtMinimapMap::OPEN_Unchanged) return 1;
+    for (KtButton* button : m_TownMapButtons)
+        if (button) button->HideWindow();
+    XMLUIManager::RaiseUIEvent(EVENT_TownMap);
+    if (result == KtMinimapMap::OPEN_NoSize) return 0;
+    SetFocus();
+    return 1;
+    unguard;
+}
+
+INT KtMinimapWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (KtWnd::DispatchWndMsg(message, wParam, lParam)) return 1;
+    if (message == KWM_NOTIFY && (INT)wParam >= TownMapButtonBase &&
+        (INT)wParam <= TownMapButtonBase + TownMapButtonsHandled)
+        return OnBtnClick((INT)wParam) > 0;
+    return 0;
+}
+
+void KtMinimapWnd::ShowWindow() {
+    KtWnd::ShowWindow();
+    XMLUIManager::RaiseUIEvent(EVENT_WorldMap);
+}
+
+void KtMinimapWnd::Clear() { m_Targets.Empty(); }
+
+void KtMinimapWnd::AddTargetLoc(INT x, INT y, INT z) {
+    if (x != 0 && y != 0 && z != 0) m_Targets.AddItem(RadarTargetLoc{x, y, z});
+}
+
+void KtMinimapWnd::DeleteTargetLoc(INT x, INT y, INT z) { m_Targets.RemoveItem(RadarTargetLoc{x, y, z}); }
+
+void KtMinimapWnd::SetQuestOn(INT on) {
+    m_bQuestOn = on;
+    if (!on)
+        if (KConsoleWnd* console = Console()) console->SetTargetPos(0.f, 0.f, 0.f);
+}
+
+void KtMinimapWnd::DrawGridIcon(const FString& texture, const FString& overlapTexture, FLOAT x, FLOAT y, FLOAT,
+                                INT clear, INT offsetX, INT offsetY, const FString& text) {
+    guard(KtMinimapWnd::DrawGridIcon);
+    if (clear) m_GridIcons.Empty();
+    INT mx = 0, my = 0;
+    m_Map.GetTargetMinimapPosition(appTrunc(x), appTrunc(y), mx, my, 0);
+    MinimapGridIcon icon;
+    icon.CellX = appTrunc((FLOAT)mx / 61.0f);
+    icon.CellY = appTrunc((FLOAT)my / 61.0f);
+    icon.X = icon.CellX * KtMinimapMap::GridCell + offsetX;
+    icon.Y = icon.CellY * KtMinimapMap::GridCell + offsetY;
+    icon.Width = KtMinimapMap::GridCell - 2 * offsetX;
+    icon.Height = KtMinimapMap::GridCell - 2 * offsetY;
+    UBOOL occupied = 0;
+    for (INT i = m_GridIcons.Num() - 1; i >= 0; --i)
+        if (m_GridIcons(i).CellX == icon.CellX && m_GridIcons(i).CellY == icon.CellY) {
+            m_GridIcons.Remove(i);
+            occupied = 1;
+        }
+    KWndUtil::GetNewLineString(text, icon.Text);
+    icon.Texture = KtObject::LoadTexture(occupied ? overlapTexture : texture, 1);
+    if (icon.Texture) m_GridIcons.AddItem(icon);
+    unguard;
+}
+
+void KtMinimapWnd::ToWindow(INT x, INT y, INT& wx, INT& wy) const {
+    m_Map.GetTargetMinimapPosition(x, y, wx, wy, m_Map.GetCurrentMap());
+    wx -= m_Map.GetViewX();
+    wy -= m_Map.GetViewY();
+}
+
+UBOOL KtMinimapWnd::InMarkRange(INT x, INT y) const {
+    return MarkMargin <= x && x <= appTrunc(m_rect.width) - MarkMargin && MarkMargin <= y &&
+           y < appTrunc(m_rect.height) - MarkMargin;
+}
+
+UBOOL KtMinimapWnd::GetQuestTarget(INT& x, INT& y) const {
+    FLOAT position[3] = {0.f, 0.f, 0.f};
+    if (KConsoleWnd* console = Console()) console->GetTargetPos(position);
+    const INT qx = appTrunc(position[0]), qy = appTrunc(position[1]), qz = appTrunc(position[2]);
+    if (qx == 0 && qy == 0 && qz == 0) return 0;
+    ToWindow(qx, qy, x, y);
+    return 1;
+}
+
+INT KtMinimapWnd::OnPaint(KtGDevice* device) {
+    guard(KtMinimapWnd::OnPaint);
+    if (!device) return 0;
+    device->SetOrigin(m_rect.position.x, m_rect.position.y);
+    device->SetClip(m_rect.position.x, m_rect.position.y, m_rect.width, m_rect.height);
+    const INT map = m_Map.GetCurrentMap();
+    UTexture* town = nullptr;
+    for (INT n = 0; n < m_Map.GetTownMapCount(); ++n)
+        if (m_Map.GetTownMapZone(n) == map && n < m_TownMapTextures.Num()) town = m_TownMapTextures(n);
+    if (map != 0 && town) {
+        DrawTownMap(device, town);
+    } else {
+        DrawWorldMap(device);
+        DrawCursedWeaponIcon(device);
+        if (m_Flags[2]) DrawGrid(device);
+    }
+    if (m_Flags[3]) DrawMyLocation(device);
+    DrawMinimapTarget(device);
+    if (m_bQuestOn) DrawQuestTarget(device);
+    device->EndPaint();
+    device->SetOrigin(0, 0);
+    return 1;
+    unguard;
+}
+
+void KtMinimapWnd::DrawTownMap(KtGDevice* device, UTexture* texture) {
+    const INT w = appTrunc(m_rect.width), h = appTrunc(m_rect.height);
+    device->DrawTexture(0, 0, w, h, m_Map.GetViewX(), m_Map.GetViewY(), w, h, texture, 255, 1);
+}
+
+void KtMinimapWnd::DrawWorldMap(KtGDevice* device) {
+    for (INT column = 0; column < 2; ++column)
+        for (INT row = 0; row < 3; ++row) {
+            INT u = 0, dx = 0, w = 0, v = 0, dy = 0, h = 0;
+            TileCut(column * KtMinimapMap::TileSize, m_Map.GetViewX(), m_rect.width, u, dx, w);
+            TileCut(row * KtMinimapMap::TileSize, m_Map.GetViewY(), m_rect.height, v, dy, h);
+            UTexture* tile = m_Tiles[column + 2 * row];
+            if (w > 0 && h > 0 && tile) device->DrawTexture(dx, dy, w, h, u, v, w, h, tile, 255, 1);
+        }
+}
+
+void KtMinimapWnd::DrawCursedWeaponIcon(KtGDevice* device) {
+    for (const MinimapGridIcon& icon : m_GridIcons) {
+        const INT x = icon.X - m_Map.GetViewX(), y = icon.Y - m_Map.GetViewY();
+        if (x >= -61 && (FLOAT)x < m_rect.width + 61.f && y >= -61 && (FLOAT)y < m_rect.height + 61.f)
+            device->DrawTexture(x, y, icon.Width, icon.Height, 0, 0, icon.Width, icon.Height, icon.Texture, 255, 1);
+    }
+}
+
+void KtMinimapWnd::DrawGrid(KtGDevice* device) {
+    const INT cell = KtMinimapMap::GridCell;
+    INT gx = cell - m_Map.GetViewX() % cell, column = m_Map.GetViewX() / cell + 20;
+    INT gy = cell - m_Map.GetViewY() % cell, row = m_Map.GetViewY() / cell + 20;
+    for (INT i = 0; i <= appTrunc(m_rect.width / (FLOAT)cell); ++i, gx += cell, ++column) {
+        const FString number = FString::Printf(u"%d", column);
+        KtSize size;
+        KtGDevice::GetTextSize(size, *number);
+        if (gx > 15) device->DrawTextW(gx - size.width / 2, 2, COLOR_GridText, *number);
+        device->DrawLine(gx, size.height, gx, appTrunc(m_rect.height), COLOR_GridLine, 1);
+    }
+    for (INT i = 0; i <= appTrunc(m_rect.height / (FLOAT)cell); ++i, gy += cell, ++row) {
+        const FString number = FString::Printf(u"%d", row + 1);
+        KtSize size;
+        KtGDevice::GetTextSize(size, *number);
+        if (gy > 20) device->DrawTextW(0, gy - size.height / 2, COLOR_GridText, *number);
+        device->DrawLine(size.width, gy, appTrunc(m_rect.width), gy, COLOR_GridLine, 1);
+    }
+}
+
+void KtMinimapWnd::DrawMyLocation(KtGDevice* device) {
+    INT x = 0, y = 0;
+    m_Map.GetPlayerMinimapPosition(x, y, m_Map.GetCurrentMap());
+    m_nMyLocX = x - m_Map.GetViewX();
+    m_nMyLocY = y - m_Map.GetViewY();
+    if (m_pMyLocTexture && InMarkRange(m_nMyLocX, m_nMyLocY)) device->DrawMinimapLoc(m_nMyLocX, m_nMyLocY, m_pMyLocTexture, 255);
+}
+
+void KtMinimapWnd::DrawMinimapTarget(KtGDevice* device) {
+    if (!m_pTargetTexture) return;
+    for (const RadarTargetLoc& target : m_Targets) {
+        INT x = 0, y = 0;
+        ToWindow(target.x, target.y, x, y);
+        if (InMarkRange(x, y)) device->DrawTexture(x - 16, y - 31, 32, 32, 0, 0, 32, 32, m_pTargetTexture, 255, 1);
+    }
+}
+
+void KtMinimapWnd::DrawQuestTarget(KtGDevice* device) {
+    INT x = 0, y = 0;
+    if (m_pQuestTexture && GetQuestTarget(x, y))
+        device->DrawTexture(x, y - 20, 32, 32, 0, 0, 32, 32, m_pQuestTexture, 255, 1);
+}
+
+INT KtMinimapWnd::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
+    guard(KtMinimapWnd::OnLButtonDown);
+    KtWnd::OnLButtonDown(wParam, lParam);
+    const INT x = GET_X_LPARAM(lParam) - m_rect.position.x, y = GET_Y_LPARAM(lParam) - m_rect.position.y;
+    if (0 < x && (FLOAT)x <= m_rect.width && 0 < y && (FLOAT)y <= m_rect.height) {
+        m_nLastX = x;
+        m_nLastY = y;
+        KtObject::SetQxCursor(3, nullptr, nullptr);
+        KtObject::LockQxCursor();
+    }
+    return 1;
+    unguard;
+}
+
+INT KtMinimapWnd::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
+    guard(KtMinimapWnd::OnLButtonUp);
+    KtWnd::OnLButtonUp(wParam, lParam);
+    KtObject::UnlockQxCursor();
+    return 1;
+    unguard;
+}
+
+INT KtMinimapWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
+    guard(KtMinimapWnd::OnMouseMove);
+    const INT x = GET_X_LPARAM(lParam) - m_rect.position.x, y = GET_Y_LPARAM(lParam) - m_rect.position.y;
+    const INT width = appTrunc(m_rect.width), height = appTrunc(m_rect.height);
+    if ((wParam & 1) && 0 < x && (FLOAT)x <= m_rect.width && 0 < y && (FLOAT)y <= m_rect.height) {
+        const INT map = m_Map.GetCurrentMap();
+        auto drag = [](INT view, INT d, INT limit) { return d < 1 ? Max(view + d, 0) : Min(view + d, limit); };
+        const INT dx = m_nLastX - x, dy = m_nLastY - y;
+        m_Map.SetView(drag(m_Map.GetViewX(), dx, appTrunc((FLOAT)m_Map.GetMapWidth(map) - m_rect.width)),
+                      drag(m_Map.GetViewY(), dy, appTrunc((FLOAT)m_Map.GetMapHeight(map) - m_rect.height)));
+        RefreshButtonLoc();
+    }
+    m_bMyLocHover = 11 < m_nMyLocX && m_nMyLocX <= width - 12 && 11 < m_nMyLocY && m_nMyLocY < height - 12 &&
+                    Abs(x - m_nMyLocX) <= 10 && Abs(y - m_nMyLocY) <= 10;
+    if (m_Map.GetCurrentMap() == 0) {
+        m_bIconTooltip = 0;
+        for (const MinimapGridIcon& icon : m_GridIcons) {
+            const INT ix = icon.X - m_Map.GetViewX(), iy = icon.Y - m_Map.GetViewY();
+            if (ix <= x && x < ix + 61 && iy <= y && y < iy + 61) {
+                m_nTooltipX = ix;
+                m_nTooltipY = iy;
+                m_bIconTooltip = 1;
+                break;
+            }
+        }
+    }
+    INT qx = 0, qy = 0;
+    if (m_bQuestOn)
+        m_bQuestHover = GetQuestTarget(qx, qy) && 5 <= qx && qx <= width - 5 && 5 <= qy && qy < height - 5 &&
+                        qx <= x && x <= qx + 20 && qy - 20 <= y && y <= qy;
+    m_nLastX = x;
+    m_nLastY = y;
+    return 1;
+    unguard;
+}

@@ -1,0 +1,117 @@
+// The minimap control: the world map assembled from six tiles, or a zone's town map, with the
+// town-map buttons, grid icons, the grid, the player's mark, target marks and the quest mark;
+// dragging moves the view. The map model (KtMinimapMap) holds the map shown, the view and the
+// conversions; this window draws them and answers the pointer and the scripts.
+#pragma once
+
+#include "KtMinimapGameWorld.h"
+#include "KtMinimapMap.h"
+#include "KtWnd.h"
+#include "RadarTargetLoc.h"
+
+class KtButton;
+class UTexture;
+
+// An icon placed in a grid cell of the world map.
+struct MinimapGridIcon {
+    UTexture* Texture = nullptr;
+    INT X = 0, Y = 0;  // map position of the icon's rectangle
+    INT CellX = 0, CellY = 0;
+    INT Width = 0, Height = 0;
+    FString Text;
+};
+
+class KWINDOW_API KtMinimapWnd : public KtWnd {
+    DECLARE_CLASS(KtMinimapWnd, KtWnd, 0, KWindow)
+public:
+    enum : INT {
+        TownMapButtonBase = 0xB01000,
+        TownMapButtonsHandled = 32,
+        TownMapButtonSize = 26,
+        EVENT_TownMap = 1870,
+        EVENT_WorldMap = 1880,
+        MarkMargin = 12,
+    };
+    enum : DWORD { COLOR_GridLine = 0x40000000, COLOR_GridText = 0xFFDCDCDC };
+
+    // Made through the class alone every flag is on.
+    KtMinimapWnd();
+    KtMinimapWnd(BYTE showTime, BYTE showTown, BYTE showGrid, BYTE showMyLocMark, BYTE showMyLocText,
+                 BYTE showSSQText);
+
+    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
+    INT OnCreate() override;
+    INT OnDestroy() override;
+    void ShowWindow() override;
+    void Clear() override;
+    void SetWindowSize(FLOAT width, FLOAT height) override;
+    INT OnPaint(KtGDevice* device) override;
+    INT OnMouseMove(WPARAM wParam, LPARAM lParam) override;
+    INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
+    INT OnLButtonUp(WPARAM wParam, LPARAM lParam) override;
+    // A town-map button: opens that town map. 0 for a number beyond the buttons handled.
+    virtual INT OnBtnClick(INT controlID);
+
+    // What the scripts call.
+    void InitPosition();
+    void AdjustMapView(INT x, INT y, INT z, UBOOL keepMap, UBOOL snap);
+    INT ReduceBtnClick();
+    void AddTargetLoc(INT x, INT y, INT z);
+    void DeleteTargetLoc(INT x, INT y, INT z);
+    void SetQuestOn(INT on);
+    void SetSSQStatus(INT status) { m_nSSQStatus = status; }
+    void DrawGridIcon(const FString& texture, const FString& overlapTexture, FLOAT x, FLOAT y, FLOAT z, INT clear,
+                      INT offsetX, INT offsetY, const FString& text);
+    void DeleteAllCursedWeaponIcon() { m_GridIcons.Empty(); }
+    UBOOL IsOverlapped(INT x1, INT y1, INT x2, INT y2) const { return m_Map.IsOverlapped(x1, y1, x2, y2); }
+
+    KtMinimapMap& GetMap() { return m_Map; }
+    const TArray<RadarTargetLoc>& GetTargets() const { return m_Targets; }
+    const TArray<MinimapGridIcon>& GetGridIcons() const { return m_GridIcons; }
+    KtButton* GetTownMapButton(INT n) const { return n >= 0 && n < m_TownMapButtons.Num() ? m_TownMapButtons(n) : nullptr; }
+    INT GetSSQStatus() const { return m_nSSQStatus; }
+    INT IsQuestOn() const { return m_bQuestOn; }
+    INT IsMyLocationHover() const { return m_bMyLocHover; }
+    INT IsQuestHover() const { return m_bQuestHover; }
+    INT IsIconTooltipShown() const { return m_bIconTooltip; }
+    BYTE GetFlag(INT index) const { return index >= 0 && index < 6 ? m_Flags[index] : 0; }
+
+private:
+    void InitializeMapDisplay();
+    void AdjustReduceBtn();
+    void RearrangeOpenTownMapButton(INT map);
+    void RefreshButtonLoc();
+    void PlaceTownMapButton(INT n, UBOOL rangeTest);
+    // A world position on the current map, relative to the window.
+    void ToWindow(INT x, INT y, INT& wx, INT& wy) const;
+    UBOOL InMarkRange(INT x, INT y) const;
+
+    void DrawWorldMap(KtGDevice* device);
+    void DrawTownMap(KtGDevice* device, UTexture* texture);
+    void DrawCursedWeaponIcon(KtGDevice* device);
+    void DrawGrid(KtGDevice* device);
+    void DrawMyLocation(KtGDevice* device);
+    void DrawMinimapTarget(KtGDevice* device);
+    void DrawQuestTarget(KtGDevice* device);
+    UBOOL GetQuestTarget(INT& x, INT& y) const;
+
+    KtMinimapGameWorld m_World;
+    KtMinimapMap m_Map{m_World};
+    BYTE m_Flags[6] = {1, 1, 1, 1, 1, 1};
+    UTexture* m_Tiles[6] = {};
+    TArray<KtButton*> m_TownMapButtons;     // per town-map number; null for a zone without a button
+    TArray<UTexture*> m_TownMapTextures;    // per town-map number
+    TArray<RadarTargetLoc> m_Targets;
+    TArray<MinimapGridIcon> m_GridIcons;
+    UTexture* m_pMyLocTexture = nullptr;
+    UTexture* m_pTargetTexture = nullptr;
+    UTexture* m_pQuestTexture = nullptr;
+    INT m_nSSQStatus = 0;
+    INT m_bQuestOn = 0;
+    INT m_bMyLocHover = 0;
+    INT m_bQuestHover = 0;
+    INT m_bIconTooltip = 0;
+    INT m_nMyLocX = 0, m_nMyLocY = 0;
+    INT m_nLastX = 0, m_nLastY = 0;
+    INT m_nTooltipX = 0, m_nTooltipY = 0;
+};
