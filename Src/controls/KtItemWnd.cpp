@@ -7,6 +7,8 @@
 #include "AActor.h"
 #include "KtCoolTimeIcon.h"
 #include "KtCooltimeManager.h"
+#include "KtDialogBoxInfo.h"
+#include "KtGaraDialogBox.h"
 #include "KtGDevice.h"
 #include "KtItem.h"
 #include "KtSliderBar.h"
@@ -85,7 +87,11 @@ void KtItemWnd::ShowWindow() {
 }
 
 void KtItemWnd::HideWindow() {
-    UnpopItemDlg();
+    // A dialog this grid opened does not outlive it on screen.
+    if (KConsoleWnd* console = Console())
+        for (INT first = 1; first >= 0; --first)
+            if (KtGaraDialogBox* box = console->GetSystemDialogBox(first))
+                if (box->GetOwner() && box->GetOwner() == GetHandle()) box->HideWindow();
     KtWnd::HideWindow();
 }
 
@@ -258,10 +264,19 @@ INT KtItemWnd::SetUnselectedTexture(const FString& name, INT width, INT height) 
     return LoadCellTexture(name, width, height, m_pUnselectedTexture, m_nUnselectedWidth, m_nUnselectedHeight, 1);
 }
 
+INT KtItemWnd::PopItemDlg(KtDialogBoxInfo info) {
+    if (KConsoleWnd* console = Console()) console->ShowDialogBox(info);
+    m_bItemDialog = 1;
+    return 1;
+}
+
 INT KtItemWnd::UnpopItemDlg() {
     // The item dialog is the native root window's first system dialog box.
-    if (!m_bItemDialog) return 0;
-    if (KConsoleWnd* console = Console()) console->HideSystemDialogBox();
+    KConsoleWnd* console = Console();
+    KtGaraDialogBox* box = console ? console->GetSystemDialogBox(1) : nullptr;
+    if (!box || !box->IsShowWindow(0)) return 0;
+    box->Clear();
+    box->HideWindow();
     m_bItemDialog = 0;
     return 1;
 }
@@ -312,10 +327,11 @@ INT KtItemWnd::OnPaint(KtGDevice* device) {
         }
     m_nSelectedCellX = m_nSelectedCellY = -1;
     INT selectedIndex = -1;
+    KConsoleWnd* console = Console();
     for (INT i = first; i < m_Items.Num(); ++i) {
         INT x, y;
         CellOf(i, x, y);
-        if (y - m_nOffsetY - 1 >= limit) break;
+        if (y >= limit) break;
         KtItem* item = m_Items(i);
         if (!item) continue;
         const INT w = m_nCellWidth, h = m_nCellHeight;
@@ -336,6 +352,9 @@ INT KtItemWnd::OnPaint(KtGDevice* device) {
         if ((!IsEnable() || item->Disabled) && m_pDisabledTexture)
             device->DrawTextureRect(x, y, w, h, m_pDisabledTexture, 1, 255);
         if (item->ShowCount) device->DrawTextW(x, y, 0xFFFF0000, *FString::Printf(TEXT("%d"), item->ItemNum));
+        if (item->ItemSubType == SUBTYPE_Skill && item->IsToggleSkill() && m_pToggleTexture && console &&
+            console->IsToggleOn(item->ClassID))
+            device->DrawTextureRect(x, y, w, h, m_pToggleTexture, 1, 255);
         if (m_bUseCoolTime) DrawCoolTime(device, item, x, y);
         if (item->Lock && m_pDisabledTexture) device->DrawTextureRect(x, y, w, h, m_pDisabledTexture, 1, 255);
         if (UTexture* fore = item->GetForeTexture()) device->DrawTexture(x, y, w, h, 0, 0, w, h, fore, 255, 1);
@@ -343,7 +362,6 @@ INT KtItemWnd::OnPaint(KtGDevice* device) {
     if (m_bFaded && m_pSlotLockTexture)
         device->DrawTextureRect(0, 0, appTrunc(m_rect.width), appTrunc(m_rect.height), m_pSlotLockTexture, 1, 255);
     KtItem* dragged = nullptr;
-    KConsoleWnd* console = Console();
     if (console && console->GetDragDropState(&dragged, nullptr) == KConsoleWnd::DDS_Item && selectedIndex >= 0 &&
         dragged == m_Items(selectedIndex) && m_pTooltip)
         m_pTooltip->DrawSimpleTooltip(device, dragged->GetTooltipInfo(), m_nSelectedCellX, m_nSelectedCellY, m_rect);

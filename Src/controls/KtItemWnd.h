@@ -7,6 +7,7 @@
 #include "KtScrollWnd.h"
 
 class KtItem;
+class KtDialogBoxInfo;
 struct FItemInfo;
 struct KtItemInfo;
 class UTexture;
@@ -54,6 +55,8 @@ public:
     virtual INT SetBackgroundTexture(const FString& name, INT width, INT height);
     virtual INT SetSelectedTexture(const FString& name, INT width, INT height);
     virtual INT SetUnselectedTexture(const FString& name, INT width, INT height);
+    // Shows the dialog through the console and remembers that this grid opened one.
+    virtual INT PopItemDlg(KtDialogBoxInfo info);
     virtual INT UnpopItemDlg();
     virtual INT ClearSelect();
 
@@ -91,6 +94,7 @@ public:
     INT IsNoSelect() const { return m_bNoSelect; }
     INT IsNoDrag() const { return m_bNoDrag; }
     INT IsButtonClick() const { return m_bButtonClick; }
+    INT HasItemDialog() const { return m_bItemDialog; }
     UTexture* GetBackgroundTexture() const { return m_pBackgroundTexture; }
     UTexture* GetOutlineTexture() const { return m_pOutlineTexture; }
 

@@ -1,17 +1,22 @@
 // The item grid: rows and the slider, the hit test, selection and the item events, the drag
-// with the Alt split, scrolling by rows and the wheel, and the cool-time overlay with its end
-// effect and sound.
+// with the Alt split, scrolling by rows and the wheel, the cool-time overlay with its end effect
+// and sound, the paint's layers and row stop, button-click mode, the release that ends a skill's
+// wait for its target, replacing and clearing items under a drag, and the double click.
 #include "ControlsWorld.h"
 
 #include "AppTime.h"
 #include "KeyState.h"
 #include "KtCooltimeManager.h"
+#include "KtDataManager.h"
+#include "FQxGameData.h"
+#include "GameDataBuilder.h"
 #include "KtItem.h"
 #include "KtItemWnd.h"
 #include "KtSliderBar.h"
 #include "ScriptStructs.h"
 #include "UMaterial.h"
 
+#include <cctype>
 #include <vector>
 
 namespace {
@@ -21,6 +26,7 @@ protected:
     void SetUp() override {
         ControlsTest::SetUp();
         UTexture::Declare(u"Icons.Acorn", 32, 32);
+        UTexture::Declare(u"Icons.Frost", 32, 32);
         Win32ResetKeyState();
     }
     void TearDown() override {
@@ -211,6 +217,186 @@ TEST_F(ItemWndTest, CoolTimesTurnOverTheIconThenEndWithOneSound) {
     tiles = Paint();
     EXPECT_EQ(tiles.find("CooltimeEnd"), std::string::npos) << tiles;
     EXPECT_EQ(SoundCount("itemSound.cooltime_end"), 1);
+}
+
+// The texture names of the canvas calls of a paint pass, in order in lower case (the scroll parts,
+// drawn with the black fallback, left out).
+std::vector<std::string> Textures(const std::string& pass) {
+    std::vector<std::string> names;
+    for (size_t at = pass.find("tex="); at != std::string::npos; at = pass.find("tex=", at + 4)) {
+        std::string name = pass.substr(at + 4, pass.find_first_of(" ;", at + 4) - at - 4);
+        for (char& ch : name) ch = (char)std::tolower((unsigned char)ch);  // texture names ignore case
+        if (name != "default.blacktexture") names.push_back(name);
+    }
+    return names;
+}
+
+// The grid's own textures, loaded at creation.
+void DeclareGridTextures() {
+    for (const TCHAR* name : {u"qxui.kwindow.item_click", u"Default.ChatBack", u"Qx_SkillTime.ToggleEffect.ToggleEffect001",
+                              u"qxui_tz3.InventoryWnd.Inventory_OutLine", u"qxui_tz3.InventoryWnd.Inventory_OutLine_down"})
+        UTexture::Declare(name, 32, 32);
+}
+
+// The stop is the first row whose top reaches (cell height + 1) x rows: a one-row grid draws one
+// row, a taller one may start a row that the window's clip cuts.
+TEST_F(ItemWndTest, PaintStopsAtTheFirstRowBelowTheVisibleRows) {
+    struct Case {
+        INT Columns, Rows, Items, OffsetY, Icons;
+    } cases[] = {{5, 1, 10, 0, 5}, {5, 2, 12, 0, 12}, {5, 2, 10, 20, 10}, {5, 2, 10, 40, 5}, {4, 3, 7, 0, 7}};
+    for (const Case& c : cases) {
+        KtItemWnd* grid = Make(c.Columns, c.Rows);
+        grid->SetOffset(0, c.OffsetY);
+        Fill(grid, c.Items);
+        INT icons = 0;
+        for (const std::string& name : Textures(Paint()))
+            if (name == "icons.acorn") ++icons;
+        EXPECT_EQ(icons, c.Icons) << c.Columns << "x" << c.Rows << " offset " << c.OffsetY;
+        grid->HideWindow();
+    }
+}
+
+TEST_F(ItemWndTest, EachCellDrawsItsLayersInOrder) {
+    UTexture::Declare(u"Marks.Fore", 32, 32);
+    DeclareGridTextures();
+    Console->CreateManagers();  // the data store holds the active buffs
+    FGameDataBuilder(*GQxGameData).Skill(730, 1, u"Frost Ward", u"Icons.Frost");
+    GQxGameData->Skills.Find(FQxGameData::MakeKey(730, 1))->OperateType = 3;  // a toggle skill
+    KtItemWnd* grid = Make(5, 1);
+    KtItemInfo info;
+    info.ClassID = 730;
+    info.Level = 1;
+    info.ItemSubType = KtItemWnd::SUBTYPE_Skill;
+    info.ItemNum = 12;
+    info.ShowCount = 1;
+    info.Disabled = 1;
+    info.Lock = 1;
+    KtCopyItemText(info.IconName, u"Icons.Frost");
+    KtCopyItemText(info.ForeTexture, u"Marks.Fore");
+    grid->AddItem(info);
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, 110, 60);
+    Send(WM_LBUTTONUP, 0, 110, 60);
+
+    struct Case {
+        BOOL ToggleOn;
+        std::vector<std::string> Layers;
+    } cases[] = {
+        {FALSE, {"icons.frost", "qxui.kwindow.item_click", "default.chatback", "default.chatback", "marks.fore"}},
+        {TRUE,
+         {"icons.frost", "qxui.kwindow.item_click", "default.chatback", "qx_skilltime.toggleeffect.toggleeffect001",
+          "default.chatback", "marks.fore"}},
+    };
+    for (const Case& c : cases) {
+        if (c.ToggleOn) {
+            KtItem* buff = ConstructObject<KtItem>();
+            buff->ClassID = 730;
+            Console->GetDataManager()->BuffAddList(buff);
+        }
+        EXPECT_EQ(Textures(Paint()), c.Layers) << c.ToggleOn;
+        // The count sits at the cell's top-left corner in red, after the disabled mark.
+        const std::string texts = Paint(CANVAS_Text);
+        EXPECT_NE(texts.find("\"12\""), std::string::npos) << texts;
+        EXPECT_NE(texts.find("FFFF0000"), std::string::npos) << texts;
+    }
+}
+
+TEST_F(ItemWndTest, ButtonClickModeDrawsOutlinesAndDropsTheSelectionAtRelease) {
+    DeclareGridTextures();
+    KtItemWnd* grid = Place(ConstructObjectWith<KtItemWnd>(5, 1, 0, 32, 32, 0, 0, 0, 0, 1), "Pads", 0, 0, 175, 32);
+    Fill(grid, 2);
+    EXPECT_EQ(Textures(Paint()), (std::vector<std::string>{"icons.acorn", "qxui_tz3.inventorywnd.inventory_outline",
+                                                            "icons.acorn", "qxui_tz3.inventorywnd.inventory_outline"}));
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, 140, 60);  // item 1
+    EXPECT_TRUE(grid->GetItemAt(1)->IsSelected());
+    EXPECT_EQ(Textures(Paint())[3], "qxui_tz3.inventorywnd.inventory_outline_down");
+    Send(WM_LBUTTONUP, 0, 140, 60);
+    EXPECT_NE(TakeEvents().find("OnClickItem(\"Pads\", 1)"), std::string::npos);
+    EXPECT_FALSE(grid->GetItemAt(1)->IsSelected());
+    EXPECT_EQ(grid->GetSelectedNum(), 1);  // the index stays, only the marks go
+    EXPECT_EQ(Textures(Paint())[3], "qxui_tz3.inventorywnd.inventory_outline");
+}
+
+TEST_F(ItemWndTest, AReleaseWhileASkillWaitsForItsTargetOnlyEndsTheWait) {
+    World->SpawnPlayerPawn(7);
+    APawn* pawn = Console->GetPlayerPawn();
+    ASSERT_NE(pawn, nullptr);
+    KtItemWnd* grid = Make();
+    Fill(grid, 2);
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, 110, 60);
+    TakeEvents();
+    pawn->ActionState = 6;
+    Send(WM_LBUTTONUP, 0, 110, 60);
+    EXPECT_EQ(pawn->ActionState, 0);
+    EXPECT_EQ(TakeEvents().find("OnClickItem"), std::string::npos);
+    EXPECT_TRUE(grid->IsMouseDown());  // the press's flags outlive the ignored release
+    Send(WM_LBUTTONUP, 0, 110, 60);
+    EXPECT_NE(TakeEvents().find("OnClickItem(\"Bag\", 0)"), std::string::npos);
+    EXPECT_FALSE(grid->IsMouseDown());
+}
+
+TEST_F(ItemWndTest, SetItemClearAndDeleteCancelTheDragOfTheirItem) {
+    KtItemWnd* grid = Make();
+    Fill(grid, 3);
+    struct Case {
+        const char* Step;
+        INT Index;
+    } cases[] = {{"SetItem", 1}, {"DeleteItem", 2}, {"Clear", 0}};
+    for (const Case& c : cases) {
+        Console->SetDragDropState(KConsoleWnd::DDS_ShortcutItem, grid->GetItemAt(c.Index), nullptr, grid);
+        const std::string step = c.Step;
+        if (step == "SetItem") {
+            FItemInfo info;
+            info.ClassID = 900;
+            info.Name = u"Frost Shard";
+            info.IconName = u"Icons.Frost";
+            EXPECT_EQ(grid->SetItem(c.Index, info), 1);
+            EXPECT_EQ(grid->SetItem(3, info), 0);
+            EXPECT_EQ(grid->SetItem(-1, info), 0);
+            ASSERT_EQ(grid->GetItemNum(), 3);
+            EXPECT_EQ(grid->GetItemAt(1)->ClassID, 900);
+            EXPECT_EQ(FString(grid->GetItemAt(1)->Name), FString(u"Frost Shard"));
+            EXPECT_EQ(Textures(Paint())[1], "icons.frost");
+        } else if (step == "DeleteItem") {
+            EXPECT_EQ(grid->DeleteItem(c.Index), 1);
+            EXPECT_EQ(grid->GetItemNum(), 2);
+            EXPECT_EQ(grid->GetSelectedIndex(), -1);
+        } else {
+            grid->OnMouseMove(0, MAKELPARAM(110, 60));
+            grid->Clear();
+            EXPECT_EQ(grid->GetItemNum(), 0);
+            EXPECT_EQ(grid->GetHoverIndex(), -1);
+            EXPECT_EQ(grid->GetFirstRow(), 0);
+            EXPECT_EQ(grid->GetTotalRows(), 0);
+        }
+        EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), KConsoleWnd::DDS_None) << c.Step;
+    }
+    // A drag of another window's item is left alone.
+    Fill(grid, 2);
+    KtItem* foreign = ConstructObject<KtItem>();
+    Console->SetDragDropState(KConsoleWnd::DDS_ShortcutItem, foreign, nullptr, nullptr);
+    grid->DeleteItem(0);
+    EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), KConsoleWnd::DDS_ShortcutItem);
+    Console->SetDragDropState(KConsoleWnd::DDS_None, nullptr, nullptr, nullptr);
+    delete foreign;
+}
+
+TEST_F(ItemWndTest, ADoubleClickReportsTheHoveredItemOnAnEnabledGrid) {
+    KtItemWnd* grid = Make();
+    Fill(grid, 3);
+    grid->OnMouseMove(0, MAKELPARAM(170, 60));  // item 2
+    TakeEvents();
+    grid->OnLButtonDblClick(0, MAKELPARAM(170, 60));
+    const std::string events = TakeEvents();
+    const size_t plain = events.find("OnDBClickItem(\"Bag\", 2)");
+    ASSERT_NE(plain, std::string::npos) << events;
+    EXPECT_NE(events.find("OnDBClickItemWithHandle(", plain), std::string::npos) << events;
+    grid->SetEnable(0);
+    grid->OnLButtonDblClick(0, MAKELPARAM(170, 60));
+    EXPECT_EQ(TakeEvents().find("OnDBClickItem"), std::string::npos);
+    grid->SetEnable(1);
+    grid->OnMouseMove(0, MAKELPARAM(240, 60));  // an empty cell
+    grid->OnLButtonDblClick(0, MAKELPARAM(240, 60));
+    EXPECT_EQ(TakeEvents().find("OnDBClickItem"), std::string::npos);
 }
 
 }  // namespace
