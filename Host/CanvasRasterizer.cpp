@@ -208,6 +208,20 @@ void FCanvasRasterizer::Draw(const FCanvasCallList& calls, FHostImage& image)
         case CANVAS_Viewport:
             Fill(image, c.X, c.Y, c.W, c.H, SceneColor);
             break;
+        // The radar's background fills the clip (the radar window); a target is a dot at its x
+        // and y from the radar's corner; the player's map mark is its texture centred on the point.
+        case CANVAS_RadarBack:
+            Fill(image, m_clip.X0, m_clip.Y0, m_clip.X1 - m_clip.X0, m_clip.Y1 - m_clip.Y0, 0xFF000000u | c.Color);
+            break;
+        case CANVAS_RadarTarget:
+            Fill(image, appClampCoord((SQWORD)m_clip.X0 + c.X - 2), appClampCoord((SQWORD)m_clip.Y0 + c.Y - 2), 5, 5,
+                 RadarTargetColor);
+            break;
+        case CANVAS_MinimapLoc:
+            if (UTexture* t = FindTexture(c))
+                Region(image, appClampCoord((SQWORD)c.X - t->USize / 2), appClampCoord((SQWORD)c.Y - t->VSize / 2),
+                       t->USize, t->VSize, t, 0, 0, t->USize, t->VSize, white);
+            break;
         case CANVAS_Clip: {
             const long long x1 = (long long)c.X + std::max(c.W, 0), y1 = (long long)c.Y + std::max(c.H, 0);
             m_clip = {std::clamp(c.X, 0, image.Width()), std::clamp(c.Y, 0, image.Height()),

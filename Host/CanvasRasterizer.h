@@ -29,6 +29,8 @@ class FCanvasRasterizer {
 public:
     // The colour of a rendered scene's rectangle.
     static constexpr uint32_t SceneColor = 0xFF283848;
+    // A radar target's dot.
+    static constexpr uint32_t RadarTargetColor = 0xFFFFE070;
     // The largest glyph drawn, in pixels each way (the largest texture's side).
     static constexpr int MaxGlyphSize = 8192;
     // A texture whose texels are known (the PNG textures), or null.

@@ -622,8 +622,92 @@ TEXTURES = [
     ("SampleUI.Slider.ThumbDown", lambda: button(20, 16, *BUTTON_DOWN)),
 ]
 
+def save_rows(name, w, h, row):
+    """Writes a large texture row by row (row(y) answers the row's RGBA bytes)."""
+    parts = name.split(".")
+    path = os.path.join(ROOT, *parts[:-1], parts[-1] + ".png")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    raw = b"".join(b"\x00" + row(y) for y in range(h))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
+           chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def world_tile(k):
+    """World-map tile k (1 to 6) of 1024 x 1024: land in bands of green and sand, crossed every
+    128 pixels by a darker line, so that a moved view shows."""
+    col, row_index = (k - 1) % 2, (k - 1) // 2
+    land = bytes((70 + 12 * col, 110 + 10 * row_index, 60, 255))
+    sand = bytes((150, 140, 96, 255))
+    line = bytes((40, 60, 44, 255))
+
+    def row(y):
+        gy = row_index * 1024 + y
+        if gy % 128 == 0:
+            return line * 1024
+        band = land if (gy // 256) % 2 == 0 else sand
+        cells = []
+        for x in range(0, 1024, 64):
+            gx = col * 1024 + x
+            cells.append((line if gx % 128 == 0 else band) + band * 63)
+        return b"".join(cells)
+    return row
+
+
+def town_map(w, h):
+    water = bytes((46, 84, 130, 255))
+    quay = bytes((120, 116, 104, 255))
+
+    def row(y):
+        if y > h * 2 // 3:
+            return water * w
+        return (quay * (w // 8) + bytes((96, 92, 84, 255)) * (w // 8)) * 4
+    return row
+
+
+def minimap_mark(size, rgba, ring):
+    img = Image(size, size)
+    c = size / 2 - 0.5
+    for y in range(size):
+        for x in range(size):
+            d = math.hypot(x - c, y - c)
+            if d <= size / 2 - 1:
+                img.set(x, y, ring if d > size / 2 - 3 else rgba)
+    return img
+
+
+def map_button(pushed):
+    img = button(26, 26, (90, 110, 150, 255) if not pushed else (60, 80, 120, 255), (40, 50, 70, 255),
+                 (200, 210, 230, 255))
+    img.rect(8, 12, 18, 14, (240, 240, 240, 255))
+    img.rect(12, 8, 14, 18, (240, 240, 240, 255))
+    return img
+
+
+MINIMAP_TEXTURES = [
+    ("QxUI.MinimapWnd.MinimapPos", lambda: minimap_mark(12, (250, 220, 80, 255), (60, 40, 0, 255))),
+    ("QxUI.MinimapWnd.TargetPos", lambda: minimap_mark(32, (230, 60, 60, 255), (80, 0, 0, 255))),
+    ("QxUI_Tz3.Minimap.MapIcon_Mark", lambda: minimap_mark(32, (90, 200, 250, 255), (0, 40, 80, 255))),
+    ("QxUI_Tz3.Minimap.MapButton_ZoomIn1", lambda: map_button(False)),
+    ("QxUI_Tz3.Minimap.MapButton_ZoomIn2", lambda: map_button(True)),
+]
+
+
 if __name__ == "__main__":
     for name, draw in TEXTURES:
         draw().save(name)
         print("texture", name)
+    for name, draw in MINIMAP_TEXTURES:
+        draw().save(name)
+        print("texture", name)
+    for k in range(1, 7):
+        save_rows("QxFont.Minimap.tz4_worldmap%d" % k, 1024, 1024, world_tile(k))
+        print("texture", "QxFont.Minimap.tz4_worldmap%d" % k)
+    save_rows("QxFont.TownMap.sample_harbour", 512, 384, town_map(512, 384))
+    print("texture", "QxFont.TownMap.sample_harbour")
     sys.exit(0)

@@ -26,8 +26,8 @@ const FQxZoneData* KtMinimapMap::GetTownMapZoneData(INT map) const {
 
 void KtMinimapMap::GetMinimapPosition(INT& x, INT& y, INT map) const {
     if (map == 0) {
-        x = (INT)((double)(x + WorldOffsetX) * WorldScale);
-        y = (INT)((double)(y + WorldOffsetY) * WorldScale);
+        x = appSaturateInt(((double)x + WorldOffsetX) * WorldScale);
+        y = appSaturateInt(((double)y + WorldOffsetY) * WorldScale);
         return;
     }
     const FQxZoneData* zone = m_World.GetZone(map);
@@ -35,8 +35,8 @@ void KtMinimapMap::GetMinimapPosition(INT& x, INT& y, INT map) const {
         x = y = -1;
         return;
     }
-    x = (INT)((double)(x - zone->TownMapOriginX) * (double)zone->TownMapScale);
-    y = (INT)((double)(y - zone->TownMapOriginY) * (double)zone->TownMapScale);
+    x = appSaturateInt(((double)x - zone->TownMapOriginX) * (double)zone->TownMapScale);
+    y = appSaturateInt(((double)y - zone->TownMapOriginY) * (double)zone->TownMapScale);
 }
 
 INT KtMinimapMap::GetExceptLocID(INT x, INT y, INT z, UBOOL testZ) const {
@@ -108,8 +108,8 @@ UBOOL KtMinimapMap::IsOverlapped(INT x1, INT y1, INT x2, INT y2) const {
 
 INT KtMinimapMap::CentreAxis(INT p, FLOAT s, INT m) {
     if ((FLOAT)p < s / 2.f) return 0;
-    if ((FLOAT)m - s / 2.f < (FLOAT)p) return (INT)((FLOAT)m - s);
-    return (INT)((FLOAT)p - s / 2.f);
+    if ((FLOAT)m - s / 2.f < (FLOAT)p) return appTrunc((FLOAT)m - s);
+    return appTrunc((FLOAT)p - s / 2.f);
 }
 
 void KtMinimapMap::CentreView(INT px, INT py) {
@@ -140,8 +140,8 @@ UBOOL KtMinimapMap::AdjustMapView(INT x, INT y, INT z, UBOOL keepMap, UBOOL snap
     if (GetMapWidth(m_nCurrentMap) < 1 || GetMapHeight(m_nCurrentMap) < 1) return 0;
     GetMinimapLocationWithException(x, y, z, 1, m_nCurrentMap);
     if (snap) {
-        x = x / GridCell * GridCell + GridCell / 2;
-        y = y / GridCell * GridCell + GridCell / 2;
+        x = Saturate((SQWORD)(x / GridCell) * GridCell + GridCell / 2);
+        y = Saturate((SQWORD)(y / GridCell) * GridCell + GridCell / 2);
     }
     CentreView(x, y);
     return 1;

@@ -93,6 +93,10 @@ public:
     void GetGridNum(INT x, INT y, INT& cellX, INT& cellY) const;
     UBOOL IsOverlapped(INT x1, INT y1, INT x2, INT y2) const;
 
+    // A 64-bit result held to the range of INT: positions and sizes from scripts and zone records
+    // may be anywhere in it.
+    static INT Saturate(SQWORD v) { return v > 0x7FFFFFFF ? 0x7FFFFFFF : v < -0x7FFFFFFF - 1 ? -0x7FFFFFFF - 1 : (INT)v; }
+
     // One axis of centring: p the map position, s the window's extent, m the map's.
     static INT CentreAxis(INT p, FLOAT s, INT m);
     // Centres the view on a map position of the current map.

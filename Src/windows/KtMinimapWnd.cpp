@@ -98,7 +98,8 @@ void KtMinimapWnd::PlaceTownMapButton(INT n, UBOOL rangeTest) {
     KtButton* button = GetTownMapButton(n);
     const FQxZoneData* zone = m_World.GetZone(m_Map.GetTownMapZone(n));
     if (!button || !zone) return;
-    INT x = zone->MapButtonX - m_Map.GetViewX(), y = zone->MapButtonY - m_Map.GetViewY();
+    INT x = KtMinimapMap::Saturate((SQWORD)zone->MapButtonX - m_Map.GetViewX());
+    INT y = KtMinimapMap::Saturate((SQWORD)zone->MapButtonY - m_Map.GetViewY());
     if (rangeTest && !(x >= 0 && (FLOAT)x <= m_rect.width && y >= 0 && (FLOAT)y <= m_rect.height)) x = y = 9999;
     button->MoveWindowClient(x, y);
     button->SetWindowSize((FLOAT)TownMapButtonSize, (FLOAT)TownMapButtonSize);
@@ -210,10 +211,10 @@ void KtMinimapWnd::DrawGridIcon(const FString& texture, const FString& overlapTe
     MinimapGridIcon icon;
     icon.CellX = appTrunc((FLOAT)mx / 61.0f);
     icon.CellY = appTrunc((FLOAT)my / 61.0f);
-    icon.X = icon.CellX * KtMinimapMap::GridCell + offsetX;
-    icon.Y = icon.CellY * KtMinimapMap::GridCell + offsetY;
-    icon.Width = KtMinimapMap::GridCell - 2 * offsetX;
-    icon.Height = KtMinimapMap::GridCell - 2 * offsetY;
+    icon.X = KtMinimapMap::Saturate((SQWORD)icon.CellX * KtMinimapMap::GridCell + offsetX);
+    icon.Y = KtMinimapMap::Saturate((SQWORD)icon.CellY * KtMinimapMap::GridCell + offsetY);
+    icon.Width = KtMinimapMap::Saturate(KtMinimapMap::GridCell - 2 * (SQWORD)offsetX);
+    icon.Height = KtMinimapMap::Saturate(KtMinimapMap::GridCell - 2 * (SQWORD)offsetY);
     UBOOL occupied = 0;
     for (INT i = m_GridIcons.Num() - 1; i >= 0; --i)
         if (m_GridIcons(i).CellX == icon.CellX && m_GridIcons(i).CellY == icon.CellY) {
@@ -228,8 +229,8 @@ void KtMinimapWnd::DrawGridIcon(const FString& texture, const FString& overlapTe
 
 void KtMinimapWnd::ToWindow(INT x, INT y, INT& wx, INT& wy) const {
     m_Map.GetTargetMinimapPosition(x, y, wx, wy, m_Map.GetCurrentMap());
-    wx -= m_Map.GetViewX();
-    wy -= m_Map.GetViewY();
+    wx = KtMinimapMap::Saturate((SQWORD)wx - m_Map.GetViewX());
+    wy = KtMinimapMap::Saturate((SQWORD)wy - m_Map.GetViewY());
 }
 
 UBOOL KtMinimapWnd::InMarkRange(INT x, INT y) const {
@@ -289,7 +290,8 @@ void KtMinimapWnd::DrawWorldMap(KtGDevice* device) {
 
 void KtMinimapWnd::DrawCursedWeaponIcon(KtGDevice* device) {
     for (const MinimapGridIcon& icon : m_GridIcons) {
-        const INT x = icon.X - m_Map.GetViewX(), y = icon.Y - m_Map.GetViewY();
+        const INT x = KtMinimapMap::Saturate((SQWORD)icon.X - m_Map.GetViewX());
+        const INT y = KtMinimapMap::Saturate((SQWORD)icon.Y - m_Map.GetViewY());
         if (x >= -61 && (FLOAT)x < m_rect.width + 61.f && y >= -61 && (FLOAT)y < m_rect.height + 61.f)
             device->DrawTexture(x, y, icon.Width, icon.Height, 0, 0, icon.Width, icon.Height, icon.Texture, 255, 1);
     }
@@ -318,8 +320,8 @@ void KtMinimapWnd::DrawGrid(KtGDevice* device) {
 void KtMinimapWnd::DrawMyLocation(KtGDevice* device) {
     INT x = 0, y = 0;
     m_Map.GetPlayerMinimapPosition(x, y, m_Map.GetCurrentMap());
-    m_nMyLocX = x - m_Map.GetViewX();
-    m_nMyLocY = y - m_Map.GetViewY();
+    m_nMyLocX = KtMinimapMap::Saturate((SQWORD)x - m_Map.GetViewX());
+    m_nMyLocY = KtMinimapMap::Saturate((SQWORD)y - m_Map.GetViewY());
     if (m_pMyLocTexture && InMarkRange(m_nMyLocX, m_nMyLocY)) device->DrawMinimapLoc(m_nMyLocX, m_nMyLocY, m_pMyLocTexture, 255);
 }
 
@@ -335,7 +337,7 @@ void KtMinimapWnd::DrawMinimapTarget(KtGDevice* device) {
 void KtMinimapWnd::DrawQuestTarget(KtGDevice* device) {
     INT x = 0, y = 0;
     if (m_pQuestTexture && GetQuestTarget(x, y))
-        device->DrawTexture(x, y - 20, 32, 32, 0, 0, 32, 32, m_pQuestTexture, 255, 1);
+        device->DrawTexture(x, KtMinimapMap::Saturate((SQWORD)y - 20), 32, 32, 0, 0, 32, 32, m_pQuestTexture, 255, 1);
 }
 
 INT KtMinimapWnd::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
@@ -366,21 +368,24 @@ INT KtMinimapWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     const INT width = appTrunc(m_rect.width), height = appTrunc(m_rect.height);
     if ((wParam & 1) && 0 < x && (FLOAT)x <= m_rect.width && 0 < y && (FLOAT)y <= m_rect.height) {
         const INT map = m_Map.GetCurrentMap();
-        auto drag = [](INT view, INT d, INT limit) { return d < 1 ? Max(view + d, 0) : Min(view + d, limit); };
+        auto drag = [](INT view, INT d, INT limit) {
+            const INT moved = KtMinimapMap::Saturate((SQWORD)view + d);
+            return d < 1 ? Max(moved, 0) : Min(moved, limit);
+        };
         const INT dx = m_nLastX - x, dy = m_nLastY - y;
         m_Map.SetView(drag(m_Map.GetViewX(), dx, appTrunc((FLOAT)m_Map.GetMapWidth(map) - m_rect.width)),
                       drag(m_Map.GetViewY(), dy, appTrunc((FLOAT)m_Map.GetMapHeight(map) - m_rect.height)));
         RefreshButtonLoc();
     }
     m_bMyLocHover = 11 < m_nMyLocX && m_nMyLocX <= width - 12 && 11 < m_nMyLocY && m_nMyLocY < height - 12 &&
-                    Abs(x - m_nMyLocX) <= 10 && Abs(y - m_nMyLocY) <= 10;
+                    Abs((SQWORD)x - m_nMyLocX) <= 10 && Abs((SQWORD)y - m_nMyLocY) <= 10;
     if (m_Map.GetCurrentMap() == 0) {
         m_bIconTooltip = 0;
         for (const MinimapGridIcon& icon : m_GridIcons) {
-            const INT ix = icon.X - m_Map.GetViewX(), iy = icon.Y - m_Map.GetViewY();
+            const SQWORD ix = (SQWORD)icon.X - m_Map.GetViewX(), iy = (SQWORD)icon.Y - m_Map.GetViewY();
             if (ix <= x && x < ix + 61 && iy <= y && y < iy + 61) {
-                m_nTooltipX = ix;
-                m_nTooltipY = iy;
+                m_nTooltipX = KtMinimapMap::Saturate(ix);
+                m_nTooltipY = KtMinimapMap::Saturate(iy);
                 m_bIconTooltip = 1;
                 break;
             }
@@ -389,7 +394,7 @@ INT KtMinimapWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     INT qx = 0, qy = 0;
     if (m_bQuestOn)
         m_bQuestHover = GetQuestTarget(qx, qy) && 5 <= qx && qx <= width - 5 && 5 <= qy && qy < height - 5 &&
-                        qx <= x && x <= qx + 20 && qy - 20 <= y && y <= qy;
+                        qx <= x && x <= (SQWORD)qx + 20 && (SQWORD)qy - 20 <= y && y <= qy;
     m_nLastX = x;
     m_nLastY = y;
     return 1;

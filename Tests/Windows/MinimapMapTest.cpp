@@ -227,4 +227,28 @@ TEST_F(MinimapMapTest, TownMapButtonAndBack) {
     EXPECT_EQ(Map.GetCurrentMap(), 5);
 }
 
+TEST_F(MinimapMapTest, PositionsAtTheEndsOfTheRangeAreHeldToIt) {
+    // Script locations and zone records may hold any value: results stay in range.
+    World.Data.Zones(0).TownMapScale = 1e30f;
+    struct Case {
+        INT x, y, map, mx, my;
+    } cases[] = {
+        {0x7FFFFFFF, -0x7FFFFFFF - 1, 0, (INT)((0x7FFFFFFF + 131072.0) * 0.0050048828125),
+         (INT)((-2147483648.0 + 262144.0) * 0.0050048828125)},
+        {12000, 9000, 5, 0x7FFFFFFF, -0x7FFFFFFF - 1},
+    };
+    for (const Case& c : cases) {
+        INT x = c.x, y = c.y;
+        Map.GetMinimapPosition(x, y, c.map);
+        EXPECT_EQ(x, c.mx);
+        EXPECT_EQ(y, c.my);
+    }
+    EXPECT_EQ(KtMinimapMap::Saturate(0x100000000LL), 0x7FFFFFFF);
+    EXPECT_EQ(KtMinimapMap::Saturate(-0x100000000LL), -0x7FFFFFFF - 1);
+    Map.SetCurrentMap(0);
+    ASSERT_EQ(Map.AdjustMapView(0x7FFFFFFF, 0x7FFFFFFF, 1, 1, 1), 1);
+    EXPECT_EQ(Map.GetViewX(), 1804 - 240);
+    EXPECT_EQ(Map.GetViewY(), 2624 - 240);
+}
+
 }  // namespace
