@@ -158,6 +158,76 @@ struct FItemInfo;
     X(FishFinalAction, __VA_ARGS__)         \
     X(GetClickLocation, __VA_ARGS__)
 
+// The natives of the player, target, character, pet, skill and party state
+// (UIScriptInfoNatives.cpp).
+#define KW_UISCRIPT_INFO_NATIVES(X, ...)   \
+    X(GetPlayerInfo, __VA_ARGS__)          \
+    X(GetTargetInfo, __VA_ARGS__)          \
+    X(GetUserInfo, __VA_ARGS__)            \
+    X(GetPetInfo, __VA_ARGS__)             \
+    X(GetSkillInfo, __VA_ARGS__)           \
+    X(GetPartyMemberCount, __VA_ARGS__)    \
+    X(GetPartyMemberLocation, __VA_ARGS__) \
+    X(GetPlayerPosition, __VA_ARGS__)      \
+    X(GetPawnFrameCount, __VA_ARGS__)      \
+    X(GetPawnCurrentFrame, __VA_ARGS__)
+
+// The natives that turn numbers of the game data into texts, words, numbers and flags
+// (UIScriptGameDataNatives.cpp).
+#define KW_UISCRIPT_GAMEDATA_NATIVES(X, ...)               \
+    X(GetSystemString, __VA_ARGS__)                        \
+    X(GetSystemMessage, __VA_ARGS__)                       \
+    X(GetSystemMsgInfo, __VA_ARGS__)                       \
+    X(MakeFullSystemMsg, __VA_ARGS__)                      \
+    X(GetClassStep, __VA_ARGS__)                           \
+    X(GetClassType, __VA_ARGS__)                           \
+    X(GetClassStr, __VA_ARGS__)                            \
+    X(GetClassIconName, __VA_ARGS__)                       \
+    X(GetUserRankString, __VA_ARGS__)                      \
+    X(GetClanName, __VA_ARGS__)                            \
+    X(GetClanNameValue, __VA_ARGS__)                       \
+    X(HasClanCrest, __VA_ARGS__)                           \
+    X(HasClanEmblem, __VA_ARGS__)                          \
+    X(GetPledgeCrestTexFromPledgeCrestID, __VA_ARGS__)     \
+    X(GetAllianceCrestTexFromAllianceCrestID, __VA_ARGS__) \
+    X(GetAccessoryServerID, __VA_ARGS__)                   \
+    X(GetExpByPlayerLevel, __VA_ARGS__)                    \
+    X(GetAdena, __VA_ARGS__)                               \
+    X(GetInventoryItemCount, __VA_ARGS__)                  \
+    X(GetServerNo, __VA_ARGS__)                            \
+    X(GetServerType, __VA_ARGS__)                          \
+    X(GetQuestLocation, __VA_ARGS__)                       \
+    X(GetCastleName, __VA_ARGS__)                          \
+    X(GetZoneNameWithZoneID, __VA_ARGS__)                  \
+    X(GetCurrentZoneName, __VA_ARGS__)                     \
+    X(GetLootingMethodName, __VA_ARGS__)                   \
+    X(GetRoutingString, __VA_ARGS__)                       \
+    X(GetChatPrefix, __VA_ARGS__)                          \
+    X(IsSameChatPrefix, __VA_ARGS__)                       \
+    X(GetRaceTicketString, __VA_ARGS__)                    \
+    X(GetLottoString, __VA_ARGS__)                         \
+    X(IsStackableItem, __VA_ARGS__)                        \
+    X(MakeFullItemName, __VA_ARGS__)                       \
+    X(GetItemGradeString, __VA_ARGS__)                     \
+    X(GetSlotTypeString, __VA_ARGS__)                      \
+    X(GetWeaponTypeString, __VA_ARGS__)                    \
+    X(GetAttackSpeedString, __VA_ARGS__)                   \
+    X(GetPhysicalDamage, __VA_ARGS__)                      \
+    X(GetMagicalDamage, __VA_ARGS__)                       \
+    X(GetShieldDefense, __VA_ARGS__)                       \
+    X(GetPhysicalDefense, __VA_ARGS__)                     \
+    X(GetMagicalDefense, __VA_ARGS__)                      \
+    X(IsMagicalArmor, __VA_ARGS__)                         \
+    X(IsDebuff, __VA_ARGS__)                               \
+    X(CheckItemLimit, __VA_ARGS__)
+
+struct User;
+struct FUserInfo;
+struct FSkillInfo;
+struct FPetInfo;
+struct FQxMagicSkillData;
+struct FPetRecord;
+
 class KWINDOW_API UUIScript : public UUIEventManager {
     DECLARE_CLASS(UUIScript, UUIEventManager, 0x400000, KWindow)
 public:
@@ -185,6 +255,13 @@ public:
     KW_UISCRIPT_NUMBER_NATIVES(KW_DECLARE_NATIVE)
     KW_UISCRIPT_CHAT_NATIVES(KW_DECLARE_NATIVE)
     KW_UISCRIPT_COMMAND_NATIVES(KW_DECLARE_NATIVE)
+    KW_UISCRIPT_INFO_NATIVES(KW_DECLARE_NATIVE)
+    KW_UISCRIPT_GAMEDATA_NATIVES(KW_DECLARE_NATIVE)
+
+    // The engine records as the scripts' structures; each does nothing for a null pointer.
+    static void User2FUserInfo(const User* user, FUserInfo* out);
+    static void MagicSkillData2FSkillInfo(const FQxMagicSkillData* skill, FSkillInfo* out);
+    static void Pet2FPetInfo(const FPetRecord* pet, FPetInfo* out);
 
 private:
     void Raise(const TCHAR* name, void* parms);

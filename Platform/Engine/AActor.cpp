@@ -56,3 +56,9 @@ void APlayerController::SetObserverMode(INT on)
 }
 
 void APlayerController::InvalidateZoneName() { Log.Note(u"InvalidateZoneName"); }
+
+FLOAT FMeshInstance::GetAnimFrameCount(FName anim) const
+{
+    const FLOAT* count = FrameCounts.Find(FString(*anim));
+    return count ? *count : 0.f;
+}

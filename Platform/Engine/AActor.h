@@ -48,6 +48,12 @@ public:
     // The messages of the character's own private sell and buy stores (empty without one).
     FString PrivateShopSellMessage;
     FString PrivateShopBuyMessage;
+    // The message of the pawn's recipe shop and the kind of ground it stands on (0 to 3 known).
+    FString RecipeShopMessage;
+    INT Environment = 0;
+    // The pawn's animations: the frame count of each by name and the current frame of each
+    // channel; null for a pawn without a mesh.
+    class FMeshInstance* MeshInstance = nullptr;
     // What the pawn's two creature tests answer: an attackable creature, and one the player can
     // deal with (talk to).
     UBOOL AttackableAnswer = 0;
@@ -76,6 +82,18 @@ public:
     AActor* Target = nullptr;
     // The pawn's posture as the engine keeps it: 0 standing, 1 sitting.
     BYTE SitState = 0;
+    // How the controlled pawn moves: 0 walking, 1 running (other values are the engine's).
+    BYTE MoveMode = 0;
+};
+
+// The mesh instance of a pawn: the frame count of each animation by name and the current frame
+// of each animation channel; an unknown name or channel answers 0.
+class ENGINE_API FMeshInstance {
+public:
+    TMap<FString, FLOAT> FrameCounts;  // by animation name
+    TArray<FLOAT> ChannelFrames;
+    FLOAT GetAnimFrameCount(FName anim) const;
+    FLOAT GetAnimFrame(INT channel) const { return ChannelFrames.IsValidIndex(channel) ? ChannelFrames(channel) : 0.f; }
 };
 
 class ENGINE_API APlayerController : public AController {

@@ -121,7 +121,8 @@ const TFields<FQxItemDataBase> GItemFields = {
 const TFields<GameDataItemRecord> GItemRecordFields = {
     {"ClassID", &GameDataItemRecord::ClassId}, {"Kind", &GameDataItemRecord::Kind},
     {"IconName", &GameDataItemRecord::IconName}, {"Name", &GameDataItemRecord::Name},
-    {"AdditionalName", &GameDataItemRecord::AdditionalName}, {"PopMsgNum", &GameDataItemRecord::PopMsgNum},
+    {"AdditionalName", &GameDataItemRecord::AdditionalName},
+    {"Description", &GameDataItemRecord::Description}, {"PopMsgNum", &GameDataItemRecord::PopMsgNum},
     {"Durability", &GameDataItemRecord::Durability}, {"Weight", &GameDataItemRecord::Weight},
     {"MaterialType", &GameDataItemRecord::MaterialType}, {"ConsumeType", &GameDataItemRecord::ConsumeType},
     {"SubType", &GameDataItemRecord::SubType}, {"OtherCrystalType", &GameDataItemRecord::OtherCrystalType},
@@ -179,7 +180,8 @@ const TFields<FQxItemSetData> GItemSetFields = {
     {"SetID", &FQxItemSetData::SetID}, {"ListIDs", &FQxItemSetData::ListIDs}, {"Effects", &FQxItemSetData::Effects},
     {"EnchantCount", &FQxItemSetData::EnchantCount}, {"EnchantEffect", &FQxItemSetData::EnchantEffect}};
 const TFields<FQxVariationData> GVariationFields = {{"OptionID", &FQxVariationData::OptionID},
-                                                    {"EffectID", &FQxVariationData::EffectID}};
+                                                    {"Quality", &FQxVariationData::Quality},
+                                                    {"Descriptions", &FQxVariationData::Descriptions}};
 const TFields<FQxVariationEffectData> GVariationEffectFields = {{"Effect1", &FQxVariationEffectData::Effect1},
                                                                 {"Effect2", &FQxVariationEffectData::Effect2},
                                                                 {"Text", &FQxVariationEffectData::Text}};
@@ -190,7 +192,7 @@ const TFields<FQxRecipeData> GRecipeFields = {
     {"MaterialIDs", &FQxRecipeData::MaterialIDs}, {"MaterialCounts", &FQxRecipeData::MaterialCounts}};
 const TFields<FQxHennaData> GHennaFields = {{"HennaID", &FQxHennaData::HennaID}, {"Name", &FQxHennaData::Name},
                                             {"IconName", &FQxHennaData::IconName},
-                                            {"AdditionalName", &FQxHennaData::AdditionalName}};
+                                            {"Description", &FQxHennaData::Description}};
 const TFields<FQxMagicSkillData> GSkillFields = {
     {"Name", &FQxMagicSkillData::Name}, {"Description", &FQxMagicSkillData::Description},
     {"SkillID", &FQxMagicSkillData::SkillID}, {"Level", &FQxMagicSkillData::Level},
@@ -298,7 +300,11 @@ const std::vector<FTableEntry>& TableList() {
         {TEXT("Variation"),
          [](FQxGameData& d, const json& j, FString& e) {
              return LoadKeyed(j, GVariationFields, {"OptionID"}, [](const FQxVariationData& r) { return r.OptionID; },
-                              d.Variations, e);
+                              d.Variations, e, [](const FQxVariationData& r, FString& why) {
+                                  if (r.Descriptions.Num() <= 3) return (UBOOL)1;
+                                  why = TEXT("an option has at most three description lines");
+                                  return (UBOOL)0;
+                              });
          }},
         {TEXT("VariationEffect"),
          [](FQxGameData& d, const json& j, FString& e) {

@@ -23,10 +23,12 @@ struct FQxItemSetData {
     FString EnchantEffect;
 };
 
-// A refinement option: its second value is the effect id used for the option's name.
+// A refinement option: its quality (the effect value whose pair with another option's names a
+// refined item) and its three description lines.
 struct FQxVariationData {
     INT OptionID = 0;
-    INT EffectID = 0;
+    INT Quality = 0;
+    TArray<FString> Descriptions;  // at most three
 };
 
 // The name of a pair of refinement effects.
@@ -49,10 +51,10 @@ struct FQxRecipeData {
     TArray<INT> MaterialCounts;
 };
 
-// A henna's texts.
+// A henna's texts: its item's name, its icon texture and its description.
 struct FQxHennaData {
     INT HennaID = 0;
     FString Name;
     FString IconName;
-    FString AdditionalName;
+    FString Description;
 };

@@ -21,7 +21,7 @@ struct FQxQuestData {
     FString Intro;
     FString Description;
     INT ClearedQuest = 0;
-    FString Zone;
+    INT Zone = 0;
     INT ShowJournal = 0;
     INT ShowItemNum = 0;
     TArray<INT> ItemIDs;     // quest items, one count per id

@@ -14,6 +14,7 @@ struct ENGINE_API GameDataItemRecord {
     FString IconNameEx[4];          // words 16-19
     FString Name;                   // word 20
     FString AdditionalName;         // word 21
+    FString Description;
     INT PopMsgNum = 0;              // word 25 confirmation message id
     INT Durability = 0;             // word 48
     INT Weight = 0;                 // word 49

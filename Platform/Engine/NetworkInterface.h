@@ -52,6 +52,8 @@ public:
 
     // Registers a known creature under its id and its name (the name look-up ignores case).
     void AddUser(INT creatureID, const FString& name, User* user);
+    // The first number of the emblem texture names "crest_<number>_<emblem id>_l".
+    INT GetEmblemTextureNumber() const { return EmblemTextureNumber; }
     // Forgets every known object.
     void ClearKnownObjects();
 
@@ -66,6 +68,7 @@ public:
     TMap<INT, UTexture*> AllianceCrestsByID; // by crest id
     TMap<INT, UTexture*> CrestsByClan;       // by clan id
     TMap<INT, UTexture*> AllianceCrestsByClan;
+    INT EmblemTextureNumber = 0;
     // Fills the caller's pet record with the player's pet or summon; unset: no pet.
     std::function<void(FPetRecord&)> PetFiller;
     // Answers of the range look-ups; null: nothing in range.

@@ -77,6 +77,10 @@ struct ENGINE_API User {
     INT Sex = 0;
     INT BaseClassId = 0;
     INT Equipment[EquipSlotCount] = {};  // class id of the item worn in each body slot
+    // Server ids of the items worn in the accessory slots (0 for none): the first and second
+    // earring (slot bits 0x2 and 0x4) and the first and second ring (slot bits 0x10 and 0x20).
+    INT EarringServerId[2] = {};
+    INT RingServerId[2] = {};
     FString PawnClassName;      // class of the pawn to spawn for the record
     INT PawnResourceApplied = 0; // how many times SetPawnResource ran (for tests)
 

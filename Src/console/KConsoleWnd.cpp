@@ -22,6 +22,7 @@ KConsoleWnd::~KConsoleWnd() {
     ConditionalDestroy();
     // Managers that a console made without starting (a test world) go with it.
     ReleaseManagers();
+    ReleaseLobbySelectedCharacterInfo();
     if (KModule().Console == this) KModule().Console = nullptr;
 }
 

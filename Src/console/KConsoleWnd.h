@@ -337,6 +337,9 @@ public:
 #undef CONSOLE_LOOKUP
     // Lets the network interface fill the caller's pet record; answers the record.
     FPetRecord* GetPetInfo(FPetRecord* pet) const;
+    // The first number of the names of the emblem textures ("crest_<number>_<emblem>_l"), as
+    // the network interface gives it; 0 without one.
+    INT GetEmblemTexture() const;
 
     // ---- Player, target and PK state (KConsoleWndPlayer.cpp) ----
     // The pawn of the first viewport's player controller, and the player's own character record
@@ -439,6 +442,10 @@ public:
     static INT GetPhysicalDamage(INT weaponType, INT slotMask, INT grade, INT enchant, INT base);
     static INT GetMagicalDamage(INT weaponType, INT slotMask, INT grade, INT enchant, INT base);
     static INT GetArmorDefense(INT grade, INT enchant, INT base);
+    // The equipment window's slot index of an item by its body-slot mask: an earring (bit 0x2
+    // or 0x4) or ring (0x10 or 0x20) that the player wears in the first or second slot of its
+    // pair gives 8 or 9 (rings 13 or 14); otherwise the mask's own slot, -1 for any other mask.
+    INT GetEquipSlotIndex(INT slotMask, INT serverID) const;
 
     // ---- Sounds, music and voice (KConsoleWndSounds.cpp) ----
     // Null, empty and "None" play nothing (0); any other name goes to the engine unchanged.
@@ -571,6 +578,15 @@ public:
     // The client events the server still wants to hear about, one bit each (SetClientEventMask).
     INT GetClientEventMask() const { return m_nClientEventMask; }
     void SetServerNo(INT serverNo) { m_nServerNo = serverNo; }
+    // The server type that the version check gave.
+    INT GetServerType() const { return m_nServerType; }
+    void SetServerType(INT serverType) { m_nServerType = serverType; }
+    // The copy of the character chosen in the lobby when the game start was pressed (its name,
+    // level, experience, HP, MP and class), or null; the player's record stands in for it once
+    // the engine knows the player.
+    const User* GetLobbySelectedCharacterInfo() const { return m_pLobbySelectedCharacterInfo; }
+    void KeepLobbySelectedCharacterInfo(const User& chosen);
+    void ReleaseLobbySelectedCharacterInfo();
 
     // The window-manager root and the native root window. The root window is the KtConsole
     // that Initialize makes; a test world may put a plain window in its place.
@@ -646,6 +662,8 @@ private:
     INT m_bGotoLoginNextTick = 0;
     UObject* m_pUIDataManager = nullptr;
     INT m_nServerNo = 0;
+    INT m_nServerType = 0;
+    User* m_pLobbySelectedCharacterInfo = nullptr;
     KtShortcutManager* m_pShortcutManager = nullptr;
     KtShortcutItemManager* m_pShortcutItemManager = nullptr;
     // The macro list across its packets: macros received of the announced count, and whether

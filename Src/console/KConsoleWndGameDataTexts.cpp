@@ -319,3 +319,26 @@ INT KConsoleWnd::GetMagicalDamage(INT weaponType, INT slotMask, INT grade, INT e
 INT KConsoleWnd::GetArmorDefense(INT grade, INT enchant, INT base) {
     return base + GetArmorEnchantedNum(enchant) * GradeFactor(GArmorDefense, grade);
 }
+
+INT KConsoleWnd::GetEquipSlotIndex(INT slotMask, INT serverID) const {
+    // A worn earring or ring is placed by the slot of its pair that holds it.
+    // A slot that holds nothing (server id 0) places no item.
+    const User* player = serverID != 0 ? GetPlayerInfo() : nullptr;
+    if (player) {
+        if (slotMask & 0x6) {
+            if (player->EarringServerId[0] == serverID) return 8;
+            if (player->EarringServerId[1] == serverID) return 9;
+        }
+        if (slotMask & 0x30) {
+            if (player->RingServerId[0] == serverID) return 13;
+            if (player->RingServerId[1] == serverID) return 14;
+        }
+    }
+    static const struct { INT Mask, Slot; } slots[] = {
+        {0x1, 3},     {0x8, 4},      {0x40, 1},     {0x80, 5},    {0x100, 7},    {0x200, 10},
+        {0x400, 6},   {0x800, 11},   {0x1000, 12},  {0x2000, 19}, {0x4000, 16},  {0x8000, 15},
+        {0x10000, 0}, {0x20000, 17}, {0x40000, 2},  {0x80000, 18}};
+    for (const auto& row : slots)
+        if (row.Mask == slotMask) return row.Slot;
+    return -1;
+}

@@ -17,3 +17,8 @@ FPetRecord* KConsoleWnd::GetPetInfo(FPetRecord* pet) const {
     if (NetworkInterface* network = GetNetwork()) network->GetPetInfo(pet);
     return pet;
 }
+
+INT KConsoleWnd::GetEmblemTexture() const {
+    NetworkInterface* network = GetNetwork();
+    return network ? network->GetEmblemTextureNumber() : 0;
+}

@@ -92,3 +92,22 @@ INT KConsoleWnd::IsPKMode() {
 
 void KConsoleWnd::SetPKModeOn() { m_bPKMode = 1; }
 void KConsoleWnd::SetPKModeOff() { m_bPKMode = 0; }
+
+void KConsoleWnd::KeepLobbySelectedCharacterInfo(const User& chosen) {
+    if (!m_pLobbySelectedCharacterInfo) m_pLobbySelectedCharacterInfo = new User();
+    User& kept = *m_pLobbySelectedCharacterInfo;
+    kept = User();
+    kept.Name = chosen.Name;
+    kept.Level = chosen.Level;
+    kept.Exp = chosen.Exp;
+    kept.MaxHP = chosen.MaxHP;
+    kept.HP = chosen.HP;
+    kept.MaxMP = chosen.MaxMP;
+    kept.MP = chosen.MP;
+    kept.ClassStep = chosen.ClassStep;
+}
+
+void KConsoleWnd::ReleaseLobbySelectedCharacterInfo() {
+    delete m_pLobbySelectedCharacterInfo;
+    m_pLobbySelectedCharacterInfo = nullptr;
+}

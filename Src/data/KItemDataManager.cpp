@@ -14,7 +14,7 @@ FString KItemDataManager::GetRefineryPrefix(INT option1, INT option2) const {
     const FQxVariationData* v1 = GQxGameData->GetVariationData(option1);
     const FQxVariationData* v2 = GQxGameData->GetVariationData(option2);
     if (!v1 || !v2) return FString();
-    const FQxVariationEffectData* effect = GQxGameData->GetVariationEffectData(v1->EffectID, v2->EffectID, 0, 0);
+    const FQxVariationEffectData* effect = GQxGameData->GetVariationEffectData(v1->Quality, v2->Quality, 0, 0);
     return effect ? effect->Text : FString();
 }
 

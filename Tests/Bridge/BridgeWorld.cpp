@@ -1,6 +1,9 @@
 #include "BridgeWorld.h"
 
+#include "FINT64.h"
 #include "NativeCall.h"
+
+#include <cstdio>
 #include "ScriptStructs.h"
 #include "XMLUIManager.h"
 
@@ -52,6 +55,45 @@ std::string BridgeTest::Text(const FScriptResult& r) {
     }
     if (r.Type() == ST_Bool) return r.As<UBOOL>() ? "true" : "false";
     return r.Value().ToString().ToUtf8();
+}
+
+std::string BridgeTest::Shown(const FScriptResult& r) {
+    if (!r.WroteResult()) return "none";
+    char text[96];
+    switch (r.Type()) {
+    case ST_String: return r.As<FString>().ToUtf8();
+    case ST_Float: std::snprintf(text, sizeof(text), "%.6f", r.As<FLOAT>()); return text;
+    case ST_Color: {
+        const FColor& c = r.As<FColor>();
+        std::snprintf(text, sizeof(text), "%d,%d,%d,%d", c.R, c.G, c.B, c.A);
+        return text;
+    }
+    case ST_Vector: {
+        const FVector& v = r.As<FVector>();
+        std::snprintf(text, sizeof(text), "%g,%g,%g", v.X, v.Y, v.Z);
+        return text;
+    }
+    case ST_Struct: {
+        const FINT64& v = r.As<FINT64>();
+        std::snprintf(text, sizeof(text), "{%d,%d}", v.high, v.low);
+        return text;
+    }
+    default: return Text(r);
+    }
+}
+
+std::string BridgeTest::Answer(UObject* object, const TCHAR* native, const std::vector<FScriptValue>& args,
+                               EScriptType type) {
+    FScriptCall call;
+    for (const FScriptValue& v : args) {
+        if (v.Type == ST_None) call.Omitted();
+        else call.Value(v);
+    }
+    FScriptResult result(type, type == ST_Struct ? sizeof(FINT64) : 0);
+    const auto outcome = Invoke(object, native, call, &result);
+    EXPECT_TRUE(outcome.ConsumedAll()) << FString(native).ToUtf8();
+    EXPECT_EQ(outcome.TypeMismatches, 0) << FString(native).ToUtf8();
+    return Shown(result);
 }
 
 UUIScript* BridgeTest::MakeScript() {

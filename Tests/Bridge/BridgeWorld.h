@@ -17,6 +17,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // The name earlier tests of this area use for the probe window (it may own a script, and the
 // nearest such window answers for its children; it counts its Clear calls).
@@ -43,6 +44,14 @@ protected:
     // A native's answer as a text: "none" when it wrote none, "x,y wxh" for a rectangle,
     // "true"/"false" for a flag, else the value's text.
     static std::string Text(const FScriptResult& r);
+    // The answer as a table of cases writes it: "none" without one, a string as it stands, a
+    // float as "%.6f", a colour as "r,g,b,a", a vector as "x,y,z" (each "%g"), a structure as
+    // the FINT64 "{high,low}", the rest as Text gives them.
+    static std::string Shown(const FScriptResult& r);
+    // Calls the native with the values (an ST_None value stands for an omitted optional one),
+    // expects every parameter read with its type, and answers what Shown writes of a result of
+    // that type (an ST_Struct result is an FINT64).
+    std::string Answer(UObject* object, const TCHAR* native, const std::vector<FScriptValue>& args, EScriptType type);
 
     KTestConsole* Console = nullptr;
     TArray<KtWnd*> Windows;

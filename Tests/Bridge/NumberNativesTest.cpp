@@ -37,27 +37,6 @@ protected:
         appClearFakeSystemTime();
         BridgeTest::TearDown();
     }
-    // The result as a text: a string as it stands, a float as "%.6f", a colour as "r,g,b,a", an
-    // FINT64 as "{high,low}".
-    static std::string Shown(const FScriptResult& r) {
-        if (!r.WroteResult()) return "none";
-        char text[64];
-        switch (r.Type()) {
-        case ST_String: return r.As<FString>().ToUtf8();
-        case ST_Float: std::snprintf(text, sizeof(text), "%.6f", r.As<FLOAT>()); return text;
-        case ST_Color: {
-            const FColor& c = r.As<FColor>();
-            std::snprintf(text, sizeof(text), "%d,%d,%d,%d", c.R, c.G, c.B, c.A);
-            return text;
-        }
-        case ST_Struct: {
-            const FINT64& v = r.As<FINT64>();
-            std::snprintf(text, sizeof(text), "{%d,%d}", v.high, v.low);
-            return text;
-        }
-        default: return Text(r);
-        }
-    }
 };
 
 TEST_F(NumberNativesTest, EachNativeGivesItsText) {
@@ -122,18 +101,7 @@ TEST_F(NumberNativesTest, EachNativeGivesItsText) {
         {u"GetExpRate", {I64(0, 34), FScriptValue::Int(-7)}, ST_Float, "0.000000"},
     };
     UUIScript* script = MakeScript();
-    for (const Case& c : cases) {
-        FScriptCall call;
-        for (const FScriptValue& v : c.Args) {
-            if (v.Type == ST_None) call.Omitted();
-            else call.Value(v);
-        }
-        FScriptResult result(c.Result, c.Result == ST_Struct ? sizeof(FINT64) : 0);
-        const auto outcome = Invoke(script, c.Native, call, &result);
-        EXPECT_TRUE(outcome.ConsumedAll()) << FString(c.Native).ToUtf8();
-        EXPECT_EQ(outcome.TypeMismatches, 0) << FString(c.Native).ToUtf8();
-        EXPECT_EQ(Shown(result), c.Expected) << FString(c.Native).ToUtf8();
-    }
+    for (const Case& c : cases) EXPECT_EQ(Answer(script, c.Native, c.Args, c.Result), c.Expected) << FString(c.Native).ToUtf8();
 }
 
 // The out FINT64 parameters are read, not written.

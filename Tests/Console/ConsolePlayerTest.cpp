@@ -222,4 +222,31 @@ TEST_F(ConsoleQuestTargetTest, TargetRadarArrowAndPartyAnswerFromTheDataStore) {
     EXPECT_EQ(Console->IsPartyMember(6), 0);
 }
 
+// Worn earrings and rings go to the slot of their pair that holds them; every other mask has one
+// slot, and a mask without one (or a pair member the player does not wear) has none.
+TEST_F(ConsolePlayerTest, TheEquipmentSlotOfAnItemFollowsItsMaskAndThePlayersWornJewels) {
+    User player;
+    player.EarringServerId[0] = 301;
+    player.EarringServerId[1] = 302;
+    player.RingServerId[0] = 401;
+    player.RingServerId[1] = 402;
+    const struct {
+        INT Mask, ServerID, Slot;
+    } beforePlay[] = {{0x6, 301, -1}, {0x1, 5, 3}, {0x2, 0, -1}};
+    for (const auto& c : beforePlay) EXPECT_EQ(Console->GetEquipSlotIndex(c.Mask, c.ServerID), c.Slot) << c.Mask;
+    SpawnCharacter(7, player);
+    World->Controller->Pawn = player.Pawn;
+    const struct {
+        INT Mask, ServerID, Slot;
+    } cases[] = {
+        {0x2, 301, 8},    {0x4, 302, 9},    {0x6, 302, 9},    {0x4, 301, 8},    {0x10, 401, 13},  {0x20, 402, 14},
+        {0x30, 401, 13},  {0x2, 999, -1},   {0x6, 999, -1},   {0x30, 999, -1},  {0x10, 301, -1},  {0x2, 0, -1},
+        {0x1, 5, 3},      {0x8, 5, 4},      {0x40, 5, 1},     {0x80, 5, 5},     {0x100, 5, 7},    {0x200, 5, 10},
+        {0x400, 5, 6},    {0x800, 5, 11},   {0x1000, 5, 12},  {0x2000, 5, 19},  {0x4000, 5, 16},  {0x8000, 5, 15},
+        {0x10000, 5, 0},  {0x20000, 5, 17}, {0x40000, 5, 2},  {0x80000, 5, 18}, {0x0, 5, -1},     {0x3, 5, -1},
+        {0x100000, 5, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Console->GetEquipSlotIndex(c.Mask, c.ServerID), c.Slot) << std::hex << c.Mask << " " << std::dec << c.ServerID;
+}
+
 }  // namespace

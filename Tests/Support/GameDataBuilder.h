@@ -81,11 +81,11 @@ public:
         m_data.Castles.AddItem(castle);
         return *this;
     }
-    // A refinement option and the effect it gives; the name of a pair of effects.
-    FGameDataBuilder& Variation(INT optionID, INT effectID) {
+    // A refinement option and its quality; the name of a pair of qualities.
+    FGameDataBuilder& Variation(INT optionID, INT quality) {
         FQxVariationData variation;
         variation.OptionID = optionID;
-        variation.EffectID = effectID;
+        variation.Quality = quality;
         m_data.Variations.Set(optionID, variation);
         return *this;
     }
