@@ -192,6 +192,7 @@ const TFields<FQxRecipeData> GRecipeFields = {
     {"MaterialIDs", &FQxRecipeData::MaterialIDs}, {"MaterialCounts", &FQxRecipeData::MaterialCounts}};
 const TFields<FQxHennaData> GHennaFields = {{"HennaID", &FQxHennaData::HennaID}, {"Name", &FQxHennaData::Name},
                                             {"IconName", &FQxHennaData::IconName},
+                                            {"AdditionalName", &FQxHennaData::AdditionalName},
                                             {"Description", &FQxHennaData::Description}};
 const TFields<FQxMagicSkillData> GSkillFields = {
     {"Name", &FQxMagicSkillData::Name}, {"Description", &FQxMagicSkillData::Description},

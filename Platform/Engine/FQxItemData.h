@@ -51,10 +51,11 @@ struct FQxRecipeData {
     TArray<INT> MaterialCounts;
 };
 
-// A henna's texts: its item's name, its icon texture and its description.
+// A henna's texts: its item's name, its icon texture, its additional name and its description.
 struct FQxHennaData {
     INT HennaID = 0;
     FString Name;
     FString IconName;
+    FString AdditionalName;
     FString Description;
 };
