@@ -23,6 +23,18 @@
 // nearest such window answers for its children; it counts its Clear calls).
 using KtBridgeWnd = KtProbeWnd;
 
+// One call of a table of cases: the native, its values (ST_None for an omitted optional one),
+// the result's type and the answer as Shown writes it.
+struct FNativeCase {
+    const TCHAR* Native;
+    std::vector<FScriptValue> Args;
+    EScriptType Result;
+    const char* Expected;
+};
+
+inline FScriptValue I(INT v) { return FScriptValue::Int(v); }
+inline FScriptValue S(const TCHAR* v) { return FScriptValue::String(v); }
+
 class BridgeTest : public KWindowWorldTest {
 protected:
     void SetUp() override;
@@ -52,6 +64,14 @@ protected:
     // expects every parameter read with its type, and answers what Shown writes of a result of
     // that type (an ST_Struct result is an FINT64).
     std::string Answer(UObject* object, const TCHAR* native, const std::vector<FScriptValue>& args, EScriptType type);
+    // Every case of the table on the object.
+    template <size_t N> void RunCases(UObject* object, const FNativeCase (&cases)[N]) {
+        for (const FNativeCase& c : cases) {
+            std::string args;
+            for (const FScriptValue& v : c.Args) args += (args.empty() ? "" : ", ") + v.ToString().ToUtf8();
+            EXPECT_EQ(Answer(object, c.Native, c.Args, c.Result), c.Expected) << FString(c.Native).ToUtf8() << "(" << args << ")";
+        }
+    }
 
     KTestConsole* Console = nullptr;
     TArray<KtWnd*> Windows;

@@ -17,9 +17,6 @@
 
 namespace {
 
-FScriptValue I(INT v) { return FScriptValue::Int(v); }
-FScriptValue S(const TCHAR* v) { return FScriptValue::String(v); }
-
 class GameDataNativesTest : public BridgeTest {
 protected:
     void SetUp() override {
@@ -84,13 +81,6 @@ protected:
     FClanRecord Clan;
 };
 
-struct FAnswerCase {
-    const TCHAR* Native;
-    std::vector<FScriptValue> Args;
-    EScriptType Result;
-    const char* Expected;
-};
-
 TEST_F(GameDataNativesTest, EachNativeAnswersFromTheTablesAndNeutrallyOutsideThem) {
     BecomePlayer();
     Console->SetServerNo(3);
@@ -103,7 +93,7 @@ TEST_F(GameDataNativesTest, EachNativeAnswersFromTheTablesAndNeutrallyOutsideThe
         Console->GetInventoryManager()->AddInvenItem(coins);
     }
     const FScriptValue omitted;
-    const FAnswerCase cases[] = {
+    const FNativeCase cases[] = {
         {u"GetSystemString", {I(489)}, ST_String, "Loot"},
         {u"GetSystemString", {I(99999)}, ST_String, ""},
         {u"GetSystemMessage", {I(80)}, ST_String, "Too far."},
@@ -197,8 +187,7 @@ TEST_F(GameDataNativesTest, EachNativeAnswersFromTheTablesAndNeutrallyOutsideThe
         {u"CheckItemLimit", {I(91), I(1000000)}, ST_Bool, "true"},
         {u"CheckItemLimit", {I(91), I(-5)}, ST_Bool, "true"},
     };
-    for (const FAnswerCase& c : cases)
-        EXPECT_EQ(Answer(Script, c.Native, c.Args, c.Result), c.Expected) << FString(c.Native).ToUtf8();
+    RunCases(Script, cases);
 }
 
 TEST_F(GameDataNativesTest, ClanMarksAndAccessoriesAreFalseWithoutAPlayerOrHisClan) {

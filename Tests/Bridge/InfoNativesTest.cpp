@@ -15,8 +15,6 @@
 
 namespace {
 
-FScriptValue I(INT v) { return FScriptValue::Int(v); }
-
 class InfoNativesTest : public BridgeTest {
 protected:
     void SetUp() override {

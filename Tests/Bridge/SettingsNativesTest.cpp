@@ -54,8 +54,6 @@ protected:
     UUIScript* Script = nullptr;
 };
 
-FScriptValue S(const TCHAR* s) { return FScriptValue::String(s); }
-FScriptValue I(INT v) { return FScriptValue::Int(v); }
 FScriptValue F(FLOAT v) { return FScriptValue::Float(v); }
 
 struct FCase {
