@@ -1,0 +1,5 @@
+#include "XMLMultiSellItemInfo.h"
+
+#include "KtVIPShopItemInfoWnd.h"
+
+KtWnd* XMLMultiSellItemInfo::MakeControl() const { return ConstructObject<KtVIPShopItemInfoWnd>(); }

@@ -1,0 +1,5 @@
+#include "XMLMultiSellNeededItem.h"
+
+#include "KtVIPShopNeededItemWnd.h"
+
+KtWnd* XMLMultiSellNeededItem::MakeControl() const { return ConstructObject<KtVIPShopNeededItemWnd>(); }
