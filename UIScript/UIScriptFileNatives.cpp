@@ -12,6 +12,7 @@
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
 #include "KWndUtil.h"
+#include "KtInventoryOrderFile.h"
 #include "ScriptBinding.h"
 #include "UEngine.h"
 #include "WindowTwinNatives.h"
@@ -128,15 +129,7 @@ void UUIScript::execSaveInventoryOrder(FFrame& Stack, RESULT_DECL) {
     P_FINISH;
     FString file;
     KWndUtil::GetInventoryOrderFileName(file);
-    if (file.IsEmpty() || !GFileManager->MakeDirectory(u"..\\iwo")) return;
-    FArchive* writer = GFileManager->CreateFileWriter(*file, 0x04, GNull);
-    if (!writer) return;
-    for (INT i = 0; i < Ids.Num(); ++i) {
-        INT id = Ids(i);
-        *writer << id;
-    }
-    writer->Close();
-    delete writer;
+    KtInventoryOrderFile::Save(file, Ids);
 }
 
 // native function LoadInventoryOrder(out array<int> Ids): replaced by the ids of the
@@ -146,23 +139,7 @@ void UUIScript::execLoadInventoryOrder(FFrame& Stack, RESULT_DECL) {
     P_FINISH;
     FString file;
     KWndUtil::GetInventoryOrderFileName(file);
-    FArchive* reader = file.IsEmpty() ? nullptr : GFileManager->CreateFileReader(*file, 0, GNull);
-    if (!reader) return;
-    Ids.Empty();
-    const INT size = Max(reader->TotalSize(), 0);
-    std::vector<BYTE> bytes((size_t)size);
-    if (size > 0) reader->Serialize(bytes.data(), size);
-    if (FArchive* buffer = GFileManager->CreateBufferReader(bytes.data(), size)) {
-        for (INT i = 0; i < size / 4; ++i) {
-            INT id = 0;
-            *buffer << id;
-            Ids.AddItem(id);
-        }
-        buffer->Close();
-        delete buffer;
-    }
-    reader->Close();
-    delete reader;
+    KtInventoryOrderFile::Load(file, Ids);
 }
 
 // native function GetFileList(out array<string> Names, string Folder, string Extension): the

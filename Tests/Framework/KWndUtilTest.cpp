@@ -294,7 +294,9 @@ TEST_F(KWndUtilTest, InventoryOrderFileNamesAreSafeAndDistinct) {
     // 'H' ^ 0x5A, 'e' ^ 0xC3, 'r' ^ 0x5A, 'o' ^ 0xC3.
     EXPECT_EQ(U8(KWndUtil::MakeInventoryOrderFileName(u"Hero", 3)), "..\\iwo\\12A628AC_3.dat");
     // 'Z' scrambles to a zero byte, which no longer ends the name.
-    const FString names[] = {u"Z", u"ZA", u"ZB", u"", u"\xD55C\xAE00", u"\x0E01\x0E02", u"\x0E01\x0E03", u"hero"};
+    // A name from the server with separators, "..", ":" or control characters stays in the folder.
+    const FString names[] = {u"Z",    u"ZA",      u"ZB",    u"",         u"\xD55C\xAE00", u"\x0E01\x0E02", u"\x0E01\x0E03",
+                             u"hero", u"..\\..", u"a/../b", u"c:\\boot", u"\x01\x1F\x7F", u"iwo\\x"};
     TArray<FString> made;
     for (const FString& n : names) {
         const FString file = KWndUtil::MakeInventoryOrderFileName(n, 1);
