@@ -187,6 +187,14 @@ INT KtItemWnd::SwapItems(INT a, INT b) {
     return 1;
 }
 
+INT KtItemWnd::MoveItem(INT from, INT to) {
+    if (!IsItemIndex(from) || !IsItemIndex(to) || from == to) return 0;
+    KtItem* item = m_Items(from);
+    m_Items.Remove(from);
+    m_Items.InsertItem(item, to);
+    return 1;
+}
+
 INT KtItemWnd::ClearSelect() {
     if (KConsoleWnd* console = Console()) console->SetDragDropState(KConsoleWnd::DDS_None, nullptr, nullptr, nullptr);
     for (KtItem* item : m_Items)

@@ -98,6 +98,15 @@ public:
     UTexture* GetBackgroundTexture() const { return m_pBackgroundTexture; }
     UTexture* GetOutlineTexture() const { return m_pOutlineTexture; }
 
+protected:
+    // For grids that handle the press themselves: the press flag and the pressed (selected) index.
+    void SetMouseDown(INT down) { m_bMouseDown = down; }
+    void SetSelectedIndex(INT index) { m_nSelectedIndex = index; }
+    void SetHoverIndex(INT index) { m_nHoverIndex = index; }
+    UTexture* GetSelectedTexture() const { return m_pSelectedTexture; }
+    // Moves the item at from to the place to (0 .. count - 1), the items between shifting by one.
+    INT MoveItem(INT from, INT to);
+
 private:
     INT PitchX() const { return m_nCellWidth + m_nGapX; }
     INT PitchY() const { return m_nCellHeight + m_nGapY; }

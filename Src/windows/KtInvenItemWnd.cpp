@@ -1,0 +1,193 @@
+#include "KtInvenItemWnd.h"
+
+#include "AActor.h"
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "KtDataManager.h"
+#include "KtDialogBoxInfo.h"
+#include "KtGDevice.h"
+#include "KtItem.h"
+#include "KtShortcutItemWnd.h"
+#include "KtWndHandle.h"
+#include "QxParamStack.h"
+#include "UMaterial.h"
+
+IMPLEMENT_CLASS(KtInvenItemWnd)
+
+namespace {
+KConsoleWnd* Console() { return KModule().Console; }
+enum : INT { PendingTarget = 6 };
+
+// A pawn that waits for a skill's target takes the click as the end of that wait.
+UBOOL EndsSkillTargeting() {
+    KConsoleWnd* console = Console();
+    APawn* pawn = console ? console->GetPlayerPawn() : nullptr;
+    if (!pawn || pawn->ActionState != PendingTarget) return 0;
+    pawn->ActionState = 0;
+    return 1;
+}
+}  // namespace
+
+KtInvenItemWnd::KtInvenItemWnd() {}
+
+KtInvenItemWnd::KtInvenItemWnd(INT columns, INT rows, INT iconSize, INT gapX, INT gapY)
+    : KtItemWnd(columns, rows, 0, iconSize, gapX, gapY) {
+    m_pOutlineDown = KtObject::LoadTexture(u"qxui_tz3.InventoryWnd.Inventory_OutLine_down", 1);
+    m_pOutline = KtObject::LoadTexture(u"qxui_tz3.InventoryWnd.Inventory_OutLine", 1);
+}
+
+INT KtInvenItemWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (KtItemWnd::DispatchWndMsg(message, wParam, lParam)) return 1;
+    if (message == WM_LBUTTONDBLCLK) return OnLButtonDblClick(wParam, lParam) != 0;
+    return 0;
+}
+
+INT KtInvenItemWnd::AddItem(KtItemInfo& info) {
+    if (m_nItemLimit <= GetItemNum()) return 0;
+    info.LoadIconTex(1);
+    KtItemWnd::AddItem(ConstructObjectWith<KtItem>(info));
+    UpdateScrollBar();
+    return 1;
+}
+
+INT KtInvenItemWnd::DeleteItem(INT serverID) {
+    for (INT i = 0; i < GetItemNum(); ++i)
+        if (KtItem* item = GetItemAt(i); item && item->ServerID == serverID) return KtItemWnd::DeleteItem(i);
+    return 0;
+}
+
+INT KtInvenItemWnd::GetAdenaCount() const {
+    INT sum = 0;
+    for (INT i = 0; i < GetItemNum(); ++i)
+        if (KtItem* item = const_cast<KtInvenItemWnd*>(this)->GetItemAt(i); item && item->ClassID == AdenaClassID)
+            sum += item->ItemNum;
+    return sum;
+}
+
+INT KtInvenItemWnd::OnPaint(KtGDevice* device) {
+    guard(KtInvenItemWnd::OnPaint);
+    if (!device) return 0;
+    device->SetClip(m_rect.X() - 1, m_rect.Y() - 1, m_rect.width + 2.f, m_rect.height + 3.f);
+    device->SetOrigin(m_rect.X(), m_rect.Y());
+    const INT w = GetCellWidth(), h = GetCellHeight(), columns = GetCol();
+    const INT first = GetFirstRow() * columns;
+    const INT stop = (h + 3) * GetRow() + 1;
+    INT x = 1, y = 1;
+    for (INT i = first; i < GetItemNum(); ++i) {
+        if (i % columns == 0) {
+            x = 1;
+            if (i != first) y += h + 3;
+            if (y >= stop) break;
+        } else {
+            x += w + 5;
+        }
+        KtItem* item = GetItemAt(i);
+        if (!item) continue;
+        if (item->GetIconTexture()) device->DrawTextureRect(x, y, w, h, item->GetIconTexture(), 1, 255);
+        if (item->IsSelected()) {
+            if (UTexture* selected = GetSelectedTexture()) device->DrawTexture(x - 1, y - 1, 34, 34, 0, 0, 34, 34, selected, 255, 1);
+        } else {
+            if (m_pOutlineDown) device->DrawTexture(x - 1, y - 1, 34, 34, 0, 0, 34, 34, m_pOutlineDown, 255, 1);
+            if (m_pOutline) device->DrawTexture(x - 1, y - 1, 35, 35, 0, 0, 35, 35, m_pOutline, 255, 1);
+        }
+    }
+    device->EndPaint();
+    device->SetOrigin(0, 0);
+    return 1;
+    unguard;
+}
+
+INT KtInvenItemWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
+    const INT x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    SetHoverIndex(GetIndexAt(x, y, 1, 1));
+    if (IsFocused() && IsMouseDown() && GetItemAt(GetSelectedIndex())) {
+        SetQxCursor(4, GetItemAt(GetSelectedIndex())->GetIconTexture(), nullptr);
+        LockQxCursor();
+    }
+    return 1;
+}
+
+void KtInvenItemWnd::UseItemAt(LPARAM lParam) {
+    const INT index = GetIndexAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), 1, 1);
+    SetSelectedIndex(index);
+    KtItem* item = GetItemAt(index);
+    KConsoleWnd* console = Console();
+    if (!item || !console) return;
+    if (item->Recipe || item->PopMsgNum > 0) {
+        KtDialogBoxInfo info;
+        info.Kind = item->Recipe ? DIALOG_Recipe : DIALOG_Confirm;
+        info.FirstBox = 1;
+        info.Owner = GetHandle();
+        info.SetSystemMessage(item->Recipe ? MSG_Recipe : item->PopMsgNum);
+        if (item->Recipe) info.SetMessageParams(item->Name, nullptr, nullptr);
+        info.SetReserved(item->ServerID, -1, -1);
+        console->ShowDialogBox(info);
+        return;
+    }
+    console->RequestUseItem(item->ServerID);
+}
+
+INT KtInvenItemWnd::OnRButtonDown(WPARAM wParam, LPARAM lParam) {
+    guard(KtInvenItemWnd::OnRButtonDown);
+    if (EndsSkillTargeting()) return 1;
+    UseItemAt(lParam);
+    if (KConsoleWnd* console = Console())
+        if (KtDataManager* store = console->GetDataManager()) store->MacroStopAllExecution();
+    SetMouseDown(0);
+    return 1;
+    unguard;
+}
+
+INT KtInvenItemWnd::OnLButtonDblClick(WPARAM wParam, LPARAM lParam) {
+    guard(KtInvenItemWnd::OnLButtonDblClick);
+    if (EndsSkillTargeting()) return 1;
+    SetMouseDown(0);
+    UseItemAt(lParam);
+    m_bDoubleClick = 1;
+    ClearSelect();
+    SetMouseDown(0);
+    return 1;
+    unguard;
+}
+
+INT KtInvenItemWnd::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
+    guard(KtInvenItemWnd::OnLButtonUp);
+    KtWnd::OnLButtonUp(wParam, lParam);
+    const INT pressed = GetSelectedIndex();
+    KtItem* item = GetItemAt(pressed);
+    auto done = [&] {
+        m_bDoubleClick = 0;
+        SetMouseDown(0);
+        return 1;
+    };
+    if (!item) {
+        SetMouseDown(0);
+        return 1;
+    }
+    if (!IsMouseDown() || m_bDoubleClick) return done();
+    const INT x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    if (m_rect.PtInRect(x, y)) {
+        const INT target = GetIndexAt(x, y, 1, 1);
+        if (target != pressed && target >= 0) {
+            if (target < GetItemNum()) {
+                MoveItem(pressed, target);
+            } else {
+                MoveItem(pressed, GetItemNum() - 1);
+                SetSelectedIndex(GetItemNum() - 1);
+            }
+        }
+        return done();
+    }
+    KConsoleWnd* console = Console();
+    KtWndHandle* handle = FindKWindow(x, y);
+    KtWnd* under = handle ? handle->window : nullptr;
+    if (KtShortcutItemWnd* slot = Cast<KtShortcutItemWnd>(under); slot && console) {
+        QxParamStack stack;
+        for (INT v : {1, slot->GetShortcutID(), item->ServerID, 1}) stack.PushBack(v);
+        console->RequestShortCutReg(stack);
+        ClearSelect();
+        SetSelectedIndex(-1);
+    }
+    return done();
+    unguard;
+}

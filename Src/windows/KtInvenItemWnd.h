@@ -1,0 +1,41 @@
+// An inventory grid: the item grid with the inventory's paint (outlines around every cell), an
+// item limit that its owner raises, removal by server id, the adena sum, use by right press or
+// double click (with the recipe and confirmation dialogs), and reordering by a drag within the
+// grid or handing the item to a quick slot on release.
+#pragma once
+
+#include "KtItemWnd.h"
+
+class KWINDOW_API KtInvenItemWnd : public KtItemWnd {
+    DECLARE_CLASS(KtInvenItemWnd, KtItemWnd, 0, KWindow)
+public:
+    enum : INT { AdenaClassID = 57, DIALOG_Recipe = 33, DIALOG_Confirm = 69, MSG_Recipe = 798 };
+
+    KtInvenItemWnd();
+    KtInvenItemWnd(INT columns, INT rows, INT iconSize, INT gapX, INT gapY);
+
+    INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
+    INT OnPaint(KtGDevice* device) override;
+    INT OnMouseMove(WPARAM wParam, LPARAM lParam) override;
+    INT OnLButtonUp(WPARAM wParam, LPARAM lParam) override;
+    INT OnRButtonDown(WPARAM wParam, LPARAM lParam) override;
+    INT OnLButtonDblClick(WPARAM wParam, LPARAM lParam) override;
+    using KtItemWnd::AddItem;
+    // Refused (0) while the item limit is not above the count.
+    INT AddItem(KtItemInfo& info) override;
+    // Removes the first item with that server id; 0 when none has it.
+    INT DeleteItem(INT serverID) override;
+
+    INT GetAdenaCount() const;
+    void SetItemLimit(INT limit) { m_nItemLimit = limit; }
+    INT GetItemLimit() const { return m_nItemLimit; }
+    INT IsDoubleClicked() const { return m_bDoubleClick; }
+
+private:
+    // Uses the item at the point: the recipe or confirmation dialog, else the use request.
+    void UseItemAt(LPARAM lParam);
+    INT m_bDoubleClick = 0;
+    INT m_nItemLimit = 0;
+    UTexture* m_pOutlineDown = nullptr;
+    UTexture* m_pOutline = nullptr;
+};
