@@ -25,6 +25,9 @@ struct FObjectSystem {
     std::unordered_multimap<INT, UObject*> ByName;
     std::unordered_set<const UObject*> Live;
     std::vector<std::pair<INT, FObjectLoader>> Loaders;
+    // The paths (with the class name) that no loader had, each with the requests made for it:
+    // the log names each once, as a game asks again for what it lacks at every window made.
+    std::unordered_map<std::u16string, INT> Missing;
     INT NextLoaderId = 1;
     QWORD NextSerial = 1;
     FPending Pending;
@@ -361,8 +364,11 @@ UObject* UObject::StaticLoadObject(UClass* objectClass, UObject* outer, const TC
         }
         return o;
     }
-    if (!(loadFlags & LOAD_Quiet))
-        GLog->Logf(u"Failed to load '%s': no %s of that name", *fullPath, objectClass ? objectClass->GetName() : u"object");
+    if (!(loadFlags & LOAD_Quiet)) {
+        const TCHAR* className = objectClass ? objectClass->GetName() : u"object";
+        INT& requests = s.Missing[std::u16string(className) + u"'" + *fullPath];
+        if (requests++ == 0) GLog->Logf(u"Failed to load '%s': no %s of that name", *fullPath, className);
+    }
     return nullptr;
 }
 
@@ -382,7 +388,15 @@ INT UObject::RegisterLoader(FObjectLoader loader) {
     if (!loader) return 0;
     INT id = s.NextLoaderId++;
     s.Loaders.emplace_back(id, std::move(loader));
+    // A new loader may have what the others lacked.
+    s.Missing.clear();
     return id;
+}
+
+INT UObject::MissingObjectRequests(const TCHAR* className, const TCHAR* path) {
+    const FObjectSystem& s = FObjectSystem::Get();
+    auto it = s.Missing.find(std::u16string(className) + u"'" + path);
+    return it == s.Missing.end() ? 0 : it->second;
 }
 
 void UObject::UnregisterLoader(INT id) {

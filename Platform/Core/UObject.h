@@ -103,6 +103,9 @@ public:
                                    const TCHAR* fileName = nullptr, DWORD loadFlags = LOAD_None);
     // Returns an id for UnregisterLoader.
     static INT RegisterLoader(FObjectLoader loader);
+    // How often an object of that class name and path was asked for and no loader had it since
+    // the last loader was registered; the log names such a path at its first request only.
+    static INT MissingObjectRequests(const TCHAR* className, const TCHAR* path);
     static void UnregisterLoader(INT id);
 
     // Deletes every object that is not reachable from the kept ones: the registered classes and

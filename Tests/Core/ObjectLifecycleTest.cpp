@@ -110,10 +110,18 @@ TEST_F(ObjectLifecycle, LoadersAreAskedOnlyForMissingObjects) {
     EXPECT_TRUE(asked[0].Equals(u"Default.BlackTexture"));
     EXPECT_TRUE(asked[1].Equals(u"Default.Missing"));
     EXPECT_EQ(Log->Count(u"Failed to load 'Default.Missing': no ProbeWnd of that name"), 1);
+    // Asked again, the loaders are asked again, but the log names the path only once; the
+    // requests are counted.
+    EXPECT_EQ(UObject::StaticLoadObject(wnd, pkg, u"Missing"), nullptr);
+    EXPECT_EQ(UObject::StaticLoadObject(wnd, nullptr, u"Default.Missing"), nullptr);
+    EXPECT_EQ(Log->Count(u"Failed to load 'Default.Missing'"), 1);
+    EXPECT_EQ(UObject::MissingObjectRequests(u"ProbeWnd", u"Default.Missing"), 3);
+    EXPECT_EQ(UObject::MissingObjectRequests(u"ProbeWnd", u"Default.BlackTexture"), 0);
+    asked.Empty();
 
     UObject::UnregisterLoader(id);
     EXPECT_EQ(UObject::StaticLoadObject(wnd, nullptr, u"Default.Other"), nullptr);
-    EXPECT_EQ(asked.Num(), 3);
+    EXPECT_EQ(asked.Num(), 0);
 }
 
 TEST_F(ObjectLifecycle, GarbageCollectionSparesKeptObjectsAndWhatTheyReach) {
