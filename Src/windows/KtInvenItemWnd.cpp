@@ -5,6 +5,7 @@
 #include "KModuleState.h"
 #include "KtDataManager.h"
 #include "KtDialogBoxInfo.h"
+#include "KtEquipItemWnd.h"
 #include "KtGDevice.h"
 #include "KtItem.h"
 #include "KtShortcutItemWnd.h"
@@ -181,7 +182,12 @@ INT KtInvenItemWnd::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
     KConsoleWnd* console = Console();
     KtWndHandle* handle = FindKWindow(x, y);
     KtWnd* under = handle ? handle->window : nullptr;
-    if (KtShortcutItemWnd* slot = Cast<KtShortcutItemWnd>(under); slot && console) {
+    if (Cast<KtEquipItemWnd>(under)) {
+        // Dropped on the equipment: worn, unless it is of a kind that cannot be.
+        if (item->ItemType != 5 && console) console->RequestUseItem(item->ServerID);
+        ClearSelect();
+        SetSelectedIndex(-1);
+    } else if (KtShortcutItemWnd* slot = Cast<KtShortcutItemWnd>(under); slot && console) {
         QxParamStack stack;
         for (INT v : {1, slot->GetShortcutID(), item->ServerID, 1}) stack.PushBack(v);
         console->RequestShortCutReg(stack);

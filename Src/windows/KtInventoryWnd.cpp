@@ -4,6 +4,7 @@
 #include "KModuleState.h"
 #include "KWndUtil.h"
 #include "KtButton.h"
+#include "KtEquipItemWnd.h"
 #include "KtFrameCtrl.h"
 #include "KtGDevice.h"
 #include "KtInvenItemWnd.h"
@@ -74,6 +75,8 @@ void KtInventoryWnd::MakeChildren() {
              m_pTitle = static_cast<KtFrameCtrl*>(w);
              m_pTitle->SetControlID(TitleFrameID);
          }},
+        {[] { return ConstructObjectWith<KtEquipItemWnd>(32); }, 8, 31, 240, 122, StyleTooltip,
+         [this](KtWnd* w) { m_pEquip = static_cast<KtEquipItemWnd*>(w); }},
         {[] { return ConstructObjectWith<KtInvenItemWnd>(6, 4, 32, 5, 3); }, 9, 189, 236, 139, StyleTooltip,
          [this](KtWnd* w) { m_pFirstGrid = static_cast<KtInvenItemWnd*>(w); }},
         {[] { return ConstructObjectWith<KtInvenItemWnd>(6, 4, 32, 5, 3); }, 9, 189, 236, 139, StyleTooltip,
@@ -117,6 +120,7 @@ void KtInventoryWnd::MakeChildren() {
 INT KtInventoryWnd::OnDestroy() {
     SaveInventoryOrder();
     m_pFirstGrid = m_pSecondGrid = nullptr;
+    m_pEquip = nullptr;
     m_pTitle = nullptr;
     m_pTab = nullptr;
     m_pWeightBar = nullptr;
@@ -141,6 +145,7 @@ void KtInventoryWnd::HideWindow() {
 }
 
 void KtInventoryWnd::Clear() {
+    if (m_pEquip) m_pEquip->Clear();
     if (m_pFirstGrid) m_pFirstGrid->Clear();
     if (m_pSecondGrid) m_pSecondGrid->Clear();
 }
@@ -193,7 +198,7 @@ INT KtInventoryWnd::OnPaint(KtGDevice* device) {
     FString count;
     if (const User* player = Player()) {
         if (player->CrystallizeAbility && m_pTrashButton && !m_pTrashButton->IsShowWindow(0)) m_pTrashButton->ShowWindow();
-        const INT items = (m_pFirstGrid ? m_pFirstGrid->GetItemNum() : 0) + (m_pSecondGrid ? m_pSecondGrid->GetItemNum() : 0);
+        const INT items = (m_pEquip ? m_pEquip->GetItemNum() : 0) + (m_pFirstGrid ? m_pFirstGrid->GetItemNum() : 0) + (m_pSecondGrid ? m_pSecondGrid->GetItemNum() : 0);
         count = FString::Printf(u"(%d/%d)", items, (INT)player->InventoryLimit);
     }
     KtSize size;

@@ -1,5 +1,5 @@
 // The native inventory window: a title frame, two inventory grids under a two-page tab control,
-// the adena amount, the weight bar, the item count against the inventory limit, a trash and a
+// the equipment panel, the adena amount, the weight bar, the item count against the inventory limit, a trash and a
 // crystallize button. It keeps the first grid's display order in the character's order file:
 // showing reads it, hiding writes it when the first grid holds items, destruction always.
 #pragma once
@@ -7,6 +7,7 @@
 #include "KtWnd.h"
 
 class KtButton;
+class KtEquipItemWnd;
 class KtFrameCtrl;
 class KtInvenItemWnd;
 class KtInvenWeightWnd;
@@ -39,6 +40,7 @@ public:
     const TArray<INT>& GetOrderList() const { return m_Order; }
     const FString& GetOrderFileName() const { return m_strOrderFile; }
     KtInvenItemWnd* GetGrid(INT second) const { return second ? m_pSecondGrid : m_pFirstGrid; }
+    KtEquipItemWnd* GetEquipWnd() const { return m_pEquip; }
     KtInvenWeightWnd* GetWeightBar() const { return m_pWeightBar; }
     KtButton* GetTrashButton() const { return m_pTrashButton; }
     KtButton* GetCrystallizeButton() const { return m_pCrystallizeButton; }
@@ -58,6 +60,7 @@ private:
     UTexture* m_pWeightIcon = nullptr;
     KtInvenItemWnd* m_pFirstGrid = nullptr;
     KtInvenItemWnd* m_pSecondGrid = nullptr;
+    KtEquipItemWnd* m_pEquip = nullptr;
     KtFrameCtrl* m_pTitle = nullptr;
     KtTabControl* m_pTab = nullptr;
     KtInvenWeightWnd* m_pWeightBar = nullptr;

@@ -8,6 +8,7 @@
 #include "KtGDevice.h"
 #include "KtVirtualWndMain.h"
 #include "KtButton.h"
+#include "KtEquipItemWnd.h"
 #include "KtInvenItemWnd.h"
 #include "KtInvenWeightWnd.h"
 #include "KtInventoryWnd.h"
@@ -57,7 +58,8 @@ TEST_F(InventoryWndTest, TheChildrenAreMadeInTheirPlaces) {
         KtWnd* Child;
         INT X, Y, W, H;
     } cases[] = {
-        {wnd->GetGrid(0), 9, 189, 236, 139},       {wnd->GetGrid(1), 9, 189, 236, 139},
+        {wnd->GetEquipWnd(), 8, 31, 240, 122},     {wnd->GetGrid(0), 9, 189, 236, 139},
+        {wnd->GetGrid(1), 9, 189, 236, 139},
         {wnd->GetWeightBar(), 117, 372, 85, 12},   {wnd->GetCrystallizeButton(), 14, 351, 34, 34},
         {wnd->GetTrashButton(), 208, 351, 34, 34}, {wnd->GetAdenaBox(), 115, 356, 84, 17},
     };
