@@ -1,5 +1,6 @@
 #include "KtInventoryWnd.h"
 
+#include "AdoptChildWindow.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
 #include "KWndUtil.h"
@@ -31,19 +32,6 @@ const User* Player() {
     return console ? console->GetPlayerInfo() : nullptr;
 }
 
-// Places a made child and registers it with the style; the child or null.
-template <class T> T* Adopt(KtWnd* parent, T* child, INT x, INT y, INT w, INT h, DWORD style) {
-    if (!child) return nullptr;
-    child->SetPosition(x, y, 0, 0, 0, 0, 0);
-    child->SetWindowSize((FLOAT)w, (FLOAT)h);
-    KtWndHandle* handle = parent->RegisterChildWindow(child, style);
-    if (!handle) {
-        delete child;
-        return nullptr;
-    }
-    child->SetHandle(handle);
-    return child;
-}
 }  // namespace
 
 KtInventoryWnd::KtInventoryWnd() : m_TrashRect(208, 351, 34.f, 34.f), m_CrystallizeRect(14, 351, 34.f, 34.f) {
@@ -108,7 +96,7 @@ void KtInventoryWnd::MakeChildren() {
          }},
     };
     for (const Child& c : children)
-        if (KtWnd* made = Adopt(this, c.Make(), c.X, c.Y, c.W, c.H, c.Style)) c.Keep(made);
+        if (KtWnd* made = AdoptChildWindow(this, c.Make(), c.X, c.Y, c.W, c.H, c.Style)) c.Keep(made);
     if (m_pTab) {
         m_pTab->AddTabControl(SYS_FirstTab, m_pFirstGrid, 94, 23, u"QxUI_Tz3.InventoryWnd.Inventory_tab2",
                               u"QxUI_Tz3.InventoryWnd.Inventory_tab1", 1, -1, 0, 0);

@@ -1,0 +1,128 @@
+#include "KtSkillItemWnd.h"
+
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "KtGDevice.h"
+#include "KtItem.h"
+#include "KtItemInfo.h"
+#include "KtShortcutItemWnd.h"
+#include "KtWndHandle.h"
+#include "QxParamStack.h"
+#include "UMaterial.h"
+
+IMPLEMENT_CLASS(KtSkillItemWnd)
+
+namespace {
+KConsoleWnd* Console() { return KModule().Console; }
+
+void LoadLooks(UTexture*& outline, UTexture*& pressed, UTexture*& toggle, UTexture*& lock, const TCHAR* outlineName,
+               const TCHAR* pressedName) {
+    outline = KtObject::LoadTexture(outlineName, 1);
+    pressed = KtObject::LoadTexture(pressedName, 1);
+    toggle = KtObject::LoadTexture(u"Qx_SkillTime.ToggleEffect.ToggleEffect001", 1);
+    lock = KtObject::LoadTexture(u"Default.ChatBack", 1);
+}
+}  // namespace
+
+KtSkillItemWnd::KtSkillItemWnd() {
+    LoadLooks(m_pOutline, m_pPressed, m_pToggle, m_pLock, u"qxui_tz3.InventoryWnd.inventory_outline",
+              u"qxui_tz3.InventoryWnd.inventory_outline_down");
+}
+
+KtSkillItemWnd::KtSkillItemWnd(INT columns, INT rows, INT iconSize, INT gapX, INT gapY)
+    : KtItemWnd(columns, rows, 0, iconSize, gapX, gapY) {
+    LoadLooks(m_pOutline, m_pPressed, m_pToggle, m_pLock, u"qxui.kwindow.icon_back", u"qxui.kwindow.icon_click");
+}
+
+INT KtSkillItemWnd::AddItem(KtItemInfo& info) {
+    info.LoadIconTex(1);
+    KtItemWnd::AddItem(ConstructObjectWith<KtItem>(info));
+    UpdateScrollBar();
+    return 1;
+}
+
+INT KtSkillItemWnd::OnPaint(KtGDevice* device) {
+    guard(KtSkillItemWnd::OnPaint);
+    if (!device) return 0;
+    device->SetClip(m_rect.X(), m_rect.Y(), m_rect.width, m_rect.height);
+    device->SetOrigin(m_rect.X(), m_rect.Y());
+    const INT w = GetCellWidth(), h = GetCellHeight(), columns = GetCol();
+    const INT first = GetFirstRow() * columns;
+    const INT stop = (h + 1) * GetRow();
+    KConsoleWnd* console = Console();
+    INT x = 1, y = 1;
+    for (INT i = first; i < GetItemNum(); ++i) {
+        if (i % columns == 0) {
+            x = 1;
+            if (i != first) y += h + 3;
+            if (y >= stop) break;
+        } else {
+            x += w + 5;
+        }
+        KtItem* item = GetItemAt(i);
+        if (!item) continue;
+        if (item->IsSelected())
+            if (UTexture* selected = GetSelectedTexture()) device->DrawTextureRect(x, y, w, h, selected, 1, 255);
+        if (item->GetIconTexture()) device->DrawTextureRect(x, y, w, h, item->GetIconTexture(), 1, 255);
+        if (item->ItemType == 0) {
+            if (m_pOutline) device->DrawTexture(x - 1, y - 1, 34, 34, 0, 0, 34, 34, m_pOutline, 255, 1);
+            if (i == GetSelectedIndex() && m_bPressedLook && m_pPressed)
+                device->DrawTexture(x - 1, y - 1, 34, 34, 0, 0, 34, 34, m_pPressed, 255, 1);
+        }
+        if (m_pToggle && console && KConsoleWnd::IsToggleSkill(item->ClassID, item->Level) && console->IsToggleOn(item->ClassID))
+            device->DrawTextureRect(x, y, 32, 32, m_pToggle, 1, 255);
+        if (item->Lock && m_pLock) device->DrawTextureRect(x, y, 32, 32, m_pLock, 1, 255);
+    }
+    device->EndPaint();
+    device->SetOrigin(0, 0);
+    return 1;
+    unguard;
+}
+
+INT KtSkillItemWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
+    SetHoverIndex(GetIndexAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+    if (IsFocused() && IsMouseDown())
+        if (KtItem* item = GetItemAt(GetSelectedIndex())) {
+            SetQxCursor(4, item->GetIconTexture(), nullptr);
+            LockQxCursor();
+        }
+    return 1;
+}
+
+INT KtSkillItemWnd::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
+    KtItemWnd::OnLButtonDown(wParam, lParam);
+    m_bPressedLook = 1;
+    return 1;
+}
+
+INT KtSkillItemWnd::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
+    guard(KtSkillItemWnd::OnLButtonUp);
+    m_bPressedLook = 0;
+    const INT pressed = GetSelectedIndex();
+    KtItem* item = GetItemAt(pressed);
+    if (!item) {
+        SetMouseDown(0);
+        return 1;
+    }
+    const INT x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    KConsoleWnd* console = Console();
+    if (GetIndexAt(x, y) == pressed) {
+        if (console) {
+            QxParamStack stack;
+            for (INT v : {item->ClassID, console->IsPKMode(), console->IsShiftDown() ? 1 : 0}) stack.PushBack(v);
+            console->RequestUseSkill(stack);
+        }
+    } else if (IsMouseDown()) {
+        KtWndHandle* handle = FindKWindow(x, y);
+        if (KtShortcutItemWnd* slot = Cast<KtShortcutItemWnd>(handle ? handle->window : nullptr); slot && console) {
+            QxParamStack stack;
+            for (INT v : {2, slot->GetShortcutID(), item->ClassID, 1}) stack.PushBack(v);
+            console->RequestShortCutReg(stack);
+        }
+    }
+    ClearSelect();
+    SetSelectedIndex(-1);
+    SetMouseDown(0);
+    return 1;
+    unguard;
+}

@@ -1,0 +1,99 @@
+// The skill window: opening asks for the skill list once and clears the grids, hiding clears
+// them; a grid uses the skill released on its pressed icon, registers it on a quick slot, and
+// does nothing on another icon.
+#include "ConsoleScriptedTest.h"
+
+#include "KtItemInfo.h"
+#include "KtMagicSkillWnd.h"
+#include "KtProbeWnd.h"
+#include "KtShortcutItemWnd.h"
+#include "KtSkillItemWnd.h"
+#include "KtSkillWnd.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class SkillWndTest : public ConsoleScriptedTest {
+protected:
+    KtMagicSkillWnd* MakeWindow() {
+        return KtProbeWnd::PlaceTestWnd(ConstructObject<KtMagicSkillWnd>(), "MagicSkillWnd", 0, 0, 257.f, 330.f, 0,
+                                        Console->GetRootWnd());
+    }
+    static void Fill(KtSkillItemWnd* grid, std::initializer_list<INT> ids) {
+        for (INT id : ids) {
+            KtItemInfo info;
+            info.ClassID = id;
+            info.Level = 1;
+            info.ItemType = 0;
+            grid->AddItem(info);
+        }
+    }
+    std::vector<std::string> SentNamed(const char* name) {
+        std::vector<std::string> out;
+        for (const std::string& s : TakeSent())
+            if (s.find(name) != std::string::npos) out.push_back(s);
+        return out;
+    }
+    // A point in cell i of a grid at (9, 40).
+    static LPARAM Cell(INT i) { return MAKELPARAM(9 + (i % 6) * 37 + 10, 40 + (i / 6) * 35 + 10); }
+};
+
+TEST_F(SkillWndTest, OpeningAsksForTheSkillListOnceAndClearsTheGrids) {
+    KtMagicSkillWnd* wnd = MakeWindow();
+    ASSERT_NE(wnd->GetContent(), nullptr);
+    KtSkillItemWnd* grid = wnd->GetContent()->GetGrid(0);
+    ASSERT_NE(grid, nullptr);
+    Fill(grid, {11, 12});
+    TakeSent();
+    wnd->ShowWindow();
+    wnd->ShowWindow();
+    EXPECT_EQ(SentNamed("RequestSkillList").size(), 1u);
+    EXPECT_EQ(grid->GetItemNum(), 0);
+    Fill(grid, {11});
+    wnd->HideWindow();
+    EXPECT_EQ(grid->GetItemNum(), 0);
+}
+
+TEST_F(SkillWndTest, AReleaseUsesTheSkillOnlyOnItsOwnIcon) {
+    KtMagicSkillWnd* wnd = MakeWindow();
+    wnd->ShowWindow();
+    KtSkillItemWnd* grid = wnd->GetContent()->GetGrid(0);
+    Fill(grid, {11, 12, 13});
+    KtShortcutItemWnd* slot = KtProbeWnd::PlaceTestWnd(ConstructObjectWith<KtShortcutItemWnd>(), "Slot", 400, 300, 34.f,
+                                                       34.f, KWS_VISIBLE, Console->GetRootWnd());
+    slot->SetItem(21);
+    TakeSent();
+    struct Case {
+        INT Press;
+        LPARAM Release;
+        const char* Request;
+        std::string Values;
+    } cases[] = {
+        {1, Cell(1), "RequestUseSkill", "12, 0, 0"},
+        {1, Cell(2), "", ""},  // another icon: nothing
+        {2, MAKELPARAM(410, 310), "RequestShortCutReg", "2, 21, 13, 1"},
+    };
+    for (const Case& c : cases) {
+        grid->SetFocus();
+        grid->OnLButtonDown(MK_LBUTTON, Cell(c.Press));
+        EXPECT_EQ(grid->IsPressedLook(), 1);
+        grid->OnLButtonUp(0, c.Release);
+        EXPECT_EQ(grid->IsPressedLook(), 0);
+        const std::vector<std::string> sent = SentNamed("Request");
+        if (!*c.Request) {
+            EXPECT_TRUE(sent.empty()) << c.Press;
+        } else {
+            ASSERT_EQ(sent.size(), 1u) << c.Press;
+            EXPECT_NE(sent[0].find(c.Request), std::string::npos) << sent[0];
+            EXPECT_NE(sent[0].find(c.Values), std::string::npos) << sent[0];
+        }
+        EXPECT_EQ(grid->GetSelectedIndex(), -1);
+    }
+    // 6 columns of 37 pixels: the far edge still hits the last column.
+    EXPECT_EQ(grid->GetIndexAt(9 + 222, 40), 5);
+    EXPECT_EQ(grid->GetIndexAt(9 + 223, 40), -1);
+}
+
+}  // namespace
