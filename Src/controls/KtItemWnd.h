@@ -104,6 +104,23 @@ protected:
     void SetSelectedIndex(INT index) { m_nSelectedIndex = index; }
     void SetHoverIndex(INT index) { m_nHoverIndex = index; }
     UTexture* GetSelectedTexture() const { return m_pSelectedTexture; }
+    // The inventory-style cell walk: from (1, 1) with the first visible row's first index, x
+    // grows by icon width + 5 and each new row moves y down by icon height + 3; the walk stops at
+    // the first row whose y reaches stop. draw(index, item, x, y) runs for every item present.
+    template <class F> void ForEachDrawnCell(INT stop, F draw) {
+        const INT columns = m_nColumns, first = m_nFirstRow * columns;
+        INT x = 1, y = 1;
+        for (INT i = first; i < m_Items.Num(); ++i) {
+            if (i % columns == 0) {
+                x = 1;
+                if (i != first) y += m_nCellHeight + 3;
+                if (y >= stop) break;
+            } else {
+                x += m_nCellWidth + 5;
+            }
+            if (m_Items(i)) draw(i, m_Items(i), x, y);
+        }
+    }
     // Moves the item at from to the place to (0 .. count - 1), the items between shifting by one.
     INT MoveItem(INT from, INT to);
 

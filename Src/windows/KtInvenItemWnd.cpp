@@ -70,20 +70,8 @@ INT KtInvenItemWnd::OnPaint(KtGDevice* device) {
     if (!device) return 0;
     device->SetClip(m_rect.X() - 1, m_rect.Y() - 1, m_rect.width + 2.f, m_rect.height + 3.f);
     device->SetOrigin(m_rect.X(), m_rect.Y());
-    const INT w = GetCellWidth(), h = GetCellHeight(), columns = GetCol();
-    const INT first = GetFirstRow() * columns;
-    const INT stop = (h + 3) * GetRow() + 1;
-    INT x = 1, y = 1;
-    for (INT i = first; i < GetItemNum(); ++i) {
-        if (i % columns == 0) {
-            x = 1;
-            if (i != first) y += h + 3;
-            if (y >= stop) break;
-        } else {
-            x += w + 5;
-        }
-        KtItem* item = GetItemAt(i);
-        if (!item) continue;
+    const INT w = GetCellWidth(), h = GetCellHeight();
+    ForEachDrawnCell((h + 3) * GetRow() + 1, [&](INT, KtItem* item, INT x, INT y) {
         if (item->GetIconTexture()) device->DrawTextureRect(x, y, w, h, item->GetIconTexture(), 1, 255);
         if (item->IsSelected()) {
             if (UTexture* selected = GetSelectedTexture()) device->DrawTexture(x - 1, y - 1, 34, 34, 0, 0, 34, 34, selected, 255, 1);
@@ -91,7 +79,7 @@ INT KtInvenItemWnd::OnPaint(KtGDevice* device) {
             if (m_pOutlineDown) device->DrawTexture(x - 1, y - 1, 34, 34, 0, 0, 34, 34, m_pOutlineDown, 255, 1);
             if (m_pOutline) device->DrawTexture(x - 1, y - 1, 35, 35, 0, 0, 35, 35, m_pOutline, 255, 1);
         }
-    }
+    });
     device->EndPaint();
     device->SetOrigin(0, 0);
     return 1;

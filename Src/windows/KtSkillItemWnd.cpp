@@ -46,21 +46,9 @@ INT KtSkillItemWnd::OnPaint(KtGDevice* device) {
     if (!device) return 0;
     device->SetClip(m_rect.X(), m_rect.Y(), m_rect.width, m_rect.height);
     device->SetOrigin(m_rect.X(), m_rect.Y());
-    const INT w = GetCellWidth(), h = GetCellHeight(), columns = GetCol();
-    const INT first = GetFirstRow() * columns;
-    const INT stop = (h + 1) * GetRow();
+    const INT w = GetCellWidth(), h = GetCellHeight();
     KConsoleWnd* console = Console();
-    INT x = 1, y = 1;
-    for (INT i = first; i < GetItemNum(); ++i) {
-        if (i % columns == 0) {
-            x = 1;
-            if (i != first) y += h + 3;
-            if (y >= stop) break;
-        } else {
-            x += w + 5;
-        }
-        KtItem* item = GetItemAt(i);
-        if (!item) continue;
+    ForEachDrawnCell((h + 1) * GetRow(), [&](INT i, KtItem* item, INT x, INT y) {
         if (item->IsSelected())
             if (UTexture* selected = GetSelectedTexture()) device->DrawTextureRect(x, y, w, h, selected, 1, 255);
         if (item->GetIconTexture()) device->DrawTextureRect(x, y, w, h, item->GetIconTexture(), 1, 255);
@@ -72,7 +60,7 @@ INT KtSkillItemWnd::OnPaint(KtGDevice* device) {
         if (m_pToggle && console && KConsoleWnd::IsToggleSkill(item->ClassID, item->Level) && console->IsToggleOn(item->ClassID))
             device->DrawTextureRect(x, y, 32, 32, m_pToggle, 1, 255);
         if (item->Lock && m_pLock) device->DrawTextureRect(x, y, 32, 32, m_pLock, 1, 255);
-    }
+    });
     device->EndPaint();
     device->SetOrigin(0, 0);
     return 1;
