@@ -3,13 +3,16 @@
 // does nothing on another icon.
 #include "ConsoleScriptedTest.h"
 
+#include "KtGDevice.h"
 #include "KtItemInfo.h"
+#include "KtVirtualWndMain.h"
 #include "KtMagicSkillWnd.h"
 #include "KtProbeWnd.h"
 #include "KtShortcutItemWnd.h"
 #include "KtSkillItemWnd.h"
 #include "KtSkillWnd.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -94,6 +97,50 @@ TEST_F(SkillWndTest, AReleaseUsesTheSkillOnlyOnItsOwnIcon) {
     // 6 columns of 37 pixels: the far edge still hits the last column.
     EXPECT_EQ(grid->GetIndexAt(9 + 222, 40), 5);
     EXPECT_EQ(grid->GetIndexAt(9 + 223, 40), -1);
+}
+
+TEST_F(SkillWndTest, AGridDrawsOutlinesThePressedLookAndTheLockInOrder) {
+    for (const TCHAR* name : {u"Icons.Spark", u"qxui.kwindow.icon_back", u"qxui.kwindow.icon_click", u"Default.ChatBack",
+                              u"qxui.kwindow.item_click"})
+        UTexture::Declare(name, 32, 32);
+    KtSkillItemWnd* grid = KtProbeWnd::PlaceTestWnd(ConstructObjectWith<KtSkillItemWnd>(6, 1, 32, 5, 3), "Skills", 100, 100,
+                                                    239.f, 40.f, KWS_VISIBLE, Console->GetRootWnd());
+    for (INT i = 0; i < 2; ++i) {
+        KtItemInfo info;
+        info.ClassID = 40 + i;
+        info.ItemType = i;  // only a skill of item type 0 has the outline
+        info.Lock = i;
+        KtCopyItemText(info.IconName, u"Icons.Spark");
+        grid->AddItem(info);
+    }
+    auto tiles = [&] {
+        KtGDevice* device = Console->GetWndMain()->GetGDevice();
+        device->SetCanvas(World->Canvas);
+        World->Canvas->ClearCalls();
+        grid->OnPaint(device);
+        device->ReleaseCanvas();
+        std::vector<std::string> out;
+        for (const FCanvasCall& call : World->Canvas->Calls) {
+            std::string d = call.Describe().ToUtf8();
+            for (char& c : d) c = (char)std::tolower((unsigned char)c);
+            const size_t tex = d.find("tex=");
+            if (d.rfind("tile", 0) != 0 || tex == std::string::npos) continue;
+            const size_t place = d.find(' ') + 1;
+            out.push_back(d.substr(place, d.find(' ', d.find(' ', place) + 1) - place) + " " +
+                          d.substr(tex + 4, d.find(' ', tex) - tex - 4));
+        }
+        return out;
+    };
+    const std::vector<std::string> resting = {"101,101 32x32 icons.spark", "100,100 34x34 qxui.kwindow.icon_back",
+                                              "138,101 32x32 icons.spark", "138,101 32x32 default.chatback"};
+    EXPECT_EQ(tiles(), resting);
+    grid->SetFocus();
+    grid->OnLButtonDown(MK_LBUTTON, MAKELPARAM(110, 110));
+    // The selected skill's selected texture comes first, under its icon.
+    const std::vector<std::string> pressed = {"101,101 32x32 qxui.kwindow.item_click", "101,101 32x32 icons.spark", "100,100 34x34 qxui.kwindow.icon_back",
+                                              "100,100 34x34 qxui.kwindow.icon_click", "138,101 32x32 icons.spark",
+                                              "138,101 32x32 default.chatback"};
+    EXPECT_EQ(tiles(), pressed);
 }
 
 }  // namespace
