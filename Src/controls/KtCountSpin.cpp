@@ -1,7 +1,9 @@
 #include "KtCountSpin.h"
 
+#include "KtChild.h"
 #include "KtGDevice.h"
 #include "KtPushButton.h"
+#include "KtRouteTable.h"
 #include "KtSize.h"
 #include "KtWndDefs.h"
 #include "UMaterial.h"
@@ -19,10 +21,13 @@ void KtCountSpin::WriteNumber() { appSnprintf(m_szNumber, NumberTextSize, u"%d",
 
 INT KtCountSpin::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     if (KControl::DispatchWndMsg(message, wParam, lParam)) return 1;
-    if (message != KWM_NOTIFY) return 0;
-    if ((INT)wParam == UpButtonID) return StepUp() > 0 ? 1 : 0;
-    if ((INT)wParam == DownButtonID) return StepDown() > 0 ? 1 : 0;
-    return 0;
+    using D = KtCountSpin;
+    static const KtRoute<D> routes[] = {
+        // control id  event                 handler
+        {UpButtonID,   KtRoute<D>::AnyEvent, &D::StepUp},
+        {DownButtonID, KtRoute<D>::AnyEvent, &D::StepDown},
+    };
+    return KtRouteNotification(*this, routes, message, wParam, lParam);
 }
 
 INT KtCountSpin::StepUp() {
@@ -43,17 +48,6 @@ INT KtCountSpin::StepDown() {
     return 1;
 }
 
-KtPushButton* KtCountSpin::MakeStepButton(INT id, INT x, INT y, INT w, INT h) {
-    KtPushButton* button = KtPushButton::Make(u"Default.BlackTexture", u"Default.WhiteTexture");
-    if (!button) return nullptr;
-    button->SetControlID(id);
-    button->SetPosition(x, y, 0, 0, 0, 0, 0);
-    button->SetWindowSize((FLOAT)w, (FLOAT)h);
-    button->SetAutoHitTime(AutoHitTime);
-    if (KtWndHandle* handle = RegisterChildWindow(button, KWS_VISIBLE)) button->SetHandle(handle);
-    return button;
-}
-
 INT KtCountSpin::OnCreate() {
     guard(KtCountSpin::OnCreate);
     KControl::OnCreate();
@@ -63,8 +57,13 @@ INT KtCountSpin::OnCreate() {
     const INT x = appTrunc(w - h + 5.f);
     const FLOAT half = (h - 10.f) * 0.5f;
     const INT bw = appTrunc(h - 10.f), bh = appTrunc(half);
-    m_pUpButton = MakeStepButton(UpButtonID, x, 3, bw, bh);
-    m_pDownButton = MakeStepButton(DownButtonID, x, appTrunc(h - (half + 5.f) + 2.f), bw, bh);
+    using D = KtCountSpin;
+    const KtChildRow children[] = {
+        // kind              id            x  y                                    w   h   textures                                           caption                keep                      values
+        {KtChild::PushButton, UpButtonID,   x, 3,                                   bw, bh, {u"Default.BlackTexture", u"Default.WhiteTexture"}, KtChildRow::NoCaption, KtKeep<&D::m_pUpButton>,   {AutoHitTime}},
+        {KtChild::PushButton, DownButtonID, x, appTrunc(h - (half + 5.f) + 2.f), bw, bh, {u"Default.BlackTexture", u"Default.WhiteTexture"}, KtChildRow::NoCaption, KtKeep<&D::m_pDownButton>, {AutoHitTime}},
+    };
+    KtMakeChildren(*this, children);
     return 1;
     unguard;
 }

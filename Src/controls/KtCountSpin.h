@@ -33,8 +33,6 @@ public:
 
 private:
     void WriteNumber();
-    // Makes, places and registers one step button (relative to the spin).
-    KtPushButton* MakeStepButton(INT id, INT x, INT y, INT w, INT h);
 
     TCHAR m_szNumber[NumberTextSize] = {};
     FString m_strLabel;

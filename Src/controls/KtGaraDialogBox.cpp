@@ -5,10 +5,12 @@
 #include "KModuleState.h"
 #include "KWndUtil.h"
 #include "KtButton.h"
+#include "KtChild.h"
 #include "KtConsole.h"
 #include "KtEditBox.h"
 #include "KtGDevice.h"
 #include "KtProgressCtrl.h"
+#include "KtRouteTable.h"
 #include "KtSize.h"
 #include "KtVirtualWndMain.h"
 #include "KtWndDefs.h"
@@ -18,19 +20,6 @@ IMPLEMENT_CLASS(KtGaraDialogBox)
 
 namespace {
 KConsoleWnd* Console() { return KModule().Console; }
-
-// The key names of the keypad textures by index.
-const TCHAR* const KeypadKeys[KtGaraDialogBox::KeypadCount] = {u"1", u"2", u"3", u"4", u"5", u"6", u"7",
-                                                               u"8", u"9", u"0", u"bs", u"all", u"c"};
-// Offsets (from the dialog's right edge) and sizes of the keypad buttons.
-struct FKeyPlace {
-    INT x, y, w, h;
-};
-FKeyPlace KeypadPlace(INT index) {
-    if (index < 9) return {7 + 29 * (index % 3), 7 + 29 * (index / 3), 28, 28};
-    static const FKeyPlace rest[4] = {{7, 94, 28, 28}, {94, 7, 28, 57}, {36, 94, 57, 28}, {94, 65, 28, 57}};
-    return rest[index - 9];
-}
 }  // namespace
 
 KtGaraDialogBox::KtGaraDialogBox() {}
@@ -38,51 +27,38 @@ KtGaraDialogBox::KtGaraDialogBox() {}
 // ---------------------------------------------------------------------------------------------
 // Creation and destruction
 
-KtButton* KtGaraDialogBox::MakeButton(const FString& normal, const FString& pushed, const FString& over, INT id,
-                                      INT x, INT y, INT w, INT h) {
-    KtButton* button = over.IsEmpty() ? KtButton::Make(normal, pushed, 0) : KtButton::Make(normal, pushed, over, 0);
-    if (!button) return nullptr;
-    button->SetControlID(id);
-    button->SetPosition(x, y, 0, 0, 0, 0, 0);
-    button->SetWindowSize((FLOAT)w, (FLOAT)h);
-    if (KtWndHandle* handle = RegisterChildWindow(button, KWS_VISIBLE)) button->SetHandle(handle);
-    return button;
-}
-
 INT KtGaraDialogBox::OnCreate() {
     guard(KtGaraDialogBox::OnCreate);
     KControl::OnCreate();
-    const INT W = DialogWidth;
     m_pBackTex = LoadTexture(u"QxUI_tz3.Calculate.Calculate12_back", 1);
     m_pKeypadBackTex = LoadTexture(u"QxUI_tz3.Calculate.Calculate1_back", 1);
     m_pWarningIcon = LoadTexture(u"QxUI_tz3.dialog.warningicon", 1);
 
-    if ((m_pEditBox = KtEditBox::Make(3))) {
-        m_pEditBox->SetControlID(EditBoxID);
-        m_pEditBox->SetPosition((W - 156) / 2, 73, 0, 0, 0, 0, 0);
-        m_pEditBox->SetWindowSize(156.f, 17.f);
-        if (KtWndHandle* handle = RegisterChildWindow(m_pEditBox, KWS_VISIBLE)) m_pEditBox->SetHandle(handle);
-    }
-    for (INT i = 0; i < KeypadCount; ++i) {
-        const FString name = FString(u"QxUI_Tz3.Calculate.Calculate1_") + KeypadKeys[i];
-        const FKeyPlace p = KeypadPlace(i);
-        m_pKeypad[i] = MakeButton(name, name + u"_down", name + u"_over", KeypadButtonID, W + p.x, p.y, p.w, p.h);
-        // The keypad reports its index as the event.
-        if (m_pKeypad[i]) m_pKeypad[i]->SetEventCode(i);
-    }
-    if ((m_pTimeBar = ConstructObjectWith<KtProgressCtrl>(u"QxUI_tz3.dialog.minibar_back",
-                                                          u"QxUI_tz3.dialog.minibar_time1", 2))) {
-        m_pTimeBar->SetControlID(TimeBarID);
-        m_pTimeBar->SetPosition((W - 222) / 2, 61, 0, 0, 0, 0, 0);
-        m_pTimeBar->SetWindowSize(222.f, 6.f);
-        if (KtWndHandle* handle = RegisterChildWindow(m_pTimeBar, KWS_VISIBLE)) m_pTimeBar->SetHandle(handle);
-        m_pTimeBar->SetProgressTime(10000);
-        m_pTimeBar->Reset();
-    }
-    m_pOKButton = MakeButton(u"QxUI_tz3.button.btn1_normal", u"QxUI_tz3.button.btn1_normalon", FString(),
-                             OKButtonID, (W - 156) / 2, 75, 76, 23);
-    m_pCancelButton = MakeButton(u"QxUI_tz3.button.btn1_normal", u"QxUI_tz3.button.btn1_normalon", FString(),
-                                 CancelButtonID, (W - 156) / 2 + 81, 75, 76, 23);
+    // Positions relative to the dialog; the keypad stands to its right and reports its index as
+    // the event.
+    constexpr INT W = DialogWidth;
+    using D = KtGaraDialogBox;
+    static const KtChildRow children[] = {
+        // kind              id              x               y   w    h   textures                                                                                                     caption                 keep                           values          event
+        {KtChild::EditBox,     EditBoxID,      (W - 156) / 2,  73, 156, 17, {},                                                                                                          KtChildRow::NoCaption, KtKeep<&D::m_pEditBox>,        {3, 1}},
+        {KtChild::Button,      KeypadButtonID, W + 7,          7,  28,  28, {u"QxUI_Tz3.Calculate.Calculate1_1", u"QxUI_Tz3.Calculate.Calculate1_1_down", u"QxUI_Tz3.Calculate.Calculate1_1_over"},       KtChildRow::NoCaption, KtKeepAt<&D::m_pKeypad, 0>,   {},             0},
+        {KtChild::Button,      KeypadButtonID, W + 36,         7,  28,  28, {u"QxUI_Tz3.Calculate.Calculate1_2", u"QxUI_Tz3.Calculate.Calculate1_2_down", u"QxUI_Tz3.Calculate.Calculate1_2_over"},       KtChildRow::NoCaption, KtKeepAt<&D::m_pKeypad, 1>,   {},             1},
+        {KtChild::Button,      KeypadButtonID, W + 65,         7,  28,  28, {u"QxUI_Tz3.Calculate.Calculate1_3", u"QxUI_Tz3.Calculate.Calculate1_3_down", u"QxUI_Tz3.Calculate.Calculate1_3_over"},       KtChildRow::NoCaption, KtKeepAt<&D::m_pKeypad, 2>,   {},             2},
+        {KtChild::Button,      KeypadButtonID, W + 7,          36, 28,  28, {u"QxUI_Tz3.Calculate.Calculate1_4", u"QxUI_Tz3.Calculate.Calculate1_4_down", u"QxUI_Tz3.Calculate.Calculate1_4_over"},       KtChildRow::NoCaption, KtKeepAt<&D::m_pKeypad, 3>,   {},             3},
+        {KtChild::Button,      KeypadButtonID, W + 36,         36, 28,  28, {u"QxUI_Tz3.Calculate.Calculate1_5", u"QxUI_Tz3.Calculate.Calculate1_5_down", u"QxUI_Tz3.Calculate.Calculate1_5_over"},       KtChildRow::NoCaption, KtKeepAt<&D::m_pKeypad, 4>,   {},             4},
+        {KtChild::Button,      KeypadButtonID, W + 65,         36, 28,  28, {u"QxUI_Tz3.Calculate.Calculate1_6", u"QxUI_Tz3.Calculate.Calculate1_6_down", u"QxUI_Tz3.Calculate.Calculate1_6_over"},       KtChildRow::NoCaption, KtKeepAt<&D::m_pKeypad, 5>,   {},             5},
+        {KtChild::Button,      KeypadButtonID, W + 7,          65, 28,  28, {u"QxUI_Tz3.Calculate.Calculate1_7", u"QxUI_Tz3.Calculate.Calculate1_7_down", u"QxUI_Tz3.Calculate.Calculate1_7_over"},       KtChildRow::NoCaption, KtKeepAt<&D::m_pKeypad, 6>,   {},             6},
+        {KtChild::Button,      KeypadButtonID, W + 36,         65, 28,  28, {u"QxUI_Tz3.Calculate.Calculate1_8", u"QxUI_Tz3.Calculate.Calculate1_8_down", u"QxUI_Tz3.Calculate.Calculate1_8_over"},       KtChildRow::NoCaption, KtKeepAt<&D::m_pKeypad, 7>,   {},             7},
+        {KtChild::Button,      KeypadButtonID, W + 65,         65, 28,  28, {u"QxUI_Tz3.Calculate.Calculate1_9", u"QxUI_Tz3.Calculate.Calculate1_9_down", u"QxUI_Tz3.Calculate.Calculate1_9_over"},       KtChildRow::NoCaption, KtKeepAt<&D::m_pKeypad, 8>,   {},             8},
+        {KtChild::Button,      KeypadButtonID, W + 7,          94, 28,  28, {u"QxUI_Tz3.Calculate.Calculate1_0", u"QxUI_Tz3.Calculate.Calculate1_0_down", u"QxUI_Tz3.Calculate.Calculate1_0_over"},       KtChildRow::NoCaption, KtKeepAt<&D::m_pKeypad, 9>,   {},             9},
+        {KtChild::Button,      KeypadButtonID, W + 94,         7,  28,  57, {u"QxUI_Tz3.Calculate.Calculate1_bs", u"QxUI_Tz3.Calculate.Calculate1_bs_down", u"QxUI_Tz3.Calculate.Calculate1_bs_over"},    KtChildRow::NoCaption, KtKeepAt<&D::m_pKeypad, 10>,  {},             10},
+        {KtChild::Button,      KeypadButtonID, W + 36,         94, 57,  28, {u"QxUI_Tz3.Calculate.Calculate1_all", u"QxUI_Tz3.Calculate.Calculate1_all_down", u"QxUI_Tz3.Calculate.Calculate1_all_over"}, KtChildRow::NoCaption, KtKeepAt<&D::m_pKeypad, 11>,  {},             11},
+        {KtChild::Button,      KeypadButtonID, W + 94,         65, 28,  57, {u"QxUI_Tz3.Calculate.Calculate1_c", u"QxUI_Tz3.Calculate.Calculate1_c_down", u"QxUI_Tz3.Calculate.Calculate1_c_over"},       KtChildRow::NoCaption, KtKeepAt<&D::m_pKeypad, 12>,  {},             12},
+        {KtChild::ProgressBar, TimeBarID,      (W - 222) / 2,  61, 222, 6,  {u"QxUI_tz3.dialog.minibar_back", u"QxUI_tz3.dialog.minibar_time1"},                                           KtChildRow::NoCaption, KtKeep<&D::m_pTimeBar>,        {2, 10000}},
+        {KtChild::Button,      OKButtonID,     (W - 156) / 2,  75, 76,  23, {u"QxUI_tz3.button.btn1_normal", u"QxUI_tz3.button.btn1_normalon"},                                            KtChildRow::NoCaption, KtKeep<&D::m_pOKButton>},
+        {KtChild::Button,      CancelButtonID, (W - 156) / 2 + 81, 75, 76, 23, {u"QxUI_tz3.button.btn1_normal", u"QxUI_tz3.button.btn1_normalon"},                                        KtChildRow::NoCaption, KtKeep<&D::m_pCancelButton>},
+    };
+    KtMakeChildren(*this, children);
     return 1;
     unguard;
 }
@@ -102,15 +78,16 @@ INT KtGaraDialogBox::OnDestroy() {
 
 INT KtGaraDialogBox::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     if (KControl::DispatchWndMsg(message, wParam, lParam)) return 1;
-    if (message != KWM_NOTIFY) return 0;
-    switch ((INT)wParam) {
-    case OKButtonID: return OnOKBtnClick() > 0 ? 1 : 0;
-    case CancelButtonID: return OnCancelBtnClick() > 0 ? 1 : 0;
-    case KeypadButtonID: return OnKeypadButton((INT)lParam) > 0 ? 1 : 0;
-    case EditBoxID: return OnEditBoxNotify((INT)lParam) > 0 ? 1 : 0;
-    case TimeBarID: return OnTimeUp() > 0 ? 1 : 0;
-    default: return 0;
-    }
+    using D = KtGaraDialogBox;
+    static const KtRoute<D> routes[] = {
+        // control id    event                  handler
+        {OKButtonID,     KtRoute<D>::AnyEvent,  &D::OnOKBtnClick},
+        {CancelButtonID, KtRoute<D>::AnyEvent,  &D::OnCancelBtnClick},
+        {KeypadButtonID, KtRoute<D>::AnyEvent,  &D::OnKeypadButton},
+        {EditBoxID,      KtRoute<D>::AnyEvent,  &D::OnEditBoxNotify},
+        {TimeBarID,      KtRoute<D>::AnyEvent,  &D::OnTimeUp},
+    };
+    return KtRouteNotification(*this, routes, message, wParam, lParam);
 }
 
 INT KtGaraDialogBox::OnEditBoxNotify(INT event) {

@@ -115,8 +115,6 @@ private:
     void Arrange();
     // The steps after an answer: clear, hide, the focus given up, answered 0.
     void CloseAfterAnswer();
-    KtButton* MakeButton(const FString& normal, const FString& pushed, const FString& over, INT id, INT x, INT y,
-                         INT w, INT h);
 
     UTexture* m_pBackTex = nullptr;
     UTexture* m_pKeypadBackTex = nullptr;

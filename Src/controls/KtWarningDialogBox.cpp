@@ -1,7 +1,9 @@
 #include "KtWarningDialogBox.h"
 
 #include "KtButton.h"
+#include "KtChild.h"
 #include "KtGDevice.h"
+#include "KtRouteTable.h"
 #include "UMaterial.h"
 
 IMPLEMENT_CLASS(KtWarningDialogBox)
@@ -10,8 +12,12 @@ KtWarningDialogBox::KtWarningDialogBox() {}
 
 INT KtWarningDialogBox::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     const INT handled = KtDialogBox::DispatchWndMsg(message, wParam, lParam);
-    if (message == KWM_NOTIFY && (INT)wParam == OKButtonID) return OnOKBtnClick() > 0 ? 1 : 0;
-    return handled;
+    using D = KtWarningDialogBox;
+    static const KtRoute<D> routes[] = {
+        // control id  event                 handler
+        {OKButtonID,   KtRoute<D>::AnyEvent, &D::OnOKBtnClick},
+    };
+    return KtRouteNotification(*this, routes, message, wParam, lParam, handled);
 }
 
 INT KtWarningDialogBox::OnCreate() {
@@ -19,14 +25,13 @@ INT KtWarningDialogBox::OnCreate() {
     KtDialogBox::OnCreate();
     m_pBackTex = LoadTexture(u"QxUI_tz3.dialog.system_back", 1);
     m_pIconTex = LoadTexture(u"QxUI_tz3.dialog.warningicon", 1);
-    m_pOKButton = KtButton::Make(u"QxUI_tz3.button.btn1_normal", u"QxUI_tz3.button.btn1_normalon", 0);
-    if (!m_pOKButton) return 1;
-    m_pOKButton->SetControlID(OKButtonID);
-    // Placed before registration, so relative to the dialog.
-    m_pOKButton->SetPosition(appTrunc(m_rect.width * 0.5f - 38.f), 75, 0, 0, 0, 0, 0);
-    m_pOKButton->SetWindowSize(76.f, 23.f);
-    m_pOKButton->SetButtonName(140);
-    if (KtWndHandle* handle = RegisterChildWindow(m_pOKButton, KWS_VISIBLE)) m_pOKButton->SetHandle(handle);
+    // Positions relative to the dialog.
+    using D = KtWarningDialogBox;
+    const KtChildRow children[] = {
+        // kind          id          x                                      y   w   h   textures                                                           caption  keep
+        {KtChild::Button, OKButtonID, appTrunc(m_rect.width * 0.5f - 38.f), 75, 76, 23, {u"QxUI_tz3.button.btn1_normal", u"QxUI_tz3.button.btn1_normalon"}, 140,     KtKeep<&D::m_pOKButton>},
+    };
+    KtMakeChildren(*this, children);
     return 1;
     unguard;
 }

@@ -3,6 +3,7 @@
 #include "KtChildSnapshot.h"
 
 #include "KConsoleWnd.h"
+#include "KControl.h"
 #include "KModuleState.h"
 #include "KtAbstractMain.h"
 #include "KtPositionInfo.h"
@@ -195,6 +196,17 @@ KtWnd* KtWnd::FindChildByMap(const FString& name) const { return m_mapChildren.F
 
 // ---------------------------------------------------------------------------------------------
 // Registration
+
+void KtWnd::AdoptChild(KtWnd* child, const KtChildPlace& place) {
+    guard(KtWnd::AdoptChild);
+    if (!child) return;
+    if (KControl* control = Cast<KControl>(child)) control->SetControlID(place.Id);
+    // Placed before registration, so relative to this window.
+    child->SetPosition(place.X, place.Y, 0, 0, 0, 0, 0);
+    child->SetWindowSize((FLOAT)place.W, (FLOAT)place.H);
+    if (KtWndHandle* handle = RegisterChildWindow(child, place.Style)) child->SetHandle(handle);
+    unguard;
+}
 
 KtWndHandle* KtWnd::RegisterChildWindow(KtWnd* child, DWORD style) {
     guard(KtWnd::RegisterChildWindow);

@@ -16,6 +16,14 @@ class KtTooltip;
 class UUIScript;
 class UWindowHandle;
 
+// Where a composite window puts a child: its control id, its place relative to the window, its
+// size and the style it is registered with.
+struct KtChildPlace {
+    INT Id = 0;
+    INT X = 0, Y = 0, W = 0, H = 0;
+    DWORD Style = KWS_VISIBLE;
+};
+
 // The two questions of KtWnd::IsStuck that are not a stuck-list entry.
 inline KtWndHandle* const KWND_STUCK_ANY = reinterpret_cast<KtWndHandle*>(static_cast<PTRINT>(-1));
 inline KtWndHandle* const KWND_STUCK_WINDOW = reinterpret_cast<KtWndHandle*>(static_cast<PTRINT>(-2));
@@ -140,6 +148,22 @@ public:
     // The colour of an amount in item and price texts (KWndUtil::GetNumericColor's rule).
     static DWORD GetNumericColor(const TCHAR* text);
     // Tree and registration.
+    // Makes a child of class T (through T::Make when the class has one for the arguments, else
+    // through one of its constructors), gives it its control id, places and sizes it relative to
+    // this window, registers it and sets its handle. Answers the child, or null when it could
+    // not be made; a child the root refuses stays unregistered, without a handle.
+    template <class T, class... TArgs>
+    T* MakeChild(const KtChildPlace& place, TArgs&&... args) {
+        T* child = nullptr;
+        if constexpr (requires { T::Make(static_cast<TArgs&&>(args)...); })
+            child = T::Make(static_cast<TArgs&&>(args)...);
+        else
+            child = ConstructObjectWith<T>(static_cast<TArgs&&>(args)...);
+        AdoptChild(child, place);
+        return child;
+    }
+    // MakeChild's steps after the construction; nothing for a null child.
+    void AdoptChild(KtWnd* child, const KtChildPlace& place);
     KtWndHandle* RegisterChildWindow(KtWnd* child, DWORD style);
     void SetHandle(KtWndHandle* handle);
     INT AddChild(KtWndHandle* child);

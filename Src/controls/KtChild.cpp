@@ -1,0 +1,33 @@
+#include "KtChild.h"
+
+#include "KtButton.h"
+#include "KtEditBox.h"
+#include "KtProgressCtrl.h"
+#include "KtPushButton.h"
+
+KtWnd* KtChild::Button(KtWnd& owner, const KtChildRow& row) {
+    KtButton* button = owner.MakeChild<KtButton>(row.Place(), row.Texture(0), row.Texture(1), row.Texture(2),
+                                                 row.Texture(3), row.Values[0]);
+    if (button && row.Caption != KtChildRow::NoCaption) button->SetButtonName(row.Caption);
+    return button;
+}
+
+KtWnd* KtChild::PushButton(KtWnd& owner, const KtChildRow& row) {
+    KtPushButton* button = owner.MakeChild<KtPushButton>(row.Place(), row.Texture(0), row.Texture(1));
+    if (button && row.Values[0] > 0) button->SetAutoHitTime(row.Values[0]);
+    return button;
+}
+
+KtWnd* KtChild::EditBox(KtWnd& owner, const KtChildRow& row) {
+    const INT* v = row.Values;
+    return owner.MakeChild<KtEditBox>(row.Place(), v[0], row.Textures[0], v[1], v[2], v[3], v[4]);
+}
+
+KtWnd* KtChild::ProgressBar(KtWnd& owner, const KtChildRow& row) {
+    KtProgressCtrl* bar = owner.MakeChild<KtProgressCtrl>(row.Place(), row.Textures[0], row.Textures[1], row.Values[0]);
+    if (bar && row.Values[1] > 0) {
+        bar->SetProgressTime((DWORD)row.Values[1]);
+        bar->Reset();
+    }
+    return bar;
+}

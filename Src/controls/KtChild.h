@@ -1,0 +1,19 @@
+// The kinds of a child table's rows (KtChildRow, KtChildTable.h): each makes one control class
+// from a row through KtWnd::MakeChild, with the row's textures and values in the order listed
+// here. A window that needs another control class adds a kind here.
+#pragma once
+
+#include "KtChildTable.h"
+
+struct KWINDOW_API KtChild {
+    // KtButton: textures normal, pushed, over, drop; values {flags}; the caption is its name.
+    static KtWnd* Button(KtWnd& owner, const KtChildRow& row);
+    // KtPushButton: textures normal, pushed; values {auto-hit time in ms, 0 for the button's own}.
+    static KtWnd* PushButton(KtWnd& owner, const KtChildRow& row);
+    // KtEditBox: texture the background (none for the plain box); values {edit type,
+    // candidate-above flag, extra text width, English-only flag, chat-mark flag}.
+    static KtWnd* EditBox(KtWnd& owner, const KtChildRow& row);
+    // KtProgressCtrl: textures under the bar, bar; values {gap, time in ms}; a time above 0 is set
+    // on the bar, which is then reset.
+    static KtWnd* ProgressBar(KtWnd& owner, const KtChildRow& row);
+};
