@@ -2,7 +2,7 @@
 
 #include "DispatchProcess.h"
 #include "EngineGlobals.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "MsnWndEvents.h"
 #include "NotificationProcess.h"
@@ -141,7 +141,7 @@ void Msn::CloseSwitchboardSession(SwitchboardSession* session)
 void Msn::PlayAlarmSound(INT kind)
 {
     if (!GMsnSoundAlarm || kind < 0 || kind >= (INT)ARRAY_COUNT(AlarmSounds)) return;
-    if (KModule().Console) KModule().Console->PlayConsoleSound(AlarmSounds[kind]);
+    if (KConsoleServices::Get()) KConsoleServices::Get()->PlayConsoleSound(AlarmSounds[kind]);
 }
 
 void Msn::ConnectDispatchServer()

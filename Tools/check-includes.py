@@ -11,6 +11,16 @@
    an operating-system or third-party header.
 3. Header file names are unique across the code folders, since every folder is an include root
    and headers are included by file name.
+4. The console object stays the console's own. KConsoleWnd.h is included only by files of
+   CONSOLE_FOLDERS and by the few files of CONSOLE_OBJECT_USERS that work with the console
+   object itself; every other file of the module reaches the console through the services
+   header KConsoleServices.h (Src/framework), so that a change to the console's lists rebuilds
+   only the console's side.
+5. Pure cores. A core file (source or header) includes only Platform/Core headers, the export
+   header KWindowApi.h, the text-metrics seam FQxTextMetrics.h, other core files and standard
+   C++ headers: no window, canvas, console, UI event or operating-system header. A file is core
+   when CORE_FILES names its stem (the file name without extension) in its folder, or when its
+   folder is in CORE_NAME_RULES and its stem matches that folder's pattern.
 
 Usage: check-includes.py [ROOT]   (ROOT: the tree, by default the one this script belongs to)
 Exit status: 0 when every rule holds, 1 otherwise.
@@ -36,6 +46,29 @@ FOLDER_ORDER = [
     "Src/viewers",
 ]
 MODULE_ROOTS = ["Src", "XML", "UIScript", "MSN"]
+# Rule 5: the core files. By folder: the stems named, and the pattern that takes every stem that
+# matches it (the HTML tokenizer and layout files: every stem of Src/html with "Token" or
+# "Layout" in it).
+CORE_FILES = {
+    "MSN": ["MsnCommand", "MsnMessage", "MsnReceivedCommand", "MsnServerAddress"],
+}
+CORE_NAME_RULES = {
+    "Src/html": r"(Token|Layout)",
+}
+CORE_ALLOWED_HEADERS = ["Src/framework/KWindowApi.h", "Platform/Engine/FQxTextMetrics.h"]
+CORE_ALLOWED_FOLDERS = ["Platform/Core"]
+
+# Rule 4: where KConsoleWnd.h may be included.
+CONSOLE_HEADER = "Src/console/KConsoleWnd.h"
+CONSOLE_FOLDERS = ["Src/console", "UIScript"]
+# The client game data works with the console object's quick slots, macros and requests.
+CONSOLE_OBJECT_USERS = [
+    "Src/data/KSystemMessageManager.cpp",
+    "Src/data/KtDataManagerMacros.cpp",
+    "Src/data/KtMacro.cpp",
+    "Src/data/KtShortcutItemManager.cpp",
+    "Src/data/KtShortcutItemWnd.cpp",
+]
 CODE_FOLDERS = ["Platform", "Src", "XML", "UIScript", "MSN", "Host", "Tests", "Fuzz", "Bench", "Tools"]
 HEADER_EXTENSIONS = {".h", ".hpp", ".def", ".inl"}
 SOURCE_EXTENSIONS = HEADER_EXTENSIONS | {".cpp", ".cc", ".cxx"}
@@ -71,6 +104,24 @@ def folder_of(rel):
 
 def is_module_file(rel):
     return any(rel.startswith(root + "/") for root in MODULE_ROOTS)
+
+
+def console_header_allowed(rel):
+    return rel in CONSOLE_OBJECT_USERS or any(rel.startswith(f + "/") for f in CONSOLE_FOLDERS)
+
+
+def is_core_file(rel):
+    folder, name = os.path.split(rel)
+    stem = os.path.splitext(name)[0]
+    if stem in CORE_FILES.get(folder, []):
+        return True
+    pattern = CORE_NAME_RULES.get(folder)
+    return pattern is not None and re.search(pattern, stem) is not None
+
+
+def core_include_allowed(target):
+    return (target in CORE_ALLOWED_HEADERS or is_core_file(target)
+            or any(target.startswith(f + "/") for f in CORE_ALLOWED_FOLDERS))
 
 
 def is_header(rel):
@@ -153,6 +204,14 @@ def check(root):
                                 "module reaches the system only through Platform/ (standard C++ "
                                 "headers are allowed)" % (rel, line, shown))
                 continue
+            if module and is_core_file(rel) and target is not None and not core_include_allowed(target):
+                problems.append('%s:%d: includes "%s" (%s); a core file includes only Platform/Core, '
+                                '"KWindowApi.h", "FQxTextMetrics.h" and other core files (see rule 5 of '
+                                "Tools/check-includes.py)" % (rel, line, name, target))
+            if target == CONSOLE_HEADER and module and not console_header_allowed(rel):
+                problems.append('%s:%d: includes "%s"; outside %s (and the files listed in '
+                                "CONSOLE_OBJECT_USERS) the console is reached through "
+                                '"KConsoleServices.h"' % (rel, line, name, " and ".join(CONSOLE_FOLDERS)))
             if target is None or not header or folder is None:
                 continue
             to = folder_of(target)

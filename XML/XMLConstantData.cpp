@@ -1,6 +1,6 @@
 #include "XMLConstantData.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KtConstantManager.h"
 #include "XMLNode.h"
 #include "XMLRecordList.h"
@@ -59,7 +59,7 @@ UBOOL XMLConstantValueData<Kind>::Process(XMLNode* node) {
 
 template <class Kind>
 UBOOL XMLConstantValueData<Kind>::Create() {
-    KtConstantManager* manager = KConsoleWnd::ModuleConstantManager();
+    KtConstantManager* manager = KConsoleServices::ModuleConstantManager();
     if (!manager) return 0;
     Kind::Store(*manager, m_ID, m_Value);
     return 1;

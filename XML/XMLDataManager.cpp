@@ -16,7 +16,7 @@
 #include "FArchiveMemoryReader.h"
 #include "FArchiveMemoryWriter.h"
 #include "FFileManager.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KtConstantManager.h"
 #include "KtWnd.h"
 
@@ -196,7 +196,7 @@ UBOOL XMLDataManager::DestroyConstant() {
             return 0;
         }
     DeleteRecordList(m_ConstantData);
-    if (KtConstantManager* constants = KConsoleWnd::ModuleConstantManager()) constants->Clear();
+    if (KtConstantManager* constants = KConsoleServices::ModuleConstantManager()) constants->Clear();
     XMLUIManager::PrintMsg(u"Finished destroying Constant with no error.");
     return 1;
     unguard;

@@ -1,6 +1,6 @@
 #include "XMLShortcutData.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KtShortcutManager.h"
 #include "XMLNode.h"
 #include "XMLRecordList.h"
@@ -64,7 +64,7 @@ UBOOL XMLShortcutData::Process(XMLNode* node) {
 
 UBOOL XMLShortcutData::Create() {
     guard(XMLShortcutData::Create);
-    if (KtShortcutManager* manager = KConsoleWnd::ModuleShortcutManager())
+    if (KtShortcutManager* manager = KConsoleServices::ModuleShortcutManager())
         for (XMLShortcutItemData* item : m_Items)
             manager->SetCommand(m_State, item->GetKey(), item->GetSubkey1(), item->GetSubkey2(), item->GetCommand());
     return 1;
@@ -73,7 +73,7 @@ UBOOL XMLShortcutData::Create() {
 
 UBOOL XMLShortcutData::Uncreate() {
     guard(XMLShortcutData::Uncreate);
-    if (KtShortcutManager* manager = KConsoleWnd::ModuleShortcutManager())
+    if (KtShortcutManager* manager = KConsoleServices::ModuleShortcutManager())
         for (XMLShortcutItemData* item : m_Items)
             manager->RemoveCommand(m_State, item->GetKey(), item->GetSubkey1(), item->GetSubkey2(), item->GetCommand());
     return 1;

@@ -7,7 +7,7 @@
 #include "EngineGlobals.h"
 #include "FConfigCache.h"
 #include "FFileManager.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KWndUtil.h"
 #include "KtConsole.h"
@@ -33,14 +33,14 @@ FString FormatMessage(const TCHAR* format, va_list args) {
 // The console's release flag: a release start and every reload import Interface.xdat as it is
 // unless a conversion forces the parse. Without a console the manager runs as a release too.
 UBOOL IsFinalRelease() {
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     return console ? console->IsFinalRelease() : 1;
 }
 
 // The XML debug window of the console's native root window, when the console, that window and
 // the debug window all exist.
 KtXMLDebugWnd* DebugWindow() {
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     KtConsole* root = console ? console->GetConsoleWnd() : nullptr;
     return root ? Cast<KtXMLDebugWnd>(root->GetXMLDebugWnd()) : nullptr;
 }
@@ -323,7 +323,7 @@ UBOOL XMLUIManager::ReloadUIScripts() {
         PrintErrorMsg(u"KConsoleWnd:Failed to unload XML");
         return 0;
     }
-    if (KConsoleWnd* console = KModule().Console) console->UpdateJoypadStatus();
+    if (KConsoleServices* console = KConsoleServices::Get()) console->UpdateJoypadStatus();
     return 1;
     unguard;
 }
@@ -408,7 +408,7 @@ UBOOL XMLUIManager::RaiseUIEvent(INT eventId, const FString& param) {
 }
 
 KtWnd* XMLUIManager::GetRootWnd() {
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     return console ? console->GetRootWnd() : nullptr;
 }
 

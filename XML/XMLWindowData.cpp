@@ -8,7 +8,7 @@
 #include "XMLDataManager.h"
 #include "XMLUIManager.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtWnd.h"
 
@@ -295,7 +295,7 @@ INT XMLWindowData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     XMLChildRecords::LeaveCreate();
     if (!created) return 0;
     FString state = GetState();
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     if (!(state == UNDEFINED) && !state.IsEmpty() && console) {
         console->RegisterUIState(wnd, state);
     } else if (GetHidden()) {

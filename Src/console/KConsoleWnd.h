@@ -12,6 +12,7 @@
 // from KConsoleWndPackets.def (bodies in KConsoleWndPackets<Area>.cpp).
 #pragma once
 
+#include "KConsoleServices.h"
 #include "KWindowApi.h"
 #include "UIGameStateManager.h"
 #include "KtItemInfo.h"
@@ -53,7 +54,7 @@ class UViewport;
 class UUIScript;
 struct User;
 
-class KWINDOW_API KConsoleWnd : public UQxConsoleWnd {
+class KWINDOW_API KConsoleWnd : public UQxConsoleWnd, public KConsoleServices {
     DECLARE_CLASS(KConsoleWnd, UQxConsoleWnd, 0, KWindow)
 public:
     // One UI timer record.
@@ -65,8 +66,8 @@ public:
         KtObject* Owner = nullptr;
     };
 
-    // Drag-and-drop states.
-    enum : INT { DDS_None = 0, DDS_ShortcutItem = 1, DDS_Item = 2 };
+    // The drag-and-drop states and the name buffer's size are the services' (KConsoleServices).
+    using UQxConsoleWnd::SetState;
 
     KConsoleWnd();
     ~KConsoleWnd() override;
@@ -486,7 +487,7 @@ public:
     void HideSystemDialogBox();
 
     // ---- Dialogs, message boxes and name checks (KConsoleWndDialogs.cpp) ----
-    enum { NAME_BUFFER = 256, MESSAGE_BOX_BUFFER = 256 };
+    enum { MESSAGE_BOX_BUFFER = 256 };
     // Composes the record's message with its three parameters and loads it into the first or the
     // second system dialog box, which is shown and focused; nothing for a record without text.
     void ShowDialogBox(KtDialogBoxInfo& info);

@@ -1,6 +1,6 @@
 #include "KtAnimTexture.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "UViewport.h"
 
@@ -29,7 +29,7 @@ void KtAnimTexture::SetCurrentTex(UTexture* frame) {
 
 void KtAnimTexture::Play() {
     Accumulator = 0.0f;
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     if (UViewport* viewport = console ? console->GetFirstViewport() : nullptr) m_LastUpdateTime = viewport->CurrentTime;
     m_nState = STATE_Playing;
 }

@@ -4,7 +4,7 @@
 #include "KtFrameWnd.h"
 
 #include "FQxGameData.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtGDevice.h"
 #include "KtSize.h"
@@ -23,8 +23,8 @@ INT LeftHeld(WPARAM w) { return (w & MK_LBUTTON) != 0; }
 const TCHAR* SystemString(INT id) { return GQxGameData && id >= 0 ? GQxGameData->GetSystemString(id) : nullptr; }
 UTexture* LoadNamed(const FString& name) { return name.Len() ? KtObject::LoadTexture(name, 1) : nullptr; }
 INT DragInProgress() {
-    KConsoleWnd* console = KModule().Console;
-    return console && console->GetDragDropState(nullptr, nullptr) != KConsoleWnd::DDS_None;
+    KConsoleServices* console = KConsoleServices::Get();
+    return console && console->GetDragDropState(nullptr, nullptr) != KConsoleServices::DDS_None;
 }
 }  // namespace
 
@@ -138,7 +138,7 @@ void KtButton::SetDisableTimer(INT milliseconds) {
 
 void KtButton::PlayClickSound() {
     if (!m_bSoundOn) return;
-    if (KConsoleWnd* console = KModule().Console) console->PlayInterfaceSound(IsEnable() ? 0 : 2);
+    if (KConsoleServices* console = KConsoleServices::Get()) console->PlayInterfaceSound(IsEnable() ? 0 : 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -300,7 +300,7 @@ INT KtButton::OnPostPaint(KtGDevice* device) {
     guard(KtButton::OnPostPaint);
     device->SetOrigin(m_rect.X(), m_rect.Y());
     device->SetClip(m_rect.X(), m_rect.Y(), m_rect.width, m_rect.height);
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     KtTooltipManager* manager = console ? console->GetTooltipManager() : nullptr;
     // The tooltip shows only while the mouse is over the button.
     if (m_bHover && m_pTooltip) {

@@ -1,7 +1,7 @@
 #include "KtComboBox.h"
 
 #include "FQxGameData.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtButton.h"
 #include "KtConsole.h"
@@ -94,7 +94,7 @@ void KtComboBox::MarkForceDispatch() {
     KtWnd* parent = GetParentWnd();
     if (!parent) return;
     parent->AddWindowStyle(KWS_FORCEDISPATCH);
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     KtWnd* nativeRoot = console ? (KtWnd*)console->GetConsoleWnd() : nullptr;
     for (KtWnd* up = parent->GetParentWnd(); up && up != nativeRoot; up = up->GetParentWnd())
         up->AddWindowStyle(KWS_FORCEDISPATCH);

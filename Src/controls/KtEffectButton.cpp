@@ -1,6 +1,6 @@
 #include "KtEffectButton.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtConsole.h"
 #include "KtGDevice.h"
@@ -83,7 +83,7 @@ INT KtEffectButton::OnTimer(INT timerId) {
 INT KtEffectButton::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
     guard(KtEffectButton::OnLButtonUp);
     KtButton::OnLButtonUp(wParam, lParam);
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     switch (m_nEffectType) {
     case EBT_Tutorial:
         if (console) console->RequestTutorialQuestionMark(m_nEffectData);

@@ -2,7 +2,7 @@
 
 #include "EngineGlobals.h"
 #include "FQxGameData.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtButton.h"
 #include "KtConsole.h"
@@ -28,7 +28,7 @@ const TCHAR* const GExpandDownTexture = u"QxUI_Tz3.TargetWnd.Target_InfoButton_D
 
 // The native root window, which keeps the press point of the frame for window sticking.
 KtConsole* NativeRoot() {
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     return console ? Cast<KtConsole>(console->GetRootWnd()) : nullptr;
 }
 
@@ -93,7 +93,7 @@ INT KtFrameCtrl::OnCreate() {
 
 INT KtFrameCtrl::OnDestroy() {
     guard(KtFrameCtrl::OnDestroy);
-    if (KConsoleWnd* console = KModule().Console)
+    if (KConsoleServices* console = KConsoleServices::Get())
         if (console->GetDraggingFrame() == this) console->SetDraggingFrame(nullptr);
     KControl::OnDestroy();
     // Its buttons went with its children.
@@ -111,7 +111,7 @@ INT KtFrameCtrl::OnMinimizeBtnClick() {
 
 INT KtFrameCtrl::OnCloseBtnClick() {
     guard(KtFrameCtrl::OnCloseBtnClick);
-    if (KConsoleWnd* console = KModule().Console) console->PlayInterfaceSound(6);
+    if (KConsoleServices* console = KConsoleServices::Get()) console->PlayInterfaceSound(6);
     CloseOwner();
     return 1;
     unguard;
@@ -209,7 +209,7 @@ INT KtFrameCtrl::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     }
     if (target) SendMessageTo(target->GetHandle(), WM_MOVE, 0, MAKELPARAM(dx, dy));
     m_ptLastMouse = point;
-    if (KConsoleWnd* console = KModule().Console) console->SetDraggingFrame(this);
+    if (KConsoleServices* console = KConsoleServices::Get()) console->SetDraggingFrame(this);
     return 1;
     unguard;
 }
@@ -218,7 +218,7 @@ void KtFrameCtrl::ProcessDragMove() {
     guard(KtFrameCtrl::ProcessDragMove);
     if (!m_bDragPending) return;
     INT mx = 0, my = 0;
-    if (KConsoleWnd* console = KModule().Console) console->GetMousePosition(mx, my);
+    if (KConsoleServices* console = KConsoleServices::Get()) console->GetMousePosition(mx, my);
     if (KtWnd* owner = GetOwner())
         SendMessageTo(owner->GetHandle(), WM_MOVE, 0,
                       MAKELPARAM(mx - m_ptGrab.x - m_rect.position.x, my - m_ptGrab.y - m_rect.position.y));

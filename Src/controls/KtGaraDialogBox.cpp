@@ -1,7 +1,7 @@
 #include "KtGaraDialogBox.h"
 
 #include "FQxGameData.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KWndUtil.h"
 #include "KtButton.h"
@@ -14,12 +14,13 @@
 #include "KtSize.h"
 #include "KtVirtualWndMain.h"
 #include "KtWndDefs.h"
+#include "QxParamStack.h"
 #include "UMaterial.h"
 
 IMPLEMENT_CLASS(KtGaraDialogBox)
 
 namespace {
-KConsoleWnd* Console() { return KModule().Console; }
+KConsoleServices* Console() { return KConsoleServices::Get(); }
 }  // namespace
 
 KtGaraDialogBox::KtGaraDialogBox() {}
@@ -214,7 +215,7 @@ void KtGaraDialogBox::HideWindow() {
         stack.PushBack(m_nReserved[0]);
         stack.PushBack(0);
         stack.PushBack(m_nReserved[2]);
-        if (KConsoleWnd* console = Console()) console->SendConfirmDlg(stack);
+        if (KConsoleServices* console = Console()) console->SendConfirmDlg(stack);
     }
     Clear();
     KControl::HideWindow();
@@ -224,12 +225,12 @@ void KtGaraDialogBox::HideWindow() {
 void KtGaraDialogBox::ShowWindow() {
     guard(KtGaraDialogBox::ShowWindow);
     KControl::ShowWindow();
-    if (KConsoleWnd* console = Console()) {
+    if (KConsoleServices* console = Console()) {
         console->PlayConsoleSound(*m_strSound1);
         console->PlaySystemMsgSound(*m_strSound2);
     }
     Arrange();
-    KConsoleWnd* console = Console();
+    KConsoleServices* console = Console();
     KtConsole* root = console ? console->GetConsoleWnd() : nullptr;
     if (root && root->GetDialogBox(1) == this) root->ForceSetHeadWindow(GetHandle());
     unguard;
@@ -291,7 +292,7 @@ INT KtGaraDialogBox::OnPaint(KtGDevice* device) {
     device->DrawTexture(11, 8, 24, 24, 0, 0, 24, 24, m_pWarningIcon, 255, 1);
     if (!m_strMessage.IsEmpty()) {
         FString shown;
-        KConsoleWnd::GetNewLineString(*m_strMessage, shown);
+        KConsoleServices::GetNewLineString(*m_strMessage, shown);
         device->DrawTextW(41, 9, 0xFFDCDCDCu, *shown, W - 48);
     }
     if (m_bEditShown && m_nEditType == 3) {
@@ -302,7 +303,7 @@ INT KtGaraDialogBox::OnPaint(KtGDevice* device) {
             TCHAR words[256] = {};
             KWndUtil::ConvertNumToText(words, 256, digits, 0);
             FString shown;
-            KConsoleWnd::GetNewLineString(words, shown);
+            KConsoleServices::GetNewLineString(words, shown);
             KtSize size;
             KtGDevice::GetTextSize(size, *shown);
             device->DrawTextW((W - size.width) / 2, 57, 0xFFE4CA7Fu, *shown);
@@ -358,7 +359,7 @@ INT KtGaraDialogBox::OnOKBtnClick() {
     if (text) {
         UBOOL ok = 1;
         const SQWORD typed = ReadTypedNumber(text, ok);
-        KConsoleWnd* console = Console();
+        KConsoleServices* console = Console();
         const INT limitType = console ? console->GetItemLimitType(m_nItemClassID) : 0;
         const INT refusal = ok ? LimitMessageFor(typed, m_bLargeLimit, limitType) : MSG_LimitLarge;
         if (refusal) {
@@ -405,7 +406,7 @@ INT KtGaraDialogBox::SendToOwner(DWORD message, WPARAM wParam, LPARAM lParam) {
     if (!m_pOwner) return 0;
     // The owner may have gone since it opened the dialog: only a handle the root still knows
     // is used.
-    KConsoleWnd* console = Console();
+    KConsoleServices* console = Console();
     KtVirtualWndMain* root = console ? console->GetWndMain() : nullptr;
     if (!root || !root->IsRegistered(m_pOwner)) return 0;
     return SendMessageTo(m_pOwner, message, wParam, lParam);
@@ -423,7 +424,7 @@ KtGaraDialogBox::EOutcome KtGaraDialogBox::OwnerAnswer(EOwnerAnswer mode, DWORD 
         return UObject::IsValidObject(this) && m_nKind == kind ? OUT_Close : OUT_Stay;
     }
     if (mode != OWNER_C && UObject::IsValidObject(this) && m_nKind == kind)
-        if (KConsoleWnd* console = Console()) console->ShowSystemMsgDialog(MSG_LimitLarge);
+        if (KConsoleServices* console = Console()) console->ShowSystemMsgDialog(MSG_LimitLarge);
     return OUT_Stay;
 }
 
@@ -437,6 +438,6 @@ KtGaraDialogBox::EOutcome KtGaraDialogBox::OpenFollowUp(INT kind, INT message, I
     info.FirstBox = 1;
     info.Owner = GetHandle();
     if (reserved) info.SetReserved(reserved);
-    if (KConsoleWnd* console = Console()) console->ShowDialogBox(info);
+    if (KConsoleServices* console = Console()) console->ShowDialogBox(info);
     return OUT_Stay;
 }

@@ -1,7 +1,7 @@
 #include "KtHeaderCtrl.h"
 
 #include "FQxGameData.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtGDevice.h"
 #include "KtLVColumn.h"
@@ -86,7 +86,7 @@ INT KtHeaderCtrl::OnMouseMove(WPARAM wParam, LPARAM lParam) {
 INT KtHeaderCtrl::OnLButtonDown(WPARAM, LPARAM lParam) {
     if (!HitTest(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) return 1;
     m_nState = HS_Pressed;
-    if (KConsoleWnd* console = KModule().Console) console->PlayInterfaceSound(IsEnable() ? 0 : 2);
+    if (KConsoleServices* console = KConsoleServices::Get()) console->PlayInterfaceSound(IsEnable() ? 0 : 2);
     return 1;
 }
 

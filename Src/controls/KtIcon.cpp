@@ -2,7 +2,7 @@
 
 #include "EngineGlobals.h"
 #include "FQxGameData.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtGDevice.h"
 #include "KtSize.h"
@@ -109,7 +109,7 @@ INT KtIcon::OnPaint(KtGDevice* device) {
     if (m_bMoved) {
         // The icon catches up with the mouse: its press point goes under the mouse again.
         INT mx = 0, my = 0;
-        if (KConsoleWnd* console = KModule().Console) console->GetMousePosition(mx, my);
+        if (KConsoleServices* console = KConsoleServices::Get()) console->GetMousePosition(mx, my);
         MoveSelf(mx - m_ptPress.x - m_rect.position.x, my - m_ptPress.y - m_rect.position.y);
     }
     device->SetOrigin(m_rect.position.x, m_rect.position.y);
@@ -131,7 +131,7 @@ INT KtIcon::OnPostPaint(KtGDevice* device) {
     if (!m_strTitle.IsEmpty() && m_bHover) {
         KtSize size;
         KtGDevice::GetTextSize(size, *m_strTitle);
-        KConsoleWnd* console = KModule().Console;
+        KConsoleServices* console = KConsoleServices::Get();
         KtWnd* root = console ? console->GetRootWnd() : nullptr;
         const INT screenWidth = root ? appTrunc(root->GetRect().width) : 0;
         INT left = m_rect.position.x;

@@ -2,7 +2,7 @@
 
 #include "FQxGameData.h"
 #include "ItemPacketData.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "ScriptStructs.h"
 
 IMPLEMENT_CLASS(KtItem)
@@ -182,7 +182,7 @@ const TCHAR* KtItem::GetEnchantedName() {
 }
 
 void KtItem::ResetIsToggleSkill() {
-    if (ItemSubType == 2) m_bToggleSkill = KConsoleWnd::IsToggleSkill(ClassID, Level) ? 1 : 0;
+    if (ItemSubType == 2) m_bToggleSkill = KConsoleServices::IsToggleSkill(ClassID, Level) ? 1 : 0;
 }
 
 INT KtItem::ToFItemInfo(FItemInfo& out) const {

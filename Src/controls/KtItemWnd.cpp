@@ -1,6 +1,6 @@
 #include "KtItemWnd.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KWndUtil.h"
 #include "KeyState.h"
@@ -25,7 +25,7 @@ UClass* KtItemWnd::GetScriptHandleClass() { return UItemWindowHandle::StaticClas
 
 namespace {
 
-KConsoleWnd* Console() { return KModule().Console; }
+KConsoleServices* Console() { return KConsoleServices::Get(); }
 
 // Interface sounds of the grid.
 enum : INT { SOUND_Pickup = 3, SOUND_CoolTimeEnd = 9 };
@@ -88,7 +88,7 @@ void KtItemWnd::ShowWindow() {
 
 void KtItemWnd::HideWindow() {
     // A dialog this grid opened does not outlive it on screen.
-    if (KConsoleWnd* console = Console())
+    if (KConsoleServices* console = Console())
         for (INT first = 1; first >= 0; --first)
             if (KtGaraDialogBox* box = console->GetSystemDialogBox(first))
                 if (box->GetOwner() && box->GetOwner() == GetHandle()) box->HideWindow();
@@ -96,11 +96,11 @@ void KtItemWnd::HideWindow() {
 }
 
 void KtItemWnd::Clear() {
-    if (KConsoleWnd* console = Console()) {
+    if (KConsoleServices* console = Console()) {
         KtItem* dragged = nullptr;
-        if (console->GetDragDropState(&dragged, nullptr) != KConsoleWnd::DDS_None) {
+        if (console->GetDragDropState(&dragged, nullptr) != KConsoleServices::DDS_None) {
             for (KtItem* item : m_Items)
-                if (item == dragged) console->SetDragDropState(KConsoleWnd::DDS_None, nullptr, nullptr, nullptr);
+                if (item == dragged) console->SetDragDropState(KConsoleServices::DDS_None, nullptr, nullptr, nullptr);
         }
     }
     for (KtItem* item : m_Items) delete item;
@@ -114,10 +114,10 @@ void KtItemWnd::Clear() {
 // Items
 
 void KtItemWnd::CancelDragOf(KtItem* item) {
-    KConsoleWnd* console = Console();
+    KConsoleServices* console = Console();
     KtItem* dragged = nullptr;
-    if (console && console->GetDragDropState(&dragged, nullptr) != KConsoleWnd::DDS_None && dragged == item)
-        console->SetDragDropState(KConsoleWnd::DDS_None, nullptr, nullptr, nullptr);
+    if (console && console->GetDragDropState(&dragged, nullptr) != KConsoleServices::DDS_None && dragged == item)
+        console->SetDragDropState(KConsoleServices::DDS_None, nullptr, nullptr, nullptr);
 }
 
 INT KtItemWnd::AddItem(KtItem* item) {
@@ -126,7 +126,7 @@ INT KtItemWnd::AddItem(KtItem* item) {
     m_Items.AddItem(item);
     item->ResetIsToggleSkill();
     if (m_bUseCoolTime)
-        if (KtCooltimeManager* manager = KConsoleWnd::ModuleCooltimeManager())
+        if (KtCooltimeManager* manager = KConsoleServices::ModuleCooltimeManager())
             manager->CoolTimeAddItem(item->ClassID, item->ItemSubType, item->ReuseDelayShareGroupID);
     return 1;
     unguard;
@@ -196,7 +196,7 @@ INT KtItemWnd::MoveItem(INT from, INT to) {
 }
 
 INT KtItemWnd::ClearSelect() {
-    if (KConsoleWnd* console = Console()) console->SetDragDropState(KConsoleWnd::DDS_None, nullptr, nullptr, nullptr);
+    if (KConsoleServices* console = Console()) console->SetDragDropState(KConsoleServices::DDS_None, nullptr, nullptr, nullptr);
     for (KtItem* item : m_Items)
         if (item) item->ClearSelected();
     return m_Items.Num();
@@ -273,14 +273,14 @@ INT KtItemWnd::SetUnselectedTexture(const FString& name, INT width, INT height) 
 }
 
 INT KtItemWnd::PopItemDlg(KtDialogBoxInfo info) {
-    if (KConsoleWnd* console = Console()) console->ShowDialogBox(info);
+    if (KConsoleServices* console = Console()) console->ShowDialogBox(info);
     m_bItemDialog = 1;
     return 1;
 }
 
 INT KtItemWnd::UnpopItemDlg() {
     // The item dialog is the native root window's first system dialog box.
-    KConsoleWnd* console = Console();
+    KConsoleServices* console = Console();
     KtGaraDialogBox* box = console ? console->GetSystemDialogBox(1) : nullptr;
     if (!box || !box->IsShowWindow(0)) return 0;
     box->Clear();
@@ -304,14 +304,14 @@ void KtItemWnd::DrawCentred(KtGDevice* device, UTexture* texture, INT w, INT h, 
 }
 
 void KtItemWnd::DrawCoolTime(KtGDevice* device, KtItem* item, INT x, INT y) {
-    KtCooltimeManager* manager = KConsoleWnd::ModuleCooltimeManager();
+    KtCooltimeManager* manager = KConsoleServices::ModuleCooltimeManager();
     KtCoolTimeIcon* icon = nullptr;
     if (!manager || !manager->CoolTimeFindItem(item->ClassID, item->ItemSubType, &icon) || !icon) return;
     if (icon->IsEndEffect()) {
         if (UTexture* end = icon->GetEndEffectMaterial())
             device->DrawTextureColor(x, y, m_nCellWidth, m_nCellHeight, 0, 0, end->USize, end->VSize, end, 0xFF008080);
         if (icon->GetEndSound()) {
-            if (KConsoleWnd* console = Console()) console->PlayInterfaceSound(SOUND_CoolTimeEnd);
+            if (KConsoleServices* console = Console()) console->PlayInterfaceSound(SOUND_CoolTimeEnd);
             icon->ClearEndSound();
         }
     }
@@ -335,7 +335,7 @@ INT KtItemWnd::OnPaint(KtGDevice* device) {
         }
     m_nSelectedCellX = m_nSelectedCellY = -1;
     INT selectedIndex = -1;
-    KConsoleWnd* console = Console();
+    KConsoleServices* console = Console();
     for (INT i = first; i < m_Items.Num(); ++i) {
         INT x, y;
         CellOf(i, x, y);
@@ -370,7 +370,7 @@ INT KtItemWnd::OnPaint(KtGDevice* device) {
     if (m_bFaded && m_pSlotLockTexture)
         device->DrawTextureRect(0, 0, appTrunc(m_rect.width), appTrunc(m_rect.height), m_pSlotLockTexture, 1, 255);
     KtItem* dragged = nullptr;
-    if (console && console->GetDragDropState(&dragged, nullptr) == KConsoleWnd::DDS_Item && selectedIndex >= 0 &&
+    if (console && console->GetDragDropState(&dragged, nullptr) == KConsoleServices::DDS_Item && selectedIndex >= 0 &&
         dragged == m_Items(selectedIndex) && m_pTooltip)
         m_pTooltip->DrawSimpleTooltip(device, dragged->GetTooltipInfo(), m_nSelectedCellX, m_nSelectedCellY, m_rect);
     device->EndPaint();
@@ -384,8 +384,8 @@ INT KtItemWnd::OnPostPaint(KtGDevice* device) {
     if (!device) return 0;
     device->SetOrigin(m_rect.X(), m_rect.Y());
     device->SetClip(m_rect.X(), m_rect.Y(), m_rect.width, m_rect.height);
-    KConsoleWnd* console = Console();
-    const UBOOL dragging = console && console->GetDragDropState(nullptr, nullptr) != KConsoleWnd::DDS_None;
+    KConsoleServices* console = Console();
+    const UBOOL dragging = console && console->GetDragDropState(nullptr, nullptr) != KConsoleServices::DDS_None;
     if (IsItemIndex(m_nHoverIndex) && m_Items(m_nHoverIndex) && !dragging) {
         KtItem* item = m_Items(m_nHoverIndex);
         if (KtTooltipManager* manager = console ? console->GetTooltipManager() : nullptr)
@@ -409,14 +409,14 @@ INT KtItemWnd::OnPostPaint(KtGDevice* device) {
 // Input
 
 void KtItemWnd::StartDrag(KtItem* item) {
-    KConsoleWnd* console = Console();
+    KConsoleServices* console = Console();
     if (!console) return;
     item->AllItemCount = 0;
     KtCopyItemText(item->DragSrcName, *GetWindowName());
     if (item->ItemNum > 1 && (GetAsyncKeyState(VK_MENU) & 0x8000)) {
         const INT n = (item->Count != 0 && item->Count <= item->ItemNum) ? (INT)item->Count : item->ItemNum;
         item->AllItemCount = n;
-        console->SetDragDropState(KConsoleWnd::DDS_Item, item, item->GetIconTexture(), this);
+        console->SetDragDropState(KConsoleServices::DDS_Item, item, item->GetIconTexture(), this);
         // The cell shows the dragged amount while the drag lasts.
         TooltipInfo& tooltip = item->GetTooltipInfo();
         tooltip.Clear();
@@ -426,7 +426,7 @@ void KtItemWnd::StartDrag(KtItem* item) {
         tooltip.AddDrawItem(line);
         if (KtTooltipManager* manager = console->GetTooltipManager()) tooltip.SetLanguageVer(manager->GetLanguageVer());
     } else {
-        console->SetDragDropState(KConsoleWnd::DDS_ShortcutItem, item, item->GetIconTexture(), this);
+        console->SetDragDropState(KConsoleServices::DDS_ShortcutItem, item, item->GetIconTexture(), this);
     }
 }
 
@@ -445,9 +445,9 @@ INT KtItemWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     if (!IsFocused()) return 1;
     if (m_bMouseDown && (wParam & MK_LBUTTON)) {
         m_bDragging = 1;
-        KConsoleWnd* console = Console();
+        KConsoleServices* console = Console();
         if (IsItemIndex(m_nSelectedIndex) && m_Items(m_nSelectedIndex) && console &&
-            console->GetDragDropState(nullptr, nullptr) == KConsoleWnd::DDS_None)
+            console->GetDragDropState(nullptr, nullptr) == KConsoleServices::DDS_None)
             StartDrag(m_Items(m_nSelectedIndex));
     } else {
         m_bDragging = 0;
@@ -471,7 +471,7 @@ INT KtItemWnd::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
         UnpopItemDlg();
         if (!m_bNoDrag) {
             m_bMouseDown = 1;
-            if (KConsoleWnd* console = Console()) console->PlayInterfaceSound(SOUND_Pickup);
+            if (KConsoleServices* console = Console()) console->PlayInterfaceSound(SOUND_Pickup);
         }
     }
     if (UUIScript* script = GetUIScript())
@@ -483,7 +483,7 @@ INT KtItemWnd::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
 INT KtItemWnd::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
     guard(KtItemWnd::OnLButtonUp);
     KtWnd::OnLButtonUp(wParam, lParam);
-    KConsoleWnd* console = Console();
+    KConsoleServices* console = Console();
     APawn* pawn = console ? console->GetPlayerPawn() : nullptr;
     // A skill used from the grid waits for its target: this release only ends that.
     if (pawn && pawn->ActionState == 6) {

@@ -1,6 +1,6 @@
 #include "KtListBox.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtGDevice.h"
 #include "KtPushButton.h"
@@ -176,7 +176,7 @@ INT KtListBox::OnPaint(KtGDevice* device) {
             if (!line.Equals(whole)) {
                 if (!row->tooltip) row->tooltip = new TooltipInfo;
                 row->tooltip->Clear();
-                KConsoleWnd* console = KModule().Console;
+                KConsoleServices* console = KConsoleServices::Get();
                 if (KtTooltipManager* manager = console ? console->GetTooltipManager() : nullptr)
                     manager->MakeTooltipInfo(FString(whole), row->tooltip, 0);
             }

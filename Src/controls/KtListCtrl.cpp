@@ -1,6 +1,6 @@
 #include "KtListCtrl.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtGDevice.h"
 #include "KtHeaderCtrl.h"
@@ -405,7 +405,7 @@ INT KtListCtrl::OnPostPaint(KtGDevice* device) {
     KtLVRecord* record = GetLVRecord(m_nHoverIndex);
     if (!record || m_nHoverIndex != m_nSelectedIndex || m_nHoverIndex >= m_nMaxRecords) return 1;
     if (m_nHoverIndex < m_nFirstRecord || m_nHoverIndex >= m_nFirstRecord + m_nShownRecords) return 1;
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     if (KtTooltipManager* manager = console ? console->GetTooltipManager() : nullptr)
         manager->MakeTooltipInfo(record, m_strTooltipType);
     if (!m_pTooltip || m_nShownRecords <= 0) return 1;

@@ -1,6 +1,6 @@
 #include "KtNameCtrl.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtGDevice.h"
 #include "KtItem.h"
@@ -17,7 +17,7 @@ UClass* KtNameCtrl::GetScriptHandleClass() { return UNameCtrlHandle::StaticClass
 namespace {
 
 KtTooltipManager* TooltipManager() {
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     return console ? console->GetTooltipManager() : nullptr;
 }
 
@@ -114,11 +114,11 @@ void KtNameCtrl::DrawItemName(KtGDevice* device) {
                        : m_strText;
     const INT w1 = Width(main);
     FString additional;
-    if (KConsoleWnd::HasItemAdditionalName(m_nClassID)) additional = KConsoleWnd::GetItemAdditionalName(m_nClassID);
+    if (KConsoleServices::HasItemAdditionalName(m_nClassID)) additional = KConsoleServices::GetItemAdditionalName(m_nClassID);
     const INT n = additional.IsEmpty() ? w1 : w1 + 2 + Width(additional);
     FString grade;
     if (m_nGrade < 5)
-        if (const TCHAR* word = KConsoleWnd::GetItemGradeString(m_nGrade)) grade = FString::Printf(TEXT("`%s`"), word);
+        if (const TCHAR* word = KConsoleServices::GetItemGradeString(m_nGrade)) grade = FString::Printf(TEXT("`%s`"), word);
     const INT g = grade.IsEmpty() ? n : n + GradeMarkWidth;
     FString count;
     if (m_bShowStack && m_nStack > 0) count = FString::Printf(TEXT("x%d"), m_nStack);

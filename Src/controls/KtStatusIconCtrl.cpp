@@ -1,6 +1,6 @@
 #include "KtStatusIconCtrl.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtDrawItem.h"
 #include "KtGDevice.h"
@@ -178,7 +178,7 @@ INT KtStatusIconCtrl::OnPostPaint(KtGDevice* device) {
     device->SetClip(m_rect.X(), m_rect.Y(), m_rect.width, m_rect.height);
     KtStatusIconItem* item = m_pHoverItem;
     if (item && item->Shown && item->GetIconTexture()) {
-        KConsoleWnd* console = KModule().Console;
+        KConsoleServices* console = KConsoleServices::Get();
         if (KtTooltipManager* manager = console ? console->GetTooltipManager() : nullptr)
             manager->MakeTooltipInfo(item, m_strTooltipType, nullptr);
         if (m_pTooltip)

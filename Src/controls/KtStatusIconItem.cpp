@@ -1,7 +1,7 @@
 #include "KtStatusIconItem.h"
 
 #include "FQxGameData.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KtObject.h"
 #include "ScriptStructs.h"
 #include "UMaterial.h"
@@ -24,13 +24,13 @@ void KtStatusIconItem::CopyStatusIconInfo(const FStatusIconInfo& info) {
     Shown = info.ShowTooltip;
     CenteredDigits = info.Value1;
     ExtraFlag = info.Value2;
-    Debuff = KConsoleWnd::IsDeBuff(info.ID, info.Level) ? 1 : 0;
+    Debuff = KConsoleServices::IsDeBuff(info.ID, info.Level) ? 1 : 0;
     // An enchanted skill record names its enchantment: that is the additional name.
     if (GQxGameData)
         if (const FQxMagicSkillData* skill = GQxGameData->GetMSData(info.ID, info.Level))
             if (skill->IsEnchant && !skill->EnchantName.IsEmpty()) KtCopyItemText(AdditionalName, *skill->EnchantName);
-    if (const TCHAR* name = KConsoleWnd::GetMSName(info.ID, info.Level)) KtCopyItemText(Name, name);
-    if (const TCHAR* description = KConsoleWnd::GetMSItemDescription(info.ID, info.Level))
+    if (const TCHAR* name = KConsoleServices::GetMSName(info.ID, info.Level)) KtCopyItemText(Name, name);
+    if (const TCHAR* description = KConsoleServices::GetMSItemDescription(info.ID, info.Level))
         KtCopyItemText(Description, description);
     unguard;
 }

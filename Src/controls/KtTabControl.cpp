@@ -1,7 +1,7 @@
 #include "KtTabControl.h"
 
 #include "FQxGameData.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtGDevice.h"
 #include "KtSize.h"
@@ -16,7 +16,7 @@ namespace {
 enum : DWORD { TabButtonStyle = 0x22, MovableTabButtonStyle = 0x400032 };
 
 void PlayTabSound() {
-    if (KConsoleWnd* console = KModule().Console) console->PlayInterfaceSound(5);
+    if (KConsoleServices* console = KConsoleServices::Get()) console->PlayInterfaceSound(5);
 }
 
 // The button size of a tab whose width or height is 0: its text plus 10 by 5 pixels.

@@ -3,7 +3,7 @@
 #include "EngineGlobals.h"
 #include "FQxGameData.h"
 #include "FQxTextData.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KWndUtil.h"
 #include "KtGDevice.h"
@@ -66,7 +66,7 @@ void KtTextBox::SetText(const FString& text) {
 void KtTextBox::SetToolTipText(const TCHAR* text) {
     m_Tooltip.Clear();
     if (!text || !*text) return;
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     if (KtTooltipManager* manager = console ? console->GetTooltipManager() : nullptr)
         manager->MakeTooltipInfo(FString(text), &m_Tooltip, 0);
 }

@@ -1,6 +1,6 @@
 #include "KtTextListBox.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KtGDevice.h"
 #include "KtPushButton.h"
 #include "KtSize.h"
@@ -35,7 +35,7 @@ void KtTextListBox::AddString(const TCHAR* text, DWORD color, INT reserved, INT 
     guard(KtTextListBox::AddString);
     if (!text) return;
     FString lines;
-    KConsoleWnd::GetNewLineString(text, lines);
+    KConsoleServices::GetNewLineString(text, lines);
     const INT width = appTrunc(m_rect.width);
     INT rowIndent = 0;
     for (const TCHAR* line = KtGDevice::WrapTextFirst(*lines, (UINT)Max(width - 22, 0), 0); line;

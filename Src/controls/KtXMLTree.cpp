@@ -1,6 +1,6 @@
 #include "KtXMLTree.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KtGDevice.h"
 #include "KtSize.h"
 #include "KtTooltip.h"
@@ -265,7 +265,7 @@ INT KtXMLTree::DrawTreeNode(KtGDevice* device, KtXMLTreeNode* node, INT x, INT y
             cx = sx;
         } else if (item->kind == KtXMLTreeNodeItem::Text) {
             FString text;
-            KConsoleWnd::GetNewLineString(*item->text, text);
+            KConsoleServices::GetNewLineString(*item->text, text);
             KtSize size;
             if (item->oneLine) {
                 device->DrawTextW(cx, cy + item->yOffset, item->colour, *text);

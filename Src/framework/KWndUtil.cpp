@@ -3,7 +3,7 @@
 #include "FConfigCache.h"
 #include "CodePage.h"
 #include "FFileManager.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "User.h"
 
@@ -82,7 +82,7 @@ UBOOL KWndUtil::CheckDependency(const FString& package) {
 }
 
 void KWndUtil::GetInventoryOrderFileName(FString& out) {
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     const User* player = console ? console->GetPlayerInfo() : nullptr;
     out = player ? MakeInventoryOrderFileName(player->Name, console->GetServerNo()) : FString();
 }

@@ -4,7 +4,7 @@
 
 #include "EngineGlobals.h"
 #include "FQxGameData.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KtDrawItem.h"
 #include "KtGDevice.h"
 #include "KtInventoryManager.h"
@@ -30,7 +30,7 @@ FString ShownText(const KtDrawItem& item) {
         text = system ? FString(system) : FString();
     }
     FString shown;
-    KConsoleWnd::GetNewLineString(*text, shown);
+    KConsoleServices::GetNewLineString(*text, shown);
     return shown;
 }
 
@@ -38,7 +38,7 @@ FString ShownText(const KtDrawItem& item) {
 // list has a width), else on its own lines.
 KtSize MeasureText(const KtDrawItem& item, const FString& text, INT widest, INT width) {
     KtSize size;
-    if (KConsoleWnd::IsGradeString(text)) {
+    if (KConsoleServices::IsGradeString(text)) {
         size.width = size.height = GradeMarkSize;
     } else if (!item.m_bNoWrap && widest >= 1) {
         KtGDevice::GetTextSize(size, *text, width, 0, 1, 0, 0, 0);
@@ -53,18 +53,18 @@ KtSize MeasureText(const KtDrawItem& item, const FString& text, INT widest, INT 
 // every count is 0.
 struct FPlayerItems {
     static UBOOL IsWorn(INT serverID) {
-        const KtInventoryManager* items = KConsoleWnd::ModuleInventoryManager();
+        const KtInventoryManager* items = KConsoleServices::ModuleInventoryManager();
         return items && items->FindEquipItem(serverID) != -1;
     }
     // The enchant value of the first worn item of the class; -1 when none is worn.
     static INT WornEnchant(INT classID) {
-        const KtInventoryManager* items = KConsoleWnd::ModuleInventoryManager();
+        const KtInventoryManager* items = KConsoleServices::ModuleInventoryManager();
         ItemPacketData item;
         if (!items || !items->GetEquipItem(items->FindEquipItemByClassID(classID), item)) return -1;
         return item.Enchanted;
     }
     static INT Count(INT classID) {
-        const KtInventoryManager* items = KConsoleWnd::ModuleInventoryManager();
+        const KtInventoryManager* items = KConsoleServices::ModuleInventoryManager();
         return items ? items->GetItemCount(classID) : 0;
     }
 };
@@ -297,7 +297,7 @@ void KWndUtil::DrawItemList(KtGDevice* device, const TArray<KtDrawItem*>& items,
             const FString text = ShownText(*item);
             const INT textY = y + item->m_nOffsetY;
             const INT width = widest - (x - x0);
-            if (KConsoleWnd::IsGradeString(text))
+            if (KConsoleServices::IsGradeString(text))
                 device->DrawTextW(x, textY, item->m_dwColor, *text, 0, 0, 1, 0, 1);
             else if (!item->m_bNoWrap && widest >= 1)
                 device->DrawTextW(x, textY, item->m_dwColor, *text, width, 0, 1);

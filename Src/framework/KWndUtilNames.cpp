@@ -1,7 +1,7 @@
 #include "KWndUtil.h"
 
 #include "CodePages.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 
 INT KWndUtil::GetAnsiByteCount(const TCHAR* text) {
@@ -12,11 +12,11 @@ INT KWndUtil::GetAnsiByteCount(const TCHAR* text) {
 
 UBOOL KWndUtil::CheckCharacterName(const FString& name) {
     if (name.Len() < 1 || name.Len() > 16) return 0;
-    if (KConsoleWnd::HasInvalidCharacter(*name)) return 0;
-    KConsoleWnd* console = KModule().Console;
+    if (KConsoleServices::HasInvalidCharacter(*name)) return 0;
+    KConsoleServices* console = KConsoleServices::Get();
     if (!console) return 0;
-    TCHAR copy[KConsoleWnd::NAME_BUFFER] = {};
-    appStrncpy(copy, *name, KConsoleWnd::NAME_BUFFER);
+    TCHAR copy[KConsoleServices::NAME_BUFFER] = {};
+    appStrncpy(copy, *name, KConsoleServices::NAME_BUFFER);
     return console->IsAllowedName(copy);
 }
 
@@ -24,7 +24,7 @@ UBOOL KWndUtil::CheckClanName(const FString& name) {
     if (name.Len() < 1 || name.Len() > 16) return 0;
     const INT bytes = GetAnsiByteCount(*name);
     if (bytes < 1 || bytes > 16) return 0;
-    return !KConsoleWnd::HasInvalidCharacter(*name) && KConsoleWnd::IsAmpersandFree(*name);
+    return !KConsoleServices::HasInvalidCharacter(*name) && KConsoleServices::IsAmpersandFree(*name);
 }
 
 UBOOL KWndUtil::IsGameFolderPath(const FString& path, UBOOL plainName) {

@@ -4,7 +4,7 @@
 #include "KtFrameWnd.h"
 
 #include "EngineGlobals.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtDrawerWindowInfo.h"
 #include "KtGDevice.h"
@@ -160,7 +160,7 @@ UUIScript* KtFrameWnd::GetUIScript() {
 FString KtFrameWnd::GetParentWndName() {
     KtWnd* parent = GetParentWnd();
     if (!parent) return FString();
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     if (console && parent == console->GetRootWnd()) return GetWindowName();
     return parent->GetParentWndName();
 }
@@ -271,7 +271,7 @@ INT KtFrameWnd::OnTick() {
     const auto gone = [&] { return UObject::GetLifeGeneration() != life && !UObject::IsValidObject(this); };
     KtWnd::OnTick();
     if (gone()) return 1;
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     if (!console) {
         XMLUIManager::PrintErrorMsg(u"Unable to process OnTick because Console is not initialized!!");
         return 0;

@@ -3,7 +3,7 @@
 // It stays anchored to the owner, so it follows the owner's moves and resizes.
 #include "KtFrameWnd.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtDrawerWindowInfo.h"
 
@@ -93,7 +93,7 @@ void KtFrameWnd::ShowWindow_Drawer() {
     if (!m_pDrawerInfo->IsDirectionFixed()) {
         // A drawer that would leave the screen comes out on the other side.
         const KtRect& o = owner->GetRect();
-        KConsoleWnd* console = KModule().Console;
+        KConsoleServices* console = KConsoleServices::Get();
         KtWnd* screen = console ? console->GetRootWnd() : nullptr;
         const KtRect s = screen ? screen->GetRect() : KtRect();
         const FLOAT w = m_rect.width, h = m_rect.height;

@@ -2,7 +2,7 @@
 
 #include "EngineGlobals.h"
 #include "FQxTextAlignParser.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "UCanvas.h"
 #include "UMaterial.h"
@@ -51,7 +51,7 @@ void KtGDevice::MakeThaiCharArray(const TCHAR* text, TArray<ThaiCharacter>& cell
 }
 
 UBOOL KtGDevice::DrawClanCrest(INT x, INT y, INT clanId) {
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     if (clanId <= 0 || !console) return 0;
     UTexture* crest = console->GetCrestTexture(clanId);
     if (!HasSize(crest)) return 0;

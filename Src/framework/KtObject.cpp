@@ -1,6 +1,6 @@
 #include "KtObject.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "Imm.h"
 #include "AActor.h"
@@ -45,16 +45,16 @@ UTexture* KtObject::LoadOptionalTexture(const FString& name) {
 }
 
 INT KtObject::SetTimer(INT timerId, INT intervalMs) {
-    if (KConsoleWnd* console = KModule().Console) return console->KSetTimer(timerId, intervalMs, this);
+    if (KConsoleServices* console = KConsoleServices::Get()) return console->KSetTimer(timerId, intervalMs, this);
     return timerId;
 }
 
 void KtObject::KillTimer(INT timerId) {
-    if (KConsoleWnd* console = KModule().Console) console->KKillTimer(timerId, this);
+    if (KConsoleServices* console = KConsoleServices::Get()) console->KKillTimer(timerId, this);
 }
 
 void KtObject::SetQxCursor(INT index, UTexture* itemTexture, UTexture* overlay) {
-    if (KConsoleWnd* console = KModule().Console) console->SetQxCursor(index, itemTexture, overlay);
+    if (KConsoleServices* console = KConsoleServices::Get()) console->SetQxCursor(index, itemTexture, overlay);
 }
 
 void KtObject::LockQxCursor() { KModule().CursorLocked = 1; }
@@ -63,7 +63,7 @@ INT KtObject::IsQxCursorLocked() { return KModule().CursorLocked; }
 
 AActor* KtObject::SpawnActor(const TCHAR* className) {
     guard(KtObject::SpawnActor);
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     UViewport* viewport = console ? console->GetFirstViewport() : nullptr;
     ULevel* level = (viewport && viewport->Actor) ? viewport->Actor->GetLevel() : nullptr;
     if (!level || !className) return nullptr;
@@ -79,6 +79,6 @@ HIMC KtObject::GetIMEContext() { return ImmGetContext(KModule().GameWindow); }
 void KtObject::ReleaseIMEContext(HIMC context) { ImmReleaseContext(KModule().GameWindow, context); }
 
 FLOAT KtObject::GetDeltaTime() {
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     return console ? console->GetDeltaTime() : 0.0f;
 }

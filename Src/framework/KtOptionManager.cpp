@@ -4,7 +4,7 @@
 #include "EngineGlobals.h"
 #include "FConfigCache.h"
 #include "FQxGameData.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtIMEManager.h"
 #include "UAudioSubsystem.h"
@@ -103,13 +103,13 @@ const FOptionGlobal* FindOption(EOptionType type, const FString& section, const 
     return nullptr;
 }
 
-KConsoleWnd* Console() { return KModule().Console; }
-UEngine* Engine() { return KConsoleWnd::ModuleEngine(); }
+KConsoleServices* Console() { return KConsoleServices::Get(); }
+UEngine* Engine() { return KConsoleServices::ModuleEngine(); }
 URenderDevice* RenderDevice() { return Engine() ? Engine()->GRenDev : nullptr; }
 UClient* Client() { return Engine() ? Engine()->Client : nullptr; }
 
 void UpdateFog() {
-    if (KConsoleWnd* console = Console()) console->UpdateFog();
+    if (KConsoleServices* console = Console()) console->UpdateFog();
 }
 
 // Applies an INT-valued option (booleans and integers) to its global.
@@ -133,7 +133,7 @@ void ApplyInt(const FOptionGlobal& option, INT value) {
     case OE_ColorCursor:
         global = value;
         if (value == 0)
-            if (KConsoleWnd* console = Console()) {
+            if (KConsoleServices* console = Console()) {
                 console->SetQxCursor(0, nullptr, nullptr);
                 console->LockQxCursor();
             }
@@ -145,7 +145,7 @@ void ApplyInt(const FOptionGlobal& option, INT value) {
             GQxGameData->Empty();
             GQxGameData->Load(0);
         }
-        if (KConsoleWnd* console = Console()) {
+        if (KConsoleServices* console = Console()) {
             if (UViewport* viewport = console->GetFirstViewport())
                 if (viewport->Actor) viewport->Actor->InvalidateZoneName();
             console->ResetConsoleLanguage();
@@ -160,7 +160,7 @@ void ApplyInt(const FOptionGlobal& option, INT value) {
         return;
     case OE_Joystick:
         global = value;
-        if (KConsoleWnd* console = Console()) console->UpdateJoypadStatus();
+        if (KConsoleServices* console = Console()) console->UpdateJoypadStatus();
         return;
     case OE_Antialiasing:
         if (!changed) return;

@@ -1,7 +1,7 @@
 #include "KtTooltip.h"
 
 #include "EngineGlobals.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KWndUtil.h"
 #include "KtGDevice.h"
@@ -23,7 +23,7 @@ KtTooltip::KtTooltip() {
 KtTooltip::~KtTooltip() { m_Info.Clear(); }
 
 KtRect KtTooltip::ScreenRect() {
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     if (KtWnd* root = console ? console->GetRootWnd() : nullptr) {
         KtRect client;
         root->GetClientRect(client);

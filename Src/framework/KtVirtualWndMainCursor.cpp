@@ -5,7 +5,7 @@
 #include "EngineGlobals.h"
 #include "GdiObjects.h"
 #include "Modules.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "UMaterial.h"
 #include "UViewport.h"
@@ -40,7 +40,7 @@ void RegisterCursorResources(HMODULE module) {
 }
 
 UBOOL DisplayModeActive() {
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     UViewport* viewport = console ? console->GetFirstViewport() : nullptr;
     return viewport && viewport->IsDisplayModeActive();
 }

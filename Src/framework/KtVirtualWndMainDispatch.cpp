@@ -4,7 +4,7 @@
 #include "KtVirtualWndMain.h"
 
 #include "EngineGlobals.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtWnd.h"
 #include "UViewport.h"
@@ -29,7 +29,7 @@ constexpr WORD HitTestClient = 1;
 
 LPARAM Pack(INT x, INT y) { return MAKELPARAM(x, y); }
 
-KConsoleWnd* Console() { return KModule().Console; }
+KConsoleServices* Console() { return KConsoleServices::Get(); }
 }
 
 UBOOL KtVirtualWndMain::MessageFilter(UINT msg) {
@@ -63,7 +63,7 @@ KtWndHandle* KtVirtualWndMain::FindPointingWindow(KtWndHandle* handle, INT x, IN
 }
 
 LPARAM KtVirtualWndMain::CoordCompensate(LPARAM position) {
-    KConsoleWnd* console = Console();
+    KConsoleServices* console = Console();
     UViewport* viewport = console ? console->GetFirstViewport() : nullptr;
     if (!viewport || viewport->IsDisplayModeActive()) return position;
     // The stand-in's game window sits at the screen origin: its client and screen
@@ -74,7 +74,7 @@ LPARAM KtVirtualWndMain::CoordCompensate(LPARAM position) {
 // Mouse moves and double clicks come in client coordinates; they become screen coordinates
 // when the display mode makes the two coincide.
 static LPARAM MovePosition(LPARAM position) {
-    KConsoleWnd* console = Console();
+    KConsoleServices* console = Console();
     UViewport* viewport = console ? console->GetFirstViewport() : nullptr;
     if (!viewport || !viewport->IsDisplayModeActive()) return position;
     return Pack(GET_X_LPARAM(position), GET_Y_LPARAM(position));
@@ -190,7 +190,7 @@ INT KtVirtualWndMain::PassToMouseMoveWindow(KtWndHandle* handle, UINT msg, WPARA
     KtWnd* w = LiveWindow(h);
     if (!w) return 0;
     if (wParam & MK_LBUTTON) {
-        KConsoleWnd* console = Console();
+        KConsoleServices* console = Console();
         KtItem* item = nullptr;
         KtWnd* source = nullptr;
         if (!console || console->GetDragDropState(&item, &source) == 0) return 0;
@@ -271,7 +271,7 @@ INT KtVirtualWndMain::DispatchWndMsg(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 INT KtVirtualWndMain::MouseMove(UINT msg, WPARAM wParam, LPARAM lParam) {
-    KConsoleWnd* console = Console();
+    KConsoleServices* console = Console();
     if (console && console->IsHoverSuspended()) return 0;
     const LPARAM p = MovePosition(lParam);
     const INT x = GET_X_LPARAM(p), y = GET_Y_LPARAM(p);
@@ -301,7 +301,7 @@ INT KtVirtualWndMain::ButtonDown(UINT msg, WPARAM wParam, LPARAM position, INT x
 }
 
 INT KtVirtualWndMain::EndDrag(LPARAM position, UBOOL modal) {
-    KConsoleWnd* console = Console();
+    KConsoleServices* console = Console();
     if (!console) return 0;
     KtItem* item = nullptr;
     KtWnd* source = nullptr;

@@ -2,7 +2,7 @@
 #include "KtVirtualWndMain.h"
 
 #include "EngineGlobals.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtChildSnapshot.h"
 #include "KtGDevice.h"
@@ -26,7 +26,7 @@ void KtVirtualWndMain::DestroyGDevice() {
 }
 
 INT KtVirtualWndMain::GetMousePosition(INT& x, INT& y) {
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     UViewport* viewport = console ? console->GetFirstViewport() : nullptr;
     x = viewport ? appTrunc(viewport->MouseX) : 0;
     y = viewport ? appTrunc(viewport->MouseY) : 0;
@@ -104,7 +104,7 @@ void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w) {
     // again only once something has.
     const QWORD generation = UObject::GetLifeGeneration();
     if (!w || !w->IsCurrentState() || !(w->GetWindowStyle() & KWS_VISIBLE) || !m_pGDevice) return;
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     const UBOOL isRootWnd = console && console->GetRootWnd() == w;
     // Bottom of the z-order first.
     const KtChildSnapshot children(w, KtChildSnapshot::BottomUp);
@@ -157,7 +157,7 @@ void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w) {
 
 void KtVirtualWndMain::PostDrawChildWindow(KtWndHandle* handle) {
     guard(KtVirtualWndMain::PostDrawChildWindow);
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     if (!handle || (console && console->IsHoverSuspended())) return;
     INT x = 0, y = 0;
     GetMousePosition(x, y);

@@ -2,7 +2,7 @@
 
 #include "KtChildSnapshot.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KControl.h"
 #include "KModuleState.h"
 #include "KtAbstractMain.h"
@@ -379,7 +379,7 @@ INT KtWnd::OnDestroy() {
     m_pRelativeSize = nullptr;
     ReleaseAnchorLinks();
     DetachScriptHandle(this, m_pScriptHandle);
-    if (KConsoleWnd* console = KModule().Console) console->OnDestroyWnd(this);
+    if (KConsoleServices* console = KConsoleServices::Get()) console->OnDestroyWnd(this);
     LeaveStuckPartners();
     // Whatever still refers to this window by handle lets go of it.
     KModuleState& state = KModule();
@@ -399,7 +399,7 @@ void KtWnd::SetSaveWnd(INT savePosition, INT saveSize) {
     m_nSaveID = KModule().NextSaveID++;
     m_bSavePosition = savePosition;
     m_bSaveSize = saveSize;
-    if (KConsoleWnd* console = KModule().Console) {
+    if (KConsoleServices* console = KConsoleServices::Get()) {
         if (savePosition) console->AddSavePositionWnd(this);
         if (saveSize) console->AddSaveSizeWnd(this);
     }

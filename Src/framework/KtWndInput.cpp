@@ -3,7 +3,7 @@
 
 #include "KtChildSnapshot.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtAbstractMain.h"
 #include "UUIScript.h"
@@ -100,7 +100,7 @@ INT KtWnd::SetFocusToFirstTextInput() {
 
 void KtWnd::SetNextFocusUnderConsole(KtWndHandle* lost) {
     guard(KtWnd::SetNextFocusUnderConsole);
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     KtWnd* rootWnd = console ? console->GetRootWnd() : nullptr;
     KtWnd* parent = GetParentWnd();
     if (parent && parent != rootWnd && parent->IsShowWindow(1)) {

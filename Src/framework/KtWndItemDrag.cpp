@@ -2,7 +2,7 @@
 // window tells its script what happened, with the item as the scripts' FItemInfo.
 #include "KtWnd.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KWndUtil.h"
 #include "KtItem.h"
@@ -21,7 +21,7 @@ FItemInfo ScriptItem(const KtItem* item) {
 
 INT KtWnd::OnDragItem(WPARAM wParam, LPARAM lParam) {
     guard(KtWnd::OnDragItem);
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     if (!console) return 0;
     KtItem* item = reinterpret_cast<KtItem*>(wParam);
     KtWnd* previous = console->GetCurrentDraggingWnd();
@@ -45,7 +45,7 @@ INT KtWnd::OnDropItem(WPARAM wParam, LPARAM lParam) {
     KtItem* item = reinterpret_cast<KtItem*>(wParam);
     UUIScript* script = GetUIScript();
     if (item && script) {
-        if (KConsoleWnd* console = KModule().Console) console->SetDropTargetWnd(this);
+        if (KConsoleServices* console = KConsoleServices::Get()) console->SetDropTargetWnd(this);
         script->eventOnDropItem(GetWindowName(), ScriptItem(item), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     }
     return 1;
@@ -57,7 +57,7 @@ INT KtWnd::OnDropItemSource(WPARAM wParam, LPARAM lParam) {
     KtItem* item = reinterpret_cast<KtItem*>(wParam);
     if (!item) return 1;
     KtWnd* target = reinterpret_cast<KtWnd*>(lParam);
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     FString name;
     if (target && console && target == console->GetRootWnd()) name = TEXT("Console");
     else if (target && UObject::IsValidObject(target)) name = target->GetWindowName();

@@ -1,7 +1,7 @@
 #include "KtWndPaintCache.h"
 
 #include "EngineGlobals.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtChildSnapshot.h"
 #include "KtFrameWnd.h"
@@ -198,7 +198,7 @@ void KtWndPaintCache::MakeContext(KtWnd* window, KtGDevice* device, LPARAM lPara
     key.AddPointer(state.WhiteTexture);
     key.Add((QWORD)(DWORD)GIsTransparencyMode);
     key.Add((QWORD)lParam);
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     key.AddPointer(console ? console->GetRootWnd() : nullptr);
     KtWnd* parent = window->GetParentWnd();
     key.AddPointer(parent);
@@ -207,7 +207,7 @@ void KtWndPaintCache::MakeContext(KtWnd* window, KtGDevice* device, LPARAM lPara
 
 UBOOL KtWndPaintCache::MakeKey(KtWnd* window, KtWndPaintKey& key) {
     key.Clear();
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     KtWnd* rootWnd = console ? console->GetRootWnd() : nullptr;
     return AddWindow(window, key) && AddChildren(window, rootWnd, key);
 }

@@ -5,7 +5,7 @@
 #include "KtWnd.h"
 
 #include "EngineGlobals.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtFrameWnd.h"
 #include "KtPositionInfo.h"
@@ -70,11 +70,11 @@ const INT GShakeSteps[8][2] = {{1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {-1, 
 
 // Interface sound 5 (restore) and 6 (minimise) of the console's sound table.
 void PlayInterfaceSound(INT index) {
-    if (KConsoleWnd* console = KModule().Console) console->PlayInterfaceSound(index);
+    if (KConsoleServices* console = KConsoleServices::Get()) console->PlayInterfaceSound(index);
 }
 
 KtWnd* NativeRootWnd() {
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     return console ? console->GetRootWnd() : nullptr;
 }
 }  // namespace
@@ -575,7 +575,7 @@ INT KtWnd::OnPostPaint(KtGDevice* device) {
     if (!device) return 0;
     device->SetOrigin(m_rect.X(), m_rect.Y());
     device->SetClip(m_rect.X(), m_rect.Y(), m_rect.width, m_rect.height);
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     KtTooltipManager* manager = console ? console->GetTooltipManager() : nullptr;
     if (manager && m_pTooltip) {
         if (m_nTooltipTextID >= 0) manager->MakeTooltipInfo(m_nTooltipTextID, &m_pTooltip->GetTooltipInfo());

@@ -5,7 +5,7 @@
 #include "KtWnd.h"
 
 #include "EngineGlobals.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtConsole.h"
 #include "KtIcon.h"
@@ -131,7 +131,7 @@ void KtWnd::DeleteStuckableWindow() {
 void KtWnd::StickToWindow(KtPoint& delta) {
     guard(KtWnd::StickToWindow);
     if (!IsStuckable()) return;
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     if (!console) return;
     // The grab point: the icon's own press offset, or the press point of the window's frame.
     KtPoint grab;

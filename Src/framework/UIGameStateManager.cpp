@@ -1,6 +1,6 @@
 #include "UIGameStateManager.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtFrameWnd.h"
 #include "FName.h"
@@ -71,7 +71,7 @@ void UIGameStateManager::RegisterUIState(KtWnd* window, const FString& stateName
 
 void UIGameStateManager::RegisterUIState(const FString& windowName, const FString& stateName) {
     guard(UIGameStateManager::RegisterUIState);
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     KtWnd* window = (windowName.IsEmpty() || !console) ? nullptr : console->FindXMLControl(windowName);
     RegisterUIState(window, stateName);
     unguard;

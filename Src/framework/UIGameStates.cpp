@@ -4,7 +4,7 @@
 #include "EngineGlobals.h"
 #include "FQxReplayManager.h"
 #include "Imm.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtWnd.h"
 #include "UCanvas.h"
@@ -14,11 +14,11 @@
 #include "XMLUIManager.h"
 
 namespace {
-KConsoleWnd* Console() { return KModule().Console; }
+KConsoleServices* Console() { return KConsoleServices::Get(); }
 
 FQxReplayManager* ReplayManager() {
-    KConsoleWnd* console = Console();
-    return console && console->m_Engine ? console->m_Engine->ReplayManager : nullptr;
+    KConsoleServices* console = Console();
+    return console && KConsoleServices::ModuleEngine() ? KConsoleServices::ModuleEngine()->ReplayManager : nullptr;
 }
 
 // The replay shows its chat when it is a private replay that carries chat lines.
@@ -28,18 +28,18 @@ UBOOL ReplayShowsChat() {
 }
 
 KtWnd* FindChatWnd() {
-    KConsoleWnd* console = Console();
+    KConsoleServices* console = Console();
     return console ? console->FindXMLControl(u"ChatWnd") : nullptr;
 }
 
 APlayerController* FirstPlayerController() {
-    KConsoleWnd* console = Console();
+    KConsoleServices* console = Console();
     UViewport* viewport = console ? console->GetFirstViewport() : nullptr;
     return viewport ? viewport->Actor : nullptr;
 }
 
 UCanvas* FirstCanvas() {
-    KConsoleWnd* console = Console();
+    KConsoleServices* console = Console();
     UViewport* viewport = console ? console->GetFirstViewport() : nullptr;
     return viewport ? viewport->Canvas : nullptr;
 }
@@ -48,7 +48,7 @@ UCanvas* FirstCanvas() {
 void UILoginState::OnEnter() {
     UIGameState::OnEnter();
     // The pre-game message window shows system message 94 here once it is part of the module.
-    if (KConsoleWnd* console = Console()) console->SetState(2);
+    if (KConsoleServices* console = Console()) console->SetState(2);
 }
 
 void UIReplayState::OnEnter() {
@@ -112,7 +112,7 @@ void UIGamingState::OnExit() {
         w->Clear();
     }
     // The quest display goes off here (UI event 1830) once the console carries it.
-    if (KConsoleWnd* console = Console()) {
+    if (KConsoleServices* console = Console()) {
         console->SetShowTargetInRadar(0);
         console->SetShowArrow(0);
     }

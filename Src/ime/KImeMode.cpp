@@ -1,13 +1,13 @@
 #include "KImeMode.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "UViewport.h"
 
-INT KImeMode::GetIMEMode() { return KConsoleWnd::GetIMEMode(); }
+INT KImeMode::GetIMEMode() { return KConsoleServices::GetIMEMode(); }
 
 INT KImeMode::QueryFirstViewport() {
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     UViewport* viewport = console ? console->GetFirstViewport() : nullptr;
     return viewport ? (viewport->WantsDefaultPositions() ? 1 : 0) : 0;
 }

@@ -1,7 +1,7 @@
 #include "KtChatMark.h"
 
 #include "FQxGameData.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtParam.h"
 #include "XMLUIManager.h"
@@ -14,7 +14,7 @@ constexpr DWORD GNoticeColour = 0xFFB09B79;
 
 // The chat window's notice: a system message in the notice colour.
 void SystemNotice(INT systemMessage) {
-    if (KConsoleWnd* console = KModule().Console) console->AddSystemMessage(systemMessage, GNoticeColour);
+    if (KConsoleServices* console = KConsoleServices::Get()) console->AddSystemMessage(systemMessage, GNoticeColour);
 }
 
 // The chat edit box's notice: UI event 1600 with the message's text and the colour's bytes.

@@ -2,7 +2,7 @@
 #include "KtEditBox.h"
 
 #include "EngineGlobals.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KEditText.h"
 #include "KImeMode.h"
 #include "KModuleState.h"
@@ -326,7 +326,7 @@ void KtEditBox::NotifyEditBoxChange() {
 void KtEditBox::NotifyCursorMove() { SendEventMessage(EV_CURSOR_MOVED); }
 
 void KtEditBox::NotifyChatWindow(INT code) {
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     KtWnd* root = console ? console->GetRootWnd() : nullptr;
     KtWnd* chat = root ? root->GetChildWindowWithClassName(TEXT("ChatWnd"), 1) : nullptr;
     if (chat) SendMessageTo(chat->GetHandle(), KWM_NOTIFY, ChatInputID, code);
@@ -337,7 +337,7 @@ void KtEditBox::NotifyChatWindow(INT code) {
 
 INT KtEditBox::OnDragItem(WPARAM wParam, LPARAM lParam) {
     KtWnd::OnDragItem(wParam, lParam);
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     if (!console) return 0;
     KtItem* item = nullptr;
     KtWnd* source = nullptr;

@@ -93,6 +93,24 @@ class IncludeRulesTest(unittest.TestCase):
             ("module folder missing from the order",
              {"Src/chat/KChat.h": '#pragma once\n#include "KtWnd.h"\n'},
              ["Src/chat/KChat.h: its folder is not in the folder order"]),
+
+            ("control including the console object",
+             {"Src/console/KConsoleWnd.h": "#pragma once\n",
+              "Src/controls/KtPlanted.cpp": '#include "KtWnd.h"\n#include "KConsoleWnd.h"\n'},
+             ['Src/controls/KtPlanted.cpp:2: includes "KConsoleWnd.h"; outside Src/console and UIScript',
+              'the console is reached through "KConsoleServices.h"']),
+            ("framework header including the console object",
+             {"Src/console/KConsoleWnd.h": "#pragma once\n",
+              "Src/framework/KtPlanted.h": '#pragma once\n#include "KConsoleWnd.h"\n'},
+             ['Src/framework/KtPlanted.h:2: includes "KConsoleWnd.h"; outside Src/console and UIScript']),
+            ("core file of the messenger including a window header",
+             {"MSN/MsnCommand.h": '#pragma once\n#include "Core.h"\n#include "KtWnd.h"\n'},
+             ['MSN/MsnCommand.h:3: includes "KtWnd.h" (Src/framework/KtWnd.h); a core file includes only '
+              'Platform/Core']),
+            ("HTML file taken as core by its name including a window header",
+             {"Src/html/KtHtmlTokenizer.cpp": '#include "KtHtmlLayout.h"\n#include "KtWnd.h"\n',
+              "Src/html/KtHtmlLayout.h": '#pragma once\n#include "Core.h"\n'},
+             ['Src/html/KtHtmlTokenizer.cpp:2: includes "KtWnd.h" (Src/framework/KtWnd.h); a core file']),
         ]
         for name, changes, expected in cases:
             with self.subTest(name):
@@ -100,6 +118,24 @@ class IncludeRulesTest(unittest.TestCase):
                 self.assertEqual(code, 1, out)
                 for text in expected:
                     self.assertIn(text, out)
+
+    def test_console_object_and_cores_pass_where_the_rules_allow_them(self):
+        code, out = self.run_checker(planted({
+            "Src/console/KConsoleWnd.h": "#pragma once\n",
+            "Src/console/KConsoleWndLife.cpp": '#include "KConsoleWnd.h"\n',
+            "UIScript/UUIScriptNatives.cpp": '#include "KConsoleWnd.h"\n',
+            "Src/data/KtMacro.cpp": '#include "KConsoleWnd.h"\n',
+            "MSN/MsnCommand.h": '#pragma once\n#include "Core.h"\n#include "MsnMessage.h"\n',
+            "MSN/MsnMessage.h": "#pragma once\n#include <vector>\n",
+            "MSN/MsnCommand.cpp": '#include "MsnCommand.h"\n#include "KWindowApi.h"\n',
+            "Src/framework/KWindowApi.h": "#pragma once\n",
+            "Src/html/KtHtmlLayout.h": '#pragma once\n#include "FQxTextMetrics.h"\n',
+            "Src/html/KtHtmlLayout.cpp": '#include "KtHtmlLayout.h"\n',
+            "Platform/Engine/FQxTextMetrics.h": "#pragma once\n",
+            # A window file (no core name) may include windows and cores alike.
+            "Src/html/KtHtmlViewer.cpp": '#include "KtWnd.h"\n#include "KtHtmlLayout.h"\n',
+        }))
+        self.assertEqual(code, 0, out)
 
     def test_includes_inside_comments_are_not_read(self):
         code, out = self.run_checker(planted({
