@@ -4,7 +4,7 @@
 #include "OutputDevice.h"
 #include "PassportCredentials.h"
 #include "ProcessOwner.h"
-#include "Util.h"
+#include "MsnUtil.h"
 
 void DispatchProcess::SendVersion(Process& session)
 {

@@ -2,7 +2,7 @@
 // which notification server to sign in at.
 #pragma once
 
-#include "Process.h"
+#include "MsnProcess.h"
 
 class KWINDOW_API DispatchProcess : public Process {
 public:

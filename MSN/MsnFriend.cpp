@@ -1,6 +1,6 @@
 #include "MsnFriend.h"
 
-#include "Util.h"
+#include "MsnUtil.h"
 
 FString MsnFriend::GetDecodedNickname()
 {

@@ -1,6 +1,6 @@
 #include "MsnGroup.h"
 
-#include "Util.h"
+#include "MsnUtil.h"
 
 void MsnGroup::SetName(const FString& name)
 {

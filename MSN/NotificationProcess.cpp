@@ -8,7 +8,7 @@
 #include "MsnFriend.h"
 #include "OutputDevice.h"
 #include "ProcessOwner.h"
-#include "Util.h"
+#include "MsnUtil.h"
 #include "XMLUIManager.h"
 
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 #include "MsnFriend.h"
 #include "PassportCredentials.h"
-#include "Process.h"
+#include "MsnProcess.h"
 #include "TMap.h"
 
 class FriendLists;

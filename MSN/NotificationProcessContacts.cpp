@@ -6,7 +6,7 @@
 #include "OutputDevice.h"
 #include "ProcessOwner.h"
 #include "SwitchboardSession.h"
-#include "Util.h"
+#include "MsnUtil.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "FConfigCache.h"
 #include "OutputDevice.h"
-#include "Util.h"
+#include "MsnUtil.h"
 #include "WinInet.h"
 
 namespace {

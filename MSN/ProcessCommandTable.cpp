@@ -1,6 +1,6 @@
 // The one table of server commands (ProcessCommands.def) and its look-up.
 #include "NotificationProcess.h"
-#include "Process.h"
+#include "MsnProcess.h"
 #include "SwitchboardSession.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "KWindowApi.h"
 #include "MsnFriend.h"
 #include "MsnMessage.h"
-#include "Process.h"
+#include "MsnProcess.h"
 #include "TArray.h"
 
 class Msn;

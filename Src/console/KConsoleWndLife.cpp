@@ -19,7 +19,7 @@
 #include "KtShortcutManager.h"
 #include "KtTooltipManager.h"
 #include "KtVirtualWndMain.h"
-#include "Process.h"
+#include "MsnProcess.h"
 #include "UCanvas.h"
 #include "UEngine.h"
 #include "UViewport.h"

@@ -132,6 +132,9 @@ private:
     // The skill that the joined text names (commands 24 to 26); -1 with the usage notice when
     // no word follows, -1 when the game data knows no such skill.
     INT SkillByName();
+    // The commands with rules of their own, one named function each, and their table
+    // (KtChatWndCommands.cpp).
+    struct FCommands;
 
     TCHAR m_szWhisperTarget[WhisperTargetSize] = {};
     KtChatWhisperInfo m_WhisperInfo;

@@ -149,6 +149,182 @@ void KtChatWnd::ShowUsageNotice() {
     if (msg) AddChatMessage(*msg->Text, GNotice, 5, 0);
 }
 
+struct KtChatWnd::FCommands {
+    // What a command with rules of its own works with: the console, the command number, the
+    // target's and the player's records and the pawn's place.
+    struct FCall {
+        KConsoleWnd& Console;
+        INT ID;
+        const User* Target;
+        const User* Player;
+        FLOAT Location[3];
+    };
+
+    static void RaiseChatEvent(KtChatWnd& chat, const FCall&) {
+        KtParam param;
+        if (const TCHAR* rest = chat.m_Parser.GetRemainStr()) param.AddParam(u"Message", rest);
+        XMLUIManager::RaiseUIEvent(1921, param.GetString());
+    }
+    static void SwitchB(KtChatWnd&, const FCall& c) { c.Console.RequestSwitchCommandB(c.ID - 4); }
+    static void SwitchA(KtChatWnd&, const FCall& c) { c.Console.RequestSwitchCommandA(c.ID - 6); }
+    static void Attack(KtChatWnd&, const FCall& c) {
+        if (c.Target && c.Player)
+            c.Console.RequestAttack(c.Target->ObjectId, c.Location[0], c.Location[1], c.Location[2], 0, c.ID == 10);
+    }
+    static void ForceAttack(KtChatWnd&, const FCall& c) {
+        if (c.Target && c.Player)
+            c.Console.RequestForceAttack(c.Target->ObjectId, c.Location[0], c.Location[1], c.Location[2]);
+    }
+    static void Trade(KtChatWnd&, const FCall& c) {
+        if (c.Target && c.Target->Pawn) c.Console.RequestTrade(c.Target->Pawn->ObjectId);
+    }
+    static void TargetUser(KtChatWnd& chat, const FCall& c) {
+        if (!chat.HasWords()) return chat.ShowUsageNotice();
+        const FString name = chat.JoinedText();
+        const User* user = name.IsEmpty() ? nullptr : c.Console.GetUserInfoByName(*name);
+        if (user && user->Pawn) c.Console.RequestTargetUser(user->ObjectId);
+    }
+    static void NextTarget(KtChatWnd&, const FCall& c) {
+        c.Console.RequestNextTargetInRange(200, c.Target && c.Target->Pawn ? c.Target->Pawn->ObjectId : -1);
+    }
+    static void TargetInRange(KtChatWnd&, const FCall& c) { c.Console.RequestTargetInRange(200, -1); }
+    static void InviteParty(KtChatWnd& chat, const FCall& c) {
+        const TCHAR* token = chat.NextToken();
+        const FString name = token && token[0] ? FString(token) : PlayerTargetName(c.Console);
+        if (name.IsEmpty()) return c.Console.AddSystemMessage(185, GNotice);
+        QxParamStack stack(10);
+        stack.PushBack(*name);
+        stack.PushBack(GQxPartyLooting);
+        c.Console.RequestInviteParty(stack);
+    }
+    // 18 takes the joined words, 85, 94 and 95 one word; each falls back on the target's name.
+    static void NamedRequest(KtChatWnd& chat, const FCall& c) {
+        FString name;
+        if (c.ID == 18) {
+            name = chat.JoinedText();
+        } else {
+            const TCHAR* token = chat.NextToken();
+            if (token) name = token;
+        }
+        if (name.IsEmpty()) name = PlayerTargetName(c.Console);
+        const INT refusal = c.ID == 18 ? 187 : c.ID == 85 ? 1400 : 1530;
+        if (name.IsEmpty()) return c.Console.AddSystemMessage(refusal, GNotice);
+        QxParamStack stack(10);
+        stack.PushBack(*name);
+        if (c.ID == 18) c.Console.RequestFromChatCommand18(stack);
+        else if (c.ID == 85) c.Console.RequestFromChatCommand85(stack);
+        else if (c.ID == 94) c.Console.RequestCommandChannelAskJoin(stack);
+        else c.Console.RequestCommandChannelBanParty(stack);
+    }
+    static void PartyRoomList(KtChatWnd&, const FCall& c) {
+        QxParamStack stack(10);
+        for (INT value : {1, -1, 1}) stack.PushBack(value);
+        c.Console.RequestPartyRoomList(stack);
+        XMLUIManager::RaiseUIEvent(1630, FString());
+    }
+    static void TargetCommand30(KtChatWnd&, const FCall& c) {
+        if (c.Target && !(c.Target->IsNpc & 1)) {
+            QxParamStack stack(10);
+            stack.PushBack(c.Target->Pawn ? c.Target->Pawn->ObjectId : 0);
+            c.Console.AddSystemMessage(510, GNotice);
+            c.Console.RequestFromChatCommand30(stack);
+        } else {
+            c.Console.AddSystemMessage(511, GNotice);
+        }
+    }
+    static void TextRequest(KtChatWnd& chat, const FCall& c) {
+        if (!chat.HasWords()) return chat.ShowUsageNotice();
+        const FString text = chat.JoinedText();
+        QxParamStack stack(10);
+        stack.PushBack(*text);
+        if (c.ID == 36) c.Console.RequestFromChatCommand36(stack);
+        else c.Console.RequestFromChatCommand38(stack);
+    }
+    // 44 falls back on the target's name; 45 needs words.
+    static void NamedCommand43(KtChatWnd& chat, const FCall& c) {
+        if (c.ID == 45 && !chat.HasWords()) return chat.ShowUsageNotice();
+        FString name = chat.JoinedText();
+        if (c.ID == 44 && name.IsEmpty()) name = PlayerTargetName(c.Console);
+        if (name.IsEmpty()) return chat.ShowUsageNotice();
+        QxParamStack stack(10);
+        stack.PushBack(c.ID == 44 ? 0 : 1);
+        stack.PushBack(*name);
+        c.Console.RequestFromChatCommand43(stack);
+    }
+    static void PetOnNearest(KtChatWnd&, const FCall& c) { c.Console.RequestPetOnNearestObject(200, -1); }
+    static void Equip(KtChatWnd& chat, const FCall& c) {
+        const INT slot = chat.QuickSlotNumber();
+        if (slot >= 0) c.Console.Equip(slot);
+    }
+    static void TextCommand(KtChatWnd& chat, const FCall& c) {
+        const TCHAR* token = chat.NextToken();
+        if (NetworkInterface* network = c.Console.GetNetwork()) network->SendTextCommand(token);
+    }
+    // The clan title: checked on a copy of at most 1023 characters, sent as typed.
+    static void ClanTitle(KtChatWnd& chat, const FCall& c) {
+        const FString rest = chat.RestOfLine();
+        if (!rest.IsEmpty()) {
+            TCHAR copy[KtChatWnd::LineBuffer] = {};
+            appStrncpy(copy, *rest, KtChatWnd::LineBuffer);
+            if (KConsoleWnd::FilterBadWords(copy, KtChatWnd::LineBuffer)) return c.Console.AddSystemMessage(204, GNotice);
+            if (KWndUtil::GetNativeStrLen(FString(copy)) > 16) return c.Console.AddSystemMessage(80, GNotice);
+        }
+        if (!c.Player) return;
+        QxParamStack stack(10);
+        stack.PushBack(*c.Player->Name);
+        stack.PushBack(*rest);
+        c.Console.RequestClanChangeNickName(stack);
+    }
+    static void ReplaySave(KtChatWnd&, const FCall& c) {
+        UEngine* engine = KConsoleWnd::ModuleEngine();
+        FQxReplayManager* replay = engine ? engine->ReplayManager : nullptr;
+        if (!replay) return;
+        if (c.ID == 103) replay->OnSaveStart();
+        else replay->OnSaveStop();
+    }
+    static void DuelStart(KtChatWnd& chat, const FCall& c) {
+        FString name;
+        if (const TCHAR* rest = chat.m_Parser.GetRemainStr()) {
+            name = FString(rest).Left(11);
+        } else if (c.Target && !(c.Target->IsNpc & 1) && !(c.Target->IsPet & 1)) {
+            name = c.Target->Name;
+        }
+        if (name.IsEmpty()) return;
+        c.Console.RequestDuelStart(name, c.ID == 113 ? 1 : 0);
+    }
+    // Every number without a row: to the server unchanged.
+    static void SendToServer(KtChatWnd&, const FCall& c) {
+        QxParamStack stack(10);
+        stack.PushBack(c.ID);
+        c.Console.SendCommandToServer(stack);
+    }
+
+    // The command numbers of each function (0 ends a row's list).
+    struct FRow {
+        INT IDs[4];
+        void (*Run)(KtChatWnd& chat, const FCall& call);
+    };
+    static constexpr FRow Rows[] = {
+        {{1}, &RaiseChatEvent},          {{4, 5}, &SwitchB},          {{6, 7}, &SwitchA},
+        {{8, 10}, &Attack},              {{9}, &ForceAttack},         {{11}, &Trade},
+        {{12}, &TargetUser},             {{13}, &NextTarget},         {{14}, &TargetInRange},
+        {{16}, &InviteParty},            {{18, 85, 94, 95}, &NamedRequest},
+        {{20}, &PartyRoomList},          {{30}, &TargetCommand30},    {{36, 38}, &TextRequest},
+        {{44, 45}, &NamedCommand43},     {{66}, &PetOnNearest},       {{80}, &Equip},
+        {{84}, &TextCommand},            {{98}, &ClanTitle},          {{103, 104}, &ReplaySave},
+        {{111, 113}, &DuelStart},
+    };
+
+    static void Run(KtChatWnd& chat, KConsoleWnd& console, INT id) {
+        FCall call{console, id, console.GetSelectedActor(), console.GetPlayerInfo(), {0.f, 0.f, 0.f}};
+        console.GetPlayerPawnPosition(call.Location);
+        for (const FRow& row : Rows)
+            for (INT rowID : row.IDs)
+                if (rowID != 0 && rowID == id) return row.Run(chat, call);
+        SendToServer(chat, call);
+    }
+};
+
 void KtChatWnd::ExecuteCommand(INT id) {
     guard(KtChatWnd::ExecuteCommand);
     KConsoleWnd* console = Console();
@@ -216,157 +392,7 @@ void KtChatWnd::ExecuteCommand(INT id) {
             return;
         }
 
-    const User* target = console->GetSelectedActor();
-    const User* player = console->GetPlayerInfo();
-    FLOAT location[3] = {0.f, 0.f, 0.f};
-    console->GetPlayerPawnPosition(location);
-
-    switch (id) {
-    case 1: {
-        KtParam param;
-        if (const TCHAR* rest = m_Parser.GetRemainStr()) param.AddParam(u"Message", rest);
-        XMLUIManager::RaiseUIEvent(1921, param.GetString());
-        return;
-    }
-    case 4: case 5: console->RequestSwitchCommandB(id - 4); return;
-    case 6: case 7: console->RequestSwitchCommandA(id - 6); return;
-    case 8: case 10:
-        if (target && player) console->RequestAttack(target->ObjectId, location[0], location[1], location[2], 0, id == 10);
-        return;
-    case 9:
-        if (target && player) console->RequestForceAttack(target->ObjectId, location[0], location[1], location[2]);
-        return;
-    case 11:
-        if (target && target->Pawn) console->RequestTrade(target->Pawn->ObjectId);
-        return;
-    case 12: {
-        if (!HasWords()) return ShowUsageNotice();
-        const FString name = JoinedText();
-        const User* user = name.IsEmpty() ? nullptr : console->GetUserInfoByName(*name);
-        if (user && user->Pawn) console->RequestTargetUser(user->ObjectId);
-        return;
-    }
-    case 13: console->RequestNextTargetInRange(200, target && target->Pawn ? target->Pawn->ObjectId : -1); return;
-    case 14: console->RequestTargetInRange(200, -1); return;
-    case 16: {
-        const TCHAR* token = NextToken();
-        const FString name = token && token[0] ? FString(token) : PlayerTargetName(*console);
-        if (name.IsEmpty()) return console->AddSystemMessage(185, GNotice);
-        QxParamStack stack(10);
-        stack.PushBack(*name);
-        stack.PushBack(GQxPartyLooting);
-        console->RequestInviteParty(stack);
-        return;
-    }
-    case 18: case 85: case 94: case 95: {
-        FString name;
-        if (id == 18) {
-            name = JoinedText();
-        } else {
-            const TCHAR* token = NextToken();
-            if (token) name = token;
-        }
-        if (name.IsEmpty()) name = PlayerTargetName(*console);
-        const INT refusal = id == 18 ? 187 : id == 85 ? 1400 : 1530;
-        if (name.IsEmpty()) return console->AddSystemMessage(refusal, GNotice);
-        QxParamStack stack(10);
-        stack.PushBack(*name);
-        if (id == 18) console->RequestFromChatCommand18(stack);
-        else if (id == 85) console->RequestFromChatCommand85(stack);
-        else if (id == 94) console->RequestCommandChannelAskJoin(stack);
-        else console->RequestCommandChannelBanParty(stack);
-        return;
-    }
-    case 20: {
-        QxParamStack stack(10);
-        for (INT value : {1, -1, 1}) stack.PushBack(value);
-        console->RequestPartyRoomList(stack);
-        XMLUIManager::RaiseUIEvent(1630, FString());
-        return;
-    }
-    case 30:
-        if (target && !(target->IsNpc & 1)) {
-            QxParamStack stack(10);
-            stack.PushBack(target->Pawn ? target->Pawn->ObjectId : 0);
-            console->AddSystemMessage(510, GNotice);
-            console->RequestFromChatCommand30(stack);
-        } else {
-            console->AddSystemMessage(511, GNotice);
-        }
-        return;
-    case 36: case 38: {
-        if (!HasWords()) return ShowUsageNotice();
-        const FString text = JoinedText();
-        QxParamStack stack(10);
-        stack.PushBack(*text);
-        if (id == 36) console->RequestFromChatCommand36(stack);
-        else console->RequestFromChatCommand38(stack);
-        return;
-    }
-    case 44: case 45: {
-        if (id == 45 && !HasWords()) return ShowUsageNotice();
-        FString name = JoinedText();
-        if (id == 44 && name.IsEmpty()) name = PlayerTargetName(*console);
-        if (name.IsEmpty()) return ShowUsageNotice();
-        QxParamStack stack(10);
-        stack.PushBack(id == 44 ? 0 : 1);
-        stack.PushBack(*name);
-        console->RequestFromChatCommand43(stack);
-        return;
-    }
-    case 66: console->RequestPetOnNearestObject(200, -1); return;
-    case 80: {
-        const INT slot = QuickSlotNumber();
-        if (slot >= 0) console->Equip(slot);
-        return;
-    }
-    case 84: {
-        const TCHAR* token = NextToken();
-        if (NetworkInterface* network = console->GetNetwork()) network->SendTextCommand(token);
-        return;
-    }
-    case 98: {
-        // The clan title: checked on a copy of at most 1023 characters, sent as typed.
-        const FString rest = RestOfLine();
-        if (!rest.IsEmpty()) {
-            TCHAR copy[KtChatWnd::LineBuffer] = {};
-            appStrncpy(copy, *rest, KtChatWnd::LineBuffer);
-            if (KConsoleWnd::FilterBadWords(copy, KtChatWnd::LineBuffer)) return console->AddSystemMessage(204, GNotice);
-            if (KWndUtil::GetNativeStrLen(FString(copy)) > 16) return console->AddSystemMessage(80, GNotice);
-        }
-        if (!player) return;
-        QxParamStack stack(10);
-        stack.PushBack(*player->Name);
-        stack.PushBack(*rest);
-        console->RequestClanChangeNickName(stack);
-        return;
-    }
-    case 103: case 104: {
-        UEngine* engine = KConsoleWnd::ModuleEngine();
-        FQxReplayManager* replay = engine ? engine->ReplayManager : nullptr;
-        if (!replay) return;
-        if (id == 103) replay->OnSaveStart();
-        else replay->OnSaveStop();
-        return;
-    }
-    case 111: case 113: {
-        FString name;
-        if (const TCHAR* rest = m_Parser.GetRemainStr()) {
-            name = FString(rest).Left(11);
-        } else if (target && !(target->IsNpc & 1) && !(target->IsPet & 1)) {
-            name = target->Name;
-        }
-        if (name.IsEmpty()) return;
-        console->RequestDuelStart(name, id == 113 ? 1 : 0);
-        return;
-    }
-    default: {
-        QxParamStack stack(10);
-        stack.PushBack(id);
-        console->SendCommandToServer(stack);
-        return;
-    }
-    }
+    KtChatWnd::FCommands::Run(*this, *console, id);
     unguard;
 }
 

@@ -13,7 +13,7 @@
 #include "MsnScriptedPeer.h"
 #include "NetSettings.h"
 #include "NotificationProcess.h"
-#include "Process.h"
+#include "MsnProcess.h"
 #include "ProcessOwner.h"
 #include "SocketNoticePump.h"
 #include "Win32State.h"

@@ -8,7 +8,7 @@
 #include "KtGDevice.h"
 #include "Registry.h"
 #include "SystemInfo.h"
-#include "Util.h"
+#include "MsnUtil.h"
 #include "Win32State.h"
 
 #include <cstring>

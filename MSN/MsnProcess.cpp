@@ -1,4 +1,4 @@
-#include "Process.h"
+#include "MsnProcess.h"
 
 #include "AppTime.h"
 #include "CodePage.h"

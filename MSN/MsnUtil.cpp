@@ -1,4 +1,4 @@
-#include "Util.h"
+#include "MsnUtil.h"
 
 #include "CodePages.h"
 #include "FConfigCache.h"
