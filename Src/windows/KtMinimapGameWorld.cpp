@@ -1,20 +1,20 @@
 #include "KtMinimapGameWorld.h"
 
 #include "FQxGameData.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 
 void KtMinimapGameWorld::GetPlayerPosition(INT& x, INT& y, INT& z) const {
     FLOAT position[3] = {0.f, 0.f, 0.f};
-    if (KConsoleWnd* console = KModule().Console) console->GetPlayerPawnPosition(position);
+    if (KConsoleServices* console = KConsoleServices::Get()) console->GetPlayerPawnPosition(position);
     x = appTrunc(position[0]);
     y = appTrunc(position[1]);
     z = appTrunc(position[2]);
 }
 
-INT KtMinimapGameWorld::GetCurrentZoneID() const { return KConsoleWnd::GetCurrentZoneID(); }
+INT KtMinimapGameWorld::GetCurrentZoneID() const { return KConsoleServices::GetCurrentZoneID(); }
 
-INT KtMinimapGameWorld::GetZoneID(INT x, INT y, INT z) const { return KConsoleWnd::GetZoneID((FLOAT)x, (FLOAT)y, (FLOAT)z); }
+INT KtMinimapGameWorld::GetZoneID(INT x, INT y, INT z) const { return KConsoleServices::GetZoneID((FLOAT)x, (FLOAT)y, (FLOAT)z); }
 
 INT KtMinimapGameWorld::GetZoneCount() const { return GQxGameData ? GQxGameData->Zones.Num() : 0; }
 

@@ -1,6 +1,6 @@
 #include "KtMinimapWnd.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KWndUtil.h"
 #include "KtButton.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr const TCHAR* TownMapPackage = u"QxFont.TownMap";
 constexpr const TCHAR* WorldMapPackage = u"QxFont.Minimap.tz4_worldmap";
 
-KConsoleWnd* Console() { return KModule().Console; }
+KConsoleServices* Console() { return KConsoleServices::Get(); }
 
 // Per axis of a world-map tile: t the tile's start, p the view, s the window's extent; the region
 // of the tile (u, size) drawn at d.
@@ -199,7 +199,7 @@ void KtMinimapWnd::DeleteTargetLoc(INT x, INT y, INT z) { m_Targets.RemoveItem(R
 void KtMinimapWnd::SetQuestOn(INT on) {
     m_bQuestOn = on;
     if (!on)
-        if (KConsoleWnd* console = Console()) console->SetTargetPos(0.f, 0.f, 0.f);
+        if (KConsoleServices* console = Console()) console->SetTargetPos(0.f, 0.f, 0.f);
 }
 
 void KtMinimapWnd::DrawGridIcon(const FString& texture, const FString& overlapTexture, FLOAT x, FLOAT y, FLOAT,
@@ -240,7 +240,7 @@ UBOOL KtMinimapWnd::InMarkRange(INT x, INT y) const {
 
 UBOOL KtMinimapWnd::GetQuestTarget(INT& x, INT& y) const {
     FLOAT position[3] = {0.f, 0.f, 0.f};
-    if (KConsoleWnd* console = Console()) console->GetTargetPos(position);
+    if (KConsoleServices* console = Console()) console->GetTargetPos(position);
     const INT qx = appTrunc(position[0]), qy = appTrunc(position[1]), qz = appTrunc(position[2]);
     if (qx == 0 && qy == 0 && qz == 0) return 0;
     ToWindow(qx, qy, x, y);
