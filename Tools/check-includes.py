@@ -68,6 +68,10 @@ CONSOLE_OBJECT_USERS = [
     "Src/data/KtMacro.cpp",
     "Src/data/KtShortcutItemManager.cpp",
     "Src/data/KtShortcutItemWnd.cpp",
+    # The inventory's item grid sends item requests; the shop's item information reads the
+    # console's item texts and values.
+    "Src/windows/KtInvenItemWnd.cpp",
+    "Src/windows/KtVIPShopItemInfoWnd.cpp",
 ]
 CODE_FOLDERS = ["Platform", "Src", "XML", "UIScript", "MSN", "Host", "Tests", "Fuzz", "Bench", "Tools"]
 HEADER_EXTENSIONS = {".h", ".hpp", ".def", ".inl"}

@@ -1,6 +1,6 @@
 #include "KtInvenWeightWnd.h"
 
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtGDevice.h"
 #include "KtTooltip.h"
@@ -12,7 +12,7 @@ IMPLEMENT_CLASS(KtInvenWeightWnd)
 
 namespace {
 const User* Player() {
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     return console ? console->GetPlayerInfo() : nullptr;
 }
 }  // namespace
@@ -77,7 +77,7 @@ INT KtInvenWeightWnd::OnPaint(KtGDevice* device) {
 INT KtInvenWeightWnd::OnPostPaint(KtGDevice* device) {
     guard(KtInvenWeightWnd::OnPostPaint);
     const User* player = Player();
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     if (!device || !player || !m_pTooltip) return 0;
     device->SetOrigin(m_rect.X(), m_rect.Y());
     device->SetClip(m_rect.X(), m_rect.Y(), m_rect.width, m_rect.height);

@@ -1,7 +1,7 @@
 #include "KtInventoryWnd.h"
 
 #include "AdoptChildWindow.h"
-#include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KWndUtil.h"
 #include "KtButton.h"
@@ -28,7 +28,7 @@ enum : INT { SYS_FirstTab = 2, SYS_SecondTab = 118, SYS_Trash = 890, SYS_Crystal
 enum : DWORD { CountColour = 0xFFB09B79 };
 
 const User* Player() {
-    KConsoleWnd* console = KModule().Console;
+    KConsoleServices* console = KConsoleServices::Get();
     return console ? console->GetPlayerInfo() : nullptr;
 }
 
