@@ -72,6 +72,8 @@ CONSOLE_OBJECT_USERS = [
     # console's item texts and values.
     "Src/windows/KtInvenItemWnd.cpp",
     "Src/windows/KtVIPShopItemInfoWnd.cpp",
+    # The equipment panel sends the unequip and quick-slot requests and asks for equip slots.
+    "Src/windows/KtEquipItemWnd.cpp",
 ]
 CODE_FOLDERS = ["Platform", "Src", "XML", "UIScript", "MSN", "Host", "Tests", "Fuzz", "Bench", "Tools"]
 HEADER_EXTENSIONS = {".h", ".hpp", ".def", ".inl"}
