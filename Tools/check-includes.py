@@ -74,6 +74,9 @@ CONSOLE_OBJECT_USERS = [
     "Src/windows/KtVIPShopItemInfoWnd.cpp",
     # The equipment panel sends the unequip and quick-slot requests and asks for equip slots.
     "Src/windows/KtEquipItemWnd.cpp",
+    # The skill windows request the skill list and register and use skills.
+    "Src/windows/KtMagicSkillWnd.cpp",
+    "Src/windows/KtSkillItemWnd.cpp",
 ]
 CODE_FOLDERS = ["Platform", "Src", "XML", "UIScript", "MSN", "Host", "Tests", "Fuzz", "Bench", "Tools"]
 HEADER_EXTENSIONS = {".h", ".hpp", ".def", ".inl"}
