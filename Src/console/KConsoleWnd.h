@@ -52,6 +52,7 @@ class UCanvas;
 class UTexture;
 class UViewport;
 class UUIScript;
+class UUIDataManager;
 struct User;
 
 class KWINDOW_API KConsoleWnd : public UQxConsoleWnd, public KConsoleServices {
@@ -604,6 +605,8 @@ public:
     // The client game data store and the inventory manager that CreateManagers makes (null
     // before and after); the same of the module's console.
     KtDataManager* GetDataManager() const { return m_pDataManager; }
+    // The script data object made when the XML interface loaded (null before, or without its class).
+    UUIDataManager* GetUIDataManager() const { return m_pUIDataManager; }
     KtInventoryManager* GetInventoryManager() const { return m_pInventoryManager; }
     static KtDataManager* ModuleDataManager();
     static KtInventoryManager* ModuleInventoryManager();
@@ -661,7 +664,7 @@ private:
     KtWnd* m_pDropTargetWnd = nullptr;
     INT m_bReloadXMLUINextTick = 0;
     INT m_bGotoLoginNextTick = 0;
-    UObject* m_pUIDataManager = nullptr;
+    UUIDataManager* m_pUIDataManager = nullptr;
     INT m_nServerNo = 0;
     INT m_nServerType = 0;
     User* m_pLobbySelectedCharacterInfo = nullptr;

@@ -22,6 +22,7 @@
 #include "MsnProcess.h"
 #include "UCanvas.h"
 #include "UEngine.h"
+#include "UUIDataManager.h"
 #include "UViewport.h"
 #include "WinSock.h"
 #include "XMLUIManager.h"
@@ -183,9 +184,12 @@ void KConsoleWnd::Finalize() {
     m_FiredTimers.Empty();
     KModule().GameWindow = nullptr;
     if (m_pUIDataManager) {
-        // The script data object frees its parameter stack once its class is part of the
-        // module; here it only leaves the root set.
-        if (UObject::IsValidObject(m_pUIDataManager)) m_pUIDataManager->RemoveFromRoot();
+        // The script data object frees the shared result stack and leaves the root set; the
+        // shared result object stays rooted with no stack behind it.
+        if (UObject::IsValidObject(m_pUIDataManager)) {
+            m_pUIDataManager->UIDataManagerDestroy();
+            m_pUIDataManager->RemoveFromRoot();
+        }
         m_pUIDataManager = nullptr;
     }
     // The Thai line-breaking tool window is a top-level window of the root: it goes before the
@@ -289,8 +293,15 @@ INT KConsoleWnd::InitializeXMLUI() {
     if (!RunXMLStep(manager, &XMLUIManager::LoadXML, u"KConsoleWnd:Failed to load XML")) return 0;
     if (!RunXMLStep(manager, &XMLUIManager::CreateWindows, u"KConsoleWnd:Failed to create windows")) return 0;
     if (!RunXMLStep(manager, &XMLUIManager::UnloadXML, u"KConsoleWnd:Failed to unload XML")) return 0;
-    // The script data object of class "KWindow.UIDataManager" is made and rooted here once
-    // that class is part of the module; until then m_pUIDataManager stays null.
+    // The script data object, once: a reload does not make another.
+    if (!m_pUIDataManager) {
+        UClass* cls = UObject::StaticLoadClass(UUIDataManager::StaticClass(), nullptr, u"KWindow.UIDataManager");
+        m_pUIDataManager = cls ? Cast<UUIDataManager>(UObject::StaticConstructObject(cls, GetTransientPackage())) : nullptr;
+        if (m_pUIDataManager) {
+            m_pUIDataManager->Initialize();
+            m_pUIDataManager->AddToRoot();
+        }
+    }
     return 1;
     unguard;
 }

@@ -1,5 +1,7 @@
 #include "KModuleState.h"
 
+#include "QxParamStack.h"
+#include "UParamStack.h"
 #include "UWindowHandle.h"
 
 KModuleState& KModule() {
@@ -35,7 +37,17 @@ void KModuleState::ReleaseDetachedHandles() {
     }
 }
 
+void KModuleState::ReleaseSharedResultStack() {
+    if (SharedResult && UObject::IsValidObject(SharedResult)) SharedResult->SetStack(nullptr);
+    if (SharedResultStack) {
+        SharedResultStack->Clear();
+        delete SharedResultStack;
+        SharedResultStack = nullptr;
+    }
+}
+
 void KModuleState::Reset() {
     ReleaseDetachedHandles();
+    ReleaseSharedResultStack();
     *this = KModuleState();
 }

@@ -12,8 +12,10 @@ struct KtWndHandle;
 class FOutputDevice;
 class KConsoleWnd;
 class MsnSocketNoticeTarget;
+class QxParamStack;
 class UCanvas;
 class UFinalBlend;
+class UParamStack;
 class UWindowHandle;
 
 struct KWINDOW_API KModuleState {
@@ -66,6 +68,13 @@ struct KWINDOW_API KModuleState {
     // root set, with no window) instead of freed; each handle takes itself off this list when
     // it is freed by other means.
     TArray<UWindowHandle*> DetachedHandles;
+
+    // The script data manager's shared result: the script-visible object (rooted) and the stack
+    // it reads, which the module owns (UUIDataManager::Initialize makes both).
+    UParamStack* SharedResult = nullptr;
+    QxParamStack* SharedResultStack = nullptr;
+    // Empties and frees the shared stack and detaches the object from it.
+    void ReleaseSharedResultStack();
 
     void KeepDetachedHandle(UWindowHandle* handle);
     void ForgetDetachedHandle(UWindowHandle* handle);
