@@ -44,6 +44,10 @@ public:
     FLOAT SocialAnimDuration = 0.0f;
     INT ActionState = 0;
     INT PendingSkillId = 0;
+    // Bit 0: the member whom the event-match observer has selected (drawn highlighted).
+    DWORD MatchMarkFlags = 0;
+    // The engine's flag that offers the conditional actions of the player's action list.
+    UBOOL ConditionalActions = 0;
     DWORD ViewerFlags = 0;
     // The messages of the character's own private sell and buy stores (empty without one).
     FString PrivateShopSellMessage;

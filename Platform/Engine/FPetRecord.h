@@ -8,6 +8,8 @@
 struct ENGINE_API FPetRecord {
     INT Flags = 0;             // word 0: lowest bit set for a pet, clear for a summon
     INT ObjectId = 0;          // word 1: 0 or less when there is no pet
+    INT NpcID = 0;             // the NPC number of the pet or summon plus 1,000,000
+    INT AfterNpcID = 0;        // the word that follows the NPC number; not 0 lets the conditional actions be offered
     FString Name;              // byte 8
     INT HP = 0;                // word 17
     INT MaxHP = 0;             // word 18

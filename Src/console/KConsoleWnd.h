@@ -387,6 +387,13 @@ public:
     void Get3DArrowTargetPos(FLOAT* position) override;
     void Set3DArrowTargetPos(FLOAT x, FLOAT y, FLOAT z) override;
     void SetQuestTarget(const FString& name, FLOAT* position, INT questID) override;
+    // A game master's move to another server (KConsoleWndGMChangeServer.cpp): the lobby's
+    // garbage collection is switched off, the change is marked as begun and the server number
+    // and the location are kept for the frames that carry it out.
+    void BeginGMChangeServer(INT ServerID, FLOAT X, FLOAT Y, FLOAT Z) override;
+    INT IsGMChangeServerBegun() const { return m_bGMChangeServer; }
+    INT GetGMChangeServerID() const { return m_nGMChangeServerID; }
+    const FVector& GetGMChangeServerPoint() const { return m_GMChangeServerPoint; }
 
     // ---- Game-data texts (KConsoleWndGameDataTexts.cpp) ----
     // Words, icon names and shown values for ids the server sends; null (or the value named)
@@ -665,6 +672,9 @@ private:
     INT m_bReloadXMLUINextTick = 0;
     INT m_bGotoLoginNextTick = 0;
     UUIDataManager* m_pUIDataManager = nullptr;
+    INT m_bGMChangeServer = 0;
+    INT m_nGMChangeServerID = 0;
+    FVector m_GMChangeServerPoint = FVector(0.f, 0.f, 0.f);
     INT m_nServerNo = 0;
     INT m_nServerType = 0;
     User* m_pLobbySelectedCharacterInfo = nullptr;
