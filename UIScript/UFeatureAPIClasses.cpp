@@ -3,13 +3,12 @@
 #include "UFeatureAPIClasses.h"
 
 #include "ScriptBinding.h"
+#include "WindowTwinNatives.h"
 
-#define KW_FEATURE_EXPORT_NATIVE(Class, Name) IMPLEMENT_NATIVE(Class, Name)
 #define KW_FEATURE_CLASS_IMPL(TClass, TBase, NATIVES) \
     IMPLEMENT_CLASS(TClass)                           \
     IMPLEMENT_AUTOCLASS(TClass)                       \
-    NATIVES(KW_FEATURE_EXPORT_NATIVE, TClass)
+    NATIVES(KW_EXPORT_NATIVE, TClass)
 KW_FEATURE_CLASSES(KW_FEATURE_CLASS_IMPL)
 KW_FEATURE_CLASS_IMPL(UMacroAPI, UObject, KW_UMACROAPI_NATIVES)
 #undef KW_FEATURE_CLASS_IMPL
-#undef KW_FEATURE_EXPORT_NATIVE

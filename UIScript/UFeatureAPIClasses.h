@@ -13,40 +13,40 @@
 class QxParamStack;
 
 // The natives of each class, in the order of the binding manifest.
-#define KW_UACTIONAPI_NATIVES(X, C) X(C, RequestActionList) X(C, RequestPetActionList) X(C, RequestSummonedActionList)
-#define KW_UAUDIOAPI_NATIVES(X, C) X(C, PlaySound) X(C, PlayMusic) X(C, StopMusic) X(C, StopVoice)
-#define KW_UCOMMANDCHANNELAPI_NATIVES(X, C) \
-    X(C, RequestCommandChannelInfo) X(C, RequestCommandChannelWithdraw) X(C, RequestCommandChannelBanParty) \
-    X(C, RequestCommandChannelPartyMembersInfo)
-#define KW_UENCHANTAPI_NATIVES(X, C) X(C, RequestEnchantItem)
-#define KW_UEVENTMATCHAPI_NATIVES(X, C) \
-    X(C, GetScore) X(C, GetTeamName) X(C, GetPartyMemberCount) X(C, GetEventMatchData) X(C, GetUserData) X(C, SetSelectedUser)
-#define KW_UGMAPI_NATIVES(X, C) X(C, BeginGMChangeServer) X(C, RequestGMCommand) X(C, RequestSnoopEnd) X(C, GetObservingUserInfo)
-#define KW_UHENNAAPI_NATIVES(X, C) X(C, GetHennaInfoCount) X(C, GetHennaInfo)
-#define KW_UHEROTOWERAPI_NATIVES(X, C) X(C, RequestWriteHeroWords)
-#define KW_UMACROAPI_NATIVES(X, C) X(C, RequestMacroList) X(C, RequestMakeMacro) X(C, RequestDeleteMacro) X(C, RequestUseMacro)
-#define KW_UMINIMAPAPI_NATIVES(X, C) X(C, RequestCursedWeaponList) X(C, RequestCursedWeaponLocation)
-#define KW_UOLYMPIADAPI_NATIVES(X, C) X(C, RequestOlympiadMatchList) X(C, RequestOlympiadObserverEnd)
-#define KW_UPARTYMATCHAPI_NATIVES(X, C)                                                                     \
-    X(C, RequestOpenPartyMatch) X(C, RequestPartyRoomList) X(C, RequestJoinPartyRoom) X(C, RequestJoinPartyRoomAuto) \
-    X(C, RequestManagePartyRoom) X(C, RequestDismissPartyRoom) X(C, RequestWithdrawPartyRoom)                     \
-    X(C, RequestBanFromPartyRoom) X(C, RequestPartyMatchWaitList) X(C, RequestExitPartyMatchingWaitingRoom)       \
-    X(C, RequestAskJoinPartyRoom)
-#define KW_UPETAPI_NATIVES(X, C) \
-    X(C, RequestPetUseItem) X(C, RequestGiveItemToPet) X(C, RequestGetItemFromPet) X(C, RequestPetInventoryItemList)
-#define KW_UPETITIONAPI_NATIVES(X, C) X(C, RequestPetition) X(C, RequestPetitionCancel) X(C, RequestPetitionFeedBack)
-#define KW_UQUESTAPI_NATIVES(X, C) X(C, RequestDestroyQuest) X(C, SetQuestTargetInfo) X(C, RequestQuestList)
-#define KW_URECIPEAPI_NATIVES(X, C)                                                                             \
-    X(C, RequestRecipeBookOpen) X(C, RequestRecipeItemDelete) X(C, RequestRecipeItemMakeInfo) X(C, RequestRecipeItemMakeSelf) \
-    X(C, RequestRecipeShopMessageSet) X(C, RequestRecipeShopListSet) X(C, RequestRecipeShopManageQuit)                \
-    X(C, RequestRecipeShopSellList) X(C, RequestRecipeShopMakeInfo) X(C, RequestRecipeShopMakeDo)
-#define KW_UREFINERYAPI_NATIVES(X, C) \
-    X(C, ConfirmTargetItem) X(C, ConfirmRefinerItem) X(C, ConfirmGemStone) X(C, RequestRefine) X(C, ConfirmCancelItem) X(C, RequestRefineCancel)
-#define KW_USHORTCUTAPI_NATIVES(X, C) X(C, SetShortcutPage)
-#define KW_USIEGEAPI_NATIVES(X, C)                                                                     \
-    X(C, RequestCastleSiegeAttackerList) X(C, RequestCastleSiegeDefenderList) X(C, RequestJoinCastleSiege) \
-    X(C, RequestConfirmCastleSiegeWaitingList) X(C, RequestSetCastleSiegeTime)
-#define KW_USSQAPI_NATIVES(X, C) X(C, RequestSSQStatus)
+#define KW_UACTIONAPI_NATIVES(X, ...) X(RequestActionList, __VA_ARGS__) X(RequestPetActionList, __VA_ARGS__) X(RequestSummonedActionList, __VA_ARGS__)
+#define KW_UAUDIOAPI_NATIVES(X, ...) X(PlaySound, __VA_ARGS__) X(PlayMusic, __VA_ARGS__) X(StopMusic, __VA_ARGS__) X(StopVoice, __VA_ARGS__)
+#define KW_UCOMMANDCHANNELAPI_NATIVES(X, ...) \
+    X(RequestCommandChannelInfo, __VA_ARGS__) X(RequestCommandChannelWithdraw, __VA_ARGS__) X(RequestCommandChannelBanParty, __VA_ARGS__) \
+    X(RequestCommandChannelPartyMembersInfo, __VA_ARGS__)
+#define KW_UENCHANTAPI_NATIVES(X, ...) X(RequestEnchantItem, __VA_ARGS__)
+#define KW_UEVENTMATCHAPI_NATIVES(X, ...) \
+    X(GetScore, __VA_ARGS__) X(GetTeamName, __VA_ARGS__) X(GetPartyMemberCount, __VA_ARGS__) X(GetEventMatchData, __VA_ARGS__) X(GetUserData, __VA_ARGS__) X(SetSelectedUser, __VA_ARGS__)
+#define KW_UGMAPI_NATIVES(X, ...) X(BeginGMChangeServer, __VA_ARGS__) X(RequestGMCommand, __VA_ARGS__) X(RequestSnoopEnd, __VA_ARGS__) X(GetObservingUserInfo, __VA_ARGS__)
+#define KW_UHENNAAPI_NATIVES(X, ...) X(GetHennaInfoCount, __VA_ARGS__) X(GetHennaInfo, __VA_ARGS__)
+#define KW_UHEROTOWERAPI_NATIVES(X, ...) X(RequestWriteHeroWords, __VA_ARGS__)
+#define KW_UMACROAPI_NATIVES(X, ...) X(RequestMacroList, __VA_ARGS__) X(RequestMakeMacro, __VA_ARGS__) X(RequestDeleteMacro, __VA_ARGS__) X(RequestUseMacro, __VA_ARGS__)
+#define KW_UMINIMAPAPI_NATIVES(X, ...) X(RequestCursedWeaponList, __VA_ARGS__) X(RequestCursedWeaponLocation, __VA_ARGS__)
+#define KW_UOLYMPIADAPI_NATIVES(X, ...) X(RequestOlympiadMatchList, __VA_ARGS__) X(RequestOlympiadObserverEnd, __VA_ARGS__)
+#define KW_UPARTYMATCHAPI_NATIVES(X, ...)                                                                     \
+    X(RequestOpenPartyMatch, __VA_ARGS__) X(RequestPartyRoomList, __VA_ARGS__) X(RequestJoinPartyRoom, __VA_ARGS__) X(RequestJoinPartyRoomAuto, __VA_ARGS__) \
+    X(RequestManagePartyRoom, __VA_ARGS__) X(RequestDismissPartyRoom, __VA_ARGS__) X(RequestWithdrawPartyRoom, __VA_ARGS__)                     \
+    X(RequestBanFromPartyRoom, __VA_ARGS__) X(RequestPartyMatchWaitList, __VA_ARGS__) X(RequestExitPartyMatchingWaitingRoom, __VA_ARGS__)       \
+    X(RequestAskJoinPartyRoom, __VA_ARGS__)
+#define KW_UPETAPI_NATIVES(X, ...) \
+    X(RequestPetUseItem, __VA_ARGS__) X(RequestGiveItemToPet, __VA_ARGS__) X(RequestGetItemFromPet, __VA_ARGS__) X(RequestPetInventoryItemList, __VA_ARGS__)
+#define KW_UPETITIONAPI_NATIVES(X, ...) X(RequestPetition, __VA_ARGS__) X(RequestPetitionCancel, __VA_ARGS__) X(RequestPetitionFeedBack, __VA_ARGS__)
+#define KW_UQUESTAPI_NATIVES(X, ...) X(RequestDestroyQuest, __VA_ARGS__) X(SetQuestTargetInfo, __VA_ARGS__) X(RequestQuestList, __VA_ARGS__)
+#define KW_URECIPEAPI_NATIVES(X, ...)                                                                             \
+    X(RequestRecipeBookOpen, __VA_ARGS__) X(RequestRecipeItemDelete, __VA_ARGS__) X(RequestRecipeItemMakeInfo, __VA_ARGS__) X(RequestRecipeItemMakeSelf, __VA_ARGS__) \
+    X(RequestRecipeShopMessageSet, __VA_ARGS__) X(RequestRecipeShopListSet, __VA_ARGS__) X(RequestRecipeShopManageQuit, __VA_ARGS__)                \
+    X(RequestRecipeShopSellList, __VA_ARGS__) X(RequestRecipeShopMakeInfo, __VA_ARGS__) X(RequestRecipeShopMakeDo, __VA_ARGS__)
+#define KW_UREFINERYAPI_NATIVES(X, ...) \
+    X(ConfirmTargetItem, __VA_ARGS__) X(ConfirmRefinerItem, __VA_ARGS__) X(ConfirmGemStone, __VA_ARGS__) X(RequestRefine, __VA_ARGS__) X(ConfirmCancelItem, __VA_ARGS__) X(RequestRefineCancel, __VA_ARGS__)
+#define KW_USHORTCUTAPI_NATIVES(X, ...) X(SetShortcutPage, __VA_ARGS__)
+#define KW_USIEGEAPI_NATIVES(X, ...)                                                                     \
+    X(RequestCastleSiegeAttackerList, __VA_ARGS__) X(RequestCastleSiegeDefenderList, __VA_ARGS__) X(RequestJoinCastleSiege, __VA_ARGS__) \
+    X(RequestConfirmCastleSiegeWaitingList, __VA_ARGS__) X(RequestSetCastleSiegeTime, __VA_ARGS__)
+#define KW_USSQAPI_NATIVES(X, ...) X(RequestSSQStatus, __VA_ARGS__)
 
 // (class, base, native list)
 #define KW_FEATURE_CLASSES(X)                                          \
@@ -70,12 +70,11 @@ class QxParamStack;
     X(USiegeAPI, UObject, KW_USIEGEAPI_NATIVES)                        \
     X(USSQAPI, UObject, KW_USSQAPI_NATIVES)
 
-#define KW_DECLARE_FEATURE_NATIVE(Class, Name) void exec##Name(FFrame& Stack, RESULT_DECL);
 #define KW_FEATURE_CLASS_DECL(TClass, TBase, NATIVES) \
     class KWINDOW_API TClass : public TBase {         \
         DECLARE_CLASS(TClass, TBase, 0, KWindow)      \
     public:                                           \
-        NATIVES(KW_DECLARE_FEATURE_NATIVE, TClass)    \
+        NATIVES(KW_DECLARE_NATIVE)                    \
     };
 KW_FEATURE_CLASSES(KW_FEATURE_CLASS_DECL)
 #undef KW_FEATURE_CLASS_DECL
@@ -86,7 +85,7 @@ class KWINDOW_API UMacroAPI : public UObject {
     DECLARE_CLASS(UMacroAPI, UObject, 0, KWindow)
 public:
     enum : INT { LineCount = 12, LineBuffer = 3072 };
-    KW_UMACROAPI_NATIVES(KW_DECLARE_FEATURE_NATIVE, UMacroAPI)
+    KW_UMACROAPI_NATIVES(KW_DECLARE_NATIVE)
 
     // 1 when the command lines may be saved as a macro, else 0 (a list of fewer than twelve
     // lines counts its missing lines as empty).
