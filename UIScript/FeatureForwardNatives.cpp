@@ -3,6 +3,7 @@
 #include "FeatureNatives.h"
 
 #include "UFeatureAPIClasses.h"
+#include "UUIScript.h"
 
 #define FEATURE_FORWARD(Class, Name, Shape, Values, Guarded, Operation) \
     void Class::exec##Name(FFrame& Stack, RESULT_DECL) {                 \

@@ -227,6 +227,47 @@ struct FSkillInfo;
 struct FPetInfo;
 struct FQxMagicSkillData;
 struct FPetRecord;
+// The request natives of trade, shops, warehouses, items, targeting and combat
+// (UIScriptRequestNatives.cpp); those that only forward are rows of FeatureForwards.def.
+#define KW_UISCRIPT_REQUEST_NATIVES(X, ...)                                                           \
+    X(RequestSellItem, __VA_ARGS__) X(RequestBuyItem, __VA_ARGS__) X(RequestPreviewItem, __VA_ARGS__) \
+    X(RequestWarehouseDeposit, __VA_ARGS__) X(RequestWarehouseWithdraw, __VA_ARGS__)                   \
+    X(RequestPackageSend, __VA_ARGS__) X(RequestMultiSellChoose, __VA_ARGS__) X(RequestStartTrade, __VA_ARGS__) \
+    X(AnswerTradeRequest, __VA_ARGS__) X(RequestAddTradeItem, __VA_ARGS__) X(RequestTradeDone, __VA_ARGS__) \
+    X(RequestQuitPrivateShop, __VA_ARGS__) X(RequestPackageSendableItemList, __VA_ARGS__)              \
+    X(RequestUseItem, __VA_ARGS__) X(RequestUnequipItem, __VA_ARGS__) X(RequestCrystallizeItem, __VA_ARGS__) \
+    X(RequestDropItem, __VA_ARGS__) X(RequestDestroyItem, __VA_ARGS__) X(RequestItemList, __VA_ARGS__) \
+    X(RequestLoadAllItem, __VA_ARGS__) X(RequestSelfTarget, __VA_ARGS__) X(RequestTargetUser, __VA_ARGS__) \
+    X(RequestTargetCancel, __VA_ARGS__) X(RequestAttack, __VA_ARGS__) X(RequestAction, __VA_ARGS__)    \
+    X(RequestAssist, __VA_ARGS__) X(RequestSkillList, __VA_ARGS__) X(RequestBBSBoard, __VA_ARGS__)     \
+    X(RequestBypassToServer, __VA_ARGS__) X(RequestRestartPoint, __VA_ARGS__) X(RequestExit, __VA_ARGS__) \
+    X(RequestRaidRecord, __VA_ARGS__) X(RequestObserverModeEnd, __VA_ARGS__) X(RequestFishRanking, __VA_ARGS__) \
+    X(RequestOpenMinimap, __VA_ARGS__) X(RequestAuthCardKeyLogin, __VA_ARGS__) X(SendPrivateShopList, __VA_ARGS__)
+
+// The request natives of clans, parties, coupons, pets, hennas, skills and duels
+// (UIScriptClanNatives.cpp); those that only forward are rows of FeatureForwards.def.
+#define KW_UISCRIPT_CLAN_NATIVES(X, ...)                                                                \
+    X(RequestClanMemberInfo, __VA_ARGS__) X(RequestClanGradeList, __VA_ARGS__) X(RequestClanChangeGrade, __VA_ARGS__) \
+    X(RequestClanAssignPupil, __VA_ARGS__) X(RequestClanDeletePupil, __VA_ARGS__) X(RequestClanAuth, __VA_ARGS__) \
+    X(RequestEditClanAuth, __VA_ARGS__) X(RequestClanMemberAuth, __VA_ARGS__) X(RequestClanAskJoin, __VA_ARGS__) \
+    X(RequestClanWarList, __VA_ARGS__) X(RequestClanReorganizeMember, __VA_ARGS__)                      \
+    X(RequestClanChangeNickName, __VA_ARGS__) X(RequestClanDeclareWarWithUserID, __VA_ARGS__)            \
+    X(RequestClanDeclareWarWidhClanName, __VA_ARGS__) X(RequestClanWithdrawWarWithClanName, __VA_ARGS__) \
+    X(RequestClanDeclareWar, __VA_ARGS__) X(RequestClanWithdrawWar, __VA_ARGS__) X(RequestClanRegisterCrest, __VA_ARGS__) \
+    X(RequestClanUnregisterCrest, __VA_ARGS__) X(RequestClanRegisterEmblem, __VA_ARGS__)                 \
+    X(RequestClanUnregisterEmblem, __VA_ARGS__) X(RequestClanLeave, __VA_ARGS__) X(RequestClanExpelMember, __VA_ARGS__) \
+    X(RequestInviteParty, __VA_ARGS__) X(RequestPCCafeCouponUse, __VA_ARGS__) X(RequestChangePetName, __VA_ARGS__) \
+    X(RequestHennaItemInfo, __VA_ARGS__) X(RequestHennaItemList, __VA_ARGS__) X(RequestHennaEquip, __VA_ARGS__) \
+    X(RequestHennaUnEquipInfo, __VA_ARGS__) X(RequestHennaUnEquipList, __VA_ARGS__) X(RequestHennaUnEquip, __VA_ARGS__) \
+    X(RequestAcquireSkillInfo, __VA_ARGS__) X(RequestAcquireSkill, __VA_ARGS__) X(RequestExEnchantSkillInfo, __VA_ARGS__) \
+    X(RequestExEnchantSkill, __VA_ARGS__) X(RequestDuelStart, __VA_ARGS__) X(RequestDuelAnswerStart, __VA_ARGS__) \
+    X(RequestDuelSurrender, __VA_ARGS__)
+
+// The manor natives (UIScriptManorNatives.cpp).
+#define KW_UISCRIPT_MANOR_NATIVES(X, ...)                                                                 \
+    X(GetManorCount, __VA_ARGS__) X(GetManorIDInManorList, __VA_ARGS__) X(GetManorNameInManorList, __VA_ARGS__) \
+    X(RequestBuySeed, __VA_ARGS__) X(RequestProcureCrop, __VA_ARGS__) X(RequestSetSeed, __VA_ARGS__)      \
+    X(RequestSetCrop, __VA_ARGS__) X(RequestProcureCropList, __VA_ARGS__)
 
 class KWINDOW_API UUIScript : public UUIEventManager {
     DECLARE_CLASS(UUIScript, UUIEventManager, 0x400000, KWindow)
@@ -262,6 +303,9 @@ public:
     static void User2FUserInfo(const User* user, FUserInfo* out);
     static void MagicSkillData2FSkillInfo(const FQxMagicSkillData* skill, FSkillInfo* out);
     static void Pet2FPetInfo(const FPetRecord* pet, FPetInfo* out);
+    KW_UISCRIPT_REQUEST_NATIVES(KW_DECLARE_NATIVE)
+    KW_UISCRIPT_CLAN_NATIVES(KW_DECLARE_NATIVE)
+    KW_UISCRIPT_MANOR_NATIVES(KW_DECLARE_NATIVE)
 
 private:
     void Raise(const TCHAR* name, void* parms);

@@ -10,6 +10,7 @@ struct ENGINE_API GameDataItemRecord {
 
     INT ClassId = 0;
     INT Kind = KIND_Other;          // word 1
+    INT BodyPart = 0;               // armour: the body part it is worn on
     FString IconName;               // word 15
     FString IconNameEx[4];          // words 16-19
     FString Name;                   // word 20

@@ -13,6 +13,8 @@
 #include "RecordingNetwork.h"
 #include "TestScript.h"
 #include "User.h"
+#include "KtParam.h"
+#include "UFeatureAPIClasses.h"
 
 #include <algorithm>
 #include <string>
@@ -301,4 +303,158 @@ TEST_F(MacroTest, TheStoreSetsTheRunningMacrosStepWaitFromTheEnginesNotices) {
     store->MacroSetUpHitTime(0, 2500);
     EXPECT_FLOAT_EQ(still->GetStep(0)->Wait, 0.f);
     store->MacroClear();
+}
+
+// The macro natives through the script call frame: the make request with its checks, the
+// list, the delete and the start of a held macro.
+class MacroNativesTest : public MacroTest {
+protected:
+    void SetUp() override {
+        MacroTest::SetUp();
+        FGameDataBuilder(*GQxGameData)
+            .Command(24, u"/useskill")
+            .Command(76, u"/wait")
+            .Command(27, u"/slot")
+            .Command(5, u"/sit")
+            .Command(114, u"/forbidden")
+            .SystemMsg(810, u"That macro cannot be saved.")
+            .SystemMsg(838, u"Name the macro.")
+            .SystemMsg(839, u"A macro of that name exists.");
+        FQxMSCommandData skill;
+        skill.SkillID = 301;
+        skill.Command = u"Ground Burst";
+        GQxGameData->SkillCommands.AddItem(skill);
+        Listen({540, 1250, 1270});
+        Macros = UObject::StaticConstructObject(UMacroAPI::StaticClass());
+        Network->Net.Recorder.ClearCalls();
+        UTestScript::Reset();
+    }
+    void TearDown() override {
+        delete Macros;
+        MacroTest::TearDown();
+    }
+    // RequestMakeMacro(id, name, "D", 2, description, lines): its answer.
+    INT Make(INT id, const TCHAR* name, const std::vector<FString>& lines, const TCHAR* description = u"") {
+        TArray<FString> array;
+        for (const FString& line : lines) array.AddItem(line);
+        FScriptCall call;
+        call.Value(FScriptValue::Int(id)).Value(FScriptValue::String(name)).Value(FScriptValue::String(u"D"));
+        call.Value(FScriptValue::Int(2)).Value(FScriptValue::String(description)).Value(FScriptValue::StringArray(array));
+        FScriptResult result(ST_Bool);
+        CallNative(Macros, u"RequestMakeMacro", call, result.Address());
+        EXPECT_TRUE(result.WroteResult());
+        return result.As<UBOOL>();
+    }
+    // The chat window's lines since the last look, their texts only.
+    std::vector<std::string> Messages() {
+        std::vector<std::string> out;
+        for (const std::string& line : ChatWindowLines()) out.push_back(line.substr(0, line.find('|')));
+        UTestScript::Reset();
+        return out;
+    }
+    // The stack text of a make request: the five header values, the count and the steps given,
+    // then kind-3 steps with empty texts up to step 12.
+    static std::string MakeRequest(const std::string& header, INT count, const std::string& steps, INT firstEmpty) {
+        std::string s = "RequestMakeMacro((" + header + ", " + std::to_string(count) + steps;
+        for (INT n = firstEmpty; n <= 12; ++n) s += ", " + std::to_string(n) + ", 3, 0, 0, \"\"";
+        return s + "))";
+    }
+    UObject* Macros = nullptr;
+};
+
+TEST_F(MacroNativesTest, AMakeRequestCarriesTheCountAndTwelveSteps) {
+    EXPECT_EQ(Make(0, u"Drill", {u"/useskill Ground Burst", u"/wait 3", u"/slot 2 5"}), 1);
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{MakeRequest("0, \"Drill\", null, \"D\", 2", 3,
+                                                               ", 1, 1, 301, 1, null, 2, 6, 3, 0, null, 3, 4, 1, 4, null", 4)});
+    // Ordinary lines are sent as their text; an unknown skill still makes a skill step.
+    EXPECT_EQ(Make(7, u"Rest", {u"/sit", u"/useskill Moon Dance", u"hello all"}, u"Sit down"), 1);
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{MakeRequest("7, \"Rest\", \"Sit down\", \"D\", 2", 3,
+                                                               ", 1, 3, 0, 0, \"/sit\", 2, 1, 0, 0, null, 3, 3, 0, 0, \"hello all\"", 4)});
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+TEST_F(MacroNativesTest, LinesThatMayNotBeSavedAreRefusedWithMessage810) {
+    PutMacroInSlot(13, 5); // page 2, slot 2
+    const FString longLine = FString(u"/sit ") + FString(std::u16string(3067, u'x').c_str());
+    struct Case {
+        const char* Why;
+        std::vector<FString> Lines;
+        INT Sent;
+    } cases[] = {
+        {"a line after an empty one", {u"/sit", u"", u"/sit"}, 0},
+        {"the first line empty", {u"", u"/sit"}, 0},
+        {"every line empty", {}, 0},
+        {"a pause of 0", {u"/wait 0"}, 0},
+        {"a negative pause", {u"/wait -2"}, 0},
+        {"a pause without seconds", {u"/wait"}, 0},
+        {"page 11", {u"/slot 11 1"}, 0},
+        {"slot 13", {u"/slot 1 13"}, 0},
+        {"a slot holding a macro", {u"/slot 2 2"}, 0},
+        {"an empty slot", {u"/slot 2 3"}, 1},
+        {"a command of 114 last", {u"/sit", u"/forbidden"}, 0},
+        {"a builder line without authority", {u"//summon"}, 0},
+        {"a line longer than the work buffer", {longLine}, 0},
+        {"a line just inside it", {longLine.Left(3071)}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        EXPECT_EQ(Make(0, u"Drill", c.Lines), c.Sent);
+        EXPECT_EQ((INT)TakeSent().size(), c.Sent);
+        EXPECT_EQ(Messages(), c.Sent ? std::vector<std::string>{} : std::vector<std::string>{"That macro cannot be saved."});
+    }
+}
+
+TEST_F(MacroNativesTest, BuilderLinesNeedAuthority) {
+    MakePlayer(1);
+    EXPECT_EQ(Make(0, u"Drill", {u"//summon"}), 1);
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{MakeRequest("0, \"Drill\", null, \"D\", 2", 1, ", 1, 3, 0, 0, \"//summon\"", 2)});
+}
+
+TEST_F(MacroNativesTest, NamesMustBeGivenAndFree) {
+    Console->GetDataManager()->MacroAdd(FMacroBytes(5, u"Hunt").Record);
+    struct Case {
+        INT ID;
+        const TCHAR* Name;
+        const char* Message;
+    } cases[] = {
+        {0, u"", "Name the macro."},
+        {0, u"Hunt", "A macro of that name exists."},
+        {6, u"Hunt", "A macro of that name exists."},
+        {5, u"Hunt", nullptr},
+        {0, u"Hunt2", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FString(c.Name).ToUtf8() + " " + std::to_string(c.ID));
+        EXPECT_EQ(Make(c.ID, c.Name, {u"/sit"}), c.Message ? 0 : 1);
+        EXPECT_EQ(TakeSent().size(), c.Message ? 0u : 1u);
+        EXPECT_EQ(Messages(), c.Message ? std::vector<std::string>{c.Message} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(MacroNativesTest, TheListDeleteAndUse) {
+    KtDataManager* store = Console->GetDataManager();
+    store->MacroAdd(FMacroBytes(5, u"Hunt").Record);
+    store->MacroAdd(FMacroBytes(7, u"Rest").Record);
+    CallNative(Macros, u"RequestMacroList", std::vector<FScriptValue>{});
+    KtParam list;
+    list.AddParam(u"Max", 2);
+    for (INT i = 0; i < 2; ++i) {
+        const KtMacro* macro = store->MacroGetNth(i);
+        list.AddParam(FString::Printf(u"ID_%d", i), macro->GetMacroID());
+        list.AddParam(FString::Printf(u"IconName_%d", i), FString(u"Go"));
+        list.AddParam(FString::Printf(u"MacroName_%d", i), FString(macro->GetMacroName()));
+        if (macro->GetIconTextureName()) list.AddParam(FString::Printf(u"TextureName_%d", i), FString(macro->GetIconTextureName()));
+    }
+    EXPECT_EQ(Events(1250), std::vector<std::string>{"OnEvent(1250, \"" + list.GetString().ToUtf8() + "\")"});
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{});
+
+    CallNative(Macros, u"RequestDeleteMacro", std::vector<FScriptValue>{FScriptValue::Int(7)});
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{"RequestDeleteMacro((7))"});
+    EXPECT_EQ(Events(1270), std::vector<std::string>{"OnEvent(1270, \"MacroID=7\")"});
+
+    CallNative(Macros, u"RequestUseMacro", std::vector<FScriptValue>{FScriptValue::Int(5)});
+    EXPECT_EQ(store->MacroGetByMacroID(5)->IsUsed(), 1);
+    EXPECT_EQ(store->MacroGetByMacroID(7)->IsUsed(), 0);
+    CallNative(Macros, u"RequestUseMacro", std::vector<FScriptValue>{FScriptValue::Int(99)});
+    EXPECT_EQ(TakeSent(), std::vector<std::string>{});
 }
