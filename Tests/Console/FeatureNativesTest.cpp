@@ -325,6 +325,7 @@ TEST_F(EventMatchNativesTest, ScoresNamesCountsAndMembers) {
 
 TEST_F(EventMatchNativesTest, TheSelectedMemberIsMarkedAndTheTeamsOthersUnmarked) {
     UObject* api = Make(UEventMatchAPI::StaticClass());
+    ClearObserved();
     CallNative(api, u"SetSelectedUser", {Int(0), Int(1)});
     EXPECT_EQ(Mark(11), "plain|DeleteAppendixEffect 32");
     EXPECT_EQ(Mark(12), "marked|AddAppendixEffect 32");
@@ -456,7 +457,7 @@ class ActionNativesTest : public FeatureNativesTest {
 protected:
     void SetUp() override {
         FeatureNativesTest::SetUp();
-        FGameDataBuilder(*GQxGameData).Command(30, u"/sit", u"Sit", 5).Command(31, u"/craft", u"Craft", 37);
+        FGameDataBuilder(*GQxGameData).Command(30, u"sit", u"Sit", 5).Command(31, u"craft", u"Craft", 37);
         Action(1, 5, 0, {}, u"Sit", u"icon.sit");
         Action(1, 37, 1, {}, u"Craft", u"icon.craft");
         Action(1, 70, 1, {-1}, u"Ride", u"");

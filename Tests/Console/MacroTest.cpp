@@ -359,16 +359,22 @@ protected:
         for (INT n = firstEmpty; n <= 12; ++n) s += ", " + std::to_string(n) + ", 3, 0, 0, \"\"";
         return s + "))";
     }
+    // The requests sent since the last look, look-ups of known characters left out.
+    std::vector<std::string> Requests() {
+        std::vector<std::string> out = Sent();
+        Network->Net.Recorder.ClearCalls();
+        return out;
+    }
     UObject* Macros = nullptr;
 };
 
 TEST_F(MacroNativesTest, AMakeRequestCarriesTheCountAndTwelveSteps) {
     EXPECT_EQ(Make(0, u"Drill", {u"/useskill Ground Burst", u"/wait 3", u"/slot 2 5"}), 1);
-    EXPECT_EQ(TakeSent(), std::vector<std::string>{MakeRequest("0, \"Drill\", null, \"D\", 2", 3,
+    EXPECT_EQ(Requests(), std::vector<std::string>{MakeRequest("0, \"Drill\", null, \"D\", 2", 3,
                                                                ", 1, 1, 301, 1, null, 2, 6, 3, 0, null, 3, 4, 1, 4, null", 4)});
     // Ordinary lines are sent as their text; an unknown skill still makes a skill step.
     EXPECT_EQ(Make(7, u"Rest", {u"/sit", u"/useskill Moon Dance", u"hello all"}, u"Sit down"), 1);
-    EXPECT_EQ(TakeSent(), std::vector<std::string>{MakeRequest("7, \"Rest\", \"Sit down\", \"D\", 2", 3,
+    EXPECT_EQ(Requests(), std::vector<std::string>{MakeRequest("7, \"Rest\", \"Sit down\", \"D\", 2", 3,
                                                                ", 1, 3, 0, 0, \"/sit\", 2, 1, 0, 0, null, 3, 3, 0, 0, \"hello all\"", 4)});
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
@@ -399,7 +405,7 @@ TEST_F(MacroNativesTest, LinesThatMayNotBeSavedAreRefusedWithMessage810) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Why);
         EXPECT_EQ(Make(0, u"Drill", c.Lines), c.Sent);
-        EXPECT_EQ((INT)TakeSent().size(), c.Sent);
+        EXPECT_EQ((INT)Requests().size(), c.Sent);
         EXPECT_EQ(Messages(), c.Sent ? std::vector<std::string>{} : std::vector<std::string>{"That macro cannot be saved."});
     }
 }
@@ -407,7 +413,7 @@ TEST_F(MacroNativesTest, LinesThatMayNotBeSavedAreRefusedWithMessage810) {
 TEST_F(MacroNativesTest, BuilderLinesNeedAuthority) {
     MakePlayer(1);
     EXPECT_EQ(Make(0, u"Drill", {u"//summon"}), 1);
-    EXPECT_EQ(TakeSent(), std::vector<std::string>{MakeRequest("0, \"Drill\", null, \"D\", 2", 1, ", 1, 3, 0, 0, \"//summon\"", 2)});
+    EXPECT_EQ(Requests(), std::vector<std::string>{MakeRequest("0, \"Drill\", null, \"D\", 2", 1, ", 1, 3, 0, 0, \"//summon\"", 2)});
 }
 
 TEST_F(MacroNativesTest, NamesMustBeGivenAndFree) {
@@ -426,7 +432,7 @@ TEST_F(MacroNativesTest, NamesMustBeGivenAndFree) {
     for (const Case& c : cases) {
         SCOPED_TRACE(FString(c.Name).ToUtf8() + " " + std::to_string(c.ID));
         EXPECT_EQ(Make(c.ID, c.Name, {u"/sit"}), c.Message ? 0 : 1);
-        EXPECT_EQ(TakeSent().size(), c.Message ? 0u : 1u);
+        EXPECT_EQ(Requests().size(), c.Message ? 0u : 1u);
         EXPECT_EQ(Messages(), c.Message ? std::vector<std::string>{c.Message} : std::vector<std::string>{});
     }
 }
@@ -446,15 +452,15 @@ TEST_F(MacroNativesTest, TheListDeleteAndUse) {
         if (macro->GetIconTextureName()) list.AddParam(FString::Printf(u"TextureName_%d", i), FString(macro->GetIconTextureName()));
     }
     EXPECT_EQ(Events(1250), std::vector<std::string>{"OnEvent(1250, \"" + list.GetString().ToUtf8() + "\")"});
-    EXPECT_EQ(TakeSent(), std::vector<std::string>{});
+    EXPECT_EQ(Requests(), std::vector<std::string>{});
 
     CallNative(Macros, u"RequestDeleteMacro", std::vector<FScriptValue>{FScriptValue::Int(7)});
-    EXPECT_EQ(TakeSent(), std::vector<std::string>{"RequestDeleteMacro((7))"});
+    EXPECT_EQ(Requests(), std::vector<std::string>{"RequestDeleteMacro((7))"});
     EXPECT_EQ(Events(1270), std::vector<std::string>{"OnEvent(1270, \"MacroID=7\")"});
 
     CallNative(Macros, u"RequestUseMacro", std::vector<FScriptValue>{FScriptValue::Int(5)});
     EXPECT_EQ(store->MacroGetByMacroID(5)->IsUsed(), 1);
     EXPECT_EQ(store->MacroGetByMacroID(7)->IsUsed(), 0);
     CallNative(Macros, u"RequestUseMacro", std::vector<FScriptValue>{FScriptValue::Int(99)});
-    EXPECT_EQ(TakeSent(), std::vector<std::string>{});
+    EXPECT_EQ(Requests(), std::vector<std::string>{});
 }

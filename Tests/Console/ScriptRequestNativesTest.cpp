@@ -155,9 +155,11 @@ TEST_F(ScriptRequestNativesTest, Manors) {
 
 TEST_F(ScriptRequestNativesTest, TargetingAndCombat) {
     RunTable({
-        {u"RequestSelfTarget", {}, {"RequestSelfTarget()"}},
-        {u"RequestAttack", {Int(12), Vec(1.f, 2.f, 3.f)}, {}},
-        {u"RequestAction", {Int(12), Vec(1.f, 2.f, 3.f)}, {}},
+        // Without a player there is nothing to target; an attack on a creature the client does
+        // not know is the console's plain action, not forced.
+        {u"RequestSelfTarget", {}, {}},
+        {u"RequestAttack", {Int(12), Vec(1.f, 2.f, 3.f)}, {"RequestAction(12, 1.000000, 2.000000, 3.000000, 0)"}},
+        {u"RequestAction", {Int(12), Vec(1.f, 2.f, 3.f)}, {"RequestAction(12, 1.000000, 2.000000, 3.000000, 0)"}},
         {u"RequestAssist", {Int(12), Vec(1.f, 2.f, 3.f)}, {}},
     });
 }
@@ -189,7 +191,7 @@ TEST_F(ScriptRequestNativesTest, ClansPartiesHennasSkillsAndDuels) {
         {u"RequestAcquireSkill", {Int(1), Int(2), Int(3)}, {"RequestAcquireSkill((1, 2, 3))"}},
         {u"RequestExEnchantSkillInfo", {Int(4), Int(5)}, {"RequestExEnchantSkillInfo((4, 5))"}},
         {u"RequestExEnchantSkill", {Int(4), Int(5)}, {"RequestExEnchantSkill((4, 5))"}},
-        {u"RequestDuelAnswerStart", {Int(1), Int(0), Int(1)}, {"RequestDuelAnswerStart(1, 0, 1)"}},
+        {u"RequestDuelAnswerStart", {Int(1), Int(0), Int(1)}, {"RequestDuelAnswerStart((1, 0, 1))"}},
     });
 }
 
@@ -266,10 +268,16 @@ TEST_F(ScriptRequestNativesTest, ClanWarOnACreaturesClanAndTheConfirmationDialog
     clanless.ObjectId = 13;
     Network->Net.AddUser(13, u"Moss", &clanless);
     RunTable({
-        {u"RequestClanDeclareWarWithUserID", {Int(12)}, {"RequestClanDeclareWar((\"Gray Owls\"))"}},
+        {u"RequestClanDeclareWarWithUserID", {Int(12)}, {"GetClanInfo(77)", "RequestClanDeclareWar((\"Gray Owls\"))"}},
         {u"RequestClanDeclareWarWithUserID", {Int(13)}, {}},
         {u"RequestClanDeclareWarWithUserID", {Int(99)}, {}},
     });
+    FGameDataBuilder(*GQxGameData)
+        .SystemMsg(1531, u"Declare war on which clan?")
+        .SystemMsg(1532, u"End the war with which clan?")
+        .SystemMsg(208, u"Which picture?")
+        .SystemMsg(1182, u"Remove the picture?")
+        .SystemMsg(1871, u"Expel $s1?");
     struct Dialog {
         const TCHAR* Native;
         std::vector<FScriptValue> Args;
