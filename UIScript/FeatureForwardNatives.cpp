@@ -1,6 +1,7 @@
 // The bodies of the feature natives that only forward: one line of FeatureForwards.def each,
 // expanded over the shapes of FeatureNatives.h.
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 
 #include "UFeatureAPIClasses.h"
 #include "UUIScript.h"

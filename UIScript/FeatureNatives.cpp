@@ -1,8 +1,17 @@
 #include "FeatureNatives.h"
 
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
 #include "OutputDevice.h"
 
 namespace FeatureNatives {
+
+KConsoleWnd* Console() { return KModule().Console; }
+
+KtDataManager* Store() {
+    KConsoleWnd* console = Console();
+    return console ? console->GetDataManager() : nullptr;
+}
 
 bool FilterIntoBuffer(const FString& text, TCHAR* buffer, INT size, const TCHAR* native) {
     if (text.Len() >= size) {

@@ -4,25 +4,24 @@
 // without the module's console.
 #pragma once
 
-#include "KConsoleWnd.h"
-#include "KModuleState.h"
 #include "QxParamStack.h"
 #include "ScriptFrame.h"
 
 #include <type_traits>
 #include <utility>
 
+class KConsoleWnd;
+class KtDataManager;
+
 namespace FeatureNatives {
 
 // The colour of every system message that these natives show.
 inline constexpr DWORD MessageColour = 0xFFB09B79;
 
-inline KConsoleWnd* Console() { return KModule().Console; }
+// The module's console, or null.
+KConsoleWnd* Console();
 // The console's client game data store, or null.
-inline KtDataManager* Store() {
-    KConsoleWnd* console = Console();
-    return console ? console->GetDataManager() : nullptr;
-}
+KtDataManager* Store();
 
 // Reads `count` INT parameters into values.
 inline void ReadInts(FFrame& Stack, INT* values, INT count) {

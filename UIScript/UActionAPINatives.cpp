@@ -2,6 +2,7 @@
 // and the player's summon may use, each handed to the scripts as one UI event after the list's
 // opening event. Nothing is sent to the server.
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 
 #include "AActor.h"
 #include "FPetRecord.h"

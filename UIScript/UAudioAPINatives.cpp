@@ -1,5 +1,6 @@
 // Sound and music; stopping them are rows of FeatureForwards.def.
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 
 #include "UFeatureAPIClasses.h"
 

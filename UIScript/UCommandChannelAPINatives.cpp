@@ -1,6 +1,7 @@
 // The two command-channel natives without parameters send what the chat command of their
 // number sends; the other two are rows of FeatureForwards.def.
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 
 #include "UFeatureAPIClasses.h"
 

@@ -1,6 +1,7 @@
 // The event-match natives: scores, names, member counts and member records of the match that
 // the client game data holds, and the mark on the member whom the observer selects.
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 
 #include "AActor.h"
 #include "KtDataManager.h"

@@ -1,6 +1,7 @@
 // The game master's natives. Each one that acts first checks, on the client, that the player has
 // builder authority (KConsoleWnd::GetBuilderAuthority); without it nothing is sent or begun.
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 
 #include "KWndUtil.h"
 #include "KtDataManager.h"

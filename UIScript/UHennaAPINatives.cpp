@@ -1,5 +1,6 @@
 // The hennas that the client game data holds.
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 
 #include "KtDataManager.h"
 #include "KtHennaData.h"

@@ -1,6 +1,7 @@
 // The hero's words, with the listed bad words masked. A text longer than the working buffer is
 // refused instead of cut or written past it.
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 
 #include "UFeatureAPIClasses.h"
 

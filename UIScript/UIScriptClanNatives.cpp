@@ -6,6 +6,7 @@
 #include "EngineGlobals.h"
 #include "FClanRecord.h"
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 #include "CodePage.h"
 #include "KWndUtil.h"
 #include "KtDialogBoxInfo.h"

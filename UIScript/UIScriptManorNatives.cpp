@@ -3,6 +3,7 @@
 #include "UUIScript.h"
 
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 #include "KRequestParamList.h"
 #include "KtDataManager.h"
 #include "ScriptBinding.h"

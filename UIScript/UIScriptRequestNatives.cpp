@@ -6,6 +6,7 @@
 
 #include "AppExit.h"
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 #include "FQxGameData.h"
 #include "ItemPacketData.h"
 #include "KRequestParamList.h"

@@ -1,6 +1,7 @@
 // The macro natives: the list of held macros, the make request with its checks of what the
 // player typed, the delete request and the start of a held macro.
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 
 #include "FQxGameData.h"
 #include "KConsoleCmdParser.h"

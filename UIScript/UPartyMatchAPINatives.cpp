@@ -1,5 +1,6 @@
 // The party-matching natives with rules of their own; the others are rows of FeatureForwards.def.
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 
 #include "EngineGlobals.h"
 #include "FQxGameData.h"

@@ -1,5 +1,6 @@
 // The pet natives with rules of their own; the others are rows of FeatureForwards.def.
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 
 #include "KWndUtil.h"
 #include "KtDataManager.h"

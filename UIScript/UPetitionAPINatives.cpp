@@ -1,5 +1,6 @@
 // The petition and its feedback; the cancel is a row of FeatureForwards.def.
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 
 #include "UFeatureAPIClasses.h"
 

@@ -1,5 +1,6 @@
 // The quest target marker and the quest list; the destroy request is a row of FeatureForwards.def.
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 
 #include "NetworkInterface.h"
 #include "UFeatureAPIClasses.h"

@@ -1,5 +1,6 @@
 // The recipe shop's list; the other recipe natives are rows of FeatureForwards.def.
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 
 #include "KtParam.h"
 #include "OutputDevice.h"

@@ -1,4 +1,5 @@
 #include "FeatureNatives.h"
+#include "KConsoleWnd.h"
 
 #include "KtShortcutItemManager.h"
 #include "UFeatureAPIClasses.h"

@@ -264,6 +264,8 @@ std::vector<RequestCase> ForwarderCases(const ItemPacketData& item) {
         {REQUEST(RequestSnoopEnd, 4711), {"RequestSnoopEnd(4711)"}},
         {REQUEST_STACK(RequestObserverModeEnd), {"RequestObserverModeEnd(())"}},
         {REQUEST(RequestSSQStatus, 2), {"RequestSSQStatus(2)"}},
+        {REQUEST_STACK(RequestRestartPoint, 0), {"RequestRestartPoint((0))"}},
+        {REQUEST(RequestAuthCardKeyLogin, 4, 815), {"RequestAuthCardKeyLogin(4, 815)"}},
         {"RequestPetitionFeedBack",
          [](KConsoleWnd* c) {
              QxParamStack s;

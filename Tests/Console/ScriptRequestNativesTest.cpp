@@ -9,6 +9,9 @@
 #include "GameDataBuilder.h"
 #include "KtDataManager.h"
 #include "KtGaraDialogBox.h"
+#include "GameDataItemRecord.h"
+#include "ItemPacketData.h"
+#include "KWndUtil.h"
 #include "KtParam.h"
 
 #include <string>
@@ -92,11 +95,38 @@ TEST_F(ScriptRequestNativesTest, TradeShopsWarehousesAndItems) {
         {u"RequestAuthCardKeyLogin", {Int(4), Str(u"abc")}, {"RequestAuthCardKeyLogin(4, 0)"}},
         {u"RequestSkillList", {}, {"RequestSkillList(())"}},
         {u"RequestTargetCancel", {}, {"RequestTargetCancel((1))"}},
+        {u"RequestRaidRecord", {}, {"RequestGetBossRecord((0))"}},
     });
     EXPECT_FALSE(appIsRequestingExit());
     Run(u"RequestExit", {});
     ASSERT_EQ(appExitRequests().Num(), 1);
     EXPECT_EQ(appExitRequests()(0), 0);
+}
+
+TEST_F(ScriptRequestNativesTest, ThePawnViewerGetsEveryItemOfTheTablesWithItsTab) {
+    struct Item {
+        INT ClassID, Kind, BodyPart, Tab;
+    } items[] = {{101, 0, 0, 5}, {102, 1, 9, 2}, {103, 1, 15, 0}, {104, 1, 11, 1}, {105, 1, 12, 3},
+                 {106, 1, 6, 4}, {107, 1, 3, 6}, {108, 2, 0, 6}};
+    Lines expected;
+    for (const Item& i : items) {
+        GameDataItemRecord record;
+        record.ClassId = i.ClassID;
+        record.Kind = i.Kind;
+        record.BodyPart = i.BodyPart;
+        GQxGameData->ItemRecords.Set(i.ClassID, record);
+        ItemPacketData packet;
+        packet.ClassId = i.ClassID;
+        packet.ItemType = (SWORD)i.Kind;
+        KtParam param;
+        KWndUtil::ItemInfoToKtParam(packet, param);
+        param.AddParam(u"TabNum", i.Tab);
+        expected.push_back("OnEvent(2910, \"" + param.GetString().ToUtf8() + "\")");
+    }
+    Listen({2910});
+    Run(u"RequestLoadAllItem", {});
+    EXPECT_EQ(Events(2910), expected);
+    EXPECT_EQ(Sent(), Lines{});
 }
 
 TEST_F(ScriptRequestNativesTest, TheWornAccessoryDecidesTheUnequippedSlot) {
