@@ -36,13 +36,12 @@ ItemPacketData ItemOf(INT serverID, INT count) {
     return item;
 }
 
-// The accessory slot bits, in the order the unequip request tries them, and where the player's
-// record keeps each slot's server id.
+// The accessory slot bits, in the order the unequip request tries them, with the server id of
+// the item the player's record has in that slot.
 struct FAccessorySlot {
     INT Bits;
-    INT Index;
+    INT ServerID;
 };
-constexpr FAccessorySlot AccessorySlots[] = {{2, 0}, {4, 1}, {16, 2}, {32, 3}};
 }  // namespace
 
 void UUIScript::execRequestSellItem(FFrame& Stack, RESULT_DECL) { SendList(Stack, u"RequestSellItem"); }
@@ -101,12 +100,17 @@ void UUIScript::execRequestUnequipItem(FFrame& Stack, RESULT_DECL) {
     KConsoleWnd* console = Console();
     if (!console) return;
     INT bits = SlotBits;
-    if (const User* player = console->GetPlayerInfo())
-        for (const FAccessorySlot& slot : AccessorySlots)
-            if (player->AccessoryServerID[slot.Index] == ServerID) {
+    if (const User* player = console->GetPlayerInfo()) {
+        const FAccessorySlot slots[] = {{2, player->EarringServerId[0]},
+                                        {4, player->EarringServerId[1]},
+                                        {16, player->RingServerId[0]},
+                                        {32, player->RingServerId[1]}};
+        for (const FAccessorySlot& slot : slots)
+            if (slot.ServerID == ServerID) {
                 bits = slot.Bits;
                 break;
             }
+    }
     QxParamStack stack(10);
     stack.PushBack(bits);
     console->RequestUnequipItem(stack);

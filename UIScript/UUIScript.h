@@ -298,14 +298,14 @@ public:
     KW_UISCRIPT_COMMAND_NATIVES(KW_DECLARE_NATIVE)
     KW_UISCRIPT_INFO_NATIVES(KW_DECLARE_NATIVE)
     KW_UISCRIPT_GAMEDATA_NATIVES(KW_DECLARE_NATIVE)
+    KW_UISCRIPT_REQUEST_NATIVES(KW_DECLARE_NATIVE)
+    KW_UISCRIPT_CLAN_NATIVES(KW_DECLARE_NATIVE)
+    KW_UISCRIPT_MANOR_NATIVES(KW_DECLARE_NATIVE)
 
     // The engine records as the scripts' structures; each does nothing for a null pointer.
     static void User2FUserInfo(const User* user, FUserInfo* out);
     static void MagicSkillData2FSkillInfo(const FQxMagicSkillData* skill, FSkillInfo* out);
     static void Pet2FPetInfo(const FPetRecord* pet, FPetInfo* out);
-    KW_UISCRIPT_REQUEST_NATIVES(KW_DECLARE_NATIVE)
-    KW_UISCRIPT_CLAN_NATIVES(KW_DECLARE_NATIVE)
-    KW_UISCRIPT_MANOR_NATIVES(KW_DECLARE_NATIVE)
 
 private:
     void Raise(const TCHAR* name, void* parms);

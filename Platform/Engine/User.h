@@ -72,8 +72,6 @@ struct ENGINE_API User {
     INT IsPledgeMasterFlag = 0;
     INT PrivateStoreState = 0;
     DWORD StateFlags = 0;       // bit 0: the player's state forbids dropping items
-    // Server ids of the items worn in the accessory slots of slot bits 2, 4, 16 and 32 (0: none).
-    INT AccessoryServerID[4] = {};
     INT MeshType = 0;
     INT Race = 0;
     INT Sex = 0;

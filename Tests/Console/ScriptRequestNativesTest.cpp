@@ -131,10 +131,10 @@ TEST_F(ScriptRequestNativesTest, ThePawnViewerGetsEveryItemOfTheTablesWithItsTab
 
 TEST_F(ScriptRequestNativesTest, TheWornAccessoryDecidesTheUnequippedSlot) {
     User& player = MakePlayer();
-    player.AccessoryServerID[0] = 41; // bit 2
-    player.AccessoryServerID[1] = 42; // bit 4
-    player.AccessoryServerID[2] = 43; // bit 16
-    player.AccessoryServerID[3] = 44; // bit 32
+    player.EarringServerId[0] = 41; // bit 2
+    player.EarringServerId[1] = 42; // bit 4
+    player.RingServerId[0] = 43;    // bit 16
+    player.RingServerId[1] = 44;    // bit 32
     RunTable({
         {u"RequestUnequipItem", {Int(41), Int(1)}, {"RequestUnequipItem((2))"}},
         {u"RequestUnequipItem", {Int(42), Int(1)}, {"RequestUnequipItem((4))"}},
