@@ -620,6 +620,12 @@ TEXTURES = [
     ("SampleUI.Slider.Tick", lambda: list_band(8, 16, (150, 170, 210, 160))),
     ("SampleUI.Slider.Thumb", lambda: button(20, 16, *BUTTON)),
     ("SampleUI.Slider.ThumbDown", lambda: button(20, 16, *BUTTON_DOWN)),
+    # The NPC dialogs: the dialog's picture below its title bar, the viewer's own background, and
+    # the back of a page's edit field.
+    ("QxUI.etcwnd.NPCHtml_BACK", lambda: panel(310, 381)),
+    ("QxUI_Tz3.npcwnd.Npc1_back", lambda: panel(310, 381, (30, 26, 22, 240), (16, 14, 12, 240))),
+    ("QxUI_Tz3.npcwnd.npc1_back_alpha01", lambda: panel(296, 364, (28, 34, 48, 120), (16, 20, 30, 120))),
+    ("QxUI.etcwnd.Edit_Back", lambda: panel(120, 17, (12, 14, 20, 255), (12, 14, 20, 255))),
 ]
 
 def save_rows(name, w, h, row):

@@ -5,7 +5,8 @@
 // (UTextureHandle.h), the bar's (UBarHandle.h), the lists' (UListCtrlHandle.h,
 // UTextListBoxHandle.h, UChatWindowHandle.h), the text box's (UTextBoxHandle.h), the item grid's, the status icon
 // control's and the name control's (UItemWindowHandle.h, UStatusIconHandle.h, UNameCtrlHandle.h),
-// the tab control's (UTabHandle.h) and the combo box's (UComboBoxHandle.h).
+// the tab control's (UTabHandle.h), the combo box's (UComboBoxHandle.h) and the HTML viewer's
+// (UHtmlHandle.h).
 #pragma once
 
 #include "UBarHandle.h"
@@ -13,6 +14,7 @@
 #include "UChatWindowHandle.h"
 #include "UCheckBoxHandle.h"
 #include "UComboBoxHandle.h"
+#include "UHtmlHandle.h"
 #include "UItemWindowHandle.h"
 #include "UListCtrlHandle.h"
 #include "UNameCtrlHandle.h"
@@ -29,7 +31,6 @@
     };
 
 // Each class after its base.
-#define KW_HANDLE_CLASSES(X)                    \
-    X(UHtmlHandle, UWindowHandle)
+#define KW_HANDLE_CLASSES(X)
 
 KW_HANDLE_CLASSES(KW_HANDLE_CLASS)

@@ -8,6 +8,7 @@
 #include "UUIAPI_COMBOBOX.h"
 #include "UUIAPI_EDITBOX.h"
 #include "UUIAPI_EFFECTBUTTON.h"
+#include "UUIAPI_HTMLCTRL.h"
 #include "UUIAPI_INVENWEIGHT.h"
 #include "UUIAPI_ITEMWINDOW.h"
 #include "UUIAPI_LISTCTRL.h"
@@ -31,7 +32,6 @@
         DECLARE_CLASS(TClass, TBase, 0, KWindow) \
     };
 
-#define KW_UIAPI_CONTROL_CLASSES(X)                     \
-    X(UUIAPI_HTMLCTRL, UUIAPI_WINDOW)
+#define KW_UIAPI_CONTROL_CLASSES(X)
 
 KW_UIAPI_CONTROL_CLASSES(KW_UIAPI_CLASS)

@@ -3,6 +3,7 @@
 #include "XMLButtonData.h"
 #include "XMLCheckBoxData.h"
 #include "XMLComboBoxData.h"
+#include "XMLHtmlCtrlData.h"
 #include "XMLDrawPanelData.h"
 #include "XMLEditBoxData.h"
 #include "XMLEffectButtonData.h"

@@ -52,9 +52,9 @@ UBOOL RefuseBypass(const TCHAR* why) {
 // "BYPASS" and its tokens become one command text for the server. The first "-h" is left out and
 // asks the page to close (answer 2); a "$name" token stands for the value the player typed into
 // the page's control of that name (nothing when the page has none). A typed value is one
-// argument however it is spelled: with a blank in it, it goes between double quotes, and a value
-// with a double quote of its own is refused, as is a token or a whole text too long for the
-// command's bounds; a refused command sends nothing and answers 0.
+// argument: a value that would add arguments (a blank or a control character in it) or that
+// holds a double quote is refused as a value with "&" is (system message 204), as is a token or
+// a whole text too long for the command's bounds; a refused command sends nothing and answers 0.
 INT KConsoleWnd::ControllerExecution(const TCHAR* Command, KtHtmlViewer* Viewer) {
     if (!Command) return 0;
     const TCHAR* stream = Command;
@@ -75,8 +75,11 @@ INT KConsoleWnd::ControllerExecution(const TCHAR* Command, KtHtmlViewer* Viewer)
         if (token[0] == u'$') {
             const TCHAR* value = Viewer ? Viewer->GetData(*token + 1) : nullptr;
             if (!value) continue;
-            if (appStrchr(value, u'"')) return RefuseBypass(u"a typed value holds a double quote");
-            piece = HasBlank(value) ? FString(u"\"") + value + u"\"" : FString(value);
+            if (appStrchr(value, u'"') || HasBlank(value)) {
+                AddSystemMessage(204, 0xFFB09B79u);
+                return RefuseBypass(u"a typed value would add arguments");
+            }
+            piece = value;
         }
         if (!AppendPiece(text, piece)) return RefuseBypass(u"the command is too long");
     } while (ParseToken(stream, token, 0));

@@ -71,6 +71,7 @@ INT KtConsole::OnCreate() {
         warning->SetHandle(RegisterChildWindow(warning, 0));
         m_pWarningDialogBox = warning;
     }
+    CreateNPCHtmlViewers();
     // The two system dialog boxes: the first of the pre-game and game states, centred; the
     // second of the game state, beside the chat window at the bottom left. Both start hidden.
     struct FBoxRow {
@@ -93,6 +94,7 @@ INT KtConsole::OnCreate() {
     }
     CreateChatWnd();
     CreateXMLDebugWnd();
+    CreateTestHtmlViewer();
 
     m_BalloonTimer = SetTimer(BalloonTimerID, BalloonTimerInterval);
 

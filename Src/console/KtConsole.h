@@ -95,6 +95,9 @@ public:
     // plain window in its place.
     KtWnd* GetNPCHtmlViewer() const { return m_pNPCHtmlViewer; }
     void SetNPCHtmlViewer(KtWnd* viewer) { m_pNPCHtmlViewer = viewer; }
+
+    // The NPC dialog of NPC pages (second 0) or of item pages (second 1).
+    KtWnd* GetNPCHtmlViewer(INT second) const;
     // The first (first 1) or the second system dialog box, or null.
     KtGaraDialogBox* GetDialogBox(INT first) const;
 
@@ -140,6 +143,10 @@ private:
     void CreateXMLDebugWnd();
     // The chat window: 348 x 187 at the bottom-left corner, in "GamingState" (KtConsoleChat.cpp).
     void CreateChatWnd();
+    // The two NPC dialogs (KtConsoleHtml.cpp), and the HTML test viewer while the engine's
+    // test-HTML flag is set.
+    void CreateNPCHtmlViewers();
+    void CreateTestHtmlViewer();
 
     KtWnd* m_pDebugConsole = nullptr;
     KtWnd* m_pLoginServerWnd = nullptr;

@@ -1,6 +1,114 @@
 #include "KtHtmlViewer.h"
 
+#include "KConsoleWnd.h"
+#include "KModuleState.h"
+#include "KtActionLinker.h"
+#include "KtConsole.h"
+#include "KtDynamicLinker.h"
+#include "KtGDevice.h"
+#include "KtGaraDialogBox.h"
+#include "KtHtmlButton.h"
+#include "KtHtmlComboBox.h"
+#include "KtHtmlEdit.h"
+#include "KtHtmlGameNames.h"
+#include "KtHtmlLayoutState.h"
+#include "KtHtmlMultiEdit.h"
+#include "KtWndDefs.h"
+#include "ListParser.h"
+#include "UCanvas.h"
+#include "UHtmlHandle.h"
+
+#include <memory>
+
 IMPLEMENT_CLASS(KtHtmlViewer)
+
+namespace {
+
+enum : INT { HTML_ImgSrc = 2, HTML_TextAni = 5 };
+const TCHAR* const DefaultBackground = u"QxUI_Tz3.npcwnd.npc1_back_alpha01";
+
+}  // namespace
+
+// ---- The layout's registrations ----
+
+UTexture* KtHtmlViewerHost::RegisterImage(const TCHAR* name) {
+    return KtObject::LoadTexture(name && *name ? name : u"Default.BlackTexture");
+}
+
+void KtHtmlViewerHost::RegisterLinker(const KtHtmlLinkPlace& place, const TCHAR* target, const TCHAR* message) {
+    KtHtmlLinker* linker = ConstructObjectWith<KtHtmlLinker>(place, target, message, (INT)KtDynamicLinker::ZONE_File);
+    if (linker) m_pViewer->AddPageControl(linker, place.X, place.Y + place.VOffset, 0, 0, KtHtmlViewer::LinkerStyle);
+}
+
+void KtHtmlViewerHost::RegisterAction(const KtHtmlLinkPlace& place, const TCHAR* target, const TCHAR* message) {
+    KtHtmlAction* action = ConstructObjectWith<KtHtmlAction>(place, target, message, (INT)KtDynamicLinker::ZONE_Action);
+    if (action) m_pViewer->AddPageControl(action, place.X, place.Y + place.VOffset, 0, 0, KtHtmlViewer::LinkerStyle);
+}
+
+void KtHtmlViewerHost::RegisterButton(INT x, INT y, INT width, INT height, const TCHAR* foreground,
+                                      const TCHAR* background, const TCHAR* action, const TCHAR* value) {
+    KtHtmlButton* button = KtHtmlButton::Make(foreground, background, action);
+    if (!button) return;
+    m_pViewer->AddPageControl(button, x, y, width, height, KtHtmlViewer::ControlStyle);
+    if (!value || !*value) return;
+    // "&$" with a number and ";" names a system string; any other value is the caption itself.
+    const INT len = appStrlen(value);
+    if (len > 3 && value[0] == u'&' && value[1] == u'$' && value[len - 1] == u';')
+        button->SetButtonName(appAtoi(value + 2));
+    else
+        button->SetButtonName(FString(value));
+}
+
+void KtHtmlViewerHost::RegisterMultiEdit(INT x, INT y, INT width, INT height, const TCHAR* var) {
+    KtHtmlMultiEdit* edit = ConstructObject<KtHtmlMultiEdit>();
+    if (!edit) return;
+    edit->SetVarName(var);
+    m_pViewer->AddPageControl(edit, x, y, width, height, KtHtmlViewer::ControlStyle);
+}
+
+void KtHtmlViewerHost::RegisterEdit(INT x, INT y, INT width, INT height, const TCHAR* var, INT editType,
+                                    const TCHAR* action, INT length) {
+    KtHtmlEdit* edit = KtHtmlEdit::Make(KtHtmlEdit::ExtraTextWidth, editType);
+    if (!edit) return;
+    edit->SetVarName(var);
+    edit->SetAction(action);
+    edit->SetLimitedCharNum(length);
+    m_pViewer->AddPageControl(edit, x, y, width, height, KtHtmlViewer::ControlStyle);
+}
+
+void KtHtmlViewerHost::RegisterComboBox(INT x, INT y, INT width, INT height, const TCHAR* var, const TCHAR* list,
+                                        const TCHAR* selection) {
+    KtHtmlComboBox* combo = ConstructObject<KtHtmlComboBox>();
+    if (!combo) return;
+    combo->SetVarName(var);
+    m_pViewer->AddPageControl(combo, x, y, width, height, KtHtmlViewer::ComboBoxStyle);
+    combo->SetList(list, selection);
+}
+
+// ---- The viewer ----
+
+KtHtmlViewer::KtHtmlViewer() : KtHtmlViewer(0) { m_pDefaultBGTexture = LoadTexture(DefaultBackground); }
+
+KtHtmlViewer::KtHtmlViewer(INT font) : m_nFont(font) {
+    SetScrollBarSize(BarWidth);
+    KtHtmlLayoutState::Get().EnsureBottoms();
+}
+
+KtHtmlViewer::~KtHtmlViewer() = default;
+
+UClass* KtHtmlViewer::GetScriptHandleClass() { return UHtmlHandle::StaticClass(); }
+
+void KtHtmlViewer::AddPageControl(KControl* control, INT x, INT y, INT width, INT height, DWORD style) {
+    control->SetPosition(x, y, (DWORD)Max(width, 0), (DWORD)Max(height, 0), 0, 0, 0);
+    control->SetWindowSize((FLOAT)Max(width, 0), (FLOAT)Max(height, 0));
+    KtWndHandle* handle = RegisterChildWindow(control, style);
+    if (!handle) {
+        delete control;
+        return;
+    }
+    RegisterControl(control);
+    control->SetHandle(handle);
+}
 
 void KtHtmlViewer::RegisterControl(KControl* control) {
     if (!control) return;
@@ -9,11 +117,174 @@ void KtHtmlViewer::RegisterControl(KControl* control) {
     m_ControlMap.Set(id, control);
 }
 
-const TCHAR* KtHtmlViewer::GetData(const TCHAR* var) {
-    if (!var) return nullptr;
-    for (const auto& pair : m_ControlMap) {
-        const TCHAR* name = pair.Value ? pair.Value->GetVarName() : nullptr;
-        if (name && appStrcmp(name, var) == 0) return pair.Value->GetFormValue();
+INT KtHtmlViewer::OnCreate() {
+    guard(KtHtmlViewer::OnCreate);
+    KtScrollWnd::OnCreate();
+    m_fInitWidth = m_rect.width;
+    m_fInitHeight = m_rect.height;
+    KtSize a;
+    KtGDevice::GetCharSize(a, u'A', 0);
+    SetLineStep(a.height);
+    return 1;
+    unguard;
+}
+
+INT KtHtmlViewer::OnDestroy() {
+    guard(KtHtmlViewer::OnDestroy);
+    KtHtmlLayoutState::Get().Clear();
+    m_Page.Release();
+    // The page's controls are children: the window tree destroys them.
+    m_ControlMap.Empty();
+    m_bLoaded = 0;
+    return KtScrollWnd::OnDestroy();
+    unguard;
+}
+
+void KtHtmlViewer::ShowWindow() { KtWnd::ShowWindow(); }
+
+bool KtHtmlViewer::LoadHtml(const TCHAR* fileName) {
+    guard(KtHtmlViewer::LoadHtml);
+    KtHtmlGameNames names;
+    ListParser parser(&names);
+    const TCHAR* text = parser.ReadFile(fileName);
+    if (!text) {
+        GLog->Logf(u"Can not open Html file : %s", fileName ? fileName : u"");
+        return false;
     }
-    return nullptr;
+    return ShowPage(text);
+    unguard;
+}
+
+bool KtHtmlViewer::LoadHtmlFormString(const TCHAR* text) {
+    guard(KtHtmlViewer::LoadHtmlFormString);
+    return text ? ShowPage(text) : false;
+    unguard;
+}
+
+bool KtHtmlViewer::ShowPage(const TCHAR* text) {
+    KtHtmlGameNames names;
+    ListParser parser(&names);
+    std::unique_ptr<HtmlElementList> list(parser.CreateElementList(text));
+    if (!list) return false;
+    if (m_bLoaded) ReleaseHtml();
+    AnalyzeHtml(*list);
+    m_bLoaded = 1;
+    SetFocus();
+    return true;
+}
+
+void KtHtmlViewer::AnalyzeHtml(const HtmlElementList& list) {
+    guard(KtHtmlViewer::AnalyzeHtml);
+    for (INT i = 0; i < list.Num(); ++i) {
+        const HtmlElement& e = *list[i];
+        if (e.m_nKind == HTMLKIND_Title) {
+            if (e.m_bStart && m_pParentHandle && m_pParentHandle->window) m_pParentHandle->window->SetWindowTitle(*e.m_Text);
+            break;
+        }
+        if (e.m_nKind == HTMLKIND_Html && e.m_bStart) {
+            const TCHAR* background = e.GetAttribute(HTML_ImgSrc);
+            SetBGTexture(background ? background : u"Transparent");
+            const TCHAR* animate = e.GetAttribute(HTML_TextAni);
+            if (animate && appStrcmp(animate, u"1") == 0) {
+                m_bTextAnim = 1;
+                if (UCanvas* canvas = KModule().Canvas) canvas->SetTextAnim(1, 0.007f);
+            }
+        }
+    }
+    m_Page.Build(list, &m_Host, m_nFont, appTrunc(m_rect.width) - BarWidth, appTrunc(m_rect.height));
+    InitTabOrder();
+    unguard;
+}
+
+void KtHtmlViewer::ReleaseHtml() {
+    guard(KtHtmlViewer::ReleaseHtml);
+    if (m_bLoaded) m_Page.Release();
+    KtConsole* root = KModule().Console ? KModule().Console->GetConsoleWnd() : nullptr;
+    KtGaraDialogBox* dialog = root ? root->GetDialogBox(1) : nullptr;
+    TArray<KControl*> controls;
+    for (const auto& pair : m_ControlMap) controls.AddItem(pair.Value);
+    m_ControlMap.Empty();
+    for (INT i = 0; i < controls.Num(); ++i) {
+        KControl* control = controls(i);
+        if (!control) continue;
+        // A link's confirmation question that is still open goes with its page.
+        if (dialog && Cast<KtDynamicLinker>(control) && dialog->GetKind() == KtActionLinker::ConfirmDialogKind) {
+            dialog->HideWindow();
+            dialog->Clear();
+        }
+        UnRegisterChildWindow(control->GetHandle());
+        delete control;
+    }
+    m_bLoaded = 0;
+    KtHtmlLayoutState::Get().Clear();
+    KtHtmlLayoutState::Get().EnsureBottoms();
+    SetScrollOffsetTo(0, 1);
+    m_nLastChange = 0;
+    unguard;
+}
+
+void KtHtmlViewer::SetBGTexture(const TCHAR* name) {
+    if (!name) return;
+    m_pBGTexture = appStrcmp(name, u"Transparent") == 0 ? nullptr : LoadTexture(name);
+}
+
+void KtHtmlViewer::InitTabOrder() {
+    TArray<KControl*> ring;
+    for (const auto& pair : m_ControlMap)
+        if (Cast<KtHtmlEdit>(pair.Value) || Cast<KtHtmlMultiEdit>(pair.Value)) ring.AddItem(pair.Value);
+    if (ring.Num() < 2) return;
+    for (INT i = 0; i < ring.Num(); ++i) {
+        KControl* next = ring((i + 1) % ring.Num());
+        KControl* previous = ring((i + ring.Num() - 1) % ring.Num());
+        ring(i)->SetTabOrder(next->GetHandle(), previous->GetHandle());
+    }
+}
+
+// ---- Painting ----
+
+void KtHtmlViewer::DrawPage(KtGDevice* device) {
+    for (const KtHtmlRun& run : m_Page.GetRuns()) {
+        device->PushOrigin(run.OriginX, run.OriginY);
+        switch (run.Kind) {
+        case KtHtmlRun::RUN_Text: {
+            TArray<FQxColorRange> ranges;
+            for (const KtHtmlColorRange& r : run.Ranges) ranges.AddItem(FQxColorRange{r.First, r.Last, r.Color});
+            device->DrawMultiColorText(run.X, run.Y, run.Color, *run.Text, run.W, 0, 1, run.Font, run.IsLink,
+                                       (INT)run.LinkColor, 0, ranges.Num() ? &ranges : nullptr);
+            break;
+        }
+        case KtHtmlRun::RUN_Image:
+            device->DrawTexture(run.X, run.Y, run.W, run.H, 0, 0, run.W, run.H, (UMaterial*)run.Texture, 255, 0);
+            break;
+        case KtHtmlRun::RUN_Line:
+            device->DrawLine(run.X, run.Y, run.X2, run.Y2, run.Color, 0);
+            break;
+        case KtHtmlRun::RUN_Fill:
+            device->FillRect(run.X, run.Y, run.W, run.H, run.Color);
+            break;
+        }
+        device->PopOrigin();
+    }
+}
+
+INT KtHtmlViewer::OnPaint(KtGDevice* device) {
+    guard(KtHtmlViewer::OnPaint);
+    const INT w = appTrunc(m_rect.width), h = appTrunc(m_rect.height);
+    device->SetClip(m_rect.position.x, m_rect.position.y, w, h);
+    device->SetOrigin(m_rect.position.x, m_rect.position.y);
+    if (m_pBGTexture)
+        device->DrawTexture(0, 0, w, h, 0, 0, IsScrollBarShown() ? w - BarWidth : w, h, (UMaterial*)m_pBGTexture, 255, 0);
+    device->PushOrigin(0, m_nScrollOffset);
+    UCanvas* canvas = m_bTextAnim ? device->GetCanvas() : nullptr;
+    if (canvas) canvas->StartTextAnim();
+    if (m_bLoaded) {
+        DrawPage(device);
+        SetMaxHeight(m_Page.GetMaxHeight());
+    }
+    if (canvas) canvas->EndTextAnim();
+    device->PopOrigin();
+    device->SetOrigin(0, 0);
+    device->EndPaint();
+    return 1;
+    unguard;
 }

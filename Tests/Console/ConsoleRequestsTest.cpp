@@ -562,8 +562,8 @@ TEST_F(ConsoleBypassTest, BypassJoinsItsTokensAndTheTypedValues) {
         {u"BYPASS -H npc_12_Chat", 0, 1, {"RequestBypassToServer((\"-H npc_12_Chat\"))"}},
         {u"bypass quest $missing 3", 0, 1, {"RequestBypassToServer((\"quest 3\"))"}},
         {u"BYPASS -h tutorial_close_2", 1, 2, {"RequestHtmlCtrlBypass((\"tutorial_close_2\"))"}},
-        // A typed value with a blank stays one argument.
-        {u"BYPASS travel $place 2", 0, 1, {"RequestBypassToServer((\"travel \"Red Ridge\" 2\"))"}},
+        // A typed value with a blank would add an argument: refused like a typed double quote.
+        {u"BYPASS travel $place 2", 0, 0, {}},
         // A token of 255 characters passes; 256 is refused, as is a typed double quote.
         {FString(u"BYPASS ") + longToken, 0, 1, {"RequestBypassToServer((\"" + longToken.ToUtf8() + "\"))"}},
         {FString(u"BYPASS ") + tooLong, 0, 0, {}},

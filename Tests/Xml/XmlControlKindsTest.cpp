@@ -7,6 +7,7 @@
 #include "KtButton.h"
 #include "KtCheckBox.h"
 #include "KtComboBox.h"
+#include "KtHtmlViewer.h"
 #include "KtDrawPanel.h"
 #include "KtEditBox.h"
 #include "KtEffectButton.h"
@@ -47,6 +48,8 @@
 #include "XMLInvenWeightData.h"
 #include "XMLMultiSellItemInfo.h"
 #include "XMLMultiSellNeededItem.h"
+
+#include "XMLHtmlCtrlData.h"
 #include "XMLDataManager.h"
 #include "XMLDrawPanelData.h"
 #include "XMLEditBoxData.h"

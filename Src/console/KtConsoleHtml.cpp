@@ -1,0 +1,48 @@
+// KtConsole: the NPC dialogs and the HTML test viewer among the native windows.
+#include "KtConsole.h"
+
+#include "EngineGlobals.h"
+#include "KtHtmlViewer.h"
+#include "KtNPCHtmlViewer.h"
+#include "KtTestHtmlViewer.h"
+
+namespace {
+
+// Each dialog at the left edge, above the middle of the screen, 310 × 401, remembered where the
+// player leaves it; its title is system string 444.
+void PlaceNpcDialog(KtConsole* root, KtNPCHtmlViewer* dialog) {
+    KtRect client;
+    root->GetClientRect(client);
+    dialog->SetPosition(0, appTrunc(client.height) / 2 - 252, 310, 401, 0, 0, 0);
+    dialog->SetWindowSize(310.f, 401.f);
+    dialog->SetHandle(root->RegisterChildWindow(dialog, 0x1001));
+    dialog->SetSaveWnd(1, 0);
+    dialog->SetWindowTitle(444);
+    dialog->SetBackground(u"QxUI_tz3.NpcWnd.Npc1_back");
+    dialog->HideWindow();
+}
+
+}  // namespace
+
+void KtConsole::CreateNPCHtmlViewers() {
+    guard(KtConsole::CreateNPCHtmlViewers);
+    for (KtWnd* KtConsole::*member : {&KtConsole::m_pNPCHtmlViewer, &KtConsole::m_pNPCHtmlViewer2}) {
+        KtNPCHtmlViewer* dialog = ConstructObject<KtNPCHtmlViewer>();
+        if (!dialog) continue;
+        PlaceNpcDialog(this, dialog);
+        this->*member = dialog;
+    }
+    unguard;
+}
+
+void KtConsole::CreateTestHtmlViewer() {
+    guard(KtConsole::CreateTestHtmlViewer);
+    if (!GIsTestHtml) return;
+    KtTestHtmlViewer* viewer = ConstructObject<KtTestHtmlViewer>();
+    if (!viewer) return;
+    PlaceNpcDialog(this, viewer);
+    m_pTestHtmlViewer = viewer;
+    unguard;
+}
+
+KtWnd* KtConsole::GetNPCHtmlViewer(INT second) const { return second ? m_pNPCHtmlViewer2 : m_pNPCHtmlViewer; }

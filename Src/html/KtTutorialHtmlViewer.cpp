@@ -1,0 +1,3 @@
+#include "KtTutorialHtmlViewer.h"
+
+IMPLEMENT_CLASS(KtTutorialHtmlViewer)
