@@ -1,35 +1,15 @@
-// A 20 KB NPC page with a table, links and a form: tokenized, laid out and drawn into runs
-// (argument 0), and the same page laid out again after one changed word (argument 1), which
-// is a new page to the viewer: its layout is kept until the page changes.
-#include "HtmlFixedMetrics.h"
-#include "KtHtmlLayoutHost.h"
-#include "KtHtmlLayoutState.h"
-#include "KtHtmlPageLayout.h"
-#include "KtHtmlTextMetrics.h"
-#include "ListParser.h"
+// A 20 KB NPC page with a table, links and a form shown in an HTML viewer: tokenized, laid out
+// (its links and controls made) and painted (argument 0); and the same page painted again after
+// the player typed one character into its edit field (argument 1): the page's layout is kept
+// until the page changes, so a paint replays the laid-out runs without measuring again.
+#include "KModuleState.h"
+#include "KtGDevice.h"
+#include "KtHtmlEdit.h"
+#include "KtHtmlViewer.h"
+#include "KtVirtualWndMain.h"
+#include "UCanvas.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
-
-namespace {
-
-
-class BenchHost : public KtHtmlLayoutHost {
-public:
-    FixedHtmlMetrics Metrics;
-    INT Registered = 0;
-    KtHtmlTextMetrics& GetTextMetrics() override { return Metrics; }
-    UTexture* RegisterImage(const TCHAR*) override { return ++Registered, nullptr; }
-    void RegisterLinker(const KtHtmlLinkPlace&, const TCHAR*, const TCHAR*) override { ++Registered; }
-    void RegisterAction(const KtHtmlLinkPlace&, const TCHAR*, const TCHAR*) override { ++Registered; }
-    void RegisterButton(INT, INT, INT, INT, const TCHAR*, const TCHAR*, const TCHAR*, const TCHAR*) override { ++Registered; }
-    void RegisterMultiEdit(INT, INT, INT, INT, const TCHAR*) override { ++Registered; }
-    void RegisterEdit(INT, INT, INT, INT, const TCHAR*, INT, const TCHAR*, INT) override { ++Registered; }
-    void RegisterComboBox(INT, INT, INT, INT, const TCHAR*, const TCHAR*, const TCHAR*) override { ++Registered; }
-};
-
-}  // namespace
 
 // The NPC page of the benchmark: about 20 KB of text (UTF-16 characters) with a price table,
 // action links and a form.
@@ -58,25 +38,38 @@ static FString MakeBenchNpcPage() {
 }
 
 static void BM_HtmlPage(benchmark::State& state) {
+    KModule().Reset();
     const FString page = MakeBenchNpcPage();
-    FString changed = page;
-    changed.Std().replace(changed.Std().find(u"fresh"), 5, u"stale");
-    bool flip = false;
-    INT runs = 0;
+    KtVirtualWndMain* root = ConstructObject<KtVirtualWndMain>();
+    UCanvas canvas;
+    KModule().Canvas = &canvas;
+    root->SetGDevice(&canvas);
+    KtHtmlViewer* viewer = ConstructObject<KtHtmlViewer>();
+    viewer->SetPosition(0, 0, 0, 0, 0, 0, 0);
+    viewer->SetWindowSize(300.f, 400.f);
+    viewer->SetHandle(root->RegisterKWindow(viewer, KWS_VISIBLE, nullptr));
+    const bool typing = state.range(0) == 1;
+    if (typing) viewer->LoadHtmlFormString(*page);
+    KtHtmlEdit* edit = nullptr;
+    for (const auto& pair : viewer->GetControlMap())
+        if (!edit) edit = Cast<KtHtmlEdit>(pair.Value);
     for (auto _ : state) {
-        const FString& text = state.range(0) == 1 && (flip = !flip) ? changed : page;
-        KtHtmlLayoutState::Get().Clear();
-        KtHtmlLayoutState::Get().EnsureBottoms();
-        ListParser parser;
-        std::unique_ptr<HtmlElementList> list(parser.CreateElementList(*text));
-        BenchHost host;
-        KtHtmlPageLayout layout;
-        layout.Build(*list, &host, 0, 284, 400);
-        runs = (INT)layout.GetRuns().size();
-        benchmark::DoNotOptimize(layout.GetMaxHeight());
+        canvas.ClearCalls();
+        if (typing) {
+            if (edit) edit->AddString(u"a", 1);
+        } else {
+            viewer->LoadHtmlFormString(*page);
+        }
+        benchmark::DoNotOptimize(viewer->OnPaint(root->GetGDevice()));
     }
-    KtHtmlLayoutState::Get().Clear();
     state.counters["bytes"] = page.Len() * 2;
-    state.counters["runs"] = runs;
+    state.counters["runs"] = (double)viewer->GetPage().GetRuns().size();
+    state.counters["controls"] = viewer->GetControlMap().Num();
+    root->ReleaseGDevice();
+    KModule().Canvas = nullptr;
+    root->UnRegisterKWindow(viewer->GetHandle());
+    delete viewer;
+    delete root;
+    KModule().Reset();
 }
 BENCHMARK(BM_HtmlPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

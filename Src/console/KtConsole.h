@@ -95,7 +95,6 @@ public:
     // plain window in its place.
     KtWnd* GetNPCHtmlViewer() const { return m_pNPCHtmlViewer; }
     void SetNPCHtmlViewer(KtWnd* viewer) { m_pNPCHtmlViewer = viewer; }
-
     // The NPC dialog of NPC pages (second 0) or of item pages (second 1).
     KtWnd* GetNPCHtmlViewer(INT second) const;
     // The first (first 1) or the second system dialog box, or null.

@@ -72,7 +72,9 @@ TEST(HtmlLinkText, PageLinksStayInTheTextFolder) {
         FString path;
         const bool ok = KtHtmlLinkText::MakeLinkPath(c.Target, path);
         EXPECT_EQ(ok, c.Path != nullptr) << FString(c.Target).ToUtf8();
-        if (c.Path && ok) EXPECT_EQ(path.ToUtf8(), c.Path);
+        if (c.Path && ok) {
+            EXPECT_EQ(path.ToUtf8(), c.Path);
+        }
     }
     FString path;
     EXPECT_FALSE(KtHtmlLinkText::MakeLinkPath(nullptr, path));

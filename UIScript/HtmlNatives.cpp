@@ -15,12 +15,8 @@ IMPLEMENT_AUTOCLASS(UHtmlHandle)
 IMPLEMENT_CLASS(UUIAPI_HTMLCTRL)
 IMPLEMENT_AUTOCLASS(UUIAPI_HTMLCTRL)
 
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UHtmlHandle, Name)
-KW_HTMLCTRL_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
-#define KW_EXPORT_NATIVE(Name) IMPLEMENT_NATIVE(UUIAPI_HTMLCTRL, Name)
-KW_HTMLCTRL_NATIVES(KW_EXPORT_NATIVE)
-#undef KW_EXPORT_NATIVE
+KW_HTMLCTRL_NATIVES(KW_EXPORT_NATIVE, UHtmlHandle)
+KW_HTMLCTRL_NATIVES(KW_EXPORT_NATIVE, UUIAPI_HTMLCTRL)
 
 namespace {
 namespace HtmlTwinNatives {
@@ -83,13 +79,4 @@ template <class R> void IsPageLock(FFrame& Stack, RESULT_DECL, R resolve) {
 }  // namespace HtmlTwinNatives
 }  // namespace
 
-#define KW_TWIN(Name)                                                   \
-    void UHtmlHandle::exec##Name(FFrame& Stack, RESULT_DECL) {          \
-        HtmlTwinNatives::Name(Stack, Result, FHandleTarget{this});      \
-    }                                                                   \
-    void UUIAPI_HTMLCTRL::exec##Name(FFrame& Stack, RESULT_DECL) {      \
-        P_GET_STR(WindowName);                                          \
-        HtmlTwinNatives::Name(Stack, Result, FNameTarget{WindowName});  \
-    }
-KW_HTMLCTRL_NATIVES(KW_TWIN)
-#undef KW_TWIN
+KW_HTMLCTRL_NATIVES(KW_TWIN, UHtmlHandle, UUIAPI_HTMLCTRL, HtmlTwinNatives)
