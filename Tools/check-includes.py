@@ -77,6 +77,14 @@ CONSOLE_OBJECT_USERS = [
     # The skill windows request the skill list and register and use skills.
     "Src/windows/KtMagicSkillWnd.cpp",
     "Src/windows/KtSkillItemWnd.cpp",
+    # The HTML viewers send the page's bypass, link and board requests and read the player's
+    # names for the page's macros.
+    "Src/html/KtActionLinker.cpp",
+    "Src/html/KtBBSHtmlViewer.cpp",
+    "Src/html/KtFileLinker.cpp",
+    "Src/html/KtHtmlGameNames.cpp",
+    "Src/html/KtHtmlViewer.cpp",
+    "Src/html/KtHtmlViewerActions.cpp",
 ]
 CODE_FOLDERS = ["Platform", "Src", "XML", "UIScript", "MSN", "Host", "Tests", "Fuzz", "Bench", "Tools"]
 HEADER_EXTENSIONS = {".h", ".hpp", ".def", ".inl"}
