@@ -69,6 +69,10 @@ struct ENGINE_API User {
     INT PledgeId = 0;
     INT SurrenderWarId = 0;     // the clan war the character's clan surrendered in
     DWORD PledgePower = 0;
+    // The clan rights the engine derives from the power value: join, nickname, clan crest, war,
+    // grade, manage master, oust member; right i is bit i of the power.
+    enum : INT { PledgeRightCount = 7 };
+    BYTE PledgeRights[PledgeRightCount] = {};
     INT IsPledgeMasterFlag = 0;
     INT PrivateStoreState = 0;
     DWORD StateFlags = 0;       // bit 0: the player's state forbids dropping items
@@ -91,7 +95,10 @@ struct ENGINE_API User {
     INT GetMeshType() const { return MeshType; }
     INT GetPrivateStoreState() const { return PrivateStoreState; }
     UBOOL IsPledgeMaster() const { return IsPledgeMasterFlag != 0; }
-    void SetPledgePower(DWORD power) { PledgePower = power; }
+    void SetPledgePower(DWORD power) {
+        PledgePower = power;
+        for (INT i = 0; i < PledgeRightCount; ++i) PledgeRights[i] = (BYTE)((power >> i) & 1);
+    }
     const TCHAR* GetClassNamePointer() const { return *PawnClassName; }
     // Applies the record's appearance to its pawn (counted; the stand-in draws nothing).
     void SetPawnResource() { ++PawnResourceApplied; }

@@ -287,9 +287,18 @@ public:
 #include "KConsoleWndPackets.def"
 #undef CONSOLE_PACKET
 
+    // ---- Quest list (KConsoleWndPacketsQuest.cpp) ----
+    // Resets the quest target's position when its quest is no longer in the player's quest list.
+    void DeleteOldQuestTargetPos();
+    // The name of the quest's first usable record, or null.
+    static const TCHAR* GetQuestName(INT questID);
+
     // ---- Actions and quick slots (KConsoleWndActions.cpp) ----
     // Runs one action of the action list with the caller's force and Shift flags.
     void DoAction(INT id, INT force, INT shift);
+    // Targets what the selected target targets (a known creature first, else a server object);
+    // nothing without a selected target or when it targets nothing. Answers the request's result.
+    INT RequestAssistSelected();
     // Uses a skill as the player: a skill whose record marks it as aimed at a location (target
     // type 12) makes the player pawn wait for the place (unless its action state is 5), without
     // a request; any other skill, one without a record too, is a skill-use request {id, force,

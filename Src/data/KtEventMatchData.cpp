@@ -84,7 +84,9 @@ void KtEventMatchData::UpdateBuffInfoStart(INT matchID, INT userID, INT count) {
     if (!member) return;
     member->BuffList1.Empty();
     member->BuffList2.Empty();
-    m_nBuffsRemaining = count;
+    // The server's count bounds the list; the list itself never grows beyond MaxBuffs.
+    if (count > MaxBuffs) GWarn->Logf(NAME_Warning, u"UpdateBuffInfoStart: a buff list of %d entries is cut to %d", count, MaxBuffs);
+    m_nBuffsRemaining = Clamp(count, 0, (INT)MaxBuffs);
 }
 
 void KtEventMatchData::UpdateBuffInfo(INT /*a*/, INT b, INT /*c*/, INT d) {

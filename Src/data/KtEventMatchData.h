@@ -46,6 +46,8 @@ public:
 
     // A member's buff list: the start (for the stored match id) finds the member and empties its
     // buffs; each entry keeps its second and fourth value while buffs are expected.
+    // At most MaxBuffs buffs of a member are kept.
+    enum : INT { MaxBuffs = 256 };
     void UpdateBuffInfoStart(INT matchID, INT userID, INT count);
     void UpdateBuffInfo(INT a, INT b, INT c, INT d);
     void UpdateBuffInfoEnd();
