@@ -294,6 +294,11 @@ private:
                 v.StructName = m_words[i + 1].Text;
                 v.TextValue = m_words[i + 2].Text;
                 i += 2;
+            } else if (bareTexts && w.Text.size() > 2 && w.Text.front() == '{' && w.Text.back() == '}' &&
+                       IsIdentifier(w.Text.substr(1, w.Text.size() - 2))) {
+                // {KEY} unquoted: the whole number that a reaction's event holds under KEY.
+                v.Kind = FScenarioValue::Int;
+                v.TextValue = w.Text;
             } else if (ParseInt(w.Text, -2147483648LL, 4294967295LL, v.IntValue)) {
                 v.Kind = FScenarioValue::Int;
             } else if (w.Text.find('.') != std::string::npos && ParseFloat(w.Text, v.FloatValue)) {
@@ -483,10 +488,19 @@ bool FScenarioReaction::StepFor(const FScenarioEvent& event, FScenarioStep& out,
 {
     out = Step;
     for (FScenarioValue& v : out.Values) {
-        if ((v.Kind == FScenarioValue::Text || v.Kind == FScenarioValue::Struct) && !FillText(event, v.TextValue, error))
+        if ((v.Kind == FScenarioValue::Text || v.Kind == FScenarioValue::Struct || v.Kind == FScenarioValue::TreeNode ||
+             v.Kind == FScenarioValue::TreeText) &&
+            !FillText(event, v.TextValue, error))
             return false;
         for (std::string& cell : v.Cells)
             if (!FillText(event, cell, error)) return false;
+        if (v.Kind == FScenarioValue::Int && !v.TextValue.empty()) {
+            std::string number = v.TextValue;
+            if (!FillText(event, number, error)) return false;
+            if (!ParseInt(number, -2147483648LL, 4294967295LL, v.IntValue))
+                return error = "the event's value " + v.TextValue + " is \"" + number + "\", no whole number", false;
+            v.TextValue.clear();
+        }
     }
     return Step.Kind != EScenarioStep::Expect || FillText(event, out.Text, error);
 }

@@ -851,4 +851,18 @@ TEST_F(ConsolePacketsWorldTest, QuestionsFromOtherPlayers) {
     EXPECT_EQ(box->GetReserved(1), -1);
 }
 
+TEST_F(ConsolePacketsWorldTest, ResolutionQuestDisplayAndPartyBuffNotices) {
+    Listen({1000, 1820, 1830, 2900});
+    Store().SetShowPartyBuff(0);
+    RunCases({
+        {PACKET(NotifyResolutionChanged, 1280, 720), {Event(2900, "NewWidth=1280 NewHeight=720")}},
+        {"SetQuestOn", [&](UQxConsoleWnd*) { Console->SetQuestOn(1); }, {Event(1820)}},
+        {"SetQuestOn", [&](UQxConsoleWnd*) { Console->SetQuestOn(0); }, {Event(1830)}},
+        // The event carries the flag from before the switch.
+        {"ToggleShowPartyBuff", [&](UQxConsoleWnd*) { Console->ToggleShowPartyBuff(); }, {Event(1000, "Show=" + Str("0"))}},
+        {"ToggleShowPartyBuff", [&](UQxConsoleWnd*) { Console->ToggleShowPartyBuff(); }, {Event(1000, "Show=" + Str("1"))}},
+    });
+    EXPECT_EQ(Store().IsShowPartyBuff(), 0);
+}
+
 }  // namespace

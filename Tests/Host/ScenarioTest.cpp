@@ -416,4 +416,35 @@ TEST_F(ScenarioTest, ARecordsCellsTakeValuesOfTheEventsText) {
     EXPECT_EQ(error, "the event's parameter text holds no key \"name\"");
 }
 
+TEST_F(ScenarioTest, AReactionFillsRecordCellsAndBareNumbersFromItsEvent) {
+    const std::string text =
+        "on Party OnEvent 1140: native UIAPI_LISTCTRL.InsertRecord Party.List record 2 \"{Name}\" \"Lv. {Level}\"\n"
+        "on Party OnEvent 190: native UIAPI_STATUSBARCTRL.SetPoint Party.HP {CurrentHP} 1200\n";
+    FScenario s;
+    std::string error;
+    ASSERT_TRUE(FScenario::Parse(text, "t.scenario", s, error)) << error;
+    ASSERT_EQ(s.Reactions.size(), 2u);
+    FScenarioEvent joined;
+    joined.HasNumber = true;
+    joined.Number = 1140;
+    joined.Text = "MasterID=1 Name=\x7FWrenna\x7F ID=20 Level=33";
+    FScenarioStep step;
+    ASSERT_TRUE(s.Reactions[0].StepFor(joined, step, error)) << error;
+    ASSERT_EQ(step.Values.size(), 2u);
+    EXPECT_EQ(step.Values[1].Cells, (std::vector<std::string>{"Wrenna", "Lv. 33"}));
+    FScenarioEvent gauge;
+    gauge.HasNumber = true;
+    gauge.Number = 190;
+    gauge.Text = "ServerID=40 CurrentHP=-780";
+    ASSERT_TRUE(s.Reactions[1].StepFor(gauge, step, error)) << error;
+    ASSERT_EQ(step.Values.size(), 3u);
+    EXPECT_EQ(step.Values[1].Kind, FScenarioValue::Int);
+    EXPECT_EQ(step.Values[1].IntValue, -780);
+    EXPECT_EQ(step.Values[2].IntValue, 1200);
+    // A value that is no whole number fails the step.
+    gauge.Text = "ServerID=40 CurrentHP=\x7Flots\x7F";
+    EXPECT_FALSE(s.Reactions[1].StepFor(gauge, step, error));
+    EXPECT_EQ(error, "the event's value {CurrentHP} is \"lots\", no whole number");
+}
+
 }  // namespace
