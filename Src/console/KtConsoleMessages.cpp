@@ -159,27 +159,33 @@ INT KtConsole::ExecuteHtmlCommand(const TCHAR* command, KtHtmlViewer* viewer) {
     for (FString& word : words)
         if (!ParseToken(stream, word, 0)) return 0;
     if (!viewer) return 0;
-    auto value = [&](INT i) -> const TCHAR* {
-        if (!ParseToken(stream, fields[i], 0)) return nullptr;
-        return viewer->GetData(*fields[i]);
+    // A field's value is copied at once: the viewer's controls answer from a buffer that their
+    // next answer replaces, and the stack keeps the texts it is given until the request.
+    FString values[3];
+    auto value = [&](INT i) -> bool {
+        if (!ParseToken(stream, fields[i], 0)) return false;
+        const TCHAR* text = viewer->GetData(*fields[i]);
+        if (!text) return false;
+        values[i] = text;
+        return true;
     };
-    const TCHAR* v1 = value(0);
-    if (!v1) return 0;
+    if (!value(0)) return 0;
     const FString& kind = words[0];
     const bool noField2 = kind.Equals(u"4") || kind.Equals(u"5") || kind.Equals(u"7");
     const bool noField3 = kind.Equals(u"4") || kind.Equals(u"7");
-    const TCHAR* v2 = u"-";
-    if (!noField2 && !(v2 = value(1))) return 0;
+    if (noField2) values[1] = u"-";
+    else if (!value(1)) return 0;
     QxParamStack stack(10);
     for (const FString& word : words) stack.PushBack(*word);
-    stack.PushBack(v1);
-    stack.PushBack(v2);
+    stack.PushBack(*values[0]);
+    stack.PushBack(*values[1]);
     if (noField3) {
         stack.PushBack(u"-");
     } else if (ParseToken(stream, fields[2], 0)) {
-        const TCHAR* v3 = viewer->GetData(*fields[2]);
-        if (!v3) return 0;
-        stack.PushBack(v3);
+        const TCHAR* text = viewer->GetData(*fields[2]);
+        if (!text) return 0;
+        values[2] = text;
+        stack.PushBack(*values[2]);
     }
     console->RequestBBSWrite(stack);
     return 1;
