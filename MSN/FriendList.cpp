@@ -14,12 +14,13 @@ INT FriendList::AddFriend(const MsnFriend& contact)
     }
     MsnFriend* copy = new MsnFriend(contact);
     m_Index.Set(copy->GetAccount(), copy);
-    for (INT i = 0; i < m_Friends.Num(); ++i)
-        if (CompareFriend(*m_Friends(i), *copy) >= 0) {
-            m_Friends.InsertItem(copy, i);
-            return i;
-        }
-    return m_Friends.AddItem(copy);
+    // A binary search over the kept sort keys: the first contact that does not sort before it.
+    const auto at = std::lower_bound(m_Friends.begin(), m_Friends.end(), copy,
+                                     [](const MsnFriend* a, const MsnFriend* b) { return CompareFriendKeys(*a, *b) < 0; });
+    const INT index = (INT)(at - m_Friends.begin());
+    if (index == m_Friends.Num()) return m_Friends.AddItem(copy);
+    m_Friends.InsertItem(copy, index);
+    return index;
     unguard;
 }
 

@@ -8,6 +8,11 @@ FString MsnFriend::GetDecodedNickname()
     return m_DecodedNickname;
 }
 
+FString MsnFriend::SortKeyOf(const FString& nickname)
+{
+    return Util::DecodeUrl(nickname).Locs();
+}
+
 void MsnFriend::SetStatus(const FString& status)
 {
     m_PrevStatus = m_Status;
@@ -19,4 +24,12 @@ INT CompareFriend(MsnFriend& a, MsnFriend& b)
     const INT onlineA = a.IsOnline() ? 1 : 0;
     const INT onlineB = b.IsOnline() ? 1 : 0;
     return Util::MsnCompareFriend(a.GetDecodedNickname(), onlineA, b.GetDecodedNickname(), onlineB);
+}
+
+INT CompareFriendKeys(const MsnFriend& a, const MsnFriend& b)
+{
+    const INT onlineA = a.IsOnline() ? 1 : 0;
+    const INT onlineB = b.IsOnline() ? 1 : 0;
+    if (onlineA != onlineB) return onlineA ? -1 : 1;
+    return Util::MsnCompareLowered(a.GetSortKey(), b.GetSortKey());
 }

@@ -194,7 +194,7 @@ void Process::ProcessCommand(MsnReceivedCommand record)
 void Process::ProcessNotifyMessage(MsnReceivedCommand record)
 {
     if (record.GetCommand() == u"MSG") {
-        ReadPayload(record, record.GetParamInt(2));
+        ReadPayload(record, PayloadCount(record.GetParam(2)));
         return;
     }
     DispatchServerCommand(record);
@@ -220,14 +220,37 @@ bool Process::SendCommandWithMessage(const MsnCommand& command, const MsnMessage
     return SendCommandWithPayload(command, message.Build());
 }
 
+INT Process::PayloadCount(const FString& text)
+{
+    // Digits only; a count too large for an INT stays at the largest, which is above the limit.
+    INT count = -1;
+    for (INT i = 0; i < text.Len(); ++i) {
+        const TCHAR c = text[i];
+        if (c < u'0' || c > u'9') return i == 0 ? -1 : count;
+        const INT digit = c - u'0';
+        count = count < 0 ? digit : (count > (0x7FFFFFFF - digit) / 10 ? 0x7FFFFFFF : count * 10 + digit);
+    }
+    return count;
+}
+
 void Process::ReadPayload(const MsnReceivedCommand& record, INT count)
 {
     if (count < 0) {
         GWarn->Logf(u"Messenger: a %s line without its payload byte count is refused", *record.GetCommand());
         return;
     }
-    if (count > MaxReceiveBytes)
-        GWarn->Logf(u"Messenger: a payload of %d bytes keeps its first %d", count, (INT)MaxReceiveBytes);
+    if (count > MaxReceiveBytes) {
+        // Every later byte would be taken as payload: the session ends as if the server had
+        // closed it. Runs inside a notice handler, so the session outlives the owner's report.
+        GWarn->Logf(u"Messenger: a %s payload of %s bytes is above the %d a payload may have; the session ends",
+                    *record.GetCommand(), *record.GetParam(2), (INT)MaxReceiveBytes);
+        DisarmReplyTimeout();
+        m_PayloadPending = false;
+        m_PayloadBytes.clear();
+        OnClosed();
+        Close();
+        return;
+    }
     m_PayloadPending = true;
     m_PayloadMissing = count;
     m_PayloadBytes.clear();

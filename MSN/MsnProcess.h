@@ -122,7 +122,7 @@ protected:
     virtual void ProcessNotifyMessage(MsnReceivedCommand record);
     virtual void ProcessError(MsnReceivedCommand record);
     virtual void ProcessReply(INT state, MsnReceivedCommand record);
-    // A MSG payload read whole (bytes beyond the receive limit dropped, see ReadPayload): the
+    // A MSG payload read whole (at most the receive limit, see ReadPayload): the
     // base parses it into an MsnMessage for ProcessMessage.
     virtual void ProcessPayload(const MsnReceivedCommand& record, const FString& payload);
     virtual void ProcessMessage(const MsnMessage& /*message*/) {}
@@ -140,10 +140,12 @@ protected:
     // Reads a payload of count bytes that follows a line: a negative count (a missing
     // parameter) is refused (logged, nothing read); bytes that have not arrived yet are read
     // by the following data notices, in which no line is read; when the payload is whole,
-    // ProcessPayload gets it. Of a payload above the receive limit the first MaxReceiveBytes
-    // are kept and the rest is read and dropped (logged), so that the next line is read from
-    // its start.
+    // ProcessPayload gets it. A count above the receive limit ends the session with a log line
+    // (OnClosed, then the socket closes): nothing after it could be read as a line again.
     void ReadPayload(const MsnReceivedCommand& record, INT count);
+    // The byte count of a payload line's parameter: its digits, held at the largest INT when
+    // there are more than an INT holds; -1 when it does not start with a digit.
+    static INT PayloadCount(const FString& text);
 
     ProcessOwner* m_pOwner = nullptr;
     MsnServerAddress m_ServerAddress;

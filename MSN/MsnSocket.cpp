@@ -81,21 +81,44 @@ INT Socket::ReadLine()
 {
     guard(Socket::ReadLine);
     if (!m_hSocket) return 0;
-    while ((INT)m_PartialLine.size() < MaxReceiveBytes) {
-        char byte = 0;
-        const INT n = recv(m_hSocket, &byte, 1, 0);
+    // The waiting bytes are looked at first and only those up to the line feed are taken, so
+    // that what follows the line stays on the socket for the next notice.
+    char chunk[MaxReceiveBytes + 1];
+    for (;;) {
+        const INT n = recv(m_hSocket, chunk, (INT)sizeof(chunk), MSG_PEEK);
         if (n == 0) {
             // The peer closed the connection: an unfinished line is dropped.
             m_PartialLine.clear();
+            m_bDroppingLine = false;
             return 0;
         }
         if (n < 0) {
             // Nothing more waits: the line's end comes with a later notice.
-            if (WSAGetLastError() != WSAEWOULDBLOCK) m_PartialLine.clear();
+            if (WSAGetLastError() != WSAEWOULDBLOCK) {
+                m_PartialLine.clear();
+                m_bDroppingLine = false;
+            }
             return 0;
         }
-        m_PartialLine += byte;
-        if (byte == '\n') break;
+        const char* feed = static_cast<const char*>(std::memchr(chunk, '\n', (size_t)n));
+        const INT take = feed ? (INT)(feed - chunk) + 1 : n;
+        if (recv(m_hSocket, chunk, take, 0) != take) {
+            m_PartialLine.clear();
+            m_bDroppingLine = false;
+            return 0;
+        }
+        if (!m_bDroppingLine && m_PartialLine.size() + (size_t)take > (size_t)MaxReceiveBytes) {
+            // The line can never be a command: none of it runs, also not its tail.
+            GWarn->Logf(u"Messenger: a line longer than %d bytes is dropped up to its line feed", (INT)MaxReceiveBytes);
+            m_PartialLine.clear();
+            m_bDroppingLine = true;
+        }
+        if (m_bDroppingLine) {
+            if (feed) m_bDroppingLine = false;
+            continue;
+        }
+        m_PartialLine.append(chunk, (size_t)take);
+        if (feed) break;
     }
     const std::string line = std::move(m_PartialLine);
     m_PartialLine.clear();
@@ -157,6 +180,7 @@ INT Socket::ReceiveBytes(ANSICHAR* buffer, INT count)
 void Socket::Close()
 {
     m_PartialLine.clear();
+    m_bDroppingLine = false;
     if (m_hSocket) {
         closesocket(m_hSocket);
         m_hSocket = 0;

@@ -27,8 +27,9 @@ public:
     // Reads one line, up to and with its line feed, into the received text; answers its byte
     // count. A line whose end has not arrived yet is kept and answered 0, and the bytes that
     // follow with the next notice complete it. 0 also when the peer closed the connection
-    // (the received text is then left as it was). A line that reaches MaxReceiveBytes without
-    // a line feed ends there.
+    // (the received text is then left as it was). A line longer than MaxReceiveBytes (its line
+    // feed included) is dropped up to its line feed, with one log line when it passes the
+    // limit, and the line after it is read; bytes after the line stay waiting on the socket.
     INT ReadLine();
     // Reads a block of count bytes (at most MaxReceiveBytes; a negative count is refused and
     // reads nothing) in one receive into the received text; answers the bytes read.
@@ -54,4 +55,6 @@ protected:
     FString m_ReceivedText;
     // The bytes of a line whose line feed has not arrived yet.
     std::string m_PartialLine;
+    // Whether the bytes up to the next line feed belong to a line that passed the limit.
+    bool m_bDroppingLine = false;
 };

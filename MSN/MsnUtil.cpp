@@ -131,8 +131,11 @@ UBOOL Util::IsAlphabet(TCHAR c)
 
 INT Util::MsnStrcmp(const FString& a, const FString& b)
 {
-    const FString la = a.Locs();
-    const FString lb = b.Locs();
+    return MsnCompareLowered(a.Locs(), b.Locs());
+}
+
+INT Util::MsnCompareLowered(const FString& la, const FString& lb)
+{
     const INT shorter = Min(la.Len(), lb.Len());
     for (INT i = 0; i < shorter; ++i) {
         const TCHAR ca = la[i];

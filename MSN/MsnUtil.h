@@ -50,6 +50,8 @@ public:
     // that is not a Latin letter (digits, signs, Hangul) comes before a Latin letter; a proper
     // prefix comes first.
     static INT MsnStrcmp(const FString& a, const FString& b);
+    // MsnStrcmp of two names already in lower case.
+    static INT MsnCompareLowered(const FString& la, const FString& lb);
     // An online contact before an offline one; else by MsnStrcmp of the names.
     static INT MsnCompareFriend(const FString& nameA, INT onlineA, const FString& nameB, INT onlineB);
     // Replaces every occurrence of from, left to right.

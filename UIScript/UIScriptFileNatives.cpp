@@ -32,6 +32,30 @@ UBOOL IsGameFolderPath(const TCHAR* native, const FString& path, UBOOL plainName
     return safe;
 }
 
+// An ini file that a script names: a bare file name ending in ".ini" (any letter case), so one
+// of the system folder's own settings files; anything else is refused with a log line naming
+// the native. A game-data table or a file of another folder is never written as settings.
+UBOOL IsIniFile(const TCHAR* native, const FString& file) {
+    const UBOOL safe = KWndUtil::IsGameFolderPath(file, 1) && file.Len() > 4 && file.Right(4).Equals(u".ini");
+    if (!safe) GWarn->Logf(u"%s: refused the file name \"%s\" (only .ini files of the system folder)", native, *file);
+    return safe;
+}
+
+// A replay file that a script names: in the game folder's replay folder ("..\REPLAY\" and a
+// bare file name) or a file of the system folder, as the other file natives take.
+UBOOL IsReplayFile(const FString& file) {
+    for (const TCHAR* folder : {u"..\\REPLAY\\", u"../REPLAY/"}) {
+        const FString prefix(folder);
+        if (file.StartsWith(prefix)) {
+            const FString name = file.Mid(prefix.Len());
+            const UBOOL safe = !name.IsEmpty() && KWndUtil::IsGameFolderPath(name, 1);
+            if (!safe) GWarn->Logf(u"BeginReplay: refused the file name \"%s\" (only the game folder's own files)", *file);
+            return safe;
+        }
+    }
+    return IsGameFolderPath(u"BeginReplay", file);
+}
+
 FQxReplayManager* ReplayManager() {
     KConsoleWnd* console = KModule().Console;
     return console && console->m_Engine ? console->m_Engine->ReplayManager : nullptr;
@@ -46,7 +70,7 @@ constexpr INT MaxPatternLength = 255;
 void UUIScript::execRefreshINI(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(File);
     P_FINISH;
-    if (GConfig && IsGameFolderPath(u"RefreshINI", File)) GConfig->Flush(1, *File);
+    if (GConfig && IsIniFile(u"RefreshINI", File)) GConfig->Flush(1, *File);
 }
 
 // The ini natives read (section, key, value, file); the value is an out parameter of the getters.
@@ -58,7 +82,7 @@ void UUIScript::execRefreshINI(FFrame& Stack, RESULT_DECL) {
         ValueMacro(Value);                                \
         P_GET_STR(File);                                  \
         P_FINISH;                                         \
-        if (!GConfig || !IsGameFolderPath(TEXT(#Name), File)) { \
+        if (!GConfig || !IsIniFile(TEXT(#Name), File)) {   \
             Refused;                                      \
             return;                                       \
         }                                                 \
@@ -92,7 +116,8 @@ void UUIScript::execBeginReplay(FFrame& Stack, RESULT_DECL) {
     P_GET_INT(First);
     P_GET_INT(Second);
     P_FINISH;
-    if (FQxReplayManager* replays = ReplayManager()) replays->OnPublicLoad(File, First, Second);
+    FQxReplayManager* replays = ReplayManager();
+    if (replays && IsReplayFile(File)) replays->OnPublicLoad(File, First, Second);
 }
 
 // native function EraseReplayFile(string Name): of the last 12 characters the first 8 name the

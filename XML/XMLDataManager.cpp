@@ -52,6 +52,18 @@ UBOOL ProcessSection(XMLNode* root, const TCHAR* section, TArray<Record*>& list,
 const INT MinShortcutBytes = 12;
 const INT MinDefaultPositionBytes = 4;
 const INT MinConstantBytes = 16;
+
+// The first record of a window's tree (the window, then its children in order) with a count or
+// size outside its limits, and why; null when every one is within.
+XMLUIData* FirstOutOfBounds(XMLUIData* record, FString& reason) {
+    if (!record) return nullptr;
+    if (!record->CheckBounds(reason)) return record;
+    if (XMLWindowData* window = dynamic_cast<XMLWindowData*>(record))
+        if (TArray<XMLUIData*>* children = window->GetChildList())
+            for (XMLUIData* child : *children)
+                if (XMLUIData* found = FirstOutOfBounds(child, reason)) return found;
+    return nullptr;
+}
 }  // namespace
 
 XMLDataManager::XMLDataManager() { Init(); }
@@ -87,6 +99,14 @@ UBOOL XMLDataManager::ProcessDocument(XMLDocument* document, const FString& path
         }
         if (!record->Process(windowNode, u"")) {
             XMLUIManager::PrintErrorMsg(u"XMLDataManager:failed to process WindowData(%s)", *record->GetName());
+            delete record;
+            return 0;
+        }
+        // A count or size beyond what its control can show is refused here, with the document
+        // and the window, as a definition that does not process.
+        FString reason;
+        if (XMLUIData* outside = FirstOutOfBounds(record, reason)) {
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s: %s; the window is refused!!", *path, *outside->GetName(), *reason);
             delete record;
             return 0;
         }
@@ -366,7 +386,7 @@ UBOOL XMLDataManager::LoadXdat() {
     FString reason;
     if (ReadXdat(XdatFileName(), reason, 0)) return 1;
     // A file that does not read whole leaves no definitions behind.
-    XMLUIManager::PrintErrorMsg(u"XMLDataManager:%s is damaged, nothing imported!!", XdatFileName());
+    XMLUIManager::PrintErrorMsg(u"XMLDataManager:%s is damaged, nothing imported!! (%s)", XdatFileName(), *reason);
     return 0;
     unguard;
 }
@@ -393,6 +413,11 @@ void XMLDataManager::Serialize(FArchive& ar) {
         check(record);
         record->Serialize(ar);
         record->SetType(u"Window");
+        // The same limits as the documents: a damaged file is refused, not obeyed.
+        FString reason;
+        if (!ar.IsError())
+            if (XMLUIData* outside = FirstOutOfBounds(record, reason))
+                ar.SetError(FString::Printf(u"window %s: %s", *outside->GetName(), *reason));
         AddWindowData(record);
     }
     SerializeRecordList(ar, m_ShortcutData, MinShortcutBytes, u"key-binding sets");

@@ -152,3 +152,22 @@ INT XMLItemWindowData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     return 1;
     unguard;
 }
+
+UBOOL XMLItemWindowData::CheckBounds(FString& reason) {
+    if (!XMLUIData::CheckBounds(reason)) return 0;
+    if (!Within(u"col", m_Ints[I_Col], 0, KtItemWnd::MaxColumns, reason) ||
+        !Within(u"row", m_Ints[I_Row], 0, KtItemWnd::MaxRows, reason) ||
+        !Within(u"maxItem", m_Ints[I_MaxItem], 0, KtItemWnd::MaxItems, reason))
+        return 0;
+    // The grid as the getters resolve it along the extends chain.
+    if (!KtItemWnd::IsGridWithinLimits(GetCol(), GetRow())) {
+        reason = FString::Printf(u"a grid of %d columns and %d rows is more than %d cells", GetCol(), GetRow(), (INT)KtItemWnd::MaxCells);
+        return 0;
+    }
+    for (INT i = 0; i < I_Count; ++i)
+        if (i > I_MaxItem && !Within(GIntAttributes[i], m_Ints[i], -MaxExtent, MaxExtent, reason)) return 0;
+    for (INT i = 0; i < C_Count; ++i)
+        if (!Within(u"width", m_Cells[i].Width, -MaxExtent, MaxExtent, reason) || !Within(u"height", m_Cells[i].Height, -MaxExtent, MaxExtent, reason))
+            return 0;
+    return 1;
+}

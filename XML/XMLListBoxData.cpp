@@ -2,6 +2,7 @@
 #include "XMLNode.h"
 
 #include "KtChatListBox.h"
+#include "KtListBox.h"
 #include "KtTextListBox.h"
 
 INT XMLListBoxData::Process(XMLNode* node, FString parentName) {
@@ -96,4 +97,16 @@ INT XMLChatWindowData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
         return Fail(u"XMLChatWindowData(%s):failed to create default property!!");
     return 1;
     unguard;
+}
+
+UBOOL XMLListBoxData::CheckBounds(FString& reason) {
+    // A box without showRow keeps -1 (the box's own count).
+    return XMLUIData::CheckBounds(reason) && Within(u"maxRow", m_MaxRow, 0, KtListBox::MaxRowLimit, reason) &&
+           Within(u"showRow", m_ShowRow, -1, KtListBox::MaxShownRows, reason);
+}
+
+UBOOL XMLTextListBoxData::CheckBounds(FString& reason) {
+    return XMLUIData::CheckBounds(reason) && Within(u"maxRow", m_MaxRow, 0, KtListBox::MaxRowLimit, reason) &&
+           Within(u"showRow", m_ShowRow, 0, KtListBox::MaxShownRows, reason) &&
+           Within(u"lineGap", m_LineGap, -MaxExtent, MaxExtent, reason);
 }

@@ -13,6 +13,7 @@ public:
     INT Process(XMLNode* node, FString parentName) override;
     INT Create(XMLWindowMap* nameMap, KtWnd* parentWnd) override;
     void Serialize(FArchive& ar) override;
+    UBOOL CheckBounds(FString& reason) override;
 
     virtual void SetMaxRow(INT value) { m_MaxRow = value; }
     virtual void SetShowRow(INT value) { m_ShowRow = value; }
@@ -34,6 +35,7 @@ public:
     INT Process(XMLNode* node, FString parentName) override;
     INT Create(XMLWindowMap* nameMap, KtWnd* parentWnd) override;
     void Serialize(FArchive& ar) override;
+    UBOOL CheckBounds(FString& reason) override;
 
     INT GetShowRow() const { return m_ShowRow; }
     INT GetMaxRow() const { return m_MaxRow; }

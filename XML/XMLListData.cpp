@@ -71,3 +71,15 @@ INT XMLListData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     return 1;
     unguard;
 }
+
+UBOOL XMLListData::CheckBounds(FString& reason) {
+    if (!XMLUIData::CheckBounds(reason)) return 0;
+    if (!Within(u"maxRow", m_MaxRow, 0, KtListCtrl::MaxRecordLimit, reason) ||
+        !Within(u"showRow", m_ShowRow, 0, KtListCtrl::MaxShownRecords, reason) ||
+        !Within(u"contentsHeight", m_ContentsHeight, -MaxExtent, MaxExtent, reason) ||
+        !Within(u"headerHeight", m_HeaderHeight, -MaxExtent, MaxExtent, reason))
+        return 0;
+    for (const Column& column : m_columnData)
+        if (!Within(u"width", column.Width, -MaxExtent, MaxExtent, reason)) return 0;
+    return 1;
+}

@@ -30,3 +30,8 @@ INT XMLMultiEditData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     return 1;
     unguard;
 }
+
+UBOOL XMLMultiEditData::CheckBounds(FString& reason) {
+    return XMLUIData::CheckBounds(reason) && Within(u"maxRow", m_MaxRow, 0, KtMultiEdit::MaxRowLimit, reason) &&
+           Within(u"showRow", m_ShowRow, 0, KtMultiEdit::MaxShownRows, reason);
+}

@@ -12,6 +12,7 @@ public:
     INT Process(XMLNode* node, FString parentName) override;
     INT Create(XMLWindowMap* nameMap, KtWnd* parentWnd) override;
     void Serialize(FArchive& ar) override;
+    UBOOL CheckBounds(FString& reason) override;
 
     INT GetMaxRow() const { return m_MaxRow; }
     INT GetShowRow() const { return m_ShowRow; }

@@ -51,6 +51,16 @@ void XMLUIData::Destroy() {
     m_TooltipType.SetUndefined();
 }
 
+UBOOL XMLUIData::Within(const TCHAR* setting, INT value, INT low, INT high, FString& reason) {
+    if (value == -9999 || (value >= low && value <= high)) return 1;
+    reason = FString::Printf(u"%s %d is outside %d to %d", setting, value, low, high);
+    return 0;
+}
+
+// Sizes and positions are held to the coordinate range when the window is made; a record of no
+// count has nothing else to check.
+UBOOL XMLUIData::CheckBounds(FString&) { return 1; }
+
 INT XMLUIData::Fail(const TCHAR* format) {
     XMLUIManager::PrintErrorMsg(format, *GetName());
     return 0;

@@ -60,6 +60,12 @@ public:
     virtual INT GetHidden() { return 0; }
     // Writes or reads the common part of the record's entry in Interface.xdat.
     virtual void Serialize(FArchive& ar);
+    // Whether every count and size the record read lies within the limits of its control (a
+    // setting left undefined passes: the definition it extends, or the default, decides);
+    // else 0 with the first one outside in reason ("row 100000000 is outside 0 to 64").
+    virtual UBOOL CheckBounds(FString& reason);
+    // The most pixels of a cell, column or row size that a record reads.
+    enum : INT { MaxExtent = 16384 };
     virtual FString GetParentName() { return m_ParentName; }
     virtual XMLUIData* GetExtendsData() { return m_pExtendsData; }
     virtual void Init();
@@ -85,6 +91,8 @@ public:
 protected:
     // Logs "<format>" with the record's name through the XML UI manager and answers 0.
     INT Fail(const TCHAR* format);
+    // Whether value lies in low..high or is the undefined marker -9999; else 0 with the reason.
+    static UBOOL Within(const TCHAR* setting, INT value, INT low, INT high, FString& reason);
     void SetWnd(KtWnd* wnd) { m_pWnd = wnd; }
 
 private:

@@ -694,12 +694,6 @@ private:
     INT m_nReceivedMacroCount = 0;
     INT m_bMacroListComplete = 1;
     TArray<FMacroRecord> m_PendingMacros;
-    // Every quick-slot registration the server sent, by slot index, with its owner kind.
-    struct FShortcutRegistration {
-        KtItemInfo Info;
-        INT OwnerKind = -1;
-    };
-    TMap<INT, FShortcutRegistration> m_ShortcutRegistrations;
     KtOptionManager* m_pOptionManager = nullptr;
     KtConstantManager* m_pConstantManager = nullptr;
     INT m_nServerAgeLimit = 0;

@@ -258,7 +258,7 @@ INT KConsoleWnd::ExecuteShortcutCommand(const KtShortcutCommand& command) {
     Parse(*command.Command, u"nParam1=", param1);
     Parse(*command.Command, u"nParam2=", param2);
     KtParam param;
-    param.AddParam(u"Command", command.Command);
+    param.AddOutsideText(u"Command", command.Command);
     param.AddParam(u"Param1", param1);
     param.AddParam(u"Param2", param2);
     XMLUIManager::RaiseUIEvent(90, param.GetString());

@@ -44,8 +44,7 @@ void KConsoleWnd::ReceiveShortCutList() {
 
 void KConsoleWnd::AddShortCutItem(QxParamStack& Stack) {
     guard(KConsoleWnd::AddShortCutItem);
-    FShortcutRegistration registration;
-    KtItemInfo& info = registration.Info;
+    KtItemInfo info;
     INT owner = -1;
     // The registration's record starts without an id: a recipe slot keeps its class id at -1.
     info.ClassID = -1;
@@ -73,8 +72,6 @@ void KConsoleWnd::AddShortCutItem(QxParamStack& Stack) {
             info.ClassID = item->ClassID;
             CopyItemFields(info, *item);
         }
-        registration.OwnerKind = owner;
-        m_ShortcutRegistrations.Set(info.Reserved, registration);
         if (m_pShortcutItemManager) m_pShortcutItemManager->AddShortcutItem(info, owner);
         KtCoolTimeIcon* icon = nullptr;
         if (info.ReuseDelayShareGroupID != -1 && remaining != 0 && total != 0 &&
@@ -113,8 +110,6 @@ void KConsoleWnd::AddShortCutItem(QxParamStack& Stack) {
     }
     default: break;
     }
-    registration.OwnerKind = owner;
-    m_ShortcutRegistrations.Set(info.Reserved, registration);
     if (m_pShortcutItemManager) m_pShortcutItemManager->AddShortcutItem(info, owner);
     unguard;
 }

@@ -59,7 +59,7 @@ void KConsoleWnd::ReceiveShowTownMapPacket(QxParamStack& Stack) {
     const INT x = Stack.TopInt();
     const INT y = Stack.TopInt();
     KtParam param;
-    param.AddParam(u"TownMapName", name);
+    param.AddOutsideText(u"TownMapName", name);
     param.AddParam(u"UserPosX", x);
     param.AddParam(u"UserPosY", y);
     XMLUIManager::RaiseUIEvent(1770, param.GetString());

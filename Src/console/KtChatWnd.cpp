@@ -263,7 +263,7 @@ void KtChatWnd::AddWhisperName(const TCHAR* name) {
 
 void KtChatWnd::FillEditBox(const FString& text) {
     KtParam param;
-    param.AddParam(u"String", text);
+    param.AddOutsideText(u"String", text);
     XMLUIManager::RaiseUIEvent(FillEditEvent, param.GetString());
 }
 

@@ -217,10 +217,23 @@ INT KtItemWnd::GetIndexAt(INT x, INT y, INT extraX, INT extraY) const {
 // ---------------------------------------------------------------------------------------------
 // Layout and look
 
-void KtItemWnd::SetRow(INT rows) { m_nRows = rows; }
+void KtItemWnd::SetRow(INT rows) {
+    if (!IsGridWithinLimits(m_nColumns, rows)) {
+        GWarn->Logf(NAME_Warning, u"ItemWindow %s: %d rows of %d columns are outside the grid's limits (%d rows, %d cells); unchanged",
+                    *GetWindowName(), rows, m_nColumns, (INT)MaxRows, (INT)MaxCells);
+        return;
+    }
+    m_nRows = rows;
+}
 
 void KtItemWnd::SetCol(INT columns) {
-    if (columns >= 1) m_nColumns = columns;
+    if (columns < 1) return;
+    if (!IsGridWithinLimits(columns, m_nRows)) {
+        GWarn->Logf(NAME_Warning, u"ItemWindow %s: %d columns of %d rows are outside the grid's limits (%d columns, %d cells); unchanged",
+                    *GetWindowName(), columns, m_nRows, (INT)MaxColumns, (INT)MaxCells);
+        return;
+    }
+    m_nColumns = columns;
 }
 
 void KtItemWnd::UpdateScrollBar() {

@@ -17,6 +17,13 @@ class KWINDOW_API KtItemWnd : public KtScrollWnd {
 public:
     // Item sub type that a grid looks cool times up with for items (2 for skills).
     enum : INT { SUBTYPE_Skill = 2, SUBTYPE_Macro = 4 };
+    // The most columns, rows and cells (rows times columns) a grid shows, and the most items a
+    // definition may name: a grid paints each cell every frame.
+    enum : INT { MaxColumns = 64, MaxRows = 64, MaxCells = 512, MaxItems = 10000 };
+    // Whether columns by rows is a grid within those limits.
+    static bool IsGridWithinLimits(INT columns, INT rows) {
+        return columns >= 0 && columns <= MaxColumns && rows >= 0 && rows <= MaxRows && columns * rows <= MaxCells;
+    }
 
     KtItemWnd();
     KtItemWnd(INT columns, INT rows, INT ignored, INT cellSize, INT gapX, INT gapY);
@@ -64,6 +71,7 @@ public:
     INT GetSelectedNum() const;
     INT SwapItems(INT a, INT b);
     INT GetIndexAt(INT x, INT y, INT extraX, INT extraY) const;
+    // A grid beyond IsGridWithinLimits is refused with a log line and the grid stays as it was.
     void SetRow(INT rows);
     // A count below 1 is refused: the grid divides by it (a definition without one keeps 5).
     void SetCol(INT columns);

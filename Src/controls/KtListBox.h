@@ -33,6 +33,8 @@ class KWINDOW_API KtListBox : public KControl {
     DECLARE_CLASS(KtListBox, KControl, 0, KWindow)
 public:
     enum : INT { RowHeight = 12, SelectionColor = (INT)0xFF646464, SelectedTextColor = (INT)0xFFDCDCDC };
+    // The most rows a box keeps and the most it shows at once.
+    enum : INT { MaxRowLimit = 100000, MaxShownRows = 256 };
 
     // At most 100 rows, 10 shown.
     KtListBox();

@@ -21,6 +21,8 @@ class KWINDOW_API KtListCtrl : public KControl {
 public:
     // Bit 0 of the flags: no scroll bar.
     enum : INT { LF_NoScroll = 1 };
+    // The most records a list keeps and the most it shows at once (it paints each shown row).
+    enum : INT { MaxRecordLimit = 100000, MaxShownRecords = 256 };
 
     KtListCtrl();
     explicit KtListCtrl(INT flags);

@@ -51,7 +51,7 @@ FString NameOrEmpty(const TCHAR* name) { return name ? FString(name) : FString()
 
 }  // namespace
 
-KSystemMessageManager::~KSystemMessageManager() { m_Params.Empty(); }
+KSystemMessageManager::~KSystemMessageManager() { ClearParams(); }
 
 TCHAR KSystemMessageManager::ChooseParticle(TCHAR key, TCHAR last) {
     for (const FParticle& p : GParticles)
@@ -94,7 +94,20 @@ FString KSystemMessageManager::ReadParam(INT type, QxParamStack& stack) const {
 
 void KSystemMessageManager::AddSystemMessageParam(QxParamStack& stack) {
     const INT type = stack.TopInt();
-    m_Params.AddItem(ReadParam(type, stack));
+    KeepParam(ReadParam(type, stack));
+}
+
+void KSystemMessageManager::KeepParam(const FString& text) {
+    if (m_Params.Num() >= MaxParams) {
+        // A message names at most MaxParams parameters: the ones collected belong to a message
+        // that never ended, and would fill the next one's placeholders. They are dropped.
+        if (!m_bUnendedReported)
+            GWarn->Logf(NAME_Warning, u"System message: more than %d parameters without an end; the %d collected are dropped",
+                        (INT)MaxParams, m_Params.Num());
+        m_bUnendedReported = 1;
+        m_Params.Empty();
+    }
+    m_Params.AddItem(text);
 }
 
 void KSystemMessageManager::AddSystemMessageParam(const FString& param) {
@@ -130,7 +143,7 @@ void KSystemMessageManager::AddSystemMessageParam(const FString& param) {
         }
         default: break;
     }
-    m_Params.AddItem(result);
+    KeepParam(result);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -147,7 +160,7 @@ FString KSystemMessageManager::Substitute(const FString& text, KtParam* keys) co
             const INT p = (INT)text[i + 2] - u'1';
             if (p >= 0 && p < m_Params.Num() && m_Params(p).Len() > 0) {
                 out.Add(m_Params(p));
-                if (keys) keys->AddParam(FString::Printf(u"Param%d", p + 1), m_Params(p));
+                if (keys) keys->AddOutsideText(FString::Printf(u"Param%d", p + 1), m_Params(p));
             }
             last = p;
             i += 3;
@@ -190,7 +203,7 @@ void KSystemMessageManager::EndSystemMessageParam(QxParamStack& stack, BYTE retu
     KConsoleWnd* console = KModule().Console;
     if (asDialog && number == 0) {
         if (console) console->HideSystemDialogBox();
-        m_Params.Empty();
+        ClearParams();
         return;
     }
     KtParam keys;
@@ -200,7 +213,7 @@ void KSystemMessageManager::EndSystemMessageParam(QxParamStack& stack, BYTE retu
         // The line names the number; it is shown as a system notice (display type 0, the
         // notice colour).
         if (console) console->ShowSystemMessageText(*FString::Printf(UnknownFormat(), number), 0, FColor(0xFFB09B79));
-        m_Params.Empty();
+        ClearParams();
         return;
     }
     const FString text = Substitute(msg->Text, &keys);
@@ -219,7 +232,7 @@ void KSystemMessageManager::EndSystemMessageParam(QxParamStack& stack, BYTE retu
         console->PlaySystemMsgSound(*msg->Sound2);
         XMLUIManager::RaiseUIEvent(580, keys.GetString());
     }
-    m_Params.Empty();
+    ClearParams();
     unguard;
 }
 
@@ -232,11 +245,11 @@ void KSystemMessageManager::SetSystemMessageParam(QxParamStack& stack, TCHAR* ou
     if (count > left) count = left;
     for (INT i = 0; i < count; ++i) AddSystemMessageParam(stack);
     if (const FQxSystemMsgData* msg = FindMessage(number); msg && msg->Defined) CopyOut(out, Substitute(msg->Text, nullptr));
-    m_Params.Empty();
+    ClearParams();
 }
 
 void KSystemMessageManager::GetSystemMsgWithParamNumber(INT number, INT value, TCHAR* out) {
-    m_Params.AddItem(Number(value));
+    KeepParam(Number(value));
     QxParamStack stack(1);
     stack.PushBack(number);
     EndSystemMessageParam(stack, 1, out, 0);

@@ -22,6 +22,10 @@ public:
     // Characters of a composed message, the terminating zero included; output buffers given to
     // the manager hold at least this many.
     enum { MSG_BUFFER = 1024, MAX_MESSAGES = 3000 };
+    // The parameters one message can name ("$s1" to "$s9"). A parameter beyond them starts a
+    // new collection: the ones before belong to a message that never ended (logged once until
+    // the next message ends).
+    enum { MaxParams = 9 };
     // The line for a number without a message.
     static const TCHAR* UnknownFormat() { return u"\uC54C \uC218 \uC5C6\uB294 System Message format : %d"; }
 
@@ -51,7 +55,10 @@ public:
     // The collected parameters (an empty text is a parameter without text).
     INT GetParamCount() const { return m_Params.Num(); }
     const FString& GetParam(INT index) const { return m_Params(index); }
-    void ClearParams() { m_Params.Empty(); }
+    void ClearParams() {
+        m_Params.Empty();
+        m_bUnendedReported = 0;
+    }
 
     // The form of a particle key after a word ending in last; lastOrNone 0 means no word (the
     // fixed form). 0 when key is no particle key.
@@ -63,6 +70,9 @@ private:
     // Reads one parameter of a type from a stack (the type already popped).
     FString ReadParam(INT type, QxParamStack& stack) const;
     static void CopyOut(TCHAR* out, const FString& text);
+    // Collects one parameter, within MaxParams.
+    void KeepParam(const FString& text);
 
     TArray<FString> m_Params;
+    UBOOL m_bUnendedReported = 0;
 };

@@ -10,10 +10,6 @@ INT KtInventoryManager::ListOf(const ItemPacketData& item) {
     return LIST_Inventory;
 }
 
-KtInventoryManager::FItemList* KtInventoryManager::GetItemList(INT kind) {
-    return (kind >= 0 && kind < ListCount) ? &m_Lists[kind] : nullptr;
-}
-
 const KtInventoryManager::FItemList* KtInventoryManager::GetItemList(INT kind) const {
     return (kind >= 0 && kind < ListCount) ? &m_Lists[kind] : nullptr;
 }
@@ -26,7 +22,26 @@ INT KtInventoryManager::FindBy(INT kind, INT ItemPacketData::* field, INT value)
     return -1;
 }
 
-INT KtInventoryManager::FindItem(INT kind, INT serverID) const { return FindBy(kind, &ItemPacketData::ServerId, serverID); }
+ItemPacketData* KtInventoryManager::FirstWithServerID(INT kind, INT serverID) const {
+    const auto found = m_ByServerID[kind].find(serverID);
+    return found == m_ByServerID[kind].end() ? nullptr : found->second.First;
+}
+
+INT KtInventoryManager::FindItem(INT kind, INT serverID) const {
+    const FItemList* list = GetItemList(kind);
+    const ItemPacketData* record = list ? FirstWithServerID(kind, serverID) : nullptr;
+    if (!record) return -1;
+    return list->FindItemIndex(const_cast<ItemPacketData*>(record));
+}
+
+UBOOL KtInventoryManager::FindCarriedItem(INT serverID, ItemPacketData& out) const {
+    for (INT kind : {LIST_Inventory, LIST_Equip})
+        if (const ItemPacketData* record = FirstWithServerID(kind, serverID)) {
+            out = *record;
+            return 1;
+        }
+    return 0;
+}
 
 INT KtInventoryManager::FindItemByClassID(INT kind, INT classID) const {
     return FindBy(kind, &ItemPacketData::ClassId, classID);
@@ -65,27 +80,45 @@ INT KtInventoryManager::GetItemCount(INT classID) const {
 }
 
 void KtInventoryManager::Clear() {
-    for (FItemList& list : m_Lists) {
-        for (ItemPacketData* item : list) delete item;
-        list.Empty();
+    for (INT kind = 0; kind < ListCount; ++kind) {
+        for (ItemPacketData* item : m_Lists[kind]) delete item;
+        m_Lists[kind].Empty();
+        m_ByServerID[kind].clear();
     }
 }
 
 void KtInventoryManager::AddToList(INT kind, const ItemPacketData& item) {
-    m_Lists[kind].AddItem(new ItemPacketData(item));
+    ItemPacketData* record = new ItemPacketData(item);
+    m_Lists[kind].AddItem(record);
+    FServerIDEntry& entry = m_ByServerID[kind][record->ServerId];
+    if (entry.Count++ == 0) entry.First = record;
 }
 
 void KtInventoryManager::DeleteItem(INT kind, INT serverID) {
-    const INT index = FindItem(kind, serverID);
-    if (index == -1) return;
-    delete m_Lists[kind](index);
-    m_Lists[kind].Remove(index);
+    if (!GetItemList(kind)) return;
+    const auto found = m_ByServerID[kind].find(serverID);
+    if (found == m_ByServerID[kind].end()) return;
+    FItemList& list = m_Lists[kind];
+    const INT index = list.FindItemIndex(found->second.First);
+    check(index != -1);
+    delete list(index);
+    list.Remove(index);
+    if (--found->second.Count == 0) {
+        m_ByServerID[kind].erase(found);
+        return;
+    }
+    // Another record has the id (a server that sent it twice): the next one becomes the first.
+    for (INT i = index; i < list.Num(); ++i)
+        if (list(i)->ServerId == serverID) {
+            found->second.First = list(i);
+            return;
+        }
+    check(0);
 }
 
 void KtInventoryManager::UpdateList(INT kind, INT movedFrom, const ItemPacketData& item) {
-    const INT index = FindItem(kind, item.ServerId);
-    if (index != -1) {
-        *m_Lists[kind](index) = item;
+    if (ItemPacketData* record = FirstWithServerID(kind, item.ServerId)) {
+        *record = item;
         return;
     }
     DeleteItem(movedFrom, item.ServerId);

@@ -4,11 +4,15 @@
 // belongs to the equipment list when it is worn, else to the quest list when its item type is
 // 3, else to the inventory list. Items keep the order in which they came; removal keeps the
 // order of the rest. The console makes the one manager with the client game data store.
+// Each list keeps an index from server id to its first record, so that a packet's look-up by
+// server id costs the same however many items the player carries.
 #pragma once
 
 #include "ItemPacketData.h"
 #include "KWindowApi.h"
 #include "TArray.h"
+
+#include <unordered_map>
 
 class KtItem;
 
@@ -29,8 +33,8 @@ public:
     // The list that a record belongs to.
     static INT ListOf(const ItemPacketData& item);
 
-    // The list of that kind, or null.
-    FItemList* GetItemList(INT kind);
+    // The list of that kind, or null. The lists change only through the manager, which keeps
+    // their server-id index.
     const FItemList* GetItemList(INT kind) const;
     INT GetInvenItemCount() const { return m_Lists[LIST_Inventory].Num(); }
     INT GetQuestItemCount() const { return m_Lists[LIST_Quest].Num(); }
@@ -53,9 +57,7 @@ public:
     UBOOL GetEquipItem(INT index, ItemPacketData& out) const { return GetItem(LIST_Equip, index, out); }
     // The record of a carried or worn item (the inventory list, then the equipment list) by its
     // server id; false, and out untouched, when neither holds it.
-    UBOOL FindCarriedItem(INT serverID, ItemPacketData& out) const {
-        return GetInvenItem(FindInvenItem(serverID), out) || GetEquipItem(FindEquipItem(serverID), out);
-    }
+    UBOOL FindCarriedItem(INT serverID, ItemPacketData& out) const;
     // An item made from that record, which the caller deletes; null when neither list holds it.
     KtItem* MakeCarriedItem(INT serverID) const;
     // The server id of the first record of the class in the inventory, equipment, then quest
@@ -89,8 +91,16 @@ public:
 private:
     // The index of the first record of the list whose field holds the value; -1 when none.
     INT FindBy(INT kind, INT ItemPacketData::* field, INT value) const;
+    // The first record of the list with that server id, or null (kind already checked).
+    ItemPacketData* FirstWithServerID(INT kind, INT serverID) const;
     void AddToList(INT kind, const ItemPacketData& item);
     void UpdateList(INT kind, INT movedFrom, const ItemPacketData& item);
 
+    // A list's records by server id: the first record with the id, and how many have it.
+    struct FServerIDEntry {
+        ItemPacketData* First = nullptr;
+        INT Count = 0;
+    };
     FItemList m_Lists[ListCount];
+    std::unordered_map<INT, FServerIDEntry> m_ByServerID[ListCount];
 };

@@ -139,7 +139,10 @@ void KtShortcutItemManager::RequestDelete(INT slot) {
 UBOOL KtShortcutItemManager::AddShortcutItem(KtItemInfo& info, INT ownerKind) {
     guard(KtShortcutItemManager::AddShortcutItem);
     const INT slot = info.Reserved;
-    if (!IsSlot(slot)) return 0;
+    if (!IsSlot(slot)) {
+        GWarn->Logf(NAME_Warning, u"Quick slots: a registration for slot %d is outside 0 to %d; dropped", slot, (INT)SlotCount - 1);
+        return 0;
+    }
     FShortcutItemInfo* pShortcutItemInfo = m_Slots[slot];
     check(pShortcutItemInfo);
     KtShortCutItem* pShortcutItem = pShortcutItemInfo->m_pShortcutItem;

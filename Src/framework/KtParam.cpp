@@ -54,8 +54,18 @@ UBOOL KtParam::Parse(const TCHAR* text, const TCHAR* key, FString& value) {
     // An empty key would match at every position; it names no pair.
     if (!text || !key || !*key) return 0;
     const INT keyLen = appStrlen(key);
-    const TCHAR* at = appStrfind(text, key);
-    while (at && at[keyLen] != '=') at = appStrfind(at + keyLen, key);
+    // A wrapped value is opaque: a "key=" that a text from outside carries inside its value is
+    // never taken for a pair, wherever that value stands.
+    const TCHAR* at = nullptr;
+    UBOOL wrapped = 0;
+    for (const TCHAR* p = text; *p && !at; ++p) {
+        if (wrapped) {
+            if (*p == WrapChar) wrapped = 0;
+            continue;
+        }
+        if (appStrnicmp(p, key, keyLen) == 0 && p[keyLen] == '=') at = p;
+        else if (*p == '=' && p[1] == WrapChar) wrapped = 1, ++p;
+    }
     if (!at) return 0;
 
     const TCHAR* v = at + keyLen + 1;

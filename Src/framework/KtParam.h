@@ -31,12 +31,14 @@ public:
     void AddParam(const FString& key, const TCHAR* value) { AddParam(key, FString(value)); }
     void AddParam(const FString& key, const FINT64& value);
     void AddParam(const FString& key, SQWORD value);
-    // A text from outside (another player's line, a server's text), written as the last pair by
-    // the caller: each wrap character becomes a blank, so that the text cannot end its own value
-    // early, and, coming after the caller's own keys, a "key=" inside it is never found first.
+    // A text from outside (another player's line, a server's text): each wrap character becomes
+    // a blank, so that the text cannot end its own value early; Parse never looks inside a
+    // wrapped value, so a "key=" inside it is never found. Every text from outside is written
+    // through this one writer.
     void AddOutsideText(const FString& key, const FString& text);
 
-    // Finds the first occurrence of key that is followed directly by "=" and copies its value
+    // Finds the first occurrence of key that is followed directly by "=" and stands outside every
+    // wrapped value, and copies its value
     // (at most MaxValueLength characters). Answers 1 when found, also for an empty value; on 0
     // the output is left as it was.
     static UBOOL Parse(const TCHAR* text, const TCHAR* key, FString& value);

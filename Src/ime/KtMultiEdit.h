@@ -17,6 +17,8 @@ class UTexture;
 class KWINDOW_API KtMultiEdit : public KControl {
     DECLARE_CLASS(KtMultiEdit, KControl, 0, KWindow)
 public:
+    // The most rows an editor keeps and the most it shows at once.
+    enum : INT { MaxRowLimit = 10000, MaxShownRows = 256 };
     enum : INT {
         CaretTimerID = 0xFA0D05, CaretInterval = 500, LineGap = 2,
         UpButtonID = (INT)0xF0F01409, DownButtonID = (INT)0xF0F01410, SliderID = (INT)0xF0F01411,

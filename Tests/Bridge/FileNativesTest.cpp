@@ -130,6 +130,82 @@ TEST_F(FileNativesTest, IniValuesAreReadAndWrittenThroughTheCache) {
     EXPECT_EQ(ReadGameFile("System/New.ini").find("Level=5") != std::string::npos, true);
 }
 
+// The ini natives write settings only: a file that is no ".ini" file of the system folder (a
+// game-data table, a file of a sub-folder) is refused with a line and left as it was, so the
+// next start still reads its tables.
+TEST_F(FileNativesTest, IniNativesTakeOnlyIniFilesOfTheSystemFolder) {
+    WriteGameFile("System/GameData/Item.json", "[]");
+    WriteGameFile("System/Notes.txt", "notes");
+    WriteGameFile("System/Sub/Deep.ini", "[Game]\nLevel=3\n");
+    struct Case {
+        const TCHAR* File;
+        const char* Path;  // under the game folder; its bytes stay as they were
+        const char* Bytes;
+    } refused[] = {
+        {u"GameData\\Item.json", "System/GameData/Item.json", "[]"},
+        {u"GameData/Item.json", "System/GameData/Item.json", "[]"},
+        {u"Notes.txt", "System/Notes.txt", "notes"},
+        {u"Sub\\Deep.ini", "System/Sub/Deep.ini", "[Game]\nLevel=3\n"},
+        {u".ini", nullptr, nullptr},
+        {u"Test.ini.json", nullptr, nullptr},
+    };
+    for (const Case& c : refused) {
+        const FString file(c.File);
+        for (const TCHAR* native : {u"SetINIString", u"SetINIInt", u"RefreshINI"}) {
+            Log->ExpectLine(FString(native) + u": refused the file name \"" + file + u"\" (only .ini files of the system folder)");
+            FScriptCall call;
+            if (!FString(native).Equals(u"RefreshINI")) call.Value(FString(u"Game")).Value(FString(u"Level"));
+            if (FString(native).Equals(u"SetINIString")) call.Value(FString(u"x"));
+            if (FString(native).Equals(u"SetINIInt")) call.Value(7);
+            call.Value(file);
+            Invoke(Script, native, call, nullptr);
+        }
+        INT level = 9;
+        FScriptCall get;
+        get.Value(FString(u"Game")).Value(FString(u"Level")).OutRef(level).Value(file);
+        FScriptResult result(ST_Bool);
+        Log->ExpectLine(FString(u"GetINIInt: refused the file name \"") + file + u"\"");
+        Invoke(Script, u"GetINIInt", get, &result);
+        EXPECT_EQ(Text(result), "false") << file.ToUtf8();
+        EXPECT_EQ(level, 9) << file.ToUtf8();
+        if (GConfig) GConfig->Flush(0);
+        if (c.Path) {
+            EXPECT_EQ(ReadGameFile(c.Path), c.Bytes) << file.ToUtf8();
+        }
+    }
+    EXPECT_EQ(Log->Count(u"(only .ini files of the system folder)"), 4 * 6);
+}
+
+// BeginReplay takes the file check of the other file natives: a replay of the replay folder or
+// a file of the system folder; a name that leaves the game folder is refused with a line and
+// the replay manager is not called.
+TEST_F(FileNativesTest, BeginReplayRefusesANameOutsideTheGameFolder) {
+    struct Case {
+        const TCHAR* File;
+        bool Taken;
+    } cases[] = {
+        {u"..\\REPLAY\\R0000001.QxR", true},
+        {u"../REPLAY/R0000002.QxR", true},
+        {u"R0000003.QxR", true},
+        {u"..\\..\\Other\\R.QxR", false},
+        {u"..\\REPLAY\\..\\..\\R.QxR", false},
+        {u"..\\REPLAY\\", false},
+        {u"C:\\Game\\REPLAY\\R.QxR", false},
+        {u"/tmp/R.QxR", false},
+        {u"..\\System\\R.QxR", false},
+    };
+    for (const Case& c : cases) {
+        World->ReplayManager.Log.Clear();
+        if (!c.Taken) Log->ExpectLine(FString(u"BeginReplay: refused the file name \"") + c.File + u"\"");
+        Call(Script, u"BeginReplay", {FScriptValue::String(c.File), FScriptValue::Int(1), FScriptValue::Int(2)});
+        ASSERT_EQ(World->ReplayManager.Log.Lines.Num(), c.Taken ? 1 : 0) << FString(c.File).ToUtf8();
+        if (c.Taken) {
+            EXPECT_EQ(World->ReplayManager.Log.Lines(0).ToUtf8(), (FString(u"OnPublicLoad ") + c.File + u" 1,2").ToUtf8());
+        }
+    }
+    EXPECT_EQ(Log->Count(u"BeginReplay: refused the file name"), 6);
+}
+
 TEST_F(FileNativesTest, ReplaysStartThroughTheReplayManagerAndFilesAreErasedByTheirBaseName) {
     Call(Script, u"BeginReplay", {FScriptValue::String(u"..\\REPLAY\\R0000001.QxR"), FScriptValue::Int(1), FScriptValue::Int(2)});
     Call(Script, u"BeginPlay", {});

@@ -3,6 +3,7 @@
 // the chat commands by number, the builder commands and their authority, and the received
 // chat lines' colours.
 #include "ChatWndFixture.h"
+#include "KtParam.h"
 
 #include "AppTime.h"
 #include "EngineGlobals.h"
@@ -168,6 +169,17 @@ TEST_F(ChatWndTest, TheEditBoxCodesBrowseTheWhisperNames) {
     EXPECT_EQ(Events(560), expected);
     // Another child's notification is not the chat window's.
     EXPECT_EQ(Chat->DispatchWndMsg(KWM_NOTIFY, 0x1502, 3), 0);
+}
+
+// A whisper name is another player's text: its wrap characters cannot end the edit box's text
+// early, and a key inside it is not a key of the event.
+TEST_F(ChatWndTest, AWhisperNameWithWrapCharactersFillsTheEditBoxAsOneText) {
+    Chat->AddWhisperName(u"Ysolde\x7F Cmd=\x7Fquit");
+    Clear();
+    Chat->DispatchWndMsg(KWM_NOTIFY, KtChatWnd::ChatEditBoxID, 3);
+    EXPECT_EQ(Events(560), (std::vector<std::string>{"OnEvent(560, \"String=\x7F\"Ysolde  Cmd= quit \x7F\")"}));
+    FString cmd(u"none");
+    EXPECT_FALSE(KtParam::Parse(*FString::FromUtf8(Events(560)[0].c_str()), u"Cmd", cmd));
 }
 
 // ---------------------------------------------------------------------------------------------

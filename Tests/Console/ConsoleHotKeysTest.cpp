@@ -3,6 +3,7 @@
 // quick-slot entries, target cancel, the option switch and the camera values; and the fog
 // bands that the options update.
 #include "ConsoleScriptedTest.h"
+#include "KtParam.h"
 
 #include "ConsoleSlotRecords.h"
 
@@ -66,6 +67,23 @@ TEST_F(ConsoleHotKeyTest, CommandsOfAnotherStateTakeTheKeyAndUnknownTextsGoToThe
     // The keyword is matched without regard to case, and a matching state runs it.
     EXPECT_EQ(Run(u"LOGINSTATE", u"setgamingstate"), 1);
     EXPECT_TRUE(Console->GetUIState().Equals(u"GAMINGSTATE"));
+}
+
+// A binding's command text comes from the key-binding file: its wrap characters cannot end its
+// value, so the scripts read the console's own Param1 and Param2, not the ones inside it.
+TEST_F(ConsoleHotKeyTest, ACommandTextWithWrapCharactersCannotForgeTheParameters) {
+    Listen({90});
+    EXPECT_EQ(Run(u"OpenBag\x7F Param2=77 Param1=\x7F" u"5"), 1);
+    const std::vector<std::string> events = TakeEvents();
+    EXPECT_EQ(events, (std::vector<std::string>{"OnEvent(90, \"Command=\x7FOpenBag  Param2=77 Param1= 5\x7F Param1=-1 Param2=-1\")"}));
+    ASSERT_EQ(events.size(), 1u);
+    const std::string text = events[0].substr(13, events[0].size() - 15);
+    const KtParam param(FString::FromUtf8(text.c_str()));
+    INT param1 = 0, param2 = 0;
+    EXPECT_TRUE(param.GetValue(u"Param1", param1));
+    EXPECT_TRUE(param.GetValue(u"Param2", param2));
+    EXPECT_EQ(param1, -1);
+    EXPECT_EQ(param2, -1);
 }
 
 TEST_F(ConsoleHotKeyTest, TabLeavesTheFocusToATabOrderOnlyInGameAndElseOpensTheInventory) {

@@ -2,6 +2,7 @@
 // keys in their order and raises its UI event for the scripts; after shut-down a packet raises
 // nothing.
 #include "ConsoleWorld.h"
+#include "KtParam.h"
 
 #include "TestScript.h"
 #include "UUIScript.h"
@@ -75,6 +76,27 @@ TEST_F(ConsolePacketsTest, EachPacketRaisesItsEventWithItsKeysInOrder) {
         ASSERT_EQ(calls.Num(), 1);
         EXPECT_EQ(calls(0).ToUtf8(), c.Event.ToUtf8());
     }
+}
+
+// The town-map name is the server's text: a wrap character in it cannot end the name early, and
+// the scripts read the packet's own position, not one written inside the name.
+TEST_F(ConsolePacketsTest, ATownMapNameWithWrapCharactersCannotForgeThePosition) {
+    QxParamStack townMap;
+    townMap.PushBack(u"Quay\x7F UserPosX=999 UserPosY=\x7F" u"7");
+    townMap.PushBack(120);
+    townMap.PushBack(-48);
+    UTestScript::Reset();
+    Console->ReceiveShowTownMapPacket(townMap);
+    const TArray<FString> calls = UTestScript::CallTexts();
+    ASSERT_EQ(calls.Num(), 1);
+    const FString text = FString(u"TownMapName=") + W + u"Quay  UserPosX=999 UserPosY= 7" + W + u" UserPosX=120 UserPosY=-48";
+    EXPECT_EQ(calls(0).ToUtf8(), (FString(u"OnEvent(1770, \"") + text + u"\")").ToUtf8());
+    const KtParam param(text);
+    INT x = 0, y = 0;
+    EXPECT_TRUE(param.GetValue(u"UserPosX", x));
+    EXPECT_TRUE(param.GetValue(u"UserPosY", y));
+    EXPECT_EQ(x, 120);
+    EXPECT_EQ(y, -48);
 }
 
 TEST_F(ConsolePacketsTest, PacketAfterShutDownRaisesNothingAndMakesNoManager) {

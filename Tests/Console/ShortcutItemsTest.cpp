@@ -106,6 +106,27 @@ TEST_F(ShortcutItemsTest, ARegisteredSkillFillsItsSlotWithPageAndPosition) {
     EXPECT_EQ(Events(), std::vector<std::string>{"OnEvent(630, \"ShortcutID=25\")"});
 }
 
+// Registrations outside the hundred and twenty slots are dropped, each with a line, and nothing
+// of them is kept anywhere, however many come; a slot registered again and again holds the last
+// registration only.
+TEST_F(ShortcutItemsTest, ARegistrationOutsideTheSlotsIsDroppedAndKeptNowhere) {
+    Log->ExpectLine(u"is outside 0 to 119; dropped");
+    for (INT i = 0; i < 20000; ++i) Register({3, 120 + i % 1000, 12, 1});
+    EXPECT_EQ(Log->Count(u"Quick slots: a registration for slot"), 20000);
+    for (INT slot = 0; slot < KtShortcutItemManager::SlotCount; ++slot) {
+        const KtShortCutItem* item = Slots().GetShortcutItem(slot);
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->IsUsed()) << slot;
+    }
+    EXPECT_TRUE(Events().empty());
+    // The same slot registered again and again holds the last registration only.
+    for (INT level = 1; level <= 500; ++level) Register({2, 25, 101, level, 0, 1});
+    const KtShortCutItem* item = Slots().GetShortcutItem(25);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Level, 500);
+    EXPECT_EQ(Events().size(), 500u);
+}
+
 TEST_F(ShortcutItemsTest, RegistrationsOfEachKind) {
     // An action, a recipe and a kind of no meaning are kept; a player's item that the inventory
     // does not hold is dropped without an event.
@@ -125,7 +146,10 @@ TEST_F(ShortcutItemsTest, RegistrationsOfEachKind) {
 TEST_F(ShortcutItemsTest, SlotIndexesOutsideTheBarAreRefused) {
     for (INT slot : {-1, 120, -120, 0x7FFFFFFF}) {
         SCOPED_TRACE(slot);
+        const FString line = FString::Printf(u"Quick slots: a registration for slot %d is outside 0 to 119; dropped", slot);
+        Log->ExpectLine(line);
         Register({2, slot, 101, 1, 0, 1});
+        EXPECT_EQ(Log->Count(line), 1);
         EXPECT_EQ(Slots().GetShortcutItem(slot), nullptr);
         EXPECT_EQ(Slots().GetShortcutDelay(slot), nullptr);
         EXPECT_FALSE(Slots().DeleteShortcutItem(slot));

@@ -90,6 +90,49 @@ TEST_F(ItemWndTest, RowsFollowTheItemsAndTheSliderShowsOnlyWhenTheyDoNotFit) {
     EXPECT_EQ(grid->GetTotalRows(), 3);
 }
 
+// Counts the painted tiles of a texture in a paint's text.
+size_t CountOf(const std::string& text, const std::string& needle) {
+    size_t n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
+
+// A script's row or column count beyond the grid's limits (64 rows, 64 columns, 512 cells) is
+// refused with a line; the grid keeps its numbers and paints its real cells, one background
+// tile each.
+TEST_F(ItemWndTest, ARowOrColumnCountBeyondTheLimitsIsRefusedAndTheGridPaintsItsRealCells) {
+    UTexture::Declare(u"Grid.Cell.Back", 32, 32);
+    KtItemWnd* grid = Make(5, 2);
+    grid->SetBackgroundTexture(u"Grid.Cell.Back", 32, 32);
+    EXPECT_EQ(CountOf(Paint(), "tex=Grid.Cell.Back"), 10u);
+    struct Case {
+        bool Rows;
+        INT Count;
+        const char* Line;
+    } cases[] = {
+        {true, 100000000, "ItemWindow Bag: 100000000 rows of 5 columns are outside the grid's limits (64 rows, 512 cells); unchanged"},
+        {true, -1, "ItemWindow Bag: -1 rows of 5 columns are outside the grid's limits (64 rows, 512 cells); unchanged"},
+        {true, 64 * 2, "ItemWindow Bag: 128 rows of 5 columns are outside the grid's limits (64 rows, 512 cells); unchanged"},
+        {false, 1000000, "ItemWindow Bag: 1000000 columns of 2 rows are outside the grid's limits (64 columns, 512 cells); unchanged"},
+        {false, 2147483647, "ItemWindow Bag: 2147483647 columns of 2 rows are outside the grid's limits (64 columns, 512 cells); unchanged"},
+    };
+    for (const Case& c : cases) {
+        Log->ExpectLine(FString::FromUtf8(c.Line));
+        if (c.Rows) grid->SetRow(c.Count);
+        else grid->SetCol(c.Count);
+        EXPECT_EQ(Log->Count(FString::FromUtf8(c.Line)), 1) << c.Line;
+        EXPECT_EQ(grid->GetRow(), 2) << c.Line;
+        EXPECT_EQ(grid->GetCol(), 5) << c.Line;
+        EXPECT_EQ(CountOf(Paint(), "tex=Grid.Cell.Back"), 10u) << c.Line;
+    }
+    // Within the limits the grid takes them: 8 by 64 is 512 cells.
+    grid->SetRow(64);
+    grid->SetCol(8);
+    EXPECT_EQ(grid->GetRow(), 64);
+    EXPECT_EQ(grid->GetCol(), 8);
+    EXPECT_EQ(CountOf(Paint(), "tex=Grid.Cell.Back"), 512u);
+}
+
 TEST_F(ItemWndTest, TheHitTestGivesTheFarEdgeToTheLastCell) {
     KtItemWnd* grid = Make();
     struct Case {

@@ -108,3 +108,51 @@ TEST(InventoryManagerTest, SumsAndLookupsReadTheirListsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ten thousand items, then packets that change, move and remove some of them by server id:
+// each lands on the record of its id (the first one when a server sent an id twice), the rest
+// keep their order, and a removed id is found no more.
+TEST(InventoryManagerTest, LookupsByServerIDHoldWithManyItemsAndRepeatedIDs) {
+    KtInventoryManager m;
+    for (INT id = 1; id <= 10000; ++id) m.UpdateItem(1, Rec(0, id, 100 + id % 7, id));
+    m.UpdateItem(1, Rec(0, 5000, 9, 77));  // the id again: a second record after the others
+    ASSERT_EQ(m.GetInvenItemCount(), 10001);
+    EXPECT_EQ(m.FindInvenItem(1), 0);
+    EXPECT_EQ(m.FindInvenItem(10000), 9999);
+    EXPECT_EQ(m.FindInvenItem(5000), 4999);
+    EXPECT_EQ(m.FindInvenItem(10001), -1);
+
+    m.UpdateItem(2, Rec(0, 9000, 106, 1));       // in place
+    m.UpdateItem(2, Rec(0, 9001, 106, 1, 1));    // worn: moves to the equipment list
+    m.UpdateItem(3, Rec(0, 5000, 0, 0));         // the first record of 5000 goes
+    ItemPacketData found;
+    ASSERT_TRUE(m.FindCarriedItem(9000, found));
+    EXPECT_EQ(found.Count, 1);
+    ASSERT_TRUE(m.FindCarriedItem(9001, found));
+    EXPECT_EQ(found.Equipped, 1);
+    EXPECT_EQ(m.FindEquipItem(9001), 0);
+    EXPECT_EQ(m.FindInvenItem(9001), -1);
+    // The second record of 5000 is now the first, at the end of the list.
+    EXPECT_EQ(m.FindInvenItem(5000), m.GetInvenItemCount() - 1);
+    ASSERT_TRUE(m.FindCarriedItem(5000, found));
+    EXPECT_EQ(found.Count, 77);
+    m.UpdateItem(3, Rec(0, 5000, 0, 0));
+    EXPECT_EQ(m.FindInvenItem(5000), -1);
+    EXPECT_FALSE(m.FindCarriedItem(5000, found));
+    EXPECT_EQ(m.GetInvenItemCount(), 9998);
+    // The order of the rest: 1 to 10000 without 5000 and 9001.
+    const KtInventoryManager::FItemList* list = m.GetItemList(KtInventoryManager::LIST_Inventory);
+    INT expected = 1;
+    for (INT i = 0; i < list->Num(); ++i, ++expected) {
+        if (expected == 5000 || expected == 9001) ++expected;
+        ASSERT_EQ((*list)(i)->ServerId, expected) << i;
+    }
+    m.Clear();
+    EXPECT_EQ(m.FindInvenItem(1), -1);
+    m.UpdateItem(1, Rec(0, 1, 100, 1));
+    EXPECT_EQ(m.FindInvenItem(1), 0);
+}
+
+}  // namespace

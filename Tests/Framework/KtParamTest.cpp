@@ -60,6 +60,29 @@ TEST_F(KtParamTest, AnOutsideTextIsOneWrappedValueWithoutWrapCharacters) {
     EXPECT_TRUE(msg.Equals(TEXT("a  ColorR=1 ")));
 }
 
+// A key inside a wrapped value is never a pair, wherever the value stands: an outside text
+// written before the real keys cannot give them forged values.
+TEST_F(KtParamTest, AKeyInsideAWrappedValueIsNeverFound) {
+    struct Case {
+        const char* what;
+        FString text;
+        const TCHAR* key;
+        const char* found;  // null: not found
+    } cases[] = {
+        {"outside text first", FString(TEXT("Name=")) + W + TEXT("x UserPosX=99 ") + W + TEXT(" UserPosX=5"), TEXT("UserPosX"), "5"},
+        {"only inside", FString(TEXT("Name=")) + W + TEXT("UserPosX=99") + W, TEXT("UserPosX"), nullptr},
+        {"two wrapped values", FString(TEXT("A=")) + W + TEXT("B=1") + W + TEXT(" B=") + W + TEXT("2") + W, TEXT("B"), "2"},
+        {"bare values still match inside keys", FString(TEXT("ServerID=5 ID=7")), TEXT("ID"), "5"},
+        {"an unclosed wrap hides the rest", FString(TEXT("A=")) + W + TEXT("x B=1"), TEXT("B"), nullptr},
+    };
+    for (const Case& c : cases) {
+        FString value(TEXT("untouched"));
+        const UBOOL found = KtParam::Parse(*c.text, c.key, value);
+        EXPECT_EQ(found != 0, c.found != nullptr) << c.what;
+        EXPECT_EQ(value.ToUtf8(), c.found ? c.found : "untouched") << c.what;
+    }
+}
+
 TEST_F(KtParamTest, SixtyFourBitHalves) {
     struct Case {
         SQWORD value;

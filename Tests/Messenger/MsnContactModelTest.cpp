@@ -50,6 +50,33 @@ TEST(MsnContactModelTest, ListOrderOnlineFirstThenNamesNewcomersBeforeEquals) {
     EXPECT_EQ(Order(fl), "zz@x,num@x,amy2@x,amy@x,zed@x");
 }
 
+// Thousands of contacts with escaped nicknames land in list order (online first, then by the
+// decoded nickname, a newcomer before its equals), exactly as sorting the list afterwards
+// gives; the key kept for the order follows a new nickname.
+TEST(MsnContactModelTest, ManyContactsLandInOrderByTheirKeptSortKeys) {
+    FriendList fl(FriendList::BIT_FL);
+    std::vector<std::string> accounts;
+    for (INT i = 0; i < 20000; ++i) {
+        const INT n = (i * 7919) % 20000;
+        const FString account = FString::Printf(u"c%d@x", i);
+        // Percent escapes, letters of both cases, digits, and many equal nicknames.
+        const FString nickname = FString::Printf(u"%%41%s%%20n%d", (n % 3) ? u"b" : u"B", n % 500);
+        fl.AddFriend(Contact(*account, *nickname, (n % 4) ? u"FLN" : u"NLN"));
+    }
+    ASSERT_EQ(fl.Num(), 20000);
+    for (INT i = 1; i < fl.Num(); ++i) ASSERT_LE(CompareFriend(*fl.GetFriend(i - 1), *fl.GetFriend(i)), 0) << i;
+    const std::string order = Order(fl);
+    fl.Sort();
+    EXPECT_EQ(Order(fl), order);
+
+    MsnFriend renamed(u"r@x", u"%7Azz");
+    EXPECT_TRUE(renamed.GetSortKey().Equals(u"zzz"));
+    renamed.SetNickname(u"%41");
+    EXPECT_TRUE(renamed.GetSortKey().Equals(u"a"));
+    // After the 5000 online contacts; "a" is a prefix of every offline nickname, so first of them.
+    EXPECT_EQ(fl.AddFriend(renamed), 5000);
+}
+
 TEST(MsnContactModelTest, AKnownAccountInAnyLetterCaseIsUpdatedInPlace) {
     FriendList fl(FriendList::BIT_FL);
     MsnFriend grouped = Contact(u"Kim@Mail.example", u"Kim", u"FLN");

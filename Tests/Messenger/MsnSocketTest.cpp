@@ -193,15 +193,54 @@ TEST_F(MsnSocketTest, APayloadCountIsBoundedAndAMissingOneRefused) {
     EXPECT_EQ(Log->Count(u"is read as its first 4159"), 1);
 }
 
-TEST_F(MsnSocketTest, ALineWithoutAnEndStopsAtTheBufferSize) {
+// A line longer than the receive limit is dropped up to its line feed with one line: its tail
+// never reads as a command, and the next line is read whole.
+TEST_F(MsnSocketTest, AnOverLongLineIsDroppedUpToItsLineFeedAndTheNextLineIsRead) {
     FLoopbackListener peer;
     ConnectTo(peer);
     ReadOnNotice = false;
-    ASSERT_TRUE(peer.Write(std::string(5000, 'a') + "\r\n"));
+    struct Case {
+        const char* what;
+        std::string line;
+    } cases[] = {
+        {"nickname ending in a sign-out", "NLN NLN a@b.c " + std::string(5000, 'n') + "OUT\r"},
+        {"a conversation invitation in the tail", "ILN 9 NLN a@b.c " + std::string(4159, 'n') + "RNG 1 10.0.0.9:1863 CKI x a@b.c A"},
+        {"one byte over", std::string(4159, 'x') + "\r"},
+    };
+    Log->ExpectLine(u"Messenger: a line longer than 4159 bytes is dropped up to its line feed");
+    INT dropped = 0;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(peer.Write(c.line + "\n" + "CHG 5 NLN\r\n")) << c.what;
+        PumpSocketsFor(20);
+        EXPECT_EQ(Conn.ReadLine(), 11) << c.what;
+        EXPECT_EQ(Conn.GetReceivedText().ToUtf8(), "CHG 5 NLN\r\n") << c.what;
+        EXPECT_EQ(Log->Count(u"is dropped up to its line feed"), ++dropped) << c.what;
+    }
+    // A line of exactly the limit, its line feed included, is read.
+    ASSERT_TRUE(peer.Write(std::string(4157, 'y') + "\r\n"));
     PumpSocketsFor(20);
     EXPECT_EQ(Conn.ReadLine(), 4159);
-    EXPECT_EQ(Conn.ReadLine(), 5002 - 4159);
-    EXPECT_EQ(Conn.GetReceivedText().Right(2), FString(u"\r\n"));
+    EXPECT_EQ(Log->Count(u"is dropped up to its line feed"), dropped);
+}
+
+// A line that never ends is dropped at the limit as it arrives: one line in the log, nothing of
+// it kept, and the first line after its line feed reads whole.
+TEST_F(MsnSocketTest, ALineThatNeverEndsIsDroppedAsItArrives) {
+    FLoopbackListener peer;
+    ConnectTo(peer);
+    Log->ExpectLine(u"Messenger: a line longer than 4159 bytes is dropped up to its line feed");
+    const std::string chunk(65536, 'z');
+    for (INT i = 0; i < 64; ++i) {
+        const size_t before = Reads.size();
+        ASSERT_TRUE(peer.Write(chunk));
+        ASSERT_TRUE(PumpSocketsUntil([&] { return Reads.size() > before; }));
+    }
+    EXPECT_TRUE(Lines.empty());
+    EXPECT_EQ(Log->Count(u"is dropped up to its line feed"), 1);
+    ASSERT_TRUE(peer.Write("OUT\r\nCHG 5 NLN\r\n"));
+    ASSERT_TRUE(PumpUntilLines(1));
+    EXPECT_EQ(Lines[0].ToUtf8(), "CHG 5 NLN\r\n");
+    EXPECT_EQ(Log->Count(u"is dropped up to its line feed"), 1);
 }
 
 TEST_F(MsnSocketTest, AShortOrFailedSendIsReported) {

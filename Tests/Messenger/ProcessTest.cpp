@@ -16,6 +16,7 @@ public:
     ~FRecordingSession() override { m_Calls.push_back("deleted"); }
 
     std::function<void()> OnClosedDo;
+    static INT Count(const FString& text) { return PayloadCount(text); }
 
 protected:
     void OnConnected() override { m_Calls.push_back("connected"); }
@@ -175,8 +176,7 @@ TEST_F(ProcessTest, APayloadIsReadWholeAndTheNextLineFromItsStart) {
          {"notify MSG", "payload of a: \xEC\x95\x88\xEB\x85\x95", "notify OUT"}},
         {"empty", {"MSG a N 0\r\nOUT\r\n"}, nullptr, {"notify MSG", "payload of a: ", "notify OUT"}},
         {"no count", {"MSG a N\r\nOUT\r\n"}, "without its payload byte count", {"notify MSG", "notify OUT"}},
-        {"above the buffer", {"MSG a N 5000\r\n" + big.substr(0, 3000), big.substr(3000) + "OUT\r\n"},
-         "a payload of 5000 bytes keeps its first 4159",
+        {"at the limit", {"MSG a N 4159\r\n" + big.substr(0, 3000), big.substr(3000, 1159) + "OUT\r\n"}, nullptr,
          {"notify MSG", "payload of a: 4159 bytes of z", "notify OUT"}},
     };
     for (const FCase& c : cases) {
@@ -195,6 +195,42 @@ TEST_F(ProcessTest, APayloadIsReadWholeAndTheNextLineFromItsStart) {
         Calls.clear();
         Sessions.clear();
     }
+}
+
+// A payload count above the receive limit (or one that does not fit an int) would take every
+// later byte as payload: the session ends at once with a line, and nothing after the line runs.
+TEST_F(ProcessTest, APayloadCountAboveTheLimitEndsTheSession) {
+    struct FCase {
+        const char* Count;
+    } cases[] = {{"4160"}, {"5000"}, {"2147483647"}, {"99999999999"}, {"4294967301"}};
+    for (const FCase& c : cases) {
+        SCOPED_TRACE(c.Count);
+        FMsnScriptedPeer peer;
+        FRecordingSession& session = Connect(peer);
+        const FString logged = FString::Printf(u"Messenger: a MSG payload of %s bytes is above the 4159 a payload may have; the session ends",
+                                               *FString::FromUtf8(c.Count));
+        Log->ExpectLine(logged);
+        peer.Write(std::string("MSG a N ") + c.Count + "\r\nOUT\r\nCHG 5 NLN\r\n").Pause(30);
+        PumpSocketsUntil([&] { return peer.Done(); });
+        PumpSocketsFor(20);
+        EXPECT_EQ(Calls, (std::vector<std::string>{"notify MSG", "closed"}));
+        EXPECT_FALSE(session.IsPayloadPending());
+        EXPECT_EQ(session.GetSocket(), (SOCKET)0);
+        EXPECT_EQ(Log->Count(logged), 1);
+        Log->Clear();
+        Calls.clear();
+        Sessions.clear();
+    }
+}
+
+// The count's text: its digits, held at the largest int; no digit first is no count.
+TEST(ProcessPayloadCountTest, TheCountIsItsDigitsHeldAtTheLargestInt) {
+    struct FCase {
+        const TCHAR* Text;
+        INT Count;
+    } cases[] = {{u"0", 0}, {u"4159", 4159}, {u"12abc", 12}, {u"2147483647", 2147483647}, {u"2147483648", 2147483647},
+                 {u"99999999999", 2147483647}, {u"", -1}, {u"-5", -1}, {u"x1", -1}};
+    for (const FCase& c : cases) EXPECT_EQ(FRecordingSession::Count(c.Text), c.Count) << FString(c.Text).ToUtf8();
 }
 
 TEST_F(ProcessTest, AConnectNoticeWithAnErrorReportsTheFailure) {

@@ -40,6 +40,56 @@ protected:
     TArray<XMLUIData*> Records;
 };
 
+// A count or size beyond what its control can show is refused when the document is read, with a
+// line naming the document and the window, whatever the schema allows; the grid next to it in
+// another document is made as it says.
+TEST_F(XmlItemRecordsTest, ACountBeyondItsControlsLimitRefusesTheWindowWithALine) {
+    struct Case {
+        const char* What;
+        std::string Control;
+        const char* Line;
+    } cases[] = {
+        {"rows", "<ItemWindow col=\"5\" row=\"100000000\">" + Prop("Grid") + "</ItemWindow>", "window Grid: row 100000000 is outside 0 to 64"},
+        {"a product that overflows", "<ItemWindow col=\"1000000\" row=\"1000000\">" + Prop("Grid") + "</ItemWindow>",
+         "window Grid: col 1000000 is outside 0 to 64"},
+        {"too many cells", "<ItemWindow col=\"64\" row=\"64\">" + Prop("Grid") + "</ItemWindow>",
+         "window Grid: a grid of 64 columns and 64 rows is more than 512 cells"},
+        {"items", "<ItemWindow maxItem=\"2000000000\">" + Prop("Grid") + "</ItemWindow>", "window Grid: maxItem 2000000000 is outside 0 to 10000"},
+        {"list rows shown", "<ListCtrl showRow=\"2000000000\">" + Prop("List") + "</ListCtrl>", "window List: showRow 2000000000 is outside 0 to 256"},
+        {"list rows kept", "<ListCtrl maxRow=\"2147483647\">" + Prop("List") + "</ListCtrl>", "window List: maxRow 2147483647 is outside 0 to 100000"},
+        {"list box rows", "<ListBox maxRow=\"20\" showRow=\"900000\">" + Prop("Box") + "</ListBox>", "window Box: showRow 900000 is outside -1 to 256"},
+        {"editor rows", "<MultiEdit maxRow=\"2000000000\" showRow=\"3\">" + Prop("Edit") + "</MultiEdit>", "window Edit: maxRow 2000000000 is outside 0 to 10000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        XMLUIManager::GetInstance()->GetDataManager()->Destroy();
+        Log->Clear();
+        Log->ExpectLine(FString::FromUtf8(c.Line));
+        Log->ExpectLine(u"failed to load document");
+        EXPECT_FALSE(Load(c.Control));
+        INT named = 0;
+        for (const auto& line : Log->Lines()) {
+            const std::string text = line.Text.ToUtf8();
+            if (text.find(c.Line) == std::string::npos) continue;
+            ++named;
+            EXPECT_NE(text.find("XMLDataManager("), std::string::npos) << text;
+            EXPECT_NE(text.find("Panel.xml"), std::string::npos) << text;
+            EXPECT_NE(text.find("; the window is refused!!"), std::string::npos) << text;
+        }
+        EXPECT_EQ(named, 1);
+        EXPECT_EQ(XMLUIManager::GetInstance()->GetDataManager()->GetWindowDataList().Num(), 0);
+    }
+    // At the limits the definitions are taken.
+    XMLUIManager::GetInstance()->GetDataManager()->Destroy();
+    ASSERT_TRUE(Load("<ItemWindow col=\"8\" row=\"64\">" + Prop("Grid") + "</ItemWindow><ListCtrl showRow=\"256\">" + Prop("List") +
+                     "</ListCtrl>"));
+    ASSERT_TRUE(XMLUIManager::GetInstance()->CreateWindows());
+    KtItemWnd* grid = Control<KtItemWnd>("Grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetRow(), 64);
+    EXPECT_EQ(grid->GetCol(), 8);
+}
+
 TEST_F(XmlItemRecordsTest, AnItemWindowTakesWhatItsChainGives) {
     UTexture::Declare(u"Grid.Cell.Back", 34, 34);
     ASSERT_TRUE(Load("<ItemWindow col=\"4\" row=\"3\" gapX=\"2\" UseCoolTime=\"true\">" + Prop("C") +

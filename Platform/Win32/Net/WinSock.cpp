@@ -254,7 +254,7 @@ INT recv(SOCKET s, char* buffer, INT length, INT flags)
     }
     r->ReadNoticePending = false;
     int err = 0;
-    const long n = PosixNet::Recv(r->Fd, buffer, (size_t)length, false, err);
+    const long n = PosixNet::Recv(r->Fd, buffer, (size_t)length, (flags & MSG_PEEK) != 0, err);
     if (n < 0) {
         GLastError = err;
         return SOCKET_ERROR;

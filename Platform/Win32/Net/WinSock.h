@@ -103,8 +103,13 @@ WIN32_API ULONG ntohl(ULONG value);
 WIN32_API INT connect(SOCKET s, const SOCKADDR* name, INT nameLength);
 // Answers the bytes accepted, which may be fewer than asked, or SOCKET_ERROR.
 WIN32_API INT send(SOCKET s, const char* buffer, INT length, INT flags);
+// recv's flag that copies the waiting bytes without taking them.
+#ifndef MSG_PEEK
+#define MSG_PEEK 0x2
+#endif
 // Answers the bytes read, 0 when the peer closed the connection, or SOCKET_ERROR
-// (WSAEWOULDBLOCK when nothing waits). Each call lets the next FD_READ notice be posted.
+// (WSAEWOULDBLOCK when nothing waits). Each call lets the next FD_READ notice be posted. With
+// MSG_PEEK the bytes stay waiting and the next call reads them again.
 WIN32_API INT recv(SOCKET s, char* buffer, INT length, INT flags);
 WIN32_API INT closesocket(SOCKET s);
 WIN32_API INT WSAGetLastError();
