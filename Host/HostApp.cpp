@@ -99,8 +99,8 @@ std::string DefaultGameDir()
 {
     std::error_code ec;
     if (fs::is_directory("Data/Sample", ec)) return "Data/Sample";
-    const fs::path installed = fs::path(ProgramDir()) / ".." / "share" / "KWindow" / "Sample";
-    return fs::is_directory(installed, ec) ? installed.string() : std::string("Data/Sample");
+    const std::string installed = InstalledSampleDir();
+    return fs::is_directory(installed, ec) ? installed : std::string("Data/Sample");
 }
 
 class FHostSession {
@@ -413,19 +413,29 @@ private:
         return HOST_Ok;
     }
 
+    // Whether the window of that name exists and is shown, as the scripts' IsShowWindow answers
+    // (a name that names no window gets no answer); false and error when the native is missing.
+    bool WindowState(const std::string& name, bool& exists, bool& shown, std::string& error)
+    {
+        FScriptCall call;
+        call.Value(FString::FromUtf8(name.c_str())).End();
+        FScriptResult answer(ST_Bool);
+        if (!m_natives->Invoke(nullptr, u"UUIAPI_WINDOW", u"IsShowWindow", call, answer, error)) return false;
+        exists = answer.WroteResult();
+        shown = exists && answer.As<UBOOL>() != 0;
+        return true;
+    }
+
     // Every window that a reaction names is a window of the definitions, now that they are made.
     int CheckReactionWindows()
     {
         std::vector<std::string> known;
         for (const FScenarioReaction& r : m_scenario.Reactions) {
             if (std::any_of(known.begin(), known.end(), [&](const std::string& k) { return SameName(k, r.Window); })) continue;
-            FScriptCall call;
-            call.Value(FString::FromUtf8(r.Window.c_str())).End();
-            FScriptResult shown(ST_Bool);
+            bool exists = false, shown = false;
             std::string error;
-            if (!m_natives->Invoke(nullptr, u"UUIAPI_WINDOW", u"IsShowWindow", call, shown, error))
-                return Fail(HOST_NoModule, error);
-            if (!shown.WroteResult())
+            if (!WindowState(r.Window, exists, shown, error)) return Fail(HOST_NoModule, error);
+            if (!exists)
                 return Fail(HOST_BadScenario, m_scenario.Source + ":" + std::to_string(r.Step.Line) +
                                                   ": the reaction names the window " + r.Window +
                                                   ", which no definition has");
@@ -622,13 +632,10 @@ private:
         std::string found;
         bool held = false;
         if (s.Action == "window") {
-            FScriptCall call;
-            call.Value(FString::FromUtf8(s.Name.c_str())).End();
-            FScriptResult shown(ST_Bool);
+            bool exists = false, shown = false;
             std::string error;
-            if (!m_natives->Invoke(nullptr, u"UUIAPI_WINDOW", u"IsShowWindow", call, shown, error))
-                return Fail(HOST_StepFailed, Where(s) + error);
-            if (!shown.WroteResult()) found = "there is no window " + s.Name;
+            if (!WindowState(s.Name, exists, shown, error)) return Fail(HOST_StepFailed, Where(s) + error);
+            if (!exists) found = "there is no window " + s.Name;
             else if (s.At) {
                 // The rectangle of the window, as the native hands it to scripts: x, y, width, height.
                 struct FPlace {
@@ -643,8 +650,8 @@ private:
                 held = at.X == s.X && at.Y == s.Y;
                 found = "the window " + s.Name + " is at " + std::to_string(at.X) + " " + std::to_string(at.Y);
             } else {
-                held = (shown.As<UBOOL>() != 0) == s.Shown;
-                found = "the window " + s.Name + " is " + (shown.As<UBOOL>() ? "shown" : "hidden");
+                held = shown == s.Shown;
+                found = "the window " + s.Name + " is " + (shown ? "shown" : "hidden");
             }
         } else if (s.Action == "log") {
             const std::vector<std::string>& lines = m_log.Lines();
@@ -806,6 +813,8 @@ private:
 };
 
 } // namespace
+
+std::string InstalledSampleDir() { return (fs::path(ProgramDir()) / ".." / "share" / "KWindow" / "Sample").string(); }
 
 const char* const HostVersion = "kwindow-host 0.2";
 

@@ -58,5 +58,8 @@ struct FHostOptions {
     bool Parse(const std::vector<std::string>& args, std::string& error);
 };
 
+// The sample game folder that the package installs beside the program (../share/KWindow/Sample).
+std::string InstalledSampleDir();
+
 // Runs the host; answers the exit code.
 int RunHost(const FHostOptions& options);

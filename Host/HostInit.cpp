@@ -41,9 +41,8 @@ screenshot hello
 fs::path FindSample()
 {
     std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     const std::vector<fs::path> candidates = {
-        exe.parent_path() / ".." / "share" / "KWindow" / "Sample",
+        fs::path(InstalledSampleDir()),
 #ifdef KWINDOW_SOURCE_SAMPLE_DIR
         fs::path(KWINDOW_SOURCE_SAMPLE_DIR),
 #endif
