@@ -1,9 +1,12 @@
-// Calls the bridge's natives with token streams made from arbitrary bytes: values of any type
-// in any order, omitted and missing parameters, raw codes. A native must read its frame to the
-// end without reading outside it, whatever the script passed; with no console and no windows
-// every look-up finds nothing. Scripts that register for events receive them (a script class
-// that declares every event).
+// Calls the module's natives, of every script class, with token streams made from arbitrary
+// bytes: values of any type in any order, omitted and missing parameters, raw codes. A native
+// must read its frame to the end without reading outside it, whatever the script passed; with no
+// console and no windows every look-up finds nothing. Scripts that register for events receive
+// them (a script class that declares every event). Each native answers into a slot of the type
+// the binding manifest gives it (a text for the natives it marks, else a plain value). The file
+// natives write and erase files: the run serves a scratch game folder of its own.
 #include "FuzzSupport.h"
+#include "NativeManifest.h"
 #include "ScriptCallBuilder.h"
 #include "ScriptEvents.h"
 #include "UUIAPI_WINDOW.h"
@@ -13,6 +16,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 namespace {
 // A window script class that declares every event native code raises, with empty bodies.
@@ -33,6 +38,27 @@ UObject* Make(UClass* cls) {
     o->AddToRoot();
     return o;
 }
+// One object of every script class of the manifest; the window script class stands for UUIScript.
+TArray<UObject*> MakeObjects() {
+    TArray<UObject*> objects;
+    objects.AddItem(Make(ScriptClass()));
+    for (const FManifestClass& c : GManifestClasses) {
+        if (std::strcmp(c.Name, "UUIScript") == 0) continue;
+        const FString path = FString(u"KWindow.") + FString::FromUtf8(c.Name + 1);
+        if (UClass* cls = UObject::StaticLoadClass(UObject::StaticClass(), nullptr, *path)) objects.AddItem(Make(cls));
+    }
+    return objects;
+}
+bool AnswersText(UClass* declaring, FName native) {
+    const std::string cls = declaring->GetCppName().ToUtf8(), name = native.ToString().ToUtf8();
+    for (const FManifestNative& t : GManifestTextAnswers)
+        if (cls == t.Class && name == t.Name) return true;
+    return false;
+}
+struct FCandidate {
+    UClass* Declaring;
+    const FNativeEntry* Entry;
+};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -40,22 +66,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The event registry the event natives use, made once before the first input.
     static XMLUIManager* const manager = XMLUIManager::GetInstance();
     (void)manager;
-    static UObject* const objects[] = {Make(ScriptClass()), Make(UWindowHandle::StaticClass()),
-                                       Make(UUIAPI_WINDOW::StaticClass())};
-    if (size < 2) return 0;
-    UObject* object = objects[data[0] % 3];
-    // The natives of the object's class and its bases, in one list.
-    TArray<FNativeEntry> natives;
+    static const std::string& folder = FuzzGameDir();
+    (void)folder;
+    static const TArray<UObject*> objects = MakeObjects();
+    if (size < 3 || objects.Num() == 0) return 0;
+    UObject* object = objects((data[0] | (data[1] << 8)) % objects.Num());
+    // The natives of the object's class and its bases, with the class that declares each.
+    TArray<FCandidate> natives;
     for (UClass* c = object->GetClass(); c; c = c->GetSuperClass())
-        for (const FNativeEntry& e : c->Natives) natives.AddItem(e);
+        for (const FNativeEntry& e : c->Natives) natives.AddItem(FCandidate{c, &e});
     if (natives.Num() == 0) return 0;
-    const FNativeEntry& native = natives(data[1] % natives.Num());
+    const FCandidate& chosen = natives(data[2] % natives.Num());
+    const FNativeEntry& native = *chosen.Entry;
 
     FScriptCall call;
     INT outInt = 0;
     FLOAT outFloat = 0.f;
     FString outText;
-    for (size_t i = 2; i < size;) {
+    for (size_t i = 3; i < size;) {
         const uint8_t op = data[i++];
         const uint8_t arg = i < size ? data[i++] : 0;
         switch (op % 8) {
@@ -79,13 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     call.End().DebugInfo();
-    // A text result for the natives that answer one, else room for the widest other result (a
-    // structure of four ints).
-    static const FName texts[] = {FName(u"GetUIState"), FName(u"GetTooltipText"), FName(u"GetWindowName"),
-                                  FName(u"GetParentWindowName")};
-    bool text = false;
-    for (const FName& t : texts) text = text || t == native.Name;
-    FScriptResult result(text ? ST_String : ST_Struct, text ? 0 : 16);
+    const bool text = AnswersText(chosen.Declaring, native.Name);
+    FScriptResult result(text ? ST_String : ST_Struct, text ? 0 : 64);
     call.Invoke(object, native.Func, result, *native.Name.ToString());
     return 0;
 }

@@ -20,20 +20,24 @@ inline constexpr FManifestClass GManifestClasses[] = {
 #define KW_CLASS(Class, Base, Package) {#Class, #Base, #Package},
 #define KW_NATIVE(Class, Name)
 #define KW_COMPLETE(Class)
+#define KW_TEXT_ANSWER(Class, Name)
 #include "NativeManifest.def"
 #undef KW_CLASS
 #undef KW_NATIVE
 #undef KW_COMPLETE
+#undef KW_TEXT_ANSWER
 };
 
 inline constexpr FManifestNative GManifestNatives[] = {
 #define KW_CLASS(Class, Base, Package)
 #define KW_NATIVE(Class, Name) {#Class, #Name},
 #define KW_COMPLETE(Class)
+#define KW_TEXT_ANSWER(Class, Name)
 #include "NativeManifest.def"
 #undef KW_CLASS
 #undef KW_NATIVE
 #undef KW_COMPLETE
+#undef KW_TEXT_ANSWER
 };
 
 // The classes whose natives are all written: the module exports every native of each.
@@ -41,10 +45,26 @@ inline constexpr const char* GManifestCompleteClasses[] = {
 #define KW_CLASS(Class, Base, Package)
 #define KW_NATIVE(Class, Name)
 #define KW_COMPLETE(Class) #Class,
+#define KW_TEXT_ANSWER(Class, Name)
 #include "NativeManifest.def"
 #undef KW_CLASS
 #undef KW_NATIVE
 #undef KW_COMPLETE
+#undef KW_TEXT_ANSWER
+};
+
+// The natives that answer a text (an FString result); every other native answers nothing or a
+// plain value of at most 64 bytes.
+inline constexpr FManifestNative GManifestTextAnswers[] = {
+#define KW_CLASS(Class, Base, Package)
+#define KW_NATIVE(Class, Name)
+#define KW_COMPLETE(Class)
+#define KW_TEXT_ANSWER(Class, Name) {#Class, #Name},
+#include "NativeManifest.def"
+#undef KW_CLASS
+#undef KW_NATIVE
+#undef KW_COMPLETE
+#undef KW_TEXT_ANSWER
 };
 
 inline constexpr INT GManifestClassCount = (INT)ARRAY_COUNT(GManifestClasses);

@@ -372,16 +372,17 @@ TEST_F(HostProgramTest, TheSampleRunsIntoTheGamingStateWithScreenshots) {
     }
 }
 
+// Reactions of the sample's login windows that the scenario tests below start from.
+const char* const GReactions = "on LoginBack OnLoad: native UIEventManager.RegisterEvent 160\n"
+                               "on LoginPanel OnClickButton: native UIAPI_WINDOW.HideWindow LoginPanel\n"
+                               "on LoginPanel OnClickButton: native UIEventManager.GetUIState -> string\n";
+
 // The host's script class: the sample's windows name it, their events are logged, the
 // scenario's reactions run natives through the module's binding, and expect steps check the
 // outcome; an expect that does not hold stops the run with the scenario's file and line.
 TEST_F(HostProgramTest, ReactionsRunNativesAndExpectStepsCheckTheRun) {
-    const std::string reactions =
-        "on LoginBack OnLoad: native UIEventManager.RegisterEvent 160\n"
-        "on LoginPanel OnClickButton: native UIAPI_WINDOW.HideWindow LoginPanel\n"
-        "on LoginPanel OnClickButton: native UIEventManager.GetUIState -> string\n";
     const std::string path = GameDir() + "/expect.scenario";
-    Write(path, reactions +
+    Write(path, std::string(GReactions) +
                     "frames 2\n"
                     "expect window LoginPanel shown\n"
                     "expect log \"script LoginBack OnEvent(160, \\\"\\\")\"\n"
@@ -401,44 +402,54 @@ TEST_F(HostProgramTest, ReactionsRunNativesAndExpectStepsCheckTheRun) {
         EXPECT_TRUE(Has(r.Output, line)) << line << "\n" << r.Output;
     // No event is raised that no script registered for.
     EXPECT_FALSE(Has(r.Output, "script not found ,event id : 160")) << r.Output;
-
-    struct Case {
-        const char* Steps;
-        int Code;
-        const char* Error;
-    } cases[] = {
-        {"frames 1\nexpect window LoginPanel hidden\n", HOST_ExpectFailed,
-         ":5: expect window LoginPanel hidden failed: the window LoginPanel is shown"},
-        {"frames 1\nexpect window Nowhere shown\n", HOST_ExpectFailed,
-         ":5: expect window Nowhere shown failed: there is no window Nowhere"},
-        {"frames 1\nexpect window LoginPanel at 1 2\n", HOST_ExpectFailed,
-         ":5: expect window LoginPanel at 1 2 failed: the window LoginPanel is at 352 344"},
-        {"frames 1\n\nexpect log \"never written\"\n", HOST_ExpectFailed,
-         ":6: expect log \"never written\" failed: no log line holds \"never written\""},
-        {"expect request RequestAuthLogin \"someone\"\n", HOST_ExpectFailed,
-         ":4: expect request RequestAuthLogin \"someone\" failed: no request RequestAuthLogin was sent"},
-        {"native UIAPI_WINDOW.Fly 1\n", HOST_BadScenario, ":4: the module has no native UIAPI_WINDOW.Fly"},
-        {"native Nowhere.Fly 1\n", HOST_BadScenario, ":4: the module has no script class Nowhere"},
-        {"on LoginBack OnLoad: frames 2\n", HOST_BadScenario, ":4: a reaction runs a native or an expect step"},
-        {"on LoginBack OnLoad native UIAPI_WINDOW.HideWindow LoginBack\n", HOST_BadScenario,
-         ":4: expected: on WINDOW EVENT: STEP"},
-        // A reaction to one event number takes its values from the event's text; a key that the
-        // text does not hold stops the run. A reaction to another number does not run.
-        {"on LoginBack OnEvent 161: native UIAPI_WINDOW.HideWindow \"{none}\"\n"
-         "on LoginBack OnEvent 160: native UIAPI_WINDOW.HideWindow \"{none}\"\nframes 1\n",
-         HOST_StepFailed, ":5: the event's parameter text holds no key \"none\""},
-        // At its load the window is not shown yet: its UI state is entered later.
-        {"on LoginBack OnLoad: expect window LoginBack shown\nframes 1\n", HOST_ExpectFailed,
-         ":4: expect window LoginBack shown failed: the window LoginBack is hidden"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Steps);
-        Write(path, reactions + c.Steps);
-        r = Run({"--game", Game, "--scenario", path, "--out", Out});
-        EXPECT_EQ(r.Code, c.Code) << r.Output;
-        EXPECT_TRUE(Has(r.Errors, "error: " + path + c.Error)) << r.Errors;
-    }
 }
+
+// The reactions of the test above with a step that fails: each stops the run with its exit code
+// and the scenario's file and line. One host run per case, each its own test.
+struct FScenarioErrorCase {
+    const char* Steps;
+    int Code;
+    const char* Error;
+};
+
+const FScenarioErrorCase GScenarioErrorCases[] = {
+    {"frames 1\nexpect window LoginPanel hidden\n", HOST_ExpectFailed,
+     ":5: expect window LoginPanel hidden failed: the window LoginPanel is shown"},
+    {"frames 1\nexpect window Nowhere shown\n", HOST_ExpectFailed,
+     ":5: expect window Nowhere shown failed: there is no window Nowhere"},
+    {"frames 1\nexpect window LoginPanel at 1 2\n", HOST_ExpectFailed,
+     ":5: expect window LoginPanel at 1 2 failed: the window LoginPanel is at 352 344"},
+    {"frames 1\n\nexpect log \"never written\"\n", HOST_ExpectFailed,
+     ":6: expect log \"never written\" failed: no log line holds \"never written\""},
+    {"expect request RequestAuthLogin \"someone\"\n", HOST_ExpectFailed,
+     ":4: expect request RequestAuthLogin \"someone\" failed: no request RequestAuthLogin was sent"},
+    {"native UIAPI_WINDOW.Fly 1\n", HOST_BadScenario, ":4: the module has no native UIAPI_WINDOW.Fly"},
+    {"native Nowhere.Fly 1\n", HOST_BadScenario, ":4: the module has no script class Nowhere"},
+    {"on LoginBack OnLoad: frames 2\n", HOST_BadScenario, ":4: a reaction runs a native or an expect step"},
+    {"on LoginBack OnLoad native UIAPI_WINDOW.HideWindow LoginBack\n", HOST_BadScenario,
+     ":4: expected: on WINDOW EVENT: STEP"},
+    // A reaction to one event number takes its values from the event's text; a key that the
+    // text does not hold stops the run. A reaction to another number does not run.
+    {"on LoginBack OnEvent 161: native UIAPI_WINDOW.HideWindow \"{none}\"\n"
+     "on LoginBack OnEvent 160: native UIAPI_WINDOW.HideWindow \"{none}\"\nframes 1\n",
+     HOST_StepFailed, ":5: the event's parameter text holds no key \"none\""},
+    // At its load the window is not shown yet: its UI state is entered later.
+    {"on LoginBack OnLoad: expect window LoginBack shown\nframes 1\n", HOST_ExpectFailed,
+     ":4: expect window LoginBack shown failed: the window LoginBack is hidden"},
+};
+
+class HostScenarioErrorTest : public HostProgramTest, public ::testing::WithParamInterface<FScenarioErrorCase> {};
+
+TEST_P(HostScenarioErrorTest, AFailingStepStopsTheRunWithItsLine) {
+    const FScenarioErrorCase& c = GetParam();
+    const std::string path = GameDir() + "/expect.scenario";
+    Write(path, std::string(GReactions) + c.Steps);
+    FRun r = Run({"--game", Game, "--scenario", path, "--out", Out, "--convert"});
+    EXPECT_EQ(r.Code, c.Code) << r.Output;
+    EXPECT_TRUE(Has(r.Errors, "error: " + path + c.Error)) << r.Errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, HostScenarioErrorTest, ::testing::ValuesIn(GScenarioErrorCases));
 
 // The worked example of docs/authoring.md converts and shows its windows: the panel centred,
 // the anchored window to the right of the panel's top right.
