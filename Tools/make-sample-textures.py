@@ -704,11 +704,57 @@ MINIMAP_TEXTURES = [
 ]
 
 
+def fish_effect(w, h):
+    """The fishing flash: a bright band fading out to both ends."""
+    img = Image(w, h)
+    for y in range(h):
+        for x in range(w):
+            edge = min(x, w - 1 - x, y * 4, (h - 1 - y) * 4)
+            a = max(0, min(220, edge * 6))
+            img.set(x, y, (255, 250, 200, a))
+    return img
+
+
+def fish_skill_icon(rgba, arrow_up):
+    """A skill hint icon: a framed square with an arrow up (pumping) or down (reeling)."""
+    img = button(32, 32, rgba, tuple(max(0, c - 60) if i < 3 else c for i, c in enumerate(rgba)), (230, 230, 230, 255))
+    for i in range(8):
+        y = 8 + i if arrow_up else 23 - i
+        img.rect(16 - i, y, 17 + i, y + 1, (255, 255, 255, 255))
+    img.rect(14, 16 if arrow_up else 8, 19, 24 if arrow_up else 16, (255, 255, 255, 255))
+    return img
+
+
+def fish_clock():
+    img = Image(12, 16)
+    c = 5.5
+    for y in range(2, 14):
+        for x in range(12):
+            d = math.hypot(x - c, y - 7.5)
+            if d <= 5.5:
+                img.set(x, y, (240, 240, 230, 255) if d > 4.2 else (60, 70, 90, 255))
+    img.rect(5, 4, 7, 8, (240, 240, 230, 255))
+    img.rect(5, 7, 9, 9, (240, 240, 230, 255))
+    return img
+
+
+FISHING_TEXTURES = [
+    ("QxUI_Tz3.FishingWnd.fishing_back", lambda: panel(256, 270, (24, 60, 96, 235), (10, 28, 52, 235))),
+    ("QxUI_Tz3.FishingWnd.fishing_clockicon", fish_clock),
+    ("QxUI_Tz3.FishingWnd.fishing_bar1", lambda: gauge(8, 11, (250, 170, 60, 255), (200, 110, 20, 255))),
+    ("QxUI_Tz3.FishingWnd.fishing_bar2", lambda: gauge(8, 11, (40, 50, 70, 255), (25, 30, 45, 255))),
+    ("QxUI_Tz3.PlayerStatusWnd.ps_hpbarwarn1", lambda: gauge(8, 11, (250, 70, 60, 255), (170, 20, 20, 255))),
+    ("QxUI_Tz3.FishingWnd.fishing_effect", lambda: fish_effect(297, 41)),
+    ("Icon.skill_i.skill1313", lambda: fish_skill_icon((70, 150, 90, 255), True)),
+    ("Icon.skill_i.skill1314", lambda: fish_skill_icon((70, 110, 170, 255), False)),
+]
+
+
 if __name__ == "__main__":
     for name, draw in TEXTURES:
         draw().save(name)
         print("texture", name)
-    for name, draw in MINIMAP_TEXTURES:
+    for name, draw in MINIMAP_TEXTURES + FISHING_TEXTURES:
         draw().save(name)
         print("texture", name)
     for k in range(1, 7):

@@ -7,6 +7,7 @@
 #include "XMLDrawPanelData.h"
 #include "XMLEditBoxData.h"
 #include "XMLEffectButtonData.h"
+#include "XMLFishViewportWindowData.h"
 #include "XMLInvenWeightData.h"
 #include "XMLItemWindowData.h"
 #include "XMLListBoxData.h"

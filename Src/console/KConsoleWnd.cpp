@@ -141,6 +141,7 @@ void KConsoleWnd::OnDestroyWnd(KtWnd* Window) {
         if (f.Owner == Window) f.Owner = nullptr;
     if (m_pCurrentDraggingWnd == Window) m_pCurrentDraggingWnd = nullptr;
     if (m_pDraggingFrame == Window) m_pDraggingFrame = nullptr;
+    if ((KtWnd*)m_pFishViewportWnd == Window) m_pFishViewportWnd = nullptr;
     // A drag that came from the window, or the drop target it recorded, ends with it.
     if (m_pDropTargetWnd == Window) m_pDropTargetWnd = nullptr;
     if (m_pDragSourceWnd == Window) SetDragDropState(DDS_None, nullptr, nullptr, nullptr);

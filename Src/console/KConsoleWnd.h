@@ -46,6 +46,7 @@ class KtItem;
 class KtTooltipManager;
 class KtCooltimeManager;
 class KtDataManager;
+class KtFishViewportWnd;
 class KtHennaData;
 class KtInventoryManager;
 class UCanvas;
@@ -177,6 +178,17 @@ public:
     // The age limit of the selected server (0 until a server list names one).
     INT GetServerAgeLimit() const { return m_nServerAgeLimit; }
     void SetServerAgeLimit(INT limit) { m_nServerAgeLimit = limit; }
+
+    // ---- The fishing viewport (KConsoleWndFishing.cpp) ----
+    // The one fishing view: the last "FishViewportWindow" definition made hands it over; a
+    // destroyed window is forgotten. The engine's fishing operations reach it (nothing without
+    // one) and the frame tick runs its timers.
+    void SetFishVIewportWnd(KtFishViewportWnd* Window) { m_pFishViewportWnd = Window; }
+    KtFishViewportWnd* GetFishViewportWnd() const;
+    void InitFishViewportWnd(INT Start) override;
+    void InitFishStatus(INT HP, INT Time, BYTE Value) override;
+    void SetFishStatus(INT HP, INT Time, BYTE Effect, BYTE HintKind, BYTE Action, INT Penalty, BYTE BarWarning) override;
+    void SetFishViewportWindowFinalAction() override;
 
     // ---- UI states and special modes (KConsoleWndModes.cpp) ----
     // Registers the window found by name (FindXMLControl) with the state.
@@ -670,6 +682,7 @@ private:
     INT m_bWheelConsumed = 0;
     FLOAT m_fDeltaTime = 0.f;
     KtWnd* m_pDraggingFrame = nullptr;
+    KtFishViewportWnd* m_pFishViewportWnd = nullptr;
     INT m_bInitialized = 0;
     KtWnd* m_pCurrentDraggingWnd = nullptr;
     TArray<KtWnd*> m_SavePositionWnds;

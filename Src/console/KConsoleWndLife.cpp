@@ -1,5 +1,6 @@
 // KConsoleWnd: start-up, the frame, shut-down and the XML UI hooks.
 #include "KConsoleWnd.h"
+#include "KtFishViewportWnd.h"
 
 #include "KtCooltimeManager.h"
 #include "KtFrameCtrl.h"
@@ -250,7 +251,9 @@ void KConsoleWnd::Tick(FLOAT DeltaTime) {
         for (INT i = 0; i < m_pDataManager->MacroGetCount(); ++i)
             if (KtMacro* macro = m_pDataManager->MacroGetNth(i))
                 if (macro->IsUsed()) macro->Tick(DeltaTime);
-    // The credit window and the fishing viewport tick here once they are part of the module.
+    // The fishing view's timers run whether or not it is shown. The credit window ticks here
+    // once it is part of the module.
+    if (KtFishViewportWnd* fishing = GetFishViewportWnd()) fishing->Tick(DeltaTime);
     if (GQxFFEffectUse)
         if (UViewport* viewport = GetFirstViewport()) viewport->SetFrameTime(DeltaTime);
     if (TSingleton<XMLUIManager>::HasInstance()) XMLUIManager::GetInstance()->Tick(DeltaTime);

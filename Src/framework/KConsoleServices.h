@@ -16,6 +16,7 @@ class KtConsole;
 class KtConstantManager;
 class KtCooltimeManager;
 class KtDialogBoxInfo;
+class KtFishViewportWnd;
 class KtGaraDialogBox;
 class KtInventoryManager;
 class KtItem;

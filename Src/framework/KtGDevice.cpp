@@ -260,7 +260,7 @@ void KtGDevice::DrawBox(INT x, INT y, INT w, INT h, DWORD color) {
 }
 
 void KtGDevice::DrawViewport(PTRINT handle, INT x, INT y, INT w, INT h) {
-    if (m_pCanvas) m_pCanvas->DrawViewport(handle, x, y, w, h);
+    if (m_pCanvas) m_pCanvas->DrawViewport(handle, m_nOriginX + x, m_nOriginY + y, w, h);
 }
 
 void KtGDevice::DrawRadarBack(DWORD color) {

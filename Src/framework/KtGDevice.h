@@ -89,6 +89,7 @@ public:
     void DrawBox(INT x, INT y, INT w, INT h, DWORD color);
 
     // Other canvas services.
+    // The engine's 3D view of a scene handle at (x, y) from the origin.
     void DrawViewport(PTRINT handle, INT x, INT y, INT w, INT h);
     void DrawRadarBack(DWORD color);
     void DrawRadarEtc();

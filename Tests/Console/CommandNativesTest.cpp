@@ -102,7 +102,8 @@ TEST_F(CommandNativesTest, ForwardingNativesRunTheirConsoleOperationWithTheirArg
         {u"PlayConsoleSound", {Int(18)}, {"PlaySound InterfaceSound.system_close_01"}},
         {u"PlayConsoleSound", {Int(19)}, {}},
         {u"PlayConsoleSound", {Int(-1)}, {}},
-        // The fishing view and the messenger are not among the native windows: nothing happens.
+        // Without a fishing view, and with the messenger not among the native windows, nothing
+        // happens.
         {u"InitFishViewportWnd", {Int(1)}, {}},
         {u"FishFinalAction", {}, {}},
         {u"ToggleMsnWindow", {}, {}},

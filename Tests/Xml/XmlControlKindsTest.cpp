@@ -11,6 +11,7 @@
 #include "KtDrawPanel.h"
 #include "KtEditBox.h"
 #include "KtEffectButton.h"
+#include "KtFishViewportWnd.h"
 #include "KtFrameWnd.h"
 #include "KtItemWnd.h"
 #include "KtListCtrl.h"
@@ -54,6 +55,7 @@
 #include "XMLDrawPanelData.h"
 #include "XMLEditBoxData.h"
 #include "XMLEffectButtonData.h"
+#include "XMLFishViewportWindowData.h"
 #include "XMLItemWindowData.h"
 #include "XMLListBoxData.h"
 #include "XMLListData.h"
@@ -125,6 +127,9 @@ const char* RequiredAttributes(const std::string& element) {
         {"SliderCtrl", " iNumOfTick=\"3\" iCurrTick=\"0\" iThumbBtnWidth=\"8\" iThumbBtnHeight=\"8\" "
                        "strBackTexture=\"S.S.b\" strDisableBackTexture=\"S.S.d\" strThumbBtnNormalTexture=\"S.S.t\" "
                        "strThumbBtnDownTexture=\"S.S.u\""},
+        {"FishViewportWindow", " texBack=\"S.F.b\" texClock=\"S.F.c\" texFishHPBar=\"S.F.h\" "
+                               "texFishHPBarBack=\"S.F.k\" texFishFakeHPBarWarning=\"S.F.w\" "
+                               "texFishingEffect=\"S.F.e\" texIconPumping=\"S.F.p\" texIconReeling=\"S.F.r\""},
     };
     for (const auto& r : required)
         if (element == r.first) return r.second;
