@@ -132,7 +132,7 @@ void FCanvasRasterizer::Text(FHostImage& img, const FCanvasCall& c)
             y = appClampCoord((SQWORD)y + lineHeight);
             continue;
         }
-        const FQxGlyph* g = font->GetGlyph(ch);
+        const FQxGlyph* g = font->LookupGlyph(ch);
         // A glyph larger than any texture is not drawn (nor counted), so that a damaged font
         // cannot stall a screenshot.
         if (!g || g->Width > MaxGlyphSize || g->Height > MaxGlyphSize) continue;

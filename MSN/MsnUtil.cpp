@@ -197,7 +197,7 @@ INT Util::FitTextLine(const TCHAR* source, FString& destination, INT width, INT 
             ++consumed;
             break;
         }
-        const FQxGlyph* glyph = font ? font->GetGlyph(c) : nullptr;
+        const FQxGlyph* glyph = font ? font->LookupGlyph(c) : nullptr;
         if (!glyph) {
             ++consumed;
             continue;

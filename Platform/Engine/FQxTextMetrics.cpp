@@ -12,7 +12,7 @@ UBOOL FQxTextMetrics::IsFullWidth(TCHAR c)
 void FQxTextMetrics::CharSize(UQxFont* font, TCHAR c, INT& width, INT& height)
 {
     if (font) {
-        const FQxGlyph* g = font->GetGlyph(c);
+        const FQxGlyph* g = font->LookupGlyph(c);
         width = g ? g->Width : 0;
         height = g ? g->Height : 0;
         return;

@@ -58,7 +58,8 @@ INT UCanvas::Count(ECanvasOp op) const
     return n;
 }
 
-INT UCanvas::DrawTextQx(INT x, INT y, DWORD color, const TCHAR* text, const FCanvasTextParams& params)
+INT UCanvas::DrawTextQx(INT x, INT y, DWORD color, const TCHAR* text, const FCanvasTextParams& params,
+                        INT measuredWidth)
 {
     FCanvasCallList::FRecord& c = Record(CANVAS_Text);
     c.X = x;
@@ -66,6 +67,7 @@ INT UCanvas::DrawTextQx(INT x, INT y, DWORD color, const TCHAR* text, const FCan
     c.Color = color;
     Calls.SetText(c, text);
     Calls.SetTextParams(c, params);
+    if (measuredWidth >= 0) return measuredWidth;
     INT w = 0, h = 0;
     FQxTextMetrics::MeasureText(GetFont(params.Font), text, 0, 0, 0, w, h);
     return w;

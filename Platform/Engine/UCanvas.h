@@ -39,8 +39,11 @@ public:
     TArray<FString> Describe(ECanvasOp only) const;
     INT Count(ECanvasOp op) const;
 
-    // Text. Answers the drawn width (the widest line, measured in params.Font).
-    INT DrawTextQx(INT x, INT y, DWORD color, const TCHAR* text, const FCanvasTextParams& params);
+    // Text. Answers the drawn width (the widest line, measured in params.Font). A caller that
+    // has measured the text's lines without wrapping in that font already passes the widest
+    // line as measuredWidth (0 or more), so that the canvas does not measure it again.
+    INT DrawTextQx(INT x, INT y, DWORD color, const TCHAR* text, const FCanvasTextParams& params,
+                   INT measuredWidth = -1);
     // Measures text in a font slot: see FQxTextMetrics::MeasureText (wrap: the text breaks into
     // lines of width, the first starting at startX). Answers the x at which the last line ends;
     // 0 and nothing measured for a null text.

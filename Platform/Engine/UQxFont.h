@@ -7,6 +7,8 @@
 #include "EngineApi.h"
 #include "UObject.h"
 
+#include <vector>
+
 class UTexture;
 class UFinalBlend;
 
@@ -40,4 +42,33 @@ public:
     // drawing (fonts of the glyph font tool: the line height and the baseline).
     virtual INT GetHeaderA() = 0;
     virtual INT GetHeaderB() = 0;
+
+    // The glyph for a character, as GetGlyph answers it: from the direct glyph table when the
+    // font has one (one load, no call), else through GetGlyph. Text is measured through this.
+    const FQxGlyph* LookupGlyph(TCHAR code) {
+        if (!m_bGlyphTable) return GetGlyph(code);
+        const DWORD index = (DWORD)code - m_nGlyphTableFirst;
+        return index < (DWORD)m_GlyphTable.size() ? m_GlyphTable[index] : nullptr;
+    }
+
+protected:
+    // The direct glyph table: entry i is the glyph of code first + i (null where the font has
+    // none), over the codes from the lowest to the highest that the font's ranges cover. The
+    // glyphs stay owned by the font; it clears the table before it frees or moves them.
+    void SetGlyphTable(DWORD first, std::vector<const FQxGlyph*>&& table) {
+        m_GlyphTable = std::move(table);
+        m_nGlyphTableFirst = first;
+        m_bGlyphTable = 1;
+    }
+    void ClearGlyphTable() {
+        m_GlyphTable.clear();
+        m_GlyphTable.shrink_to_fit();
+        m_nGlyphTableFirst = 0;
+        m_bGlyphTable = 0;
+    }
+
+private:
+    std::vector<const FQxGlyph*> m_GlyphTable;
+    DWORD m_nGlyphTableFirst = 0;
+    UBOOL m_bGlyphTable = 0;
 };

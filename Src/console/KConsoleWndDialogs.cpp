@@ -117,7 +117,7 @@ bool CanDraw(TCHAR c) {
     if (c < 0x20 || c == 0x7F) return false;
     UCanvas* canvas = KModule().Canvas;
     UQxFont* font = canvas ? canvas->GetFont(0) : nullptr;
-    return !font || font->GetGlyph(c) != nullptr;
+    return !font || font->LookupGlyph(c) != nullptr;
 }
 }  // namespace
 

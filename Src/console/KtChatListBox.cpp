@@ -1,4 +1,6 @@
 #include "KtChatListBox.h"
+#include "KtWndPaintCache.h"
+#include "KtWndPaintKey.h"
 
 #include "KtGDevice.h"
 #include "UMaterial.h"
@@ -10,6 +12,32 @@ KtChatListBox::KtChatListBox() : KtChatListBox(200, 9, 1) {}
 
 KtChatListBox::KtChatListBox(INT maxRows, INT shownRows, INT showScroll)
     : KtTextListBox(maxRows, shownRows, (BYTE)(showScroll ? 1 : 0), DefaultLineGap) {}
+
+UBOOL KtChatListBox::AddPaintKey(KtWndPaintKey& key) const {
+    const INT visible = ((INT)m_rect.height - 10) / MiddleHeight;
+    const INT rows = m_Rows.Num();
+    INT first = m_nFirstRow;
+    if (visible != m_nShowRow && rows >= visible) first = rows - visible;
+    if (rows < visible) first = 0;
+    key.Add((QWORD)(DWORD)first << 32 | (DWORD)visible);
+    key.Add((QWORD)(DWORD)m_nShowRow << 32 | (DWORD)rows);
+    key.Add((QWORD)(DWORD)m_nTextX << 32 | (DWORD)m_nTextY);
+    key.Add((QWORD)(DWORD)m_nLineGap << 32 | (DWORD)m_nMaxRow);
+    key.Add(m_bTexture ? 1 : 0);
+    for (UTexture* piece : m_pPieces) key.AddPointer(piece);
+    AddRowsKey(key, first, Min(visible, m_nMaxRow - first + 1));
+    return 1;
+}
+
+namespace {
+struct FChatListKey {
+    FChatListKey() {
+        KtWndPaintCache::RegisterClassKey(&KtChatListBox::StaticClass, [](KtWnd* window, KtWndPaintKey& key) {
+            return static_cast<KtChatListBox*>(window)->AddPaintKey(key);
+        });
+    }
+} GChatListKey;
+}  // namespace
 
 UClass* KtChatListBox::GetScriptHandleClass() { return UChatWindowHandle::StaticClass(); }
 
@@ -29,6 +57,7 @@ INT KtChatListBox::OnDestroy() {
 
 void KtChatListBox::EnableTexture(INT flag) {
     m_bTexture = flag;
+    NotePaintChange();
     if (!flag) return;
     const TCHAR* names[3] = {TopTextureName(), MiddleTextureName(), BottomTextureName()};
     for (INT i = 0; i < 3; ++i)

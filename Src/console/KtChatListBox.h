@@ -22,6 +22,9 @@ public:
     INT OnCreate() override;
     INT OnDestroy() override;
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key: the rows it will show (it moves the
+    // first row itself when the height changed or the rows are fewer than fit).
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
     UClass* GetScriptHandleClass() override;
 
     // Stores the flag; a set flag loads the background pieces not loaded yet.

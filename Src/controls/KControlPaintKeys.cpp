@@ -5,6 +5,12 @@
 // clan or macro data) or changes the control itself (a replay would leave it unchanged). A control class without a function here is painted every frame.
 #include "KtBarCtrl.h"
 #include "KtButton.h"
+#include "KtItemWnd.h"
+#include "KtListBox.h"
+#include "KtProgressCtrl.h"
+#include "KtPushButton.h"
+#include "KtSliderBar.h"
+#include "KtTextListBox.h"
 #include "KtTextBox.h"
 #include "KtTextureCtrl.h"
 #include "KtWndPaintCache.h"
@@ -80,12 +86,47 @@ UBOOL BarKey(KtWnd* window, KtWndPaintKey& key) {
     return 1;
 }
 
+UBOOL ListBoxKey(KtWnd* window, KtWndPaintKey& key) { return static_cast<KtListBox*>(window)->AddPaintKey(key); }
+
+UBOOL TextListBoxKey(KtWnd* window, KtWndPaintKey& key) {
+    return static_cast<KtTextListBox*>(window)->AddPaintKey(key);
+}
+
+UBOOL ItemGridKey(KtWnd* window, KtWndPaintKey& key) { return static_cast<KtItemWnd*>(window)->AddPaintKey(key); }
+
+UBOOL ProgressKey(KtWnd* window, KtWndPaintKey& key) {
+    const KtProgressCtrl* bar = static_cast<KtProgressCtrl*>(window);
+    // A running bar moves on by the frame time in its paint.
+    if (bar->GetState() == KtProgressCtrl::STATE_Running) return 0;
+    key.Add((QWORD)bar->GetElapsed() << 32 | bar->GetTotal());
+    key.Add((QWORD)(DWORD)bar->GetGap());
+    key.AddPointer(bar->GetBackTexture());
+    key.AddPointer(bar->GetBarTexture());
+    return 1;
+}
+
+UBOOL SliderKey(KtWnd* window, KtWndPaintKey& key) {
+    const KtSliderBar* slider = static_cast<KtSliderBar*>(window);
+    key.Add((QWORD)(DWORD)slider->GetThumbOffset() << 32 | (DWORD)slider->GetThumbLength());
+    key.AddPointer(slider->GetTopTexture());
+    key.AddPointer(slider->GetCenterTexture());
+    key.AddPointer(slider->GetBottomTexture());
+    return 1;
+}
+
 struct FControlKeys {
     FControlKeys() {
         KtWndPaintCache::RegisterClassKey(&KtTextBox::StaticClass, &TextBoxKey);
         KtWndPaintCache::RegisterClassKey(&KtButton::StaticClass, &ButtonKey);
         KtWndPaintCache::RegisterClassKey(&KtTextureCtrl::StaticClass, &TextureKey);
         KtWndPaintCache::RegisterClassKey(&KtBarCtrl::StaticClass, &BarKey);
+        // The arrows of the scroll bars paint as buttons.
+        KtWndPaintCache::RegisterClassKey(&KtPushButton::StaticClass, &ButtonKey);
+        KtWndPaintCache::RegisterClassKey(&KtSliderBar::StaticClass, &SliderKey);
+        KtWndPaintCache::RegisterClassKey(&KtListBox::StaticClass, &ListBoxKey);
+        KtWndPaintCache::RegisterClassKey(&KtTextListBox::StaticClass, &TextListBoxKey);
+        KtWndPaintCache::RegisterClassKey(&KtItemWnd::StaticClass, &ItemGridKey);
+        KtWndPaintCache::RegisterClassKey(&KtProgressCtrl::StaticClass, &ProgressKey);
     }
 } GControlKeys;
 

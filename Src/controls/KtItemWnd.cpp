@@ -1,4 +1,5 @@
 #include "KtItemWnd.h"
+#include "KtWndPaintKey.h"
 
 #include "KConsoleServices.h"
 #include "KModuleState.h"
@@ -390,6 +391,51 @@ INT KtItemWnd::OnPaint(KtGDevice* device) {
     device->SetOrigin(0, 0);
     return 1;
     unguard;
+}
+
+UBOOL KtItemWnd::AddPaintKey(KtWndPaintKey& key) {
+    // The items are records that their owners change in place, and the toggle and drag states
+    // live in the console: this part of the key is taken again every frame.
+    key.ReadsOutside();
+    KConsoleServices* console = Console();
+    KtItem* dragged = nullptr;
+    const INT drag = console ? console->GetDragDropState(&dragged, nullptr) : 0;
+    KtCooltimeManager* coolTimes = m_bUseCoolTime ? KConsoleServices::ModuleCooltimeManager() : nullptr;
+    key.Add((QWORD)(DWORD)m_nFirstRow << 32 | (DWORD)m_nColumns);
+    key.Add((QWORD)(DWORD)m_nRows << 32 | (DWORD)m_Items.Num());
+    key.Add((QWORD)(DWORD)m_nCellWidth << 32 | (DWORD)m_nCellHeight);
+    key.Add((QWORD)(DWORD)m_nOffsetX << 32 | (DWORD)m_nOffsetY);
+    key.Add((QWORD)(DWORD)m_nGapX << 32 | (DWORD)m_nGapY);
+    key.Add((QWORD)(DWORD)m_bButtonClick << 32 | (DWORD)m_bNoSelect << 16 | (DWORD)m_bFaded << 8 | (DWORD)m_bUseCoolTime);
+    for (UTexture* t : {m_pBackgroundTexture, m_pSelectedTexture, m_pUnselectedTexture, m_pOutlineTexture,
+                        m_pOutlineDownTexture, m_pDisabledTexture, m_pToggleTexture, m_pSlotLockTexture})
+        key.AddPointer(t);
+    key.Add((QWORD)(DWORD)m_nBackgroundWidth << 32 | (DWORD)m_nBackgroundHeight);
+    key.Add((QWORD)(DWORD)m_nSelectedWidth << 32 | (DWORD)m_nSelectedHeight);
+    key.Add((QWORD)(DWORD)m_nUnselectedWidth << 32 | (DWORD)m_nUnselectedHeight);
+    const INT first = m_nFirstRow * m_nColumns;
+    const INT limit = (m_nCellHeight + 1) * m_nRows;
+    for (INT i = first; i < m_Items.Num(); ++i) {
+        INT x, y;
+        CellOf(i, x, y);
+        if (y >= limit) break;
+        KtItem* item = m_Items(i);
+        key.AddPointer(item);
+        if (!item) continue;
+        if (item->ItemSubType == SUBTYPE_Macro && item->AdditionalName[0]) return 0;
+        if (item == dragged && drag == KConsoleServices::DDS_Item) return 0;
+        KtCoolTimeIcon* icon = nullptr;
+        if (coolTimes && coolTimes->CoolTimeFindItem(item->ClassID, item->ItemSubType, &icon) && icon) return 0;
+        key.AddPointer(item->GetIconTexture());
+        key.AddPointer(item->GetForeTexture());
+        key.Add((QWORD)(DWORD)item->IsSelected() << 32 | (DWORD)item->ItemSubType);
+        key.Add((QWORD)(DWORD)item->Disabled << 32 | (DWORD)item->Lock);
+        key.Add((QWORD)(DWORD)item->ShowCount << 32 | (DWORD)item->ItemNum);
+        const UBOOL toggled = item->ItemSubType == SUBTYPE_Skill && item->IsToggleSkill() && m_pToggleTexture &&
+                              console && console->IsToggleOn(item->ClassID);
+        key.Add(toggled ? 1 : 0);
+    }
+    return 1;
 }
 
 INT KtItemWnd::OnPostPaint(KtGDevice* device) {

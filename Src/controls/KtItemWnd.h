@@ -7,6 +7,7 @@
 #include "KtScrollWnd.h"
 
 class KtItem;
+class KtWndPaintKey;
 class KtDialogBoxInfo;
 struct FItemInfo;
 struct KtItemInfo;
@@ -37,6 +38,9 @@ public:
     void HideWindow() override;
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key; 0 when the paint cannot be keyed
+    // (a cool time or macro text is drawn, or one of its items is being dragged).
+    UBOOL AddPaintKey(KtWndPaintKey& key);
     INT OnPostPaint(KtGDevice* device) override;
     INT OnMouseMove(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;

@@ -1,4 +1,5 @@
 #include "KtListBox.h"
+#include "KtWndPaintKey.h"
 
 #include "KConsoleServices.h"
 #include "KModuleState.h"
@@ -21,6 +22,7 @@ KtListBox::KtListBox(INT maxRows, INT shownRows) : m_nShowRow(shownRows), m_nMax
 KtListBox::~KtListBox() { FreeRows(); }
 
 void KtListBox::FreeRows() {
+    NotePaintChange();
     for (KtLBData* row : m_Rows) delete row;
     m_Rows.Empty();
 }
@@ -73,6 +75,7 @@ void KtListBox::ShowWindow() {
 void KtListBox::Clear() {
     FreeRows();
     m_ScrollBar.ClearSlider();
+    NotePaintChange();
     m_nSelectedRow = -1;
     m_nFirstRow = 0;
     m_nRowCount = 0;
@@ -91,6 +94,7 @@ void KtListBox::UpdateScrollBar() {
 }
 
 void KtListBox::AppendRow(KtLBData* row, INT follow) {
+    NotePaintChange();
     if (m_nRowCount < m_nMaxRow) {
         ++m_nRowCount;
         if (follow && m_nRowCount > GetShowRow()) ++m_nFirstRow;
@@ -122,6 +126,7 @@ INT KtListBox::GetRowAt(INT x, INT y) {
     const INT shown = GetShowRow();
     for (INT i = m_nFirstRow, r = 0; i < m_nFirstRow + shown && i < m_nRowCount; ++i, ++r)
         if (rx < width && RowPitch() * r + m_nTextY <= ry && ry < RowPitch() * (r + 1) + m_nTextY) {
+            if (m_nSelectedRow != i) NotePaintChange();
             m_nSelectedRow = i;
             break;
         }
@@ -137,6 +142,7 @@ INT KtListBox::OnLButtonDown(WPARAM, LPARAM lParam) {
 }
 
 INT KtListBox::ScrollTo(INT first) {
+    NotePaintChange();
     m_nFirstRow = first;
     if (KtSliderBar* slider = m_ScrollBar.Slider()) slider->SetPosition(m_nFirstRow);
     return 1;
@@ -149,6 +155,7 @@ INT KtListBox::OnDownBtnClick() {
 }
 
 INT KtListBox::OnScrollMove(INT position) {
+    NotePaintChange();
     m_nFirstRow = position;
     return 1;
 }
@@ -187,6 +194,24 @@ INT KtListBox::OnPaint(KtGDevice* device) {
     device->SetOrigin(0, 0);
     return 1;
     unguard;
+}
+
+UBOOL KtListBox::AddPaintKey(KtWndPaintKey& key) const {
+    const INT shown = GetShowRow();
+    key.AddPointer(m_pBackTex);
+    key.Add((QWORD)(DWORD)m_nFirstRow << 32 | (DWORD)shown);
+    key.Add((QWORD)(DWORD)m_nSelectedRow << 32 | (DWORD)m_nLineGap);
+    key.Add((QWORD)(DWORD)m_nTextX << 32 | (DWORD)m_nTextY);
+    AddRowsKey(key, m_nFirstRow, shown);
+    return 1;
+}
+
+void KtListBox::AddRowsKey(KtWndPaintKey& key, INT first, INT shown) const {
+    for (INT i = first; i < first + shown && i < m_Rows.Num(); ++i) {
+        const KtLBData* row = m_Rows(i);
+        key.Add((QWORD)row->GetColor() << 32 | (DWORD)row->GetIndent());
+        key.AddText(row->text.GetText());
+    }
 }
 
 INT KtListBox::OnPostPaint(KtGDevice* device) {

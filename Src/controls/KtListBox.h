@@ -9,6 +9,7 @@
 #include "KtTextBuffer.h"
 
 class KtGDevice;
+class KtWndPaintKey;
 class TooltipInfo;
 class UTexture;
 
@@ -48,6 +49,9 @@ public:
     void ShowWindow() override;
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key: the rows in view, the selection and
+    // the layout.
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
     INT OnPostPaint(KtGDevice* device) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
     // Double clicks are consumed and do nothing.
@@ -77,13 +81,28 @@ public:
     INT GetRowCount() const { return m_nRowCount; }
     INT GetFirstRow() const { return m_nFirstRow; }
     INT GetSelectedRow() const { return m_nSelectedRow; }
-    void SetSelectedRow(INT row) { m_nSelectedRow = row; }
+    void SetSelectedRow(INT row) {
+        m_nSelectedRow = row;
+        NotePaintChange();
+    }
     INT GetLineGap() const { return m_nLineGap; }
-    void SetLineGap(INT gap) { m_nLineGap = gap; }
+    void SetLineGap(INT gap) {
+        m_nLineGap = gap;
+        NotePaintChange();
+    }
     INT GetShowLastLine() const { return m_bShowLastLine; }
     void SetShowLastLine(INT on) { m_bShowLastLine = on; }
-    void SetTextOffset(INT x, INT y) { m_nTextX = x, m_nTextY = y; }
-    void SetBackgroundTexture(UTexture* texture) { m_pBackTex = texture; }
+    void SetTextOffset(INT x, INT y) {
+        m_nTextX = x, m_nTextY = y;
+        NotePaintChange();
+    }
+    void SetBackgroundTexture(UTexture* texture) {
+        m_pBackTex = texture;
+        NotePaintChange();
+    }
+    UTexture* GetBackgroundTexture() const { return m_pBackTex; }
+    INT GetTextX() const { return m_nTextX; }
+    INT GetTextY() const { return m_nTextY; }
     const KtListScrollBar& GetScrollBar() const { return m_ScrollBar; }
 
 protected:
@@ -94,6 +113,8 @@ protected:
     // Each arrow's and the wheel's new first row, with the slider following.
     INT ScrollTo(INT first);
     INT RowPitch() const { return m_nLineGap + RowHeight; }
+    // The key of the rows from first that a paint of shown rows draws: colour, indent and text.
+    void AddRowsKey(KtWndPaintKey& key, INT first, INT shown) const;
 
     UTexture* m_pBackTex = nullptr;
     UTexture* m_pSelectTex = nullptr;

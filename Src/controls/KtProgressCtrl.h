@@ -19,17 +19,31 @@ public:
 
     INT OnPaint(KtGDevice* device) override;
 
-    void SetProgressTime(DWORD total) { m_dwTotal = total; }
+    void SetProgressTime(DWORD total) {
+        m_dwTotal = total;
+        NotePaintChange();
+    }
     // The bar then shows the given remaining time (none left when more than the total is given).
-    void SetPos(DWORD remaining) { m_dwElapsed = remaining > m_dwTotal ? 0 : m_dwTotal - remaining; }
-    void Start() { m_nState = STATE_Running; }
-    void Stop() { m_nState = STATE_Stopped; }
+    void SetPos(DWORD remaining) {
+        m_dwElapsed = remaining > m_dwTotal ? 0 : m_dwTotal - remaining;
+        NotePaintChange();
+    }
+    void Start() {
+        m_nState = STATE_Running;
+        NotePaintChange();
+    }
+    void Stop() {
+        m_nState = STATE_Stopped;
+        NotePaintChange();
+    }
     void Resume() {
         if (m_nState == STATE_Stopped) m_nState = STATE_Running;
+        NotePaintChange();
     }
     void Reset() {
         m_dwElapsed = 0;
         m_nState = STATE_Stopped;
+        NotePaintChange();
     }
 
     INT GetState() const { return m_nState; }

@@ -14,7 +14,7 @@ KtPushButton* KtPushButton::Make(const FString& normal, const FString& pushed) {
 
 // No hit test and no capture: the press itself is the first notification.
 INT KtPushButton::OnLButtonDown(WPARAM, LPARAM) {
-    m_nState = BS_Pushed;
+    SetState(BS_Pushed);
     m_bHeld = 1;
     PlayClickSound();
     SendEventMessage(m_nEventCode);
@@ -28,7 +28,7 @@ INT KtPushButton::OnTimer(INT timerId) {
 }
 
 INT KtPushButton::OnLButtonUp(WPARAM, LPARAM) {
-    m_nState = BS_Normal;
+    SetState(BS_Normal);
     m_bHeld = 0;
     if (m_bRepeat) KillTimer(RepeatTimerID);
     PassFocusToParent();
@@ -42,11 +42,11 @@ INT KtPushButton::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     if (IsFocused() && HitTest(x, y)) {
         if (wParam & MK_LBUTTON) {
             m_bHeld = 1;
-            m_nState = BS_Pushed;
+            SetState(BS_Pushed);
             ReleaseCapture();
         } else {
             m_bHeld = 0;
-            m_nState = BS_Highlight;
+            SetState(BS_Highlight);
             SetCapture();
         }
         return 1;

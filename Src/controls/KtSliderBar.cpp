@@ -12,6 +12,7 @@ KtSliderBar::KtSliderBar(const FString& top, const FString& center, const FStrin
       m_pBottomTexture(KtObject::LoadTexture(bottom, 1)) {}
 
 void KtSliderBar::Clear() {
+    NotePaintChange();
     m_nThumbOffset = 0;
     m_nPosition = 0;
     m_nVisible = 0;
@@ -22,6 +23,7 @@ void KtSliderBar::Clear() {
 
 INT KtSliderBar::SetRange(INT total, INT visible) {
     guard(KtSliderBar::SetRange);
+    NotePaintChange();
     m_nTotal = total;
     m_nVisible = visible;
     const FLOAT height = m_rect.height;
@@ -40,6 +42,7 @@ INT KtSliderBar::SetRange(INT total, INT visible) {
 }
 
 INT KtSliderBar::SetPosition(INT position) {
+    NotePaintChange();
     const INT previous = m_nPosition;
     const INT range = m_nTotal - m_nVisible;
     // Owners pass positions within the range; one outside it is limited here, so that the
@@ -89,6 +92,7 @@ INT KtSliderBar::OnMouseMove(WPARAM wParam, LPARAM lParam) {
         if (m_nThumbOffset >= m_nTrackLength && y > m_nThumbOffset + m_nGrabOffset) return 1;
     }
     INT moved = 0;
+    NotePaintChange();
     if (delta > 0 && m_nThumbOffset < m_nTrackLength) {
         m_nThumbOffset = target > m_nTrackLength ? m_nTrackLength : target;
         moved = 1;

@@ -40,6 +40,9 @@ public:
     INT GetTotal() const { return m_nTotal; }
     INT GetVisible() const { return m_nVisible; }
     INT IsDragging() const { return m_bDragging; }
+    UTexture* GetTopTexture() const { return m_pTopTexture; }
+    UTexture* GetCenterTexture() const { return m_pCenterTexture; }
+    UTexture* GetBottomTexture() const { return m_pBottomTexture; }
 
 protected:
     // The mouse's y (signed high word) relative to the bar's top.

@@ -1,4 +1,5 @@
 #include "KtTextListBox.h"
+#include "KtWndPaintKey.h"
 
 #include "KConsoleServices.h"
 #include "KtGDevice.h"
@@ -76,6 +77,14 @@ INT KtTextListBox::OnPaint(KtGDevice* device) {
     device->SetOrigin(0, 0);
     return 1;
     unguard;
+}
+
+UBOOL KtTextListBox::AddPaintKey(KtWndPaintKey& key) const {
+    const INT shown = GetShowRow();
+    key.Add((QWORD)(DWORD)m_nFirstRow << 32 | (DWORD)shown);
+    key.Add((QWORD)(DWORD)m_nTextY << 32 | (DWORD)m_nLineGap);
+    AddRowsKey(key, m_nFirstRow, shown);
+    return 1;
 }
 
 void KtTextListBox::DrawRows(KtGDevice* device, INT shown, const FRowLayout& layout) {

@@ -18,6 +18,8 @@ public:
     INT OnCreate() override;
     void ShowWindow() override;
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key.
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
     UClass* GetScriptHandleClass() override;
 
     // One row per wrapped line: the first fits the width - 22, each further one the width - 22 -

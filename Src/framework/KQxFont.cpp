@@ -131,8 +131,10 @@ INT KQxFont::LoadGlyphs(const BYTE* data, SIZE_T size, const TCHAR* source) {
     m_nHeaderA = headerA;
     m_nHeaderB = headerB;
     m_nSetCount = count;
+    ClearGlyphTable();
     m_CharSets = std::move(sets);
     m_CharSetsEX = std::move(setsEX);
+    BuildGlyphTable();
     return 0;
     unguard;
 }
@@ -149,6 +151,49 @@ const FQxGlyph* KQxFont::FindGlyph(TCHAR code, const FQxGlyphEx** ex) const {
             }
     }
     return nullptr;
+}
+
+namespace {
+
+// Writes the valid glyphs of one set into the table over [lowest, ...), over what a set later in
+// the order wrote: the sets are walked from the last, so the first set holding a valid glyph for
+// a code wins, as FindGlyph's walk finds it.
+template <class G>
+void WriteSet(std::vector<const FQxGlyph*>& table, SQWORD lowest, SQWORD first, INT count, const G* glyphs) {
+    for (INT i = 0; i < count; ++i) {
+        const SQWORD code = first + i;
+        if (code < 0 || code > 0xFFFF) continue;
+        if (KCharSet::IsValid(glyphs[i])) table[(size_t)(code - lowest)] = &glyphs[i];
+    }
+}
+
+} // namespace
+
+void KQxFont::BuildGlyphTable() {
+    // The codes the sets cover, within the 16-bit code units (first and count come from the
+    // file and may be anything).
+    SQWORD lowest = 0x10000, highest = -1;
+    const auto cover = [&](const KCharSet& set) {
+        if (set.GetCount() <= 0) return;
+        const SQWORD first = Max<SQWORD>(set.GetFirst(), 0);
+        const SQWORD last = Min<SQWORD>((SQWORD)set.GetFirst() + set.GetCount() - 1, 0xFFFF);
+        if (first > last) return;
+        lowest = Min(lowest, first);
+        highest = Max(highest, last);
+    };
+    if (m_nFormat == 0)
+        for (const KCharSet& set : m_CharSets) cover(set);
+    else
+        for (const KCharSetEX& set : m_CharSetsEX) cover(set);
+    std::vector<const FQxGlyph*> table(highest >= lowest ? (size_t)(highest - lowest + 1) : 0, nullptr);
+    if (m_nFormat == 0)
+        for (INT s = m_CharSets.Num() - 1; s >= 0; --s)
+            WriteSet(table, lowest, m_CharSets(s).GetFirst(), m_CharSets(s).GetCount(), m_CharSets(s).GetGlyphs());
+    else if (m_nFormat == 1)
+        for (INT s = m_CharSetsEX.Num() - 1; s >= 0; --s)
+            WriteSet(table, lowest, m_CharSetsEX(s).GetFirst(), m_CharSetsEX(s).GetCount(),
+                     m_CharSetsEX(s).GetGlyphsEx());
+    SetGlyphTable(highest >= lowest ? (DWORD)lowest : 0, std::move(table));
 }
 
 const FQxGlyph* KQxFont::GetGlyph(TCHAR code) { return FindGlyph(code); }
@@ -171,6 +216,7 @@ INT KQxFont::GetFlagValue(TCHAR code, DWORD flagBit) {
 }
 
 void KQxFont::UnloadFont() {
+    ClearGlyphTable();
     m_CharSets.Empty();
     m_CharSetsEX.Empty();
     m_nSetCount = 0;

@@ -50,6 +50,9 @@ public:
 private:
     // The first valid glyph for the code in set order (of the sets of the font's format).
     const FQxGlyph* FindGlyph(TCHAR code, const FQxGlyphEx** ex = nullptr) const;
+    // Fills the direct glyph table from the loaded sets: each code's entry is what FindGlyph
+    // answers for it.
+    void BuildGlyphTable();
 
     UTexture* m_pTexture = nullptr;
     INT m_nFormat = 0;

@@ -147,11 +147,13 @@ void KtGDevice::SetClip(INT x, INT y, INT width, INT height) {
 // Text
 
 FCanvasTextParams KtGDevice::PrepareText(const TCHAR* text, INT y, INT width, INT option1, INT option2, INT font,
-                                         const INT (&values)[6], INT last) {
+                                         const INT (&values)[6], INT last, INT& measuredWidth) {
     // Measured as the canvas draws it: the width, the first option as the layout flag, the
-    // second as the wrap flag, every line starting at the text's own x.
+    // second as the wrap flag, every line starting at the text's own x. Without a wrap (no
+    // flag or no width) that is the canvas's own measure of the drawn width.
     KtSize size;
     Measure(m_pCanvas, size, text, width, option1, option2, 0, 0, font);
+    measuredWidth = option2 == 0 || width <= 0 ? size.width : -1;
     m_nLastTextHeight = size.height;
     Widen(y, size.height);
     FCanvasTextParams p;
@@ -168,20 +170,22 @@ INT KtGDevice::DrawTextW(INT x, INT y, DWORD color, const TCHAR* text, INT width
                          INT emoticon, INT option3, INT option4, INT option5, INT option6, INT option7, INT unused,
                          INT last) {
     if (!m_pCanvas || !text) return 0;
-    const FCanvasTextParams p =
-        PrepareText(text, y, width, option1, option2, font, {emoticon, option3, option4, option5, option6, option7}, last);
+    INT measured = -1;
+    const FCanvasTextParams p = PrepareText(text, y, width, option1, option2, font,
+                                            {emoticon, option3, option4, option5, option6, option7}, last, measured);
     const DWORD scaled = (color & 0x00FFFFFF) | ((DWORD)(color >> 24 & GetFinalAlpha(255)) << 24);
-    return m_pCanvas->DrawTextQx(m_nOriginX + x, m_nOriginY + y, scaled, text, p);
+    return m_pCanvas->DrawTextQx(m_nOriginX + x, m_nOriginY + y, scaled, text, p, measured);
 }
 
 INT KtGDevice::DrawMultiColorText(INT x, INT y, DWORD color, const TCHAR* text, INT width, INT option1, INT option2,
                                   INT font, INT option3, INT option4, INT option5,
                                   const TArray<FQxColorRange>* ranges, INT unused) {
     if (!m_pCanvas || !text) return 0;
-    FCanvasTextParams p =
-        PrepareText(text, y, width, option1, option2, font, {option3, option4, option5, 1, m_nOriginX - m_nLineStartX, 1}, -1);
+    INT measured = -1;
+    FCanvasTextParams p = PrepareText(text, y, width, option1, option2, font,
+                                      {option3, option4, option5, 1, m_nOriginX - m_nLineStartX, 1}, -1, measured);
     p.Ranges = ranges;
-    return m_pCanvas->DrawTextQx(m_nOriginX + x, m_nOriginY + y, color, text, p);
+    return m_pCanvas->DrawTextQx(m_nOriginX + x, m_nOriginY + y, color, text, p, measured);
 }
 
 void KtGDevice::Draw3DCoordText(const FVector& location, DWORD color, const TCHAR* text, INT a, INT b, INT c, INT d) {

@@ -155,8 +155,10 @@ private:
     // The common start of the text draws: measures the text with the draw's layout values,
     // keeps its height as the last text height and widens the drawn area by it; then the canvas
     // values that both draws pass (the six values after the font, and the last value).
+    // measuredWidth: the widest line as the canvas would answer it (lines not wrapped), or -1
+    // when the measuring wrapped and the canvas must measure again.
     FCanvasTextParams PrepareText(const TCHAR* text, INT y, INT width, INT option1, INT option2, INT font,
-                                  const INT (&values)[6], INT last);
+                                  const INT (&values)[6], INT last, INT& measuredWidth);
 
     UCanvas* m_pCanvas = nullptr;
     INT m_nOriginX = 0;

@@ -18,7 +18,7 @@ enum : INT { THAI_AfterBase = 0, THAI_Base = 1, THAI_NoBase = 5, THAI_Alone = 7 
 
 // The width of a character's glyph in the font, 0 without one.
 UINT GlyphWidth(UQxFont* font, TCHAR c) {
-    const FQxGlyph* g = c ? font->GetGlyph(c) : nullptr;
+    const FQxGlyph* g = c ? font->LookupGlyph(c) : nullptr;
     return g ? (UINT)g->Width : 0;
 }
 
@@ -68,7 +68,7 @@ void KtGDevice::GetCharSize(KtSize& size, TCHAR c, INT font) {
         return;
     }
     UQxFont* glyphFont = canvas->GetFont(font);
-    if (const FQxGlyph* g = glyphFont ? glyphFont->GetGlyph(c) : nullptr) {
+    if (const FQxGlyph* g = glyphFont ? glyphFont->LookupGlyph(c) : nullptr) {
         size.width = g->Width;
         size.height = g->Height;
     }

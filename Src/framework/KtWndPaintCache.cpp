@@ -24,18 +24,27 @@ std::vector<FClassKey>& ClassKeys() {
 }
 
 // The key function of exactly this class (a subclass may paint differently: it has none). The
-// few classes are looked through in a row: quicker than a hash for six.
+// registered classes are looked through once per class and the answer kept in a small table by
+// class address, so that the walk's question costs one load and a compare.
 KtWndPaintCache::FKeyFunction KeyFunctionOf(const KtWnd* window) {
-    static std::vector<std::pair<UClass*, KtWndPaintCache::FKeyFunction>> byClass;
+    struct FSlot {
+        UClass* Class = nullptr;
+        KtWndPaintCache::FKeyFunction Function = nullptr;
+        size_t Registered = 0;  // the registrations the answer was found among
+    };
+    static FSlot slots[256];
     std::vector<FClassKey>& keys = ClassKeys();
-    while (byClass.size() < keys.size()) {
-        const FClassKey& k = keys[byClass.size()];
-        byClass.emplace_back(k.StaticClass(), k.Function);
-    }
     UClass* const cls = window->GetClass();
-    for (const auto& [c, function] : byClass)
-        if (c == cls) return function;
-    return nullptr;
+    FSlot& slot = slots[((UPTRINT)cls >> 4 ^ (UPTRINT)cls >> 12) & 255];
+    if (slot.Class == cls && slot.Registered == keys.size()) return slot.Function;
+    KtWndPaintCache::FKeyFunction function = nullptr;
+    for (const FClassKey& k : keys)
+        if (k.StaticClass() == cls) {
+            function = k.Function;
+            break;
+        }
+    slot = {cls, function, keys.size()};
+    return function;
 }
 
 // The plain window paints nothing.
@@ -143,7 +152,22 @@ UBOOL KtWndPaintCache::AddWindow(KtWnd* window, KtWndPaintKey& key) {
     key.AddRect(window->GetRect());
     key.Add((QWORD)(DWORD)window->GetClipOffsetX() << 32 | (DWORD)window->GetClipOffsetY());
     key.Add(window->IsEnable() ? 1 : 0);
-    return function(window, key);
+    const INT start = key.Num();
+    key.BeginWindow();
+    const UBOOL keyed = function(window, key);
+    key.EndWindow(window, start);
+    return keyed;
+}
+
+UBOOL KtWndPaintCache::OutsideUnchanged(const KtWndPaintKey& key) {
+    for (const KtWndPaintKey::FOutsideSpan& span : key.GetOutsideSpans()) {
+        const FKeyFunction function = KeyFunctionOf(span.Window);
+        m_outside.Clear();
+        if (!function || !function(span.Window, m_outside) || m_outside.Num() != span.End - span.Start ||
+            !key.HasAt(span.Start, m_outside))
+            return 0;
+    }
+    return 1;
 }
 
 // The children as the paint walk visits them (bottom of the z-order first), each with what
@@ -233,7 +257,10 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
     FEntry* entry = Find(handle, 0, 1);
     const UBOOL usable = entry && entry->Valid && entry->Serial == handle->Serial && entry->Canvas == canvas &&
                          entry->LifeGeneration == UObject::GetLifeGeneration() && entry->Context == m_context;
-    if (usable && !entry->Key.IsOutside() && !KtWnd::HasIrregularLinks() && window->GetPaintStamp() <= entry->Stamp) {
+    // The marks answer for everything but what the key functions read outside the windows:
+    // those windows' parts of the key are taken again.
+    if (usable && !KtWnd::HasIrregularLinks() && window->GetPaintStamp() <= entry->Stamp &&
+        (!entry->Key.IsOutside() || OutsideUnchanged(entry->Key))) {
         Visit(entry);
         if (m_bVerifyMarks && !(MakeKey(window, m_key) && m_key == entry->Key)) ++m_nMarkMisses;
         ReplayEntry(*entry, canvas, device);

@@ -101,6 +101,9 @@ private:
     void Visit(FEntry* entry);
     void Erase(KtWndHandle* handle);
     static UBOOL AddWindow(KtWnd* window, KtWndPaintKey& key);
+    // Whether every window's part of the key that was read outside the windows is as recorded
+    // (the windows themselves unchanged, as their marks say).
+    UBOOL OutsideUnchanged(const KtWndPaintKey& key);
     static UBOOL AddChildren(KtWnd* window, KtWnd* rootWnd, KtWndPaintKey& key);
 
     UBOOL m_bEnabled = 1;
@@ -110,6 +113,7 @@ private:
     size_t m_next = 0;                 // the place in m_lastOrder of the next look-up
     KtWndPaintKey m_key;
     KtWndPaintKey m_context;
+    KtWndPaintKey m_outside;
     UBOOL m_bVerifyMarks = 0;
     INT m_nMarkMisses = 0;
     INT m_nReplayedByMarks = 0;

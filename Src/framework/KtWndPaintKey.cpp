@@ -1,9 +1,15 @@
 #include "KtWndPaintKey.h"
 
-void KtWndPaintKey::AddText(const FString& text) {
-    const INT len = text.Len();
+void KtWndPaintKey::AddText(const TCHAR* text) {
+    INT len = 0;
+    if (text)
+        while (text[len]) ++len;
+    AddText(text, len);
+}
+
+void KtWndPaintKey::AddText(const TCHAR* text, INT len) {
     Add((QWORD)len);
-    const TCHAR* chars = *text;
+    const TCHAR* chars = text;
     QWORD packed = 0;
     for (INT i = 0; i < len; ++i) {
         packed = packed << 16 | (QWORD)(_WORD)chars[i];

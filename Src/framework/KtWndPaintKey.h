@@ -9,19 +9,45 @@
 #include "KtRect.h"
 
 #include <cstring>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
+class KtWnd;
+
 class KWINDOW_API KtWndPaintKey {
 public:
+    // The values that one window's key function wrote while it read something outside the
+    // windows: [Start, End) of the key.
+    struct FOutsideSpan {
+        KtWnd* Window;
+        INT Start;
+        INT End;
+    };
+
     void Clear() {
         m_values.clear();
+        m_spans.clear();
         m_bOutside = false;
+        m_bWindowOutside = false;
     }
     // The paint reads something that no window's change mark reports (a table outside the
-    // windows): the cache compares this key whole every frame instead of trusting the marks.
-    void ReadsOutside() { m_bOutside = true; }
+    // windows, the items' own records): the cache takes that window's part of the key again
+    // every frame instead of trusting the marks for it.
+    void ReadsOutside() { m_bOutside = m_bWindowOutside = true; }
     bool IsOutside() const { return m_bOutside; }
+    // Around one window's key function: the values it writes after a ReadsOutside form a span.
+    void BeginWindow() { m_bWindowOutside = false; }
+    void EndWindow(KtWnd* window, INT start) {
+        if (m_bWindowOutside) m_spans.push_back({window, start, Num()});
+        m_bWindowOutside = false;
+    }
+    const std::vector<FOutsideSpan>& GetOutsideSpans() const { return m_spans; }
+    // Whether the values [start, start + other.Num()) of this key are other's values.
+    bool HasAt(INT start, const KtWndPaintKey& other) const {
+        return start >= 0 && start + other.Num() <= Num() &&
+               std::equal(other.m_values.begin(), other.m_values.end(), m_values.begin() + start);
+    }
     INT Num() const { return (INT)m_values.size(); }
     void Add(QWORD value) { m_values.push_back(value); }
     void AddPointer(const void* p) { Add((QWORD)(UPTRINT)p); }
@@ -35,15 +61,21 @@ public:
         AddFloat(r.width);
         AddFloat(r.height);
     }
-    // The length, then the characters four to a value.
-    void AddText(const FString& text);
+    // The length, then the characters four to a value (a null text as an empty one).
+    void AddText(const FString& text) { AddText(*text, text.Len()); }
+    void AddText(const TCHAR* text);
+    void AddText(const TCHAR* text, INT length);
     bool operator==(const KtWndPaintKey& o) const { return m_values == o.m_values; }
     void Swap(KtWndPaintKey& o) {
         m_values.swap(o.m_values);
+        m_spans.swap(o.m_spans);
         std::swap(m_bOutside, o.m_bOutside);
+        std::swap(m_bWindowOutside, o.m_bWindowOutside);
     }
 
 private:
     std::vector<QWORD> m_values;
+    std::vector<FOutsideSpan> m_spans;
     bool m_bOutside = false;
+    bool m_bWindowOutside = false;
 };

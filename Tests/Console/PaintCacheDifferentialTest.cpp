@@ -1,7 +1,8 @@
 // The paint cache changes nothing that is drawn: the same frames, with the same input and
 // changes, are painted once with the cache switched off and once with it on, and every frame's
 // canvas operations are compared line by line. The interface is the sample's definition
-// documents and a grid of windows like the benchmark's (text boxes, buttons, textures, bars);
+// documents and two grids of windows like the benchmarks' (text boxes, buttons, textures, bars;
+// and text boxes, buttons, list boxes with rows, progress bars and item grids with items);
 // between frames the mouse moves, clicks and keys arrive and texts, values, colours, alpha,
 // positions and visibility change. The cached run also checks the change marks: each replay
 // the marks allow takes the whole key too, and none may differ from its recording's. A second
@@ -14,7 +15,12 @@
 #include "KtButton.h"
 #include "KtTextBox.h"
 #include "KtTextureCtrl.h"
+#include "KtItem.h"
+#include "KtItemWnd.h"
+#include "KtListBox.h"
+#include "KtProgressCtrl.h"
 #include "KtWndPaintCache.h"
+#include "MixedControlsInterface.h"
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +30,7 @@
 namespace {
 
 constexpr INT GridWindows = 12;
+constexpr INT MixedWindows = 6;
 constexpr INT Frames = 90;
 
 class PaintCacheDifferentialTest : public ConsoleTest {
@@ -48,6 +55,7 @@ protected:
             WriteGameFile("Interface/" + e.path().filename().string(), bytes.str());
         }
         WriteGameFile("Interface/PaintGrid.xml", FControlGridInterface::Document(GridWindows, 4, "G"));
+        WriteGameFile("Interface/PaintMixed.xml", FMixedControlsInterface::Document(MixedWindows, 3, "X"));
         Console->InitForXMLConvert();
         ASSERT_EQ(Console->XMLConvert(), 1);
         Console->DestroyForXMLConvert();
@@ -56,6 +64,15 @@ protected:
     }
 
     KtWnd* Find(const char* name) { return Console->FindXMLControl(FString::FromUtf8(name)); }
+    KtWnd* Find(const std::string& name) { return Find(name.c_str()); }
+    KtListBox* List(INT w) { return dynamic_cast<KtListBox*>(Find(Mixed(w, FMixedControlsInterface::ListControl))); }
+    KtItemWnd* Grid(INT w) { return dynamic_cast<KtItemWnd*>(Find(Mixed(w, FMixedControlsInterface::GridControl))); }
+    KtProgressCtrl* Progress(INT w) {
+        return dynamic_cast<KtProgressCtrl*>(Find(Mixed(w, FMixedControlsInterface::ProgressControl)));
+    }
+    static std::string Mixed(INT w, INT c) {
+        return "X" + std::to_string(w) + ".X" + std::to_string(w) + "C" + std::to_string(c);
+    }
 
     void Move(INT x, INT y) {
         World->Viewport->MouseX = (FLOAT)x;
@@ -96,6 +113,21 @@ protected:
             if (f == 50) child->HideWindow();
             if (f == 60) child->ShowWindow();
         }
+        // The mixed grid's controls: rows arrive, the selection and the scroll move, a bar runs
+        // and stops, items change in place (as packets change them) and are selected.
+        if (f % 4 == 1) List(0)->AddString(*FString::Printf(u"Arrived %d", f), 0xFF00FF00u, f);
+        if (f == 12) List(1)->SetSelectedRow(2);
+        if (f == 24) List(1)->OnDownBtnClick();
+        if (f == 36) List(1)->OnMouseWheel(MAKEWPARAM(0, 120), 0);
+        if (f == 14) Progress(2)->SetProgressTime(1000);
+        if (f == 15) Progress(2)->Start();
+        if (f == 25) Progress(2)->Stop();
+        if (f == 33) Progress(2)->SetPos(250);
+        if (f % 10 == 7)
+            if (KtItem* item = Grid(3)->GetItemAt(f % FMixedControlsInterface::GridItems)) item->ItemNum = f;
+        if (f == 22) Grid(4)->GetItemAt(1)->SetSelected();
+        if (f == 42) Grid(4)->GetItemAt(1)->Disabled = 1;
+        if (f == 52) Grid(4)->ClearSelect();
         if (KtWnd* grid = Find("G8")) {
             if (f == 65) grid->SetWindowSize(30.f, 20.f);
             if (f == 70) grid->SetWindowSize(48.f, 24.f);
@@ -119,6 +151,8 @@ protected:
         appSetFakeSystemTime(2026, 12, 1, 28, 8, 0, 0, 0);
         InstallSample();
         Start();
+        EXPECT_EQ(FMixedControlsInterface::Fill(MixedWindows, "X", [this](const std::string& n) { return Find(n); }),
+                  MixedWindows);
         KtWndPaintCache& paintCache = Console->GetWndMain()->GetPaintCache();
         paintCache.SetEnabled(cache);
         paintCache.SetVerifyMarks(cache);
@@ -210,6 +244,17 @@ TEST_F(PaintCacheDifferentialTest, EachMarkingSetterShowsInTheNextFrame) {
         {"texture", true, [=] { texture("G7.G7C2")->SetTexture(FString(u"Default.BlackTexture")); }},
         {"bar value", true, [=] { bar("G7.G7C3")->SetValue(100, 50); }},
         {"bar clear", true, [=] { bar("G7.G7C3")->Clear(); }},
+        {"list row", true, [this] { List(0)->AddString(u"One more", 0xFF808080u, 0); }},
+        {"list selection", true, [this] { List(1)->SetSelectedRow(1); }},
+        {"list scroll", true, [this] { List(1)->OnDownBtnClick(); }},
+        {"list text offset", true, [this] { List(1)->SetTextOffset(3, 1); }},
+        {"list clear", true, [this] { List(2)->Clear(); }},
+        {"progress time", false, [this] { Progress(0)->SetProgressTime(500); }},
+        {"progress position", true, [this] { Progress(0)->SetPos(100); }},
+        {"progress reset", true, [this] { Progress(0)->Reset(); }},
+        {"item count in place", true, [this] { Grid(3)->GetItemAt(1)->ItemNum = 77; }},
+        {"item icon in place", true, [this] { Grid(3)->GetItemAt(0)->Textures[0] = nullptr; }},
+        {"item removed", true, [this] { Grid(5)->DeleteItem(0); }},
     };
     // Two quiet frames before each change: one records what the last change painted, one
     // replays it; the change comes before the third.

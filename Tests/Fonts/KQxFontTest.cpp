@@ -101,6 +101,57 @@ TEST_F(KQxFontTest, TagOneZeroAndAGlyphOfWidthZeroInTheFirstSet) {
     EXPECT_NE(Font->GetGlyph(u'w'), nullptr);  // width 1 is valid
 }
 
+// Text is measured through the direct glyph table: for every code unit it answers the glyph that
+// the walk over the sets finds, whatever the sets' order, overlaps, invalid records and codes
+// outside the 16-bit range; after an unload or a new file it answers for what is loaded then.
+TEST_F(KQxFontTest, TheDirectGlyphTableAnswersAsTheSetWalk) {
+    struct FCase {
+        const char* Name;
+        FGlyphFileBytes File;
+    };
+    FGlyphFileBytes overlapping;  // format 0: a later set under an earlier one, gaps between
+    overlapping.Int(0).Int(0).Int(3);
+    overlapping.Int('a').Int(3).Glyph(1, 0, 0, 9).Glyph(2, 4, 0, 9).Glyph(3, 4, 0, 0);
+    overlapping.Int('a').Int(4).Glyph(4, 5, 0, 9).Glyph(5, 5, 0, 9).Glyph(6, 5, 0, 9).Glyph(7, 5, 0, 9);
+    overlapping.Int(0x4E00).Int(2).Glyph(8, 12, 0, 12).Glyph(9, 12, 0, 12);
+    FGlyphFileBytes edges;  // format 0: sets that start below 0 and run past U+FFFF
+    edges.Int(0).Int(0).Int(2);
+    edges.Int(-2).Int(4).Glyph(1, 3, 0, 3).Glyph(2, 3, 0, 3).Glyph(3, 3, 0, 3).Glyph(4, 3, 0, 3);
+    edges.Int(0xFFFE).Int(3).Glyph(5, 3, 0, 3).Glyph(6, 3, 0, 3).Glyph(7, 3, 0, 3);
+    FGlyphFileBytes extended;  // format 1: the first valid record in set order, as before
+    extended.Tag("v1.1").Int(0).Int(0).Int(2);
+    extended.Int('A').Int(2).FlagTable(0).Glyph(1, 0, 1, 10).Int(0x4).Glyph(2, 5, 2, 10).Int(0x4);
+    extended.Int('A').Int(3).FlagTable(100).Glyph(3, 8, 3, 10).Int(0x6).Glyph(4, 9, 4, 10).Int(0).Glyph(5, 9, 5, 10).Int(0);
+    const std::vector<FCase> cases = {{"overlapping", overlapping}, {"edges", edges}, {"extended", extended}};
+    // The set walk as GetGlyph answers it, code by code.
+    const auto expectSameAsWalk = [&](const char* name) {
+        INT found = 0;
+        for (DWORD code = 0; code <= 0xFFFF; ++code) {
+            const FQxGlyph* walked = Font->GetGlyph((TCHAR)code);
+            found += walked != nullptr;
+            ASSERT_EQ(Font->LookupGlyph((TCHAR)code), walked) << name << " at " << code;
+        }
+        EXPECT_GT(found, 0) << name;
+    };
+    for (const FCase& c : cases) {
+        ASSERT_EQ(Load(c.File), 0) << c.Name;
+        expectSameAsWalk(c.Name);
+    }
+    // The overlapping font's answers by value: 'a' from the second set (the first's has width
+    // 0), 'b' from the first, 'c' from the second (the first's has height 0), 'd' only there.
+    ASSERT_EQ(Load(overlapping), 0);
+    const std::vector<std::pair<TCHAR, INT>> a = {{u'a', 4}, {u'b', 2}, {u'c', 6}, {u'd', 7}, {0x4E01, 9}};
+    for (const auto& [code, glyphA] : a) {
+        ASSERT_NE(Font->LookupGlyph(code), nullptr) << (int)code;
+        EXPECT_EQ(Font->LookupGlyph(code)->A, glyphA) << (int)code;
+    }
+    EXPECT_EQ(Font->LookupGlyph(u'e'), nullptr);
+    EXPECT_EQ(Font->LookupGlyph(0x4E02), nullptr);
+    Font->UnloadFont();
+    EXPECT_EQ(Font->LookupGlyph(u'a'), nullptr);
+    EXPECT_EQ(Font->LookupGlyph(0x4E00), nullptr);
+}
+
 TEST_F(KQxFontTest, NoSetsStillLoadsTheTextureAndUnloadLetsItGo) {
     UTexture* texture = UTexture::Declare(TEXT("Fonts.Test"), 8, 8);
     ASSERT_EQ(Load(FGlyphFileBytes().Tag("v1.1").Int(3).Int(4).Int(0)), 0);
