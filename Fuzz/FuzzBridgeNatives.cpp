@@ -2,7 +2,7 @@
 // bytes: values of any type in any order, omitted and missing parameters, raw codes. A native
 // must read its frame to the end without reading outside it, whatever the script passed; with no
 // console and no windows every look-up finds nothing. Scripts that register for events receive
-// them (a script class that declares every event). Each native answers into a slot of the type
+// them (the script base class declares every event). Each native answers into a slot of the type
 // the binding manifest gives it (a text for the natives it marks, else a plain value). The file
 // natives write and erase files: the run serves a scratch game folder of its own.
 #include "FuzzSupport.h"
@@ -16,34 +16,31 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 namespace {
-// A window script class that declares every event native code raises, with empty bodies.
-UClass* ScriptClass() {
-    UClass* cls = appRegisterNativeClass(u"UFuzzBridgeScript", u"FuzzBridge", UUIScript::StaticClass(),
-                                         UUIScript::StaticClass()->PropertiesSize, 0,
-                                         UUIScript::StaticClass()->ClassConstructor);
-    UUIScript* names = Cast<UUIScript>(UObject::StaticConstructObject(UUIScript::StaticClass()));
+// Declares every event that native code raises on the window script base class, with empty
+// bodies, as the interface scripts' base class does: every script class, the module's own
+// UUIScript subclasses included, then answers each event.
+void DeclareEvents() {
+    UClass* cls = UUIScript::StaticClass();
+    UUIScript* names = Cast<UUIScript>(UObject::StaticConstructObject(cls));
     names->Initialize();
     for (INT i = 0; i < UUIScript::EventCount; ++i)
         appDeclareScriptFunction(cls, UUIScript::GetEventName(i), {},
                                  [](UObject*, const FScriptFunction&, const TArray<FScriptValue>&, void*) {});
     delete names;
-    return cls;
 }
 UObject* Make(UClass* cls) {
     UObject* o = UObject::StaticConstructObject(cls);
     o->AddToRoot();
     return o;
 }
-// One object of every script class of the manifest; the window script class stands for UUIScript.
+// One object of every script class of the manifest.
 TArray<UObject*> MakeObjects() {
+    DeclareEvents();
     TArray<UObject*> objects;
-    objects.AddItem(Make(ScriptClass()));
     for (const FManifestClass& c : GManifestClasses) {
-        if (std::strcmp(c.Name, "UUIScript") == 0) continue;
         const FString path = FString(u"KWindow.") + FString::FromUtf8(c.Name + 1);
         if (UClass* cls = UObject::StaticLoadClass(UObject::StaticClass(), nullptr, *path)) objects.AddItem(Make(cls));
     }

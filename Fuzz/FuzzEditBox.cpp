@@ -1,5 +1,5 @@
 // Types random key, character, text, mouse and input-method sequences into an edit box with a
-// maximum length, and checks that the text never passes it; or into a multi-line edit, and
+// maximum length, and checks that typing never takes the text past it; or into a multi-line edit, and
 // checks that its caret stays inside its text. Candidate lists (well formed or damaged
 // records) are opened, changed, paged and clicked on the way.
 #include "FuzzSupport.h"
@@ -14,6 +14,7 @@
 #include "KtIMEManager.h"
 #include "KtVirtualWndMain.h"
 #include "UCanvas.h"
+#include "UWindowHandle.h"
 #include "Win32.h"
 #include "XMLUIManager.h"
 
@@ -55,6 +56,16 @@ struct FWorld {
 
 FWorld* GWorld = nullptr;
 
+// The script handles of the windows an input deleted: a script may keep a handle, so the window
+// leaves it alive without its window; no script runs here, so they go with the input.
+void DeleteDetachedHandles() {
+    for (TObjectIterator<UWindowHandle> it; it; ++it)
+        if (!it->GetTargetWnd()) {
+            it->RemoveFromRoot();
+            delete *it;
+        }
+}
+
 struct FReader {
     const uint8_t* Data;
     size_t Size;
@@ -80,8 +91,12 @@ struct FReader {
 const INT GKeys[] = {VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_BACK, VK_DELETE, VK_SHIFT, VK_RETURN, VK_ESCAPE, VK_UP};
 const INT GLanguages[] = {0, 5, 7, 2, 3, 4};
 
-void CheckLimit(KtEditBox* box, INT maxLength) {
-    if (box->GetForeString().Len() + box->GetBackString().Len() > maxLength) __builtin_trap();
+INT TextLength(KtEditBox* box) { return box->GetForeString().Len() + box->GetBackString().Len(); }
+
+// Typing never takes the text past the maximum length; a text that the program adds goes in
+// whole (the maximum limits typing only), so after one the limit is the longer of the two.
+void CheckLimit(KtEditBox* box, INT limit) {
+    if (TextLength(box) > limit) __builtin_trap();
 }
 
 // The caret stands on a line of the text, inside it; the rows hold it.
@@ -116,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FReader in{data, size};
     const INT type = in.Byte() % 7;
     const INT maxLength = 1 + in.Byte() % 40;
+    INT limit = maxLength;
     GLanguageType = GLanguages[in.Byte() % 6];
     const UBOOL multi = in.Byte() & 1;
 
@@ -139,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FImeDriver ime;
     KtIMEManager* manager = box ? box->GetIMEManager() : edit->GetIMEManager();
     auto checkState = [&] {
-        if (box) CheckLimit(box, maxLength);
+        if (box) CheckLimit(box, limit);
         else CheckCaret(edit);
     };
 
@@ -158,7 +174,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 6: {
             const FString text = in.Text();
-            if (box) box->AddString(*text, in.Byte() & 1);
+            if (box) {
+                box->AddString(*text, in.Byte() & 1);
+                limit = Max(limit, TextLength(box));
+            }
             else edit->SetString(*text);
             break;
         }
@@ -220,5 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Win32PumpMessages();
     world->RootWnd->UnRegisterChildWindow(control->GetHandle());
     delete control;
+    DeleteDetachedHandles();
+    FuzzReuseObjectNames();
     return 0;
 }

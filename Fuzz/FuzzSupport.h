@@ -4,6 +4,8 @@
 
 #include "Core.h"
 #include "FFileManager.h"
+#include "UClass.h"
+#include "UObject.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,4 +39,13 @@ inline void FuzzWriteFile(const std::string& path, const void* data, size_t size
         if (size) std::fwrite(data, 1, size, f);
         std::fclose(f);
     }
+}
+
+// Each object made gets a new unique name ("Class_N", N counting up), and names are never
+// freed: an input that makes and deletes objects would keep a few names every time, and
+// libFuzzer runs its whole-heap leak check after every input that keeps memory. Counting the
+// names from 0 again after an input lets the next input reuse the names already made (the names
+// of objects still alive are skipped).
+inline void FuzzReuseObjectNames() {
+    for (TObjectIterator<UClass> it; it; ++it) it->NextUniqueIndex = 0;
 }
