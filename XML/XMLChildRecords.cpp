@@ -47,6 +47,7 @@ INT XMLChildRecords::Process(XMLUIData* owner, XMLNode* node, XMLChildList*& lis
         }
         list->AddItem(record);
         record->SetParentData(owner);
+        record->SetSourceLine(child->GetLine());
         if (!record->Process(child, owner->GetName())) {
             XMLUIManager::PrintErrorMsg(u"XMLUIData(%s):failed to process child window", *owner->GetName());
             return 0;

@@ -97,6 +97,7 @@ UBOOL XMLDataManager::ProcessDocument(XMLDocument* document, const FString& path
             XMLUIManager::PrintErrorMsg(u"XMLDataManager:failed to create UIData(type=Window)!!");
             return 0;
         }
+        record->SetSourceLine(windowNode->GetLine());
         if (!record->Process(windowNode, u"")) {
             XMLUIManager::PrintErrorMsg(u"XMLDataManager:failed to process WindowData(%s)", *record->GetName());
             delete record;
@@ -106,7 +107,8 @@ UBOOL XMLDataManager::ProcessDocument(XMLDocument* document, const FString& path
         // and the window, as a definition that does not process.
         FString reason;
         if (XMLUIData* outside = FirstOutOfBounds(record, reason)) {
-            XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s: %s; the window is refused!!", *path, *outside->GetName(), *reason);
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s: %s; the window is refused!!",
+                                        *XMLDefinitionCheck::Place(path, outside), *outside->GetName(), *reason);
             delete record;
             return 0;
         }

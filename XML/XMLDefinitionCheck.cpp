@@ -113,7 +113,7 @@ INT XMLDefinitionCheck::Run() {
         const FString& name = record->GetName();
         if (XMLWindowData* kept = first.Find(*name, name.Len())) {
             XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s is defined again; the definition in %s is kept and this one is dropped!!",
-                                        *DocumentOf(record), *name, *DocumentOf(kept));
+                                        *Place(DocumentOf(record), record), *name, *Place(DocumentOf(kept), kept));
             ++m_errors;
             return;
         }
@@ -122,6 +122,11 @@ INT XMLDefinitionCheck::Run() {
     });
     return m_errors;
     unguard;
+}
+
+FString XMLDefinitionCheck::Place(const FString& document, XMLUIData* record) {
+    const INT line = record ? record->GetSourceLine() : 0;
+    return line > 0 ? FString::Printf(u"%s:%d", *document, line) : document;
 }
 
 const FString& XMLDefinitionCheck::DocumentOf(XMLWindowData* record) const {
@@ -172,7 +177,7 @@ void XMLDefinitionCheck::CheckCaptions(XMLUIData* record, const FString& documen
     auto systemString = [&](INT id) {
         if (id < 0 || GQxGameData->GetSystemString(id)) return;
         XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s shows the system string %d, which the game data does not have!!",
-                                    *document, *name, id);
+                                    *Place(document, record), *name, id);
         ++m_errors;
     };
     if (XMLButtonData* button = dynamic_cast<XMLButtonData*>(record)) {
@@ -187,7 +192,7 @@ void XMLDefinitionCheck::CheckCaptions(XMLUIData* record, const FString& documen
         const INT message = text->GetSystemMsg();
         if (message >= 0 && !GQxGameData->GetSystemMsgData(message)) {
             XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s shows the system message %d, which the game data does not have!!",
-                                        *document, *name, message);
+                                        *Place(document, record), *name, message);
             ++m_errors;
         }
     }
@@ -200,7 +205,7 @@ void XMLDefinitionCheck::CheckRecord(XMLUIData* record, const FString& document)
     if (XMLUIPosition* position = record->GetPosition()) {
         const XMLRecordString& relativeTo = position->RelativeTo;
         if (!relativeTo.IsUndefinedMarker() && IsGiven(relativeTo) && !IsKnownPath(relativeTo)) {
-            XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s is placed relative to %s, which names no window!!", *document,
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s is placed relative to %s, which names no window!!", *Place(document, record),
                                         *name, *relativeTo);
             ++m_errors;
         }
@@ -210,14 +215,14 @@ void XMLDefinitionCheck::CheckRecord(XMLUIData* record, const FString& document)
     FString inherited;
     if (const FString* texture = GivenSetting(window, window->GetOwnBackTex(), &XMLWindowData::GetBackTex, inherited)) {
         if (!KtObject::LoadTexture(**texture, 0)) {
-            XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s uses the texture %s, which does not exist!!", *document, *name,
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s uses the texture %s, which does not exist!!", *Place(document, record), *name,
                                         **texture);
             ++m_errors;
         }
     }
     if (const FString* state = GivenSetting(window, window->GetOwnState(), &XMLWindowData::GetState, inherited)) {
         if (!IsKnownState(*state)) {
-            XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s names the UI state %s, which the client does not have!!", *document,
+            XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s names the UI state %s, which the client does not have!!", *Place(document, record),
                                         *name, **state);
             ++m_errors;
         }
@@ -230,7 +235,7 @@ void XMLDefinitionCheck::CheckRecord(XMLUIData* record, const FString& document)
             if (!child || child->GetName().IsEmpty()) return;
             const FString& childName = child->GetName();
             if (siblings.Contains(*childName, childName.Len())) {
-                XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s has more than one child named %s!!", *document, *name,
+                XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s has more than one child named %s!!", *Place(document, child), *name,
                                             *childName);
                 ++m_errors;
                 return;

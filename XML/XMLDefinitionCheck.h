@@ -22,6 +22,9 @@ public:
         : m_records(records), m_documents(documents) {}
     // Writes the error lines; answers how many there were.
     INT Run();
+    // Where a record was defined, as the messages name it: "document:line", or the document
+    // alone when the record keeps no line.
+    static FString Place(const FString& document, XMLUIData* record);
 
 private:
     // Record names without regard to case (the comparison of FString), each with a record. The

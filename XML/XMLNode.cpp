@@ -84,6 +84,8 @@ FString XMLNode::GetName() {
     return name;
 }
 
+INT XMLNode::GetLine() { return m_Handle ? m_pReader->LineOf(m_Handle) : 0; }
+
 void XMLNode::GetName(FString& name) {
     if (m_Handle) m_pReader->GetName(m_Handle, &name);
     else name.Empty();

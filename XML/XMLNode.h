@@ -25,6 +25,8 @@ public:
     virtual void Destroy();
 
     FString GetName();
+    // The line of its document on which the element starts (1 for the first); 0 when unknown.
+    INT GetLine();
     // The same, written into name (whose room is reused).
     void GetName(FString& name);
     // Whether the node's name equals name (engine string equality); nothing is built.

@@ -51,6 +51,10 @@ public:
     virtual XMLUIData* GetParentData() { return m_pParentData; }
     virtual const FString& GetType() { return m_Type; }
     virtual const FString& GetName() { return m_Name; }
+    // The line of its document on which the element of the record starts, for the messages
+    // about it; 0 for a record read from Interface.xdat (the file keeps no lines).
+    INT GetSourceLine() const { return m_SourceLine; }
+    void SetSourceLine(INT line) { m_SourceLine = line; }
     virtual const FString& GetExtends() { return m_Extends; }
     virtual INT GetAlwaysOnTop();
     virtual INT GetAlwaysOnBack();
@@ -99,6 +103,7 @@ private:
     // The values that Init gives, set once by the constructor (the text settings start as the
     // undefined marker, extends as the empty text).
     XMLRecordString m_Name;
+    INT m_SourceLine = 0;
     XMLRecordString m_Extends;  // empty (the constructor sets it)
     INT m_AlwaysOnTop = -1;
     INT m_AlwaysOnBack = -1;

@@ -243,7 +243,7 @@ TEST_F(HostProgramTest, StrictTurnsADefinitionFindingIntoExitCodeNine) {
     FRun strict = Run({"--game", Game, "--scenario", shots, "--out", Out, "--convert", "--strict"});
     EXPECT_EQ(strict.Code, HOST_BadDefinitions) << strict.Output;
     EXPECT_TRUE(Has(strict.Errors, "error: --strict: the definitions have 1 finding(s): ")) << strict.Errors;
-    EXPECT_TRUE(Has(strict.Errors, "Twins.xml):window Twins has more than one child named Half!!")) << strict.Errors;
+    EXPECT_TRUE(Has(strict.Errors, "Twins.xml:6):window Twins has more than one child named Half!!")) << strict.Errors;
     EXPECT_FALSE(Has(strict.Output, "kwindow-host: console started")) << strict.Output;
     // The sample itself has no finding.
     fs::remove(Game + "/Interface/Twins.xml");

@@ -162,13 +162,14 @@ TEST_F(XmlConvertTest, DefinitionErrorsTheSchemaCannotCatchNameTheDocumentAndThe
         Log->ExpectLine(line);
     ASSERT_TRUE(Convert());
     const FString dir = KWndUtil::GetInterfaceDir();
+    // Each finding names the line on which its window's element starts.
     const FString first = dir + u"\\First.xml", second = dir + u"\\Second.xml";
     const FString lines[] = {
-        u"XMLUI ERROR - XMLDataManager(" + second + u"):window kept is defined again; the definition in " + first +
-            u" is kept and this one is dropped!!",
-        u"XMLUI ERROR - XMLDataManager(" + first + u"):window Child uses the texture SampleUI.Nothing.Here, which does not exist!!",
-        u"XMLUI ERROR - XMLDataManager(" + first + u"):window Child is placed relative to Kept.Nobody, which names no window!!",
-        u"XMLUI ERROR - XMLDataManager(" + first + u"):window Other names the UI state Gamming, which the client does not have!!",
+        u"XMLUI ERROR - XMLDataManager(" + second + u":3):window kept is defined again; the definition in " + first +
+            u":3 is kept and this one is dropped!!",
+        u"XMLUI ERROR - XMLDataManager(" + first + u":5):window Child uses the texture SampleUI.Nothing.Here, which does not exist!!",
+        u"XMLUI ERROR - XMLDataManager(" + first + u":5):window Child is placed relative to Kept.Nobody, which names no window!!",
+        u"XMLUI ERROR - XMLDataManager(" + first + u":7):window Other names the UI state Gamming, which the client does not have!!",
     };
     for (const FString& line : lines) EXPECT_EQ(Log->Count(line), 1) << line.ToUtf8();
     // Nothing else of the two documents is reported.
@@ -189,7 +190,7 @@ TEST_F(XmlConvertTest, TwoChildrenOfOneWindowWithOneNameAreReported) {
     Log->ExpectLine(u"has more than one child named");
     ASSERT_TRUE(Convert());
     const FString twins = KWndUtil::GetInterfaceDir() + u"\\Twins.xml";
-    const FString head = u"XMLUI ERROR - XMLDataManager(" + twins + u"):window Bag has more than one child named ";
+    const FString head = u"XMLUI ERROR - XMLDataManager(" + twins + u":3):window Bag has more than one child named ";
     EXPECT_EQ(Log->Count(head + u"slot!!"), 1);
     EXPECT_EQ(Log->Count(head + u"Slot!!"), 1);
     EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLDataManager("), 2);
@@ -212,7 +213,7 @@ TEST_F(XmlConvertTest, ACaptionNumberWithoutItsEntryIsReported) {
                       "</Window>\n"));
     Log->ExpectLine(u"which the game data does not have");
     ASSERT_TRUE(Convert());
-    const FString head = u"XMLUI ERROR - XMLDataManager(" + KWndUtil::GetInterfaceDir() + u"\\Captions.xml):window ";
+    const FString head = u"XMLUI ERROR - XMLDataManager(" + KWndUtil::GetInterfaceDir() + u"\\Captions.xml:3):window ";
     EXPECT_EQ(Log->Count(head + u"Unknown shows the system string 77, which the game data does not have!!"), 1);
     EXPECT_EQ(Log->Count(head + u"Farewell shows the system message 6, which the game data does not have!!"), 1);
     EXPECT_EQ(Log->Count(u"which the game data does not have"), 2);
@@ -251,15 +252,16 @@ TEST_F(XmlConvertTest, DefinitionChecksFindEveryPartOfAPathWithoutRegardToCase) 
     ASSERT_TRUE(Convert());
     const FString many = KWndUtil::GetInterfaceDir() + u"\\Many.xml";
     for (size_t k = 0; k < std::size(cases); ++k) {
-        const FString window = u"XMLUI ERROR - XMLDataManager(" + many + u"):window Probe" + FString::Printf(u"%d", (INT)k);
+        // The probes stand on lines 43 and on, after the document's two lines and the 40 windows.
+        const FString window = u"XMLUI ERROR - XMLDataManager(" + many + FString::Printf(u":%d):window Probe%d", 43 + (INT)k, (INT)k);
         EXPECT_EQ(Log->Count(window + u" is placed relative to " + FString::FromUtf8(cases[k].RelativeTo) + u", which names no window!!"),
                   cases[k].Reported ? 1 : 0)
             << cases[k].RelativeTo;
         EXPECT_EQ(Log->Count(window + u" names the UI state GamingStat, which the client does not have!!"), k % 3 == 2 ? 1 : 0) << k;
         reported += cases[k].Reported + (k % 3 == 2);
     }
-    EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLDataManager(" + many + u"):window WIN39 is defined again; the definition in " + many +
-                         u" is kept and this one is dropped!!"),
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLDataManager(" + many + u":55):window WIN39 is defined again; the definition in " + many +
+                         u":42 is kept and this one is dropped!!"),
               1);
     EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLDataManager("), reported + 1);
 }

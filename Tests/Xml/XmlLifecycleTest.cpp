@@ -140,8 +140,8 @@ TEST_F(XmlLifecycleTest, DuplicatedTopLevelNameIsRefusedAndCountedOnce) {
     CreateWindowsAfresh();
     // The conversion names both documents; the creation refuses the second definition.
     const FString dir = KWndUtil::GetInterfaceDir();
-    EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLDataManager(" + dir + u"\\Second.xml):window Outer is defined again; the definition in " + dir +
-                         u"\\SampleWindows.xml is kept and this one is dropped!!"),
+    EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLDataManager(" + dir + u"\\Second.xml:3):window Outer is defined again; the definition in " + dir +
+                         u"\\SampleWindows.xml:5 is kept and this one is dropped!!"),
               1);
     EXPECT_EQ(Log->Count(u"XMLUI ERROR - Duplicated Window name=Outer!!"), 1);
     EXPECT_EQ(Log->Count(u"XMLUI - Finished creating windows with 1 errors"), 1);

@@ -169,6 +169,8 @@ public:
     // first capacity of them into handles, with the name bits of each into bits; answers how
     // many children there are in all.
     virtual INT ListChildren(XMLDOMHANDLE node, XMLDOMHANDLE* handles, QWORD* bits, INT capacity) = 0;
+    // The line of the document on which the node starts (1 for the first); 0 when unknown.
+    virtual INT LineOf(XMLDOMHANDLE node) = 0;
 };
 
 WIN32XML_API extern const IID IID_IXMLDOMNodeReader;

@@ -158,6 +158,12 @@ BOOL XmlDomNodeReader::FindAttributeText(XMLDOMHANDLE handle, const TCHAR* name,
     return 1;
 }
 
+INT XmlDomNodeReader::LineOf(XMLDOMHANDLE handle) {
+    xmlNodePtr node = ToNode(handle);
+    const long line = node ? xmlGetLineNo(node) : 0;
+    return line > 0 && line <= 0x7FFFFFFF ? (INT)line : 0;
+}
+
 QWORD XmlDomNodeReader::NameBits(XMLDOMHANDLE handle) {
     xmlNodePtr node = ToNode(handle);
     return node ? NodeNameBits(node) : XmlDomNameBit(u"");

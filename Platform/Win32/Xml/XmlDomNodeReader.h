@@ -20,6 +20,7 @@ public:
     QWORD NameBits(XMLDOMHANDLE node) override;
     QWORD AttributeNameBits(XMLDOMHANDLE node) override;
     INT ListChildren(XMLDOMHANDLE node, XMLDOMHANDLE* handles, QWORD* bits, INT capacity) override;
+    INT LineOf(XMLDOMHANDLE node) override;
 
     static XMLDOMHANDLE ToHandle(xmlNodePtr node) { return reinterpret_cast<XMLDOMHANDLE>(node); }
     static xmlNodePtr ToNode(XMLDOMHANDLE handle) { return reinterpret_cast<xmlNodePtr>(const_cast<XMLDOMNODE_*>(handle)); }
