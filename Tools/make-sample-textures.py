@@ -750,11 +750,35 @@ FISHING_TEXTURES = [
 ]
 
 
+def seal_picture(w, h):
+    """The winter seal: a round stamp with a six-armed star on parchment."""
+    img = panel(w, h, (228, 214, 180, 255), (200, 184, 146, 255))
+    cx, cy = w / 2 - 0.5, h / 2 - 0.5
+    for y in range(h):
+        for x in range(w):
+            d = math.hypot(x - cx, y - cy)
+            if 118 <= d <= 126:
+                img.set(x, y, (150, 30, 40, 255))
+            elif d < 112:
+                a = math.atan2(y - cy, x - cx)
+                arm = abs(math.cos(3 * a))
+                if d < 20 + 80 * arm ** 6:
+                    img.set(x, y, (120, 170, 220, 255))
+    return img
+
+
+SEAL_AND_PETITION_TEXTURES = [
+    ("QxUI_Tz3.PetitionWnd.petition2_back", lambda: panel(310, 392)),
+    ("QxUI.MinimapWnd.MinimapBack", lambda: panel(334, 333, (60, 50, 40, 255), (40, 32, 26, 255))),
+    ("SampleUI.Seal.WinterSeal", lambda: seal_picture(328, 329)),
+]
+
+
 if __name__ == "__main__":
     for name, draw in TEXTURES:
         draw().save(name)
         print("texture", name)
-    for name, draw in MINIMAP_TEXTURES + FISHING_TEXTURES:
+    for name, draw in MINIMAP_TEXTURES + FISHING_TEXTURES + SEAL_AND_PETITION_TEXTURES:
         draw().save(name)
         print("texture", name)
     for k in range(1, 7):

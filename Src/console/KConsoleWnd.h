@@ -157,6 +157,8 @@ public:
     void OnSendManorList(QxParamStack& Stack) override;
     void GMViewCharacterInfo(const User& Character) override;
     void ShowMinimapWnd() override;
+    // Hands the item to the seal window, then shows it focused or hides it.
+    void ShowSealWnd(INT ItemClassID) override;
     void appFree(void* Block) override;
     // The event-match relays; the server's team 1 is index 0, team 2 index 1, another value 0.
     void OnEventMatchTeamInfoStart(INT A, BYTE Team, INT B) override;

@@ -136,6 +136,17 @@ INT ShowGMWindow(KConsoleWnd& console, const TCHAR* values) {
     return 1;
 }
 
+// A game master's petition window, shown and focused.
+INT ShowGMPetitionWindow(KConsoleWnd& console, const TCHAR*) {
+    KtConsole* root = console.GetConsoleWnd();
+    KtWnd* petition = root ? root->GetGMPetitionWnd() : nullptr;
+    if (petition && IsGameMaster(console)) {
+        petition->ShowWindow();
+        petition->SetFocus();
+    }
+    return 1;
+}
+
 INT RequestOpenMinimap(KConsoleWnd& console, const TCHAR*) {
     QxParamStack stack(1);
     console.RequestOpenMinimap(stack);
@@ -226,7 +237,7 @@ const FHotKey GHotKeys[] = {
     {u"HideAllWindow", &HideAllWindow},
     {u"SetGamingState", &SetGamingState},
     {u"ShowGMWindow", &ShowGMWindow},
-    {u"ShowGMPetitionWindow", nullptr},
+    {u"ShowGMPetitionWindow", &ShowGMPetitionWindow},
     {u"RequestOpenMinimap", &RequestOpenMinimap},
     {u"ShowPartyBuff", &ShowPartyBuff},
     {u"ApplyMinFrame", &ApplyMinFrame},

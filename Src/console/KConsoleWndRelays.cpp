@@ -13,6 +13,7 @@
 #include "KtShortcutItemManager.h"
 #include "KtTooltipManager.h"
 #include "KtVirtualWndMain.h"
+#include "KtXMasSealWnd.h"
 #include "KtWndDefs.h"
 #include "Memory.h"
 #include "QxParamStack.h"
@@ -115,6 +116,12 @@ void KConsoleWnd::GMViewCharacterInfo(const User& Character) {
 
 void KConsoleWnd::ShowMinimapWnd() {
     if (m_pConsole) m_pConsole->ShowMinimapWnd(0);
+}
+
+void KConsoleWnd::ShowSealWnd(INT ItemClassID) {
+    if (!m_pConsole) return;
+    if (KtXMasSealWnd* seal = Cast<KtXMasSealWnd>(m_pConsole->GetXMasSealWnd())) seal->SetItem(ItemClassID);
+    m_pConsole->ToggleXMasSealWnd();
 }
 
 void KConsoleWnd::appFree(void* Block) { ::appFree(Block); }

@@ -71,6 +71,7 @@ INT KtConsole::OnCreate() {
         warning->SetHandle(RegisterChildWindow(warning, 0));
         m_pWarningDialogBox = warning;
     }
+    CreateGMPetitionWnd();
     CreateNPCHtmlViewers();
     // The two system dialog boxes: the first of the pre-game and game states, centred; the
     // second of the game state, beside the chat window at the bottom left. Both start hidden.
@@ -93,6 +94,7 @@ INT KtConsole::OnCreate() {
         this->*row.Member = box;
     }
     CreateChatWnd();
+    CreateXMasSealWnd();
     CreateXMLDebugWnd();
     CreateTestHtmlViewer();
 

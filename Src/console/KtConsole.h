@@ -85,6 +85,8 @@ public:
     KtWnd* GetLobbyWnd() const { return m_pLobbyWnd; }
     KtWnd* GetMessengerWnd() const { return m_pMessengerWnd; }
     KtWnd* GetDebugConsole() const { return m_pDebugConsole; }
+    KtWnd* GetGMPetitionWnd() const { return m_pGMPetitionWnd; }
+    KtWnd* GetXMasSealWnd() const { return m_pXMasSealWnd; }
     KtWnd* GetPawnViewerWnd() const { return m_pPawnViewerWnd; }
     KtWnd* GetNpcViewerWnd() const { return m_pNpcViewerWnd; }
     KtWnd* GetMSViewerWnd() const { return m_pMSViewerWnd; }
@@ -142,6 +144,11 @@ private:
     void CreateXMLDebugWnd();
     // The chat window: 348 x 187 at the bottom-left corner, in "GamingState" (KtConsoleChat.cpp).
     void CreateChatWnd();
+    // The GM petition window: 310 x 412 at the left edge above the middle of the screen, titled
+    // with system string 472; the seal window: 334 x 354 at the centre, titled with system
+    // string 2; both remembered where the player leaves them (KtConsolePetition.cpp).
+    void CreateGMPetitionWnd();
+    void CreateXMasSealWnd();
     // The two NPC dialogs (KtConsoleHtml.cpp), and the HTML test viewer while the engine's
     // test-HTML flag is set.
     void CreateNPCHtmlViewers();

@@ -8,6 +8,7 @@
 #include "FQxGameData.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
+#include "KtGMPetitionWnd.h"
 #include "KtGaraDialogBox.h"
 #include "KtHtmlViewer.h"
 #include "KtParam.h"
@@ -63,8 +64,11 @@ void KtConsole::AddChatMessage(INT creatureID, const TCHAR* name, const TCHAR* t
     const FString body = text ? FString(text) : FString();
     const FString line = chatType == 18 ? body : FString::Printf(u"%s: %s", name ? name : u"", *body);
     if (chatType == 6 || chatType == 7) {
-        // The petition window takes these while it is shown; it is not part of the module yet,
-        // so it counts as closed and the line goes to the screen-message scripts.
+        // The petition window keeps every petition line; while it is closed the line also goes
+        // to the screen-message scripts.
+        KtGMPetitionWnd* petition = Cast<KtGMPetitionWnd>(m_pGMPetitionWnd);
+        if (petition) petition->AddChatMessage(*line, colour, chatType, 0);
+        if (petition && petition->IsShowWindow(0)) return;
         RaiseScreenMessage(*line, chatType == 6 ? 0xFFDCDCDCu : colour);
         return;
     }

@@ -2,8 +2,10 @@
 
 #include "KtButton.h"
 #include "KtEditBox.h"
+#include "KtFrameCtrl.h"
 #include "KtProgressCtrl.h"
 #include "KtPushButton.h"
+#include "KtTextListBox.h"
 
 KtWnd* KtChild::Button(KtWnd& owner, const KtChildRow& row) {
     KtButton* button = owner.MakeChild<KtButton>(row.Place(), row.Texture(0), row.Texture(1), row.Texture(2),
@@ -30,4 +32,15 @@ KtWnd* KtChild::ProgressBar(KtWnd& owner, const KtChildRow& row) {
         bar->Reset();
     }
     return bar;
+}
+
+KtWnd* KtChild::FrameCtrl(KtWnd& owner, const KtChildRow& row) {
+    KtFrameCtrl* frame = owner.MakeChild<KtFrameCtrl>(row.Place(), row.Values[0], row.Values[1], row.Values[2]);
+    if (frame) owner.SetFrameCtrl(frame);
+    return frame;
+}
+
+KtWnd* KtChild::TextListBox(KtWnd& owner, const KtChildRow& row) {
+    const INT* v = row.Values;
+    return owner.MakeChild<KtTextListBox>(row.Place(), v[0], v[1], (BYTE)v[2], v[3]);
 }

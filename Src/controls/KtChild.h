@@ -16,4 +16,9 @@ struct KWINDOW_API KtChild {
     // KtProgressCtrl: textures under the bar, bar; values {gap, time in ms}; a time above 0 is set
     // on the bar, which is then reset.
     static KtWnd* ProgressBar(KtWnd& owner, const KtChildRow& row);
+    // KtFrameCtrl, the owner's title bar (KtWnd::SetFrameCtrl): values {kind, vertical flag,
+    // frame size}.
+    static KtWnd* FrameCtrl(KtWnd& owner, const KtChildRow& row);
+    // KtTextListBox: values {most rows, rows shown, scroll-bar flag, line gap}.
+    static KtWnd* TextListBox(KtWnd& owner, const KtChildRow& row);
 };

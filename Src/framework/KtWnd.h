@@ -235,6 +235,8 @@ public:
     KtWnd* GetResizeFrame() const { return m_pResizeFrame; }
     void SetResizeFrame(KtWnd* frame) { m_pResizeFrame = frame; }
     KtWnd* GetFrameCtrl() const { return m_pFrameCtrl; }
+    // A title bar that the window makes itself (a native window's child table).
+    void SetFrameCtrl(KtWnd* frame) { m_pFrameCtrl = frame; }
 
     // Placement.
     void GetWindowRect(KtRect& out) const { out = m_rect; }

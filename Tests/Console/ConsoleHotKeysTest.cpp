@@ -115,8 +115,8 @@ TEST_F(ConsoleHotKeyTest, KeywordsOfScriptWindowsRaiseTheirEvents) {
         // The event carries the flag before the switch.
         {u"ShowPartyBuff", {"OnEvent(1000, \"Show=\x7F" "0\x7F\")"}},
         {u"ShowPartyBuff", {"OnEvent(1000, \"Show=\x7F" "1\x7F\")"}},
-        // The pre-game OK buttons and the GM petition window are not part of the module: taken,
-        // nothing happens.
+        // The pre-game OK buttons are not part of the module: taken, nothing happens. The GM
+        // petition window opens for a game master only and raises no event.
         {u"EulaWndOKButton", {}},
         {u"ChinaWarnMsgOKButton", {}},
         {u"ServerSelectOKButton", {}},

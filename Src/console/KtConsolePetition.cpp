@@ -1,0 +1,36 @@
+// KtConsole: the GM petition window and the seal window among the native windows.
+#include "KtConsole.h"
+
+#include "EngineGlobals.h"
+#include "KtGMPetitionWnd.h"
+#include "KtXMasSealWnd.h"
+
+void KtConsole::CreateGMPetitionWnd() {
+    guard(KtConsole::CreateGMPetitionWnd);
+    KtGMPetitionWnd* petition = ConstructObject<KtGMPetitionWnd>();
+    if (!petition) return;
+    KtRect client;
+    GetClientRect(client);
+    // At the left edge, remembered from the left and from the vertical middle.
+    petition->SetPosition(0, appTrunc(client.height) / 2 - 252, 310, 412, 1, 0, 5);
+    petition->SetHandle(RegisterChildWindow(petition, 1));
+    petition->SetWindowTitle(472);
+    petition->SetSaveWnd(1, 0);
+    m_pGMPetitionWnd = petition;
+    unguard;
+}
+
+void KtConsole::CreateXMasSealWnd() {
+    guard(KtConsole::CreateXMasSealWnd);
+    KtXMasSealWnd* seal = ConstructObject<KtXMasSealWnd>();
+    if (!seal) return;
+    KtRect client;
+    GetClientRect(client);
+    // At the centre, remembered from the left and from the top.
+    seal->SetPosition(appTrunc(client.width) / 2 - 167, appTrunc(client.height) / 2 - 178, 334, 354, 1, 0, 3);
+    seal->SetHandle(RegisterChildWindow(seal, 0x1001));
+    seal->SetSaveWnd(1, 0);
+    seal->SetWindowTitle(2);
+    m_pXMasSealWnd = seal;
+    unguard;
+}
