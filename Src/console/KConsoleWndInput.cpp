@@ -172,8 +172,13 @@ INT KConsoleWnd::HandleKeyboardInput(INT key, LPARAM lParam) {
         if (!subkey1) subkey1 = VK_CONTROL;
         else if (!subkey2) subkey2 = VK_CONTROL;
     }
-    // The builder key (Tab with Shift and Ctrl) shows the debug console once builder
-    // authority and the debug console are part of the module.
+    // The builder key (Tab with Shift, then Ctrl) shows and focuses the debug console for a
+    // player with builder authority; the bindings are tried after it.
+    if (key == VK_TAB && subkey1 == VK_SHIFT && subkey2 == VK_CONTROL && GetBuilderAuthority() != 0)
+        if (KtWnd* debug = m_pConsole ? m_pConsole->GetDebugConsole() : nullptr) {
+            debug->ShowWindow();
+            debug->SetFocus();
+        }
     KtShortcutCommand command = FindShortcutCommand(key, subkey1, subkey2, state);
     if (!command.Command.IsEmpty() && ExecuteShortcutCommand(command)) return 1;
     command = FindShortcutCommand(key, subkey1, subkey2, FString());

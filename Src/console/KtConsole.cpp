@@ -65,6 +65,7 @@ INT KtConsole::OnCreate() {
     // the NPC viewers, the dialog boxes, chat, messenger, seal window, XML debug window, test
     // viewer, developer viewers), each as soon as its class is part of the module; the others
     // stay null and the registrations below skip them.
+    CreateDebugConsole();
     if (KtWarningDialogBox* warning = ConstructObject<KtWarningDialogBox>()) {
         warning->SetPosition(GJovScreenX / 2 - 128, GJovScreenY / 2 - 54, 0, 0, 0, 0, 0);
         warning->SetWindowSize(256.f, 108.f);

@@ -148,6 +148,9 @@ private:
     // with system string 472; the seal window: 334 x 354 at the centre, titled with system
     // string 2; both remembered where the player leaves them (KtConsolePetition.cpp).
     void CreateGMPetitionWnd();
+    // The debug console: a hidden bar across the bottom of the screen, 17 pixels high, on top
+    // and transparent (KtConsolePetition.cpp).
+    void CreateDebugConsole();
     void CreateXMasSealWnd();
     // The two NPC dialogs (KtConsoleHtml.cpp), and the HTML test viewer while the engine's
     // test-HTML flag is set.

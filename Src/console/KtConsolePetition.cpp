@@ -1,9 +1,23 @@
-// KtConsole: the GM petition window and the seal window among the native windows.
+// KtConsole: the debug console, the GM petition window and the seal window among the native
+// windows.
 #include "KtConsole.h"
 
 #include "EngineGlobals.h"
+#include "KtDebugConsole.h"
 #include "KtGMPetitionWnd.h"
 #include "KtXMasSealWnd.h"
+
+void KtConsole::CreateDebugConsole() {
+    guard(KtConsole::CreateDebugConsole);
+    m_pDebugConsole = ConstructObject<KtDebugConsole>();
+    check(m_pDebugConsole);
+    KtWnd* debug = m_pDebugConsole;
+    debug->SetHandle(RegisterChildWindow(debug, 0x2800000));
+    debug->SetWindowSizeRel(1.f, 0.f, 0, 17);
+    debug->SetAnchor(7, 0, 0);
+    debug->HideWindow();
+    unguard;
+}
 
 void KtConsole::CreateGMPetitionWnd() {
     guard(KtConsole::CreateGMPetitionWnd);

@@ -1,5 +1,6 @@
 #include "ConsoleWorld.h"
 #include "KtEditBox.h"
+#include "KtDebugConsole.h"
 #include "KtGMPetitionWnd.h"
 #include "KtGaraDialogBox.h"
 
@@ -43,21 +44,23 @@ TEST_F(ConsoleLifeTest, InitBuildsTheInterfaceInStartUpOrder) {
     EXPECT_TRUE(root->GetRect() == KtRect(0, 0, (FLOAT)GJovScreenX, (FLOAT)GJovScreenY));
     EXPECT_EQ(root->GetWindowStyle(), 10u);
     EXPECT_TRUE(root->IsCurrentState());
-    // Its create message made the GM petition window and the dialog boxes (the caret timers of
-    // their edit fields) and the chat window (its flood-control timer), then started the
-    // one-second timer, and loaded the drag icon.
-    ASSERT_EQ(Console->GetUITimers().Num(), 5);
-    const KConsoleWnd::FUITimer& balloon = Console->GetUITimers()(4);
+    // Its create message made the debug console, the GM petition window and the dialog boxes
+    // (the caret timers of their edit fields) and the chat window (its flood-control timer), then
+    // started the one-second timer, and loaded the drag icon.
+    ASSERT_EQ(Console->GetUITimers().Num(), 6);
+    const KConsoleWnd::FUITimer& balloon = Console->GetUITimers()(5);
     EXPECT_EQ(balloon.ID, 0xFA0D05);
     EXPECT_EQ(balloon.Interval, 1000);
     EXPECT_EQ(balloon.Owner, root);
+    KtDebugConsole* debug = Cast<KtDebugConsole>(root->GetDebugConsole());
     KtGMPetitionWnd* petition = Cast<KtGMPetitionWnd>(root->GetGMPetitionWnd());
-    ASSERT_NE(petition, nullptr);
-    EXPECT_EQ(Console->GetUITimers()(0).Owner, petition->GetInput());
-    EXPECT_EQ(Console->GetUITimers()(1).Owner, root->GetDialogBox(1)->GetEditBox());
-    EXPECT_EQ(Console->GetUITimers()(2).Owner, root->GetDialogBox(0)->GetEditBox());
-    EXPECT_EQ(Console->GetUITimers()(3).ID, 0xF017);
-    EXPECT_EQ(Console->GetUITimers()(3).Owner, root->GetChatWnd());
+    ASSERT_TRUE(debug && petition);
+    EXPECT_EQ(Console->GetUITimers()(0).Owner, debug->GetEditBox());
+    EXPECT_EQ(Console->GetUITimers()(1).Owner, petition->GetInput());
+    EXPECT_EQ(Console->GetUITimers()(2).Owner, root->GetDialogBox(1)->GetEditBox());
+    EXPECT_EQ(Console->GetUITimers()(3).Owner, root->GetDialogBox(0)->GetEditBox());
+    EXPECT_EQ(Console->GetUITimers()(4).ID, 0xF017);
+    EXPECT_EQ(Console->GetUITimers()(4).Owner, root->GetChatWnd());
     EXPECT_NE(root->GetMoveAllItemTexture(), nullptr);
 
     // The definitions were imported and their windows made under the root window.

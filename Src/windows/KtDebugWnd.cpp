@@ -1,0 +1,7 @@
+#include "KtDebugWnd.h"
+
+IMPLEMENT_CLASS(KtDebugWnd)
+
+INT KtDebugWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
+    return KtListBox::DispatchWndMsg(message, wParam, lParam) ? 1 : 0;
+}
