@@ -93,7 +93,7 @@ void KtListBox::UpdateScrollBar() {
     m_ScrollBar.Update(m_nRowCount, GetShowRow(), m_nFirstRow);
 }
 
-void KtListBox::AppendRow(KtLBData* row, INT follow) {
+void KtListBox::AppendRow(KtLBData* row, INT follow, INT updateBar) {
     NotePaintChange();
     if (m_nRowCount < m_nMaxRow) {
         ++m_nRowCount;
@@ -105,7 +105,7 @@ void KtListBox::AppendRow(KtLBData* row, INT follow) {
         if (m_nSelectedRow >= 0) --m_nSelectedRow;
     }
     m_Rows.AddItem(row);
-    UpdateScrollBar();
+    if (updateBar) UpdateScrollBar();
 }
 
 void KtListBox::AddString(const TCHAR* text, DWORD color, INT reserved) {
@@ -117,6 +117,17 @@ void KtListBox::AddString(const TCHAR* text, DWORD color, INT reserved) {
     row->reserved = reserved;
     AppendRow(row, m_bShowLastLine);
     unguard;
+}
+
+void KtListBox::AddRow(const TCHAR* text, DWORD color, INT reserved, UTexture* icon, INT updateBar, PTRINT data) {
+    if (!text) return;
+    KtLBData* row = new KtLBData;
+    row->text.Append(text);
+    row->text.m_dwHolder1 = color;
+    row->reserved = reserved;
+    row->icon = icon;
+    row->data = data;
+    AppendRow(row, 1, updateBar);
 }
 
 INT KtListBox::GetRowAt(INT x, INT y) {
@@ -212,6 +223,16 @@ void KtListBox::AddRowsKey(KtWndPaintKey& key, INT first, INT shown) const {
         key.Add((QWORD)row->GetColor() << 32 | (DWORD)row->GetIndent());
         key.AddText(row->text.GetText());
     }
+}
+
+void KtListBox::BeginRowsPaint(KtGDevice* device) {
+    device->SetOrigin(m_rect.X(), m_rect.Y());
+    device->SetClip(m_rect.X(), m_rect.Y(), m_rect.width, m_rect.height);
+}
+
+void KtListBox::EndRowsPaint(KtGDevice* device) {
+    device->EndPaint();
+    device->SetOrigin(0, 0);
 }
 
 INT KtListBox::OnPostPaint(KtGDevice* device) {

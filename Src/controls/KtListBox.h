@@ -14,8 +14,10 @@ class TooltipInfo;
 class UTexture;
 
 // One row: its text (the buffer's two spare words hold the text colour and, in a text list box,
-// the indent of a continuation line), the number its adder attached, and its tooltip record,
-// made when the row is too wide to show whole.
+// the indent of a continuation line), the number its adder attached, the icon that some lists
+// draw before the text (null for none), the pointer-sized value an owner keeps with the row
+// (the object the row stands for), and its tooltip record, made when the row is too wide to
+// show whole.
 struct KWINDOW_API KtLBData {
     KtLBData() = default;
     ~KtLBData();
@@ -27,6 +29,8 @@ struct KWINDOW_API KtLBData {
 
     KtTextBuffer text;
     INT reserved = -1;
+    UTexture* icon = nullptr;
+    PTRINT data = 0;
     TooltipInfo* tooltip = nullptr;
 };
 
@@ -107,14 +111,29 @@ public:
 
 protected:
     // Counts a new row (moving the first shown row down when follow is set and the rows no
-    // longer fit) or, at the limit, drops the oldest; then appends the row and updates the bar.
-    void AppendRow(KtLBData* row, INT follow);
+    // longer fit) or, at the limit, drops the oldest; then appends the row and, unless told
+    // not to, updates the bar.
+    void AppendRow(KtLBData* row, INT follow, INT updateBar = 1);
+    // A row of a copy of the text in the colour, with the reserved word, the icon and the owner's
+    // value, added as AppendRow adds it (following the newest row); nothing for a null text.
+    void AddRow(const TCHAR* text, DWORD color, INT reserved, UTexture* icon, INT updateBar, PTRINT data = 0);
     void FreeRows();
     // Each arrow's and the wheel's new first row, with the slider following.
     INT ScrollTo(INT first);
     INT RowPitch() const { return m_nLineGap + RowHeight; }
     // The key of the rows from first that a paint of shown rows draws: colour, indent and text.
     void AddRowsKey(KtWndPaintKey& key, INT first, INT shown) const;
+    // One paint of the shown rows: the device's origin at the box and its clip on it, then
+    // draw(row, index, k) for the k-th shown row (k from 0) while rows remain, then the paint ends.
+    template <class FDraw>
+    void PaintShownRows(KtGDevice* device, FDraw draw) {
+        BeginRowsPaint(device);
+        const INT shown = GetShowRow();
+        for (INT i = m_nFirstRow, k = 0; k < shown && i < m_Rows.Num(); ++i, ++k) draw(*m_Rows(i), i, k);
+        EndRowsPaint(device);
+    }
+    void BeginRowsPaint(KtGDevice* device);
+    void EndRowsPaint(KtGDevice* device);
 
     UTexture* m_pBackTex = nullptr;
     UTexture* m_pSelectTex = nullptr;

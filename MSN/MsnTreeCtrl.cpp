@@ -1,0 +1,102 @@
+#include "MsnTreeCtrl.h"
+
+#include "FriendList.h"
+#include "GroupList.h"
+#include "KtTVItem.h"
+#include "MsnGroup.h"
+#include "MsnTree.h"
+
+IMPLEMENT_CLASS(MsnTreeCtrl)
+
+namespace {
+KtTVItemInfo ContactData(MsnFriend& contact) {
+    KtTVItemInfo data = MsnItemTree::MemberItemData(contact.GetGroupId(), contact.GetDecodedNickname(), 14, 14);
+    KtTVItemInfo::CopyText(data.m_szText3, KtTVItemInfo::TextSize, *contact.GetAccount());
+    KtTVItemInfo::CopyText(data.m_szText4, KtTVItemInfo::TextSize, *contact.GetStatus());
+    data.m_pIcon = KtObject::LoadTexture(u"QxUI_Tz3.Msn.msnicon4", 1);
+    return data;
+}
+}  // namespace
+
+MsnTreeCtrl::MsnTreeCtrl() { SetScrollBarSize(16); }
+
+MsnItemTree* MsnTreeCtrl::MakeTree() { return ConstructObject<MsnTree>(); }
+
+MsnTree* MsnTreeCtrl::GetMsnTree() const { return Cast<MsnTree>(m_pTree); }
+
+void MsnTreeCtrl::Rebuild() {
+    guard(MsnTreeCtrl::Rebuild);
+    MsnTree* tree = GetMsnTree();
+    if (!tree) return;
+    Clear();
+    const KtTVItemInfo empty;
+    KtTVItem* root = tree->InsertItem(&empty, nullptr);
+    if (m_pGroups)
+        for (INT i = 0; i < m_pGroups->Num(); ++i) AddGroupItem(*m_pGroups->GetGroup(i));
+    if (m_pForward)
+        for (INT i = 0; i < m_pForward->Num(); ++i) AddFriendItem(*m_pForward->GetFriend(i));
+    if (root) root->Expand();
+    tree->SetLists(m_pGroups, m_pForward, m_pBlocked);
+    unguard;
+}
+
+void MsnTreeCtrl::RefreshGroup(KtTVItem* group) {
+    guard(MsnTreeCtrl::RefreshGroup);
+    MsnTree* tree = GetMsnTree();
+    if (!tree || !group) return;
+    while (group->m_Children.Num() > 0) {
+        KtTVItem* child = group->m_Children(0);
+        tree->DeleteItem(child);
+    }
+    if (m_pForward)
+        for (INT i = 0; i < m_pForward->Num(); ++i) {
+            MsnFriend* contact = m_pForward->GetFriend(i);
+            if (FindGroupItem(contact->GetGroupId()) == group) AddFriendItem(*contact);
+        }
+    unguard;
+}
+
+void MsnTreeCtrl::RemoveFriend(const FString& account) {
+    guard(MsnTreeCtrl::RemoveFriend);
+    MsnTree* tree = GetMsnTree();
+    KtTVItem* root = tree ? tree->GetRoot() : nullptr;
+    if (!root) return;
+    for (KtTVItem* pGroupItem : root->m_Children) {
+        check(pGroupItem);
+        for (KtTVItem* pFriendItem : pGroupItem->m_Children) {
+            check(pFriendItem);
+            if (FString(pFriendItem->m_szText3) == account) {
+                tree->DeleteItem(pFriendItem);
+                return;
+            }
+        }
+    }
+    unguard;
+}
+
+KtTVItem* MsnTreeCtrl::FindGroupItem(INT groupId) const {
+    KtTree* tree = m_pTree;
+    KtTVItem* root = tree ? tree->GetRoot() : nullptr;
+    if (!root) return nullptr;
+    for (KtTVItem* group : root->m_Children)
+        if (group->m_nValues[0] == groupId) return group;
+    return nullptr;
+}
+
+KtTVItem* MsnTreeCtrl::FindFriendItem(const FString& account, KtTVItem* item) {
+    if (!item) return nullptr;
+    if (FString(item->m_szText3).Equals(account)) return item;
+    for (KtTVItem* child : item->m_Children)
+        if (KtTVItem* found = FindFriendItem(account, child)) return found;
+    return nullptr;
+}
+
+void MsnTreeCtrl::AddGroupItem(MsnGroup group) {
+    if (MsnTree* tree = GetMsnTree()) tree->InsertGroupItem(MsnItemTree::GroupItemData(group.GetId(), group.GetName()));
+}
+
+void MsnTreeCtrl::AddFriendItem(MsnFriend contact) {
+    MsnTree* tree = GetMsnTree();
+    KtTVItem* group = FindGroupItem(contact.GetGroupId());
+    if (tree && group) tree->InsertFriendItem(ContactData(contact), group);
+}

@@ -1,0 +1,3 @@
+#include "QxChatFrameCtrl.h"
+
+IMPLEMENT_CLASS(QxChatFrameCtrl)

@@ -1,0 +1,3 @@
+#include "QxTaskBox.h"
+
+IMPLEMENT_CLASS(QxTaskBox)

@@ -1,0 +1,211 @@
+// The contact tree and the game-friend tree: groups by name and contacts online first, the
+// group captions with their counts, the status and blocked icons, refreshing one group and
+// removing a contact, long names cut with "...", the double click that reaches the owner with
+// the point relative to the tree; the game-friend list's keys and order and its two groups.
+#include "FriendLists.h"
+#include "KtTVItem.h"
+#include "MsnTree.h"
+#include "MsnTreeCtrl.h"
+#include "MsnWindowsTest.h"
+#include "QxFriendList.h"
+#include "QxFriendTree.h"
+#include "QxFriendTreeCtrl.h"
+
+namespace {
+
+MsnFriend Contact(const TCHAR* account, const TCHAR* nickname, const TCHAR* status, INT group) {
+    MsnFriend c(account, nickname);
+    c.SetStatus(status);
+    c.SetGroupId(group);
+    return c;
+}
+
+// Item texts of the tree from the item down, depth first, each indented by its depth.
+void Outline(const KtTVItem* item, int depth, std::vector<std::string>& out) {
+    if (!item) return;
+    if (depth > 0) out.push_back(std::string((size_t)(depth - 1) * 2, ' ') + FString(item->m_szLabel).ToUtf8());
+    for (const KtTVItem* child : item->m_Children) Outline(child, depth + 1, out);
+}
+
+class MsnTreeTest : public MsnWindowsTest {
+protected:
+    void SetUp() override {
+        MsnWindowsTest::SetUp();
+        Lists.GetGroups()->AddGroup(MsnGroup(u"work", 2));
+        Lists.GetGroups()->AddGroup(MsnGroup(u"Family", 1));
+        Lists.GetGroups()->AddGroup(MsnGroup(u"empty", 3));
+        Lists.GetGroups()->AddGroup(MsnGroup(u"9 lives", 4));
+        for (const MsnFriend& c : {Contact(u"zed@x.test", u"Zed", u"NLN", 1), Contact(u"amy@x.test", u"Amy", u"FLN", 1),
+                                   Contact(u"bob@x.test", u"Bob", u"HDN", 1), Contact(u"cy@x.test", u"Cy%20Two", u"BSY", 1),
+                                   Contact(u"dan@x.test", u"Dan", u"AWY", 2), Contact(u"eve@x.test", u"Eve", u"NLN", 2),
+                                   Contact(u"lost@x.test", u"Lost", u"NLN", 9)})
+            Lists.GetFL()->AddFriend(c);
+        Lists.GetBL()->AddFriend(MsnFriend(u"EVE@x.test"));
+        Ctrl = Place(ConstructObject<MsnTreeCtrl>(), 20, 30, 240, 300);
+        Ctrl->SetLists(Lists.GetGroups(), Lists.GetFL(), Lists.GetBL());
+    }
+    MsnTree* Tree() const { return Ctrl->GetMsnTree(); }
+    std::vector<std::string> Items() const {
+        std::vector<std::string> out;
+        Outline(Tree()->GetRoot(), 0, out);
+        return out;
+    }
+    void ExpandAll() {
+        for (KtTVItem* group : Tree()->GetRoot()->m_Children) group->Expand();
+    }
+
+    FriendLists Lists;
+    MsnTreeCtrl* Ctrl = nullptr;
+};
+
+TEST_F(MsnTreeTest, GroupsStandByNameAndContactsOnlineFirstWithTheirCaptionsAndIcons) {
+    ASSERT_NE(Tree(), nullptr);
+    EXPECT_EQ(Tree()->GetControlID(), MsnTreeCtrl::TreeID);
+    EXPECT_EQ(Tree()->GetRect().width, 224.f);
+    EXPECT_EQ(Ctrl->GetScrollBarSize(), 16);
+    Ctrl->Rebuild();
+    // A digit sorts before letters, letter case does not count; the contact of group 9 has no group.
+    // Hidden sorts among the online contacts.
+    EXPECT_EQ(Items(), (std::vector<std::string>{"9 lives", "empty", "Family", "  Bob", "  Cy Two", "  Zed", "  Amy",
+                                                 "work", "  Dan", "  Eve"}));
+    const KtTVItem* family = Ctrl->FindGroupItem(1);
+    ASSERT_NE(family, nullptr);
+    EXPECT_EQ(family->m_nOwnerKind, MsnItemTree::GroupKind);
+    EXPECT_FALSE(family->m_bExpanded);
+    EXPECT_TRUE(Tree()->GetRoot()->m_bExpanded);
+    const KtTVItem* bob = MsnTreeCtrl::FindFriendItem(u"bob@x.test", Tree()->GetRoot());
+    ASSERT_NE(bob, nullptr);
+    EXPECT_EQ(MsnTreeCtrl::FindFriendItem(u"BOB@x.test", Tree()->GetRoot()), nullptr);
+    EXPECT_EQ(bob->m_nOwnerKind, MsnItemTree::MemberKind);
+    EXPECT_EQ(FString(bob->m_szText4).ToUtf8(), "HDN");
+
+    ExpandAll();
+    const std::vector<std::string> texts = Paint(CANVAS_Text);
+    // Hidden counts as offline in the caption; a group without contacts shows (0/0).
+    for (const char* caption : {"\"9 lives (0/0)\"", "\"empty (0/0)\"", "\"Family (2/4)\"", "\"work (2/2)\""})
+        EXPECT_TRUE(Holds(texts, caption)) << caption;
+    const std::vector<std::string> tiles = Paint(CANVAS_Tile);
+    std::string icons;
+    for (const std::string& t : tiles)
+        for (const char* name : {"msnicon1", "msnicon2", "msnicon3", "msnicon4", "msnicon5"})
+            if (t.find(name) != std::string::npos) icons += std::string(icons.empty() ? "" : " ") + name;
+    // Bob hidden (the offline icon), Cy busy, Zed online, Amy offline, Dan away, Eve blocked.
+    EXPECT_EQ(icons, "msnicon4 msnicon3 msnicon1 msnicon4 msnicon2 msnicon5") << ::testing::PrintToString(tiles);
+}
+
+TEST_F(MsnTreeTest, AGroupRefreshedAfterAStatusChangeAndARemovedContactFollowTheList) {
+    Ctrl->Rebuild();
+    Lists.GetFL()->FindFriend(u"amy@x.test")->SetStatus(u"NLN");
+    Lists.GetFL()->Sort();
+    KtTVItem* family = Ctrl->FindGroupItem(1);
+    Ctrl->RefreshGroup(family);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"9 lives", "empty", "Family", "  Amy", "  Bob", "  Cy Two", "  Zed",
+                                                 "work", "  Dan", "  Eve"}));
+    Ctrl->RemoveFriend(u"ZED@X.TEST");
+    Ctrl->RemoveFriend(u"nobody@x.test");
+    EXPECT_EQ(Items(), (std::vector<std::string>{"9 lives", "empty", "Family", "  Amy", "  Bob", "  Cy Two", "work",
+                                                 "  Dan", "  Eve"}));
+    Ctrl->Clear();
+    Ctrl->RemoveFriend(u"amy@x.test");
+    EXPECT_EQ(Tree()->GetRoot(), nullptr);
+}
+
+TEST_F(MsnTreeTest, ALongNicknameIsCutAndADoubleClickReachesTheOwnerRelativeToTheTree) {
+    Lists.GetFL()->AddFriend(Contact(u"long@x.test", u"A%20very%20long%20nickname%20that%20goes%20on", u"NLN", 2));
+    KtProbeWnd* owner = KtProbeWnd::Make("Owner", 100, 100, 300, 400, KWS_VISIBLE, RootWnd);
+    MsnTreeCtrl* ctrl = KtProbeWnd::PlaceTestWnd(ConstructObject<MsnTreeCtrl>(), "Tree", 10, 20, 240, 300, KWS_VISIBLE, owner);
+    ctrl->SetLists(Lists.GetGroups(), Lists.GetFL(), Lists.GetBL());
+    ctrl->Rebuild();
+    ctrl->FindGroupItem(2)->Expand();
+    const std::vector<std::string> texts = Paint(CANVAS_Text);
+    // Contacts stand at x 21: 218 - 14 - 21 = 183 pixels, 12 of them kept for "...": 28 characters of 6.
+    EXPECT_TRUE(Holds(texts, "\"A very long nickname that go...\"")) << ::testing::PrintToString(texts);
+
+    KtProbeWnd::Watched().push_back(WM_LBUTTONDBLCLK);
+    MsnTree* tree = ctrl->GetMsnTree();
+    tree->DispatchWndMsg(WM_LBUTTONDBLCLK, 0, MAKELPARAM(tree->GetRect().X() + 40, tree->GetRect().Y() + 25));
+    EXPECT_EQ(KtProbeWnd::JournalText(), "Owner msg 203 40 25");
+}
+
+TEST(QxFriendListTest, NamesKeyWithoutLetterCaseAndSortPutsOnlineFirstByCodeUnits) {
+    auto make = [](const TCHAR* name, INT status, INT id) {
+        QxFriend f;
+        f.SetName(name);
+        f.SetStatus(status);
+        f.SetDBId(id);
+        f.SetServerId(id + 100);
+        return f;
+    };
+    QxFriendList list;
+    for (const QxFriend& f : {make(u"bera", 0, 1), make(u"Aldo", 1, 2), make(u"aldo2", 1, 3), make(u"Cato", 0, 4)})
+        list.AddFriend(f);
+    list.AddFriend(make(u"BERA", 1, 11));
+    list.UpdateFriend(make(u"cato", 1, 14));
+    list.UpdateFriend(make(u"nobody", 1, 15));
+    list.RemoveFriend(make(u"ALDO2", 0, 0));
+    list.RemoveFriend(make(u"nobody", 0, 0));
+    ASSERT_EQ(list.Num(), 3);
+    EXPECT_EQ(list.FindFriend(u"bera")->GetDBId(), 11);
+    EXPECT_EQ(list.FindFriend(u"bera")->GetServerId(), 111);
+    EXPECT_EQ(list.FindFriend(u"bera")->GetName().ToUtf8(), "bera");
+    EXPECT_EQ(list.FindFriend(u"aldo2"), nullptr);
+    list.AddFriend(make(u"Dora", 0, 5));
+    list.AddFriend(make(u"aldo", 1, 6));  // known: updated
+    list.AddFriend(make(u"Zeta", 1, 7));
+    list.Sort();
+    std::string order;
+    for (INT i = 0; i < list.Num(); ++i) order += list.GetFriend(i)->GetName().ToUtf8() + " ";
+    // Capitals before small letters: code units decide.
+    EXPECT_EQ(order, "Aldo Cato Zeta bera Dora ");
+}
+
+TEST_F(MsnWindowsTest, TheGameFriendTreeShowsOnlineAndOfflineGroupsWithCountsAndFollowsChanges) {
+    QxFriendList list;
+    auto add = [&](const TCHAR* name, INT status) {
+        QxFriend f;
+        f.SetName(name);
+        f.SetStatus(status);
+        f.SetDBId(status * 10);
+        list.AddFriend(f);
+    };
+    add(u"Oren", 1);
+    add(u"Pia", 0);
+    add(u"Quill", 2);  // neither status: not shown
+    add(u"Rhea", 1);
+    list.Sort();
+    QxFriendTreeCtrl* ctrl = Place(ConstructObject<QxFriendTreeCtrl>(), 20, 30, 240, 300);
+    EXPECT_EQ(ctrl->GetScrollBarSize(), 15);
+    ASSERT_NE(ctrl->GetFriendTree(), nullptr);
+    EXPECT_EQ(ctrl->GetFriendTree()->GetControlID(), QxFriendTreeCtrl::TreeID);
+    ctrl->SetFriendList(&list);
+    ctrl->Rebuild();
+    auto items = [&] {
+        std::vector<std::string> out;
+        Outline(ctrl->GetFriendTree()->GetRoot(), 0, out);
+        return out;
+    };
+    EXPECT_EQ(items(), (std::vector<std::string>{"Online", "  Oren", "  Rhea", "Offline", "  Pia"}));
+    for (KtTVItem* group : ctrl->GetFriendTree()->GetRoot()->m_Children) group->Expand();
+    std::vector<std::string> texts = Paint(CANVAS_Text);
+    EXPECT_TRUE(Holds(texts, "\"Online (2)\"")) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(Holds(texts, "\"Offline (1)\""));
+    // A friend item has no icon: its name starts 3 pixels after its place (the tree at 23, the
+    // group 3 and the friend 18 further).
+    EXPECT_TRUE(Holds(texts, "Text 44,55 color=FFDCDCDC \"Oren\""));
+
+    QxFriend oren;
+    oren.SetName(u"OREN");
+    oren.SetStatus(0);
+    list.UpdateFriend(oren);
+    QxFriend pia;
+    pia.SetName(u"pia");
+    list.RemoveFriend(pia);
+    ctrl->RefreshGroups();
+    EXPECT_EQ(items(), (std::vector<std::string>{"Online", "  Rhea", "Offline", "  Oren"}));
+    list.Clear();
+    ctrl->RefreshGroups();
+    texts = Paint(CANVAS_Text);
+    EXPECT_TRUE(Holds(texts, "\"Online (0)\""));
+}
+
+}  // namespace
