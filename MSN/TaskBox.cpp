@@ -37,11 +37,13 @@ void TaskBox::UpdateString(const TCHAR* text, Task* task) {
             const DWORD color = row->GetColor();
             row->text = KtTextBuffer(text ? text : u"");
             row->text.m_dwHolder1 = color;
+            NotePaintChange();
             return;
         }
 }
 
 void TaskBox::RemoveItem(Task* task) {
+    NotePaintChange();
     for (INT i = 0; i < m_Rows.Num(); ++i)
         if (reinterpret_cast<Task*>(m_Rows(i)->data) == task) {
             delete m_Rows(i);

@@ -58,6 +58,11 @@ Task* TaskWnd::FindTask(KtWnd* window) const { return m_Tasks.FindRef(window); }
 
 void TaskWnd::AdoptTask(Task* task, KtWnd* window) {
     if (!task) return;
+    // A window has one task: one filed under it before goes with its button.
+    if (Task* old = FindTask(window)) {
+        m_Tasks.Remove(window);
+        DestroyTask(old);
+    }
     AdoptChild(task, KtChildPlace{0, 0, 0, 0, 0, 1});
     m_Tasks.Set(window, task);
 }
