@@ -200,4 +200,22 @@ TEST_F(ChatWndLoopbackTest, TheInvitePickerListsOnlineContactsOutsideTheConversa
     EXPECT_EQ(board.Received().back(), "CAL 2 lee@mail.example\r\n");
 }
 
+TEST_F(ChatWndLoopbackTest, WhileTheUserAppearsOfflineEnterSendsNothingAndKeepsTheText) {
+    FMsnScriptedPeer notification;
+    notification.Accept().Line();
+    Client->ConnectNotificationServer(Local(notification));
+    ASSERT_TRUE(PumpUntilDone(notification));
+    notification.Line();
+    Client->ChangeStatus(u"HDN");
+    ASSERT_TRUE(PumpUntilDone(notification));
+    EXPECT_EQ(notification.Received().back(), "CHG 2 HDN\r\n");
+    EXPECT_EQ(Client->GetStatus().ToUtf8(), "HDN");
+    ChatWnd* window = OpenOn(u"kim@mail.example");
+    Type(window, u"secret");
+    EXPECT_EQ(FString(window->GetSendBox()->GetBuffer()).ToUtf8(), "secret");
+    EXPECT_EQ(window->GetPendingCount(), 0);
+    EXPECT_EQ(Rows(window->GetChatBox()), std::vector<std::string>{});
+    EXPECT_EQ(TakeServerLines(), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 // timers of their own, and a window cleared and given again.
 #include "ChatFrameCtrl.h"
 #include "FriendBox.h"
+#include "InviteWnd.h"
 #include "MsnChatWindowTest.h"
 
 namespace {
@@ -181,6 +182,35 @@ TEST_F(ChatWndTest, TheInviteButtonOfAnOldMessengerShowsTheDialogAndMinimiseAndC
     window->GetFrame()->OnCloseBtnClick();
     EXPECT_TRUE(window->IsHidden());
     EXPECT_EQ(Harness.Notes, (std::vector<std::string>{"dialog 1309", "close"}));
+}
+
+TEST_F(ChatWndTest, TheParticipantsFollowTheForwardListAfterARefreshAndThePaintCountsThem) {
+    ChatWnd* window = OpenOn(u"kim@mail.example");
+    SwitchboardSession* session = new SwitchboardSession(Client, MsnServerAddress(u"127.0.0.1", 1), u"6");
+    session->AddFriend(MsnFriend(u"kim@mail.example", u"Kim"));
+    window->SetSession(session);
+    window->SetRoster();
+    EXPECT_EQ(window->GetFrame()->GetTitle().ToUtf8(), "Kim");
+    EXPECT_EQ(Rows(window->GetFriendBox()), std::vector<std::string>{"Kim|FFDCDCDC|-1|QxUI_Tz3.Msn.msnicon1"});
+    const std::vector<std::string> texts = Paint(CANVAS_Text);
+    // "Talking:" is 8 characters of 6 pixels: the count follows 10 pixels after it.
+    EXPECT_TRUE(Holds(texts, "Text 208,184 color=FFDCDCDC \"Talking:\"")) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(Holds(texts, "Text 258,184 color=FFDCDCDC \"1 people\""));
+
+    MsnFriend renamed(u"kim@mail.example", u"Kimmy%20K");
+    renamed.SetStatus(u"BSY");
+    Client->GetFriendLists()->GetFL()->AddFriend(renamed);
+    window->RefreshFriends();
+    EXPECT_EQ(window->GetFrame()->GetTitle().ToUtf8(), "Kimmy K");
+    EXPECT_EQ(Rows(window->GetFriendBox()), std::vector<std::string>{"Kimmy K|FFDCDCDC|-1|QxUI_Tz3.Msn.msnicon3"});
+    // A participant the list no longer has keeps its copy.
+    Client->GetFriendLists()->GetFL()->RemoveFriend(u"kim@mail.example");
+    window->RefreshFriends();
+    EXPECT_EQ(window->GetFrame()->GetTitle().ToUtf8(), "Kimmy K");
+    window->ForgetSession();
+    EXPECT_EQ(window->GetSession(), nullptr);
+    EXPECT_EQ(window->GetInviteWnd()->GetSession(), nullptr);
+    Process::Destroy(session);
 }
 
 }  // namespace

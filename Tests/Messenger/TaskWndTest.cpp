@@ -184,6 +184,13 @@ TEST_F(TaskWndTest, AGameFriendWindowSendsToOnlineFriendsAndShowsTheServersLines
     window->GetChatBox()->Clear();
     window->ReceiveMessage(0, u"Pia", u"hello back");
     EXPECT_EQ(Rows(window->GetChatBox()), (std::vector<std::string>{"Pia says:|FF929292|-1", "   hello back|FFDCDCDC|-1"}));
+    // An indented text wraps 12 pixels narrower (238 - 34 = 204 pixels, 34 characters), a plain one at 216 (36).
+    window->GetChatBox()->Clear();
+    window->ReceiveMessage(0, u"Pia", FString(40, u'w'));
+    window->GetChatBox()->Add(*FString(40, u'v'), QxChatWnd::TextColor, 0);
+    EXPECT_EQ(Rows(window->GetChatBox()),
+              (std::vector<std::string>{"Pia says:|FF929292|-1", "   " + std::string(34, 'w') + "|FFDCDCDC|-1",
+                                        "   wwwwww|FFDCDCDC|-1", std::string(36, 'v') + "|FFDCDCDC|-1", "vvvv|FFDCDCDC|-1"}));
     // A header text without "$s1" shows the name alone.
     FGameDataBuilder(*GQxGameData).SystemMsg(1326, u"wrote");
     window->GetChatBox()->Clear();
