@@ -56,6 +56,14 @@ template <class T> void Fill(T& out, FCallState& state) {
                 out.PushBack((kind & 0x40) ? state.In.Word() : (INT)(state.In.Byte() % 8));
             }
         }
+    } else if constexpr (std::is_same_v<Raw, const TCHAR*>) {
+        // A text parameter: up to 15 characters of the input, kept until the call returns.
+        FString text;
+        for (INT c = state.In.Byte() & 15; c > 0; --c) text += FString::Printf(u"%c", (TCHAR)(0x20 + (state.In.Byte() & 0x7F)));
+        state.Texts.push_back(text);
+        out = *state.Texts.back();
+    } else if constexpr (std::is_pointer_v<Raw>) {
+        out = nullptr;
     } else if constexpr (std::is_arithmetic_v<Raw>) {
         out = (Raw)state.In.Word();
     } else if constexpr (std::is_trivially_copyable_v<Raw>) {

@@ -62,7 +62,8 @@ void KConsoleWnd::ReceiveCursedWeaponList(const TArray<INT>& ClassIDs) {
 }
 
 // The three arrays describe the same weapons index by index: only the entries all three hold
-// are listed. The coordinates are cut toward zero.
+// are listed. The coordinates are cut toward zero, and held to the int range (a server value
+// beyond it gives the nearest end, not an undefined conversion).
 void KConsoleWnd::ReceiveCursedWeaponLocation(const TArray<INT>& ClassIDs, const TArray<INT>& Owned,
                                               const TArray<FVector>& Locations) {
     guard(KConsoleWnd::ReceiveCursedWeaponLocation);
@@ -75,9 +76,9 @@ void KConsoleWnd::ReceiveCursedWeaponLocation(const TArray<INT>& ClassIDs, const
     for (INT i = 0; i < count; ++i) {
         AddWeapon(param, i, ClassIDs(i));
         param.AddParam(FString::Printf(u"ISOWNED%d", i), Owned(i));
-        param.AddParam(FString::Printf(u"X%d", i), (INT)Locations(i).X);
-        param.AddParam(FString::Printf(u"Y%d", i), (INT)Locations(i).Y);
-        param.AddParam(FString::Printf(u"Z%d", i), (INT)Locations(i).Z);
+        param.AddParam(FString::Printf(u"X%d", i), appTrunc(Locations(i).X));
+        param.AddParam(FString::Printf(u"Y%d", i), appTrunc(Locations(i).Y));
+        param.AddParam(FString::Printf(u"Z%d", i), appTrunc(Locations(i).Z));
     }
     XMLUIManager::RaiseUIEvent(1860, param.GetString());
     unguard;

@@ -19,6 +19,7 @@
 #include "KtPartyMemberInfo.h"
 #include "NetworkInterface.h"
 
+#include <cmath>
 #include <functional>
 #include <variant>
 
@@ -543,6 +544,14 @@ TEST_F(ConsolePacketsWorldTest, RadarMarksMapChangeAndCursedWeapons) {
     Log->ExpectLine(u"ReceiveCursedWeaponLocation: arrays of 2, 2 and 1 entries; 1 are listed");
     RunCases({{PACKET(ReceiveCursedWeaponLocation, ids, owned, places),
                {Event(1860, "NUM=1 ID0=77 NAME0=" + Str("Gloomfang") + " ISOWNED0=1 X0=0 Y0=1234 Z0=-55")}}});
+    // Coordinates beyond the int range give its nearest end; a NaN gives 0.
+    TArray<INT> oneId, oneOwned;
+    oneId.AddItem(77);
+    oneOwned.AddItem(0);
+    TArray<FVector> far;
+    far.AddItem(FVector(1e30f, -1e30f, std::nanf("")));
+    RunCases({{PACKET(ReceiveCursedWeaponLocation, oneId, oneOwned, far),
+               {Event(1860, "NUM=1 ID0=77 NAME0=" + Str("Gloomfang") + " ISOWNED0=0 X0=2147483647 Y0=-2147483648 Z0=0")}}});
     // The arrow points at a mark added, and hides when the marks are cleared.
     Console->ReceiveShowRadar(0, 1, 7, 8, 9);
     FLOAT at[3] = {};
