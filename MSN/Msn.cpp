@@ -41,22 +41,53 @@ Msn::~Msn()
 INT Msn::OnSocketConnect(SOCKET socket, LPARAM event)
 {
     guard(Msn::OnSocketConnect);
-    if (m_pDispatch && m_pDispatch->GetSocket() == socket) return m_pDispatch->OnConnectNotice(socket, event);
-    if (m_pNotification && m_pNotification->GetSocket() == socket)
-        return m_pNotification->OnConnectNotice(socket, event);
-    if (SwitchboardSession* s = FindSwitchboardSession(socket)) return s->OnConnectNotice(socket, event);
-    return 0;
+    return Deliver([&]() -> INT {
+        if (m_pDispatch && m_pDispatch->GetSocket() == socket) return m_pDispatch->OnConnectNotice(socket, event);
+        if (m_pNotification && m_pNotification->GetSocket() == socket)
+            return m_pNotification->OnConnectNotice(socket, event);
+        if (SwitchboardSession* s = FindSwitchboardSession(socket)) return s->OnConnectNotice(socket, event);
+        return 0;
+    });
     unguard;
 }
 
 INT Msn::OnSocketEvent(SOCKET socket, LPARAM event)
 {
     guard(Msn::OnSocketEvent);
-    if (m_pDispatch && m_pDispatch->GetSocket() == socket) return m_pDispatch->OnReadNotice(socket, event);
-    if (m_pNotification && m_pNotification->GetSocket() == socket) return m_pNotification->OnReadNotice(socket, event);
-    if (SwitchboardSession* s = FindSwitchboardSession(socket)) return s->OnReadNotice(socket, event);
-    return 0;
+    return Deliver([&]() -> INT {
+        if (m_pDispatch && m_pDispatch->GetSocket() == socket) return m_pDispatch->OnReadNotice(socket, event);
+        if (m_pNotification && m_pNotification->GetSocket() == socket)
+            return m_pNotification->OnReadNotice(socket, event);
+        if (SwitchboardSession* s = FindSwitchboardSession(socket)) return s->OnReadNotice(socket, event);
+        return 0;
+    });
     unguard;
+}
+
+INT Msn::Deliver(const std::function<INT()>& handle)
+{
+    ++m_nDelivering;
+    INT result = 0;
+    try {
+        result = handle();
+    } catch (...) {
+        --m_nDelivering;
+        throw;
+    }
+    // A client that its window let go of during the delivery goes now that nothing of it runs.
+    if (--m_nDelivering == 0 && m_bDestroyPending) delete this;
+    return result;
+}
+
+void Msn::Destroy(Msn* client)
+{
+    if (!client) return;
+    if (client->m_nDelivering == 0) {
+        delete client;
+        return;
+    }
+    client->m_pWindow = nullptr;
+    client->m_bDestroyPending = 1;
 }
 
 SwitchboardSession* Msn::FindSwitchboardSession(SOCKET socket) const

@@ -31,6 +31,11 @@ class KWINDOW_API Msn : public ProcessOwner, public MsnSocketNoticeTarget {
 public:
     explicit Msn(MsnWndEvents* window);
     ~Msn() override;
+    // Frees the client at once, or, when it is inside one of its socket notices (a window let go
+    // of it from an event handler), once the notice has been handled; its window hears nothing
+    // more from the moment of the call.
+    static void Destroy(Msn* client);
+    INT IsDelivering() const { return m_nDelivering; }
     Msn(const Msn&) = delete;
     Msn& operator=(const Msn&) = delete;
 
@@ -117,6 +122,8 @@ private:
     TArray<SwitchboardSession*> SessionsOf(const FString& sessionId) const;
     void RaiseForSessions(const FString& sessionId, const std::function<void(SwitchboardSession*)>& raise);
     void EndSwitchboardSession(SwitchboardSession* session);
+    // Runs a socket notice's handling, counting the deliveries under way.
+    INT Deliver(const std::function<INT()>& handle);
 
     MsnWndEvents* m_pWindow;
     DispatchProcess* m_pDispatch = nullptr;
@@ -128,4 +135,6 @@ private:
     INT m_SignedIn = 0;
     FriendLists* m_pFriendLists;
     MsnFriend* m_pMyFriend;
+    INT m_nDelivering = 0;
+    INT m_bDestroyPending = 0;
 };

@@ -69,6 +69,7 @@ public:
     };
 
     // The drag-and-drop states and the name buffer's size are the services' (KConsoleServices).
+    using UQxConsoleWnd::GetState;
     using UQxConsoleWnd::SetState;
 
     KConsoleWnd();

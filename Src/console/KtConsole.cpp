@@ -10,6 +10,7 @@
 #include "KtParam.h"
 #include "KtGaraDialogBox.h"
 #include "KtWarningDialogBox.h"
+#include "MessengerWnd.h"
 #include "XMLUIManager.h"
 
 IMPLEMENT_CLASS(KtConsole)
@@ -95,6 +96,7 @@ INT KtConsole::OnCreate() {
         this->*row.Member = box;
     }
     CreateChatWnd();
+    CreateMessengerWnd();
     CreateXMasSealWnd();
     CreateXMLDebugWnd();
     CreateTestHtmlViewer();
@@ -194,6 +196,18 @@ void KtConsole::ToggleWindow(KtWnd* window, INT hideSound, INT showSound) {
 }
 
 void KtConsole::ToggleMessengerWnd() { ToggleWindow(m_pMessengerWnd, 0, 0); }
+
+void KtConsole::CreateMessengerWnd() {
+    guard(KtConsole::CreateMessengerWnd);
+    MessengerWnd* messenger = ConstructObject<MessengerWnd>();
+    if (!messenger) return;
+    messenger->SetPosition(384, 180, 256, 401, 0, 0, 0);
+    messenger->SetHandle(RegisterChildWindow(messenger, 0x3001));
+    messenger->SetWindowTitle(999);
+    messenger->SetSaveWnd(1, 0);
+    m_pMessengerWnd = messenger;
+    unguard;
+}
 
 void KtConsole::ToggleXMasSealWnd() { ToggleWindow(m_pXMasSealWnd, 0, 0); }
 

@@ -112,8 +112,7 @@ public:
     void AddSystemMessage(const TCHAR* text, INT displayType, FColor colour);
     // The page commands "Link" and "Write" of an HTML viewer; 1 when carried out.
     INT ExecuteHtmlCommand(const TCHAR* command, KtHtmlViewer* viewer);
-    // Tells the messenger to hide its windows and reset (nothing while it is not part of the
-    // module).
+    // Signs the messenger out (its main window's reset).
     void ResetMessenger();
     // The balloon text of a line: at most 19 characters, a longer or equal text cut to its first
     // 19 followed by "...".
@@ -156,6 +155,9 @@ private:
     // test-HTML flag is set.
     void CreateNPCHtmlViewers();
     void CreateTestHtmlViewer();
+    // The messenger's main window: 256 x 401 at (384, 180), minimisable and stuckable, titled
+    // with system string 999, its position saved; in "GamingState".
+    void CreateMessengerWnd();
 
     KtWnd* m_pDebugConsole = nullptr;
     KtWnd* m_pLoginServerWnd = nullptr;

@@ -10,6 +10,7 @@
 #include "KModuleState.h"
 #include "KtGMPetitionWnd.h"
 #include "KtGaraDialogBox.h"
+#include "MessengerWnd.h"
 #include "KtHtmlViewer.h"
 #include "KtParam.h"
 #include "User.h"
@@ -138,7 +139,7 @@ void KtConsole::AddSystemMessage(const TCHAR* text, INT displayType, FColor colo
 }
 
 void KtConsole::ResetMessenger() {
-    // The messenger's main window hides its windows and resets once it is part of the module.
+    if (MessengerWnd* messenger = Cast<MessengerWnd>(m_pMessengerWnd)) messenger->ResetMsnWnd();
 }
 
 INT KtConsole::ExecuteHtmlCommand(const TCHAR* command, KtHtmlViewer* viewer) {

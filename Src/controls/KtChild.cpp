@@ -1,6 +1,8 @@
 #include "KtChild.h"
 
 #include "KtButton.h"
+#include "KtCheckBox.h"
+#include "KtComboBox.h"
 #include "KtEditBox.h"
 #include "KtFrameCtrl.h"
 #include "KtProgressCtrl.h"
@@ -36,7 +38,9 @@ KtWnd* KtChild::ProgressBar(KtWnd& owner, const KtChildRow& row) {
 
 KtWnd* KtChild::FrameCtrl(KtWnd& owner, const KtChildRow& row) {
     KtFrameCtrl* frame = owner.MakeChild<KtFrameCtrl>(row.Place(), row.Values[0], row.Values[1], row.Values[2]);
-    if (frame) owner.SetFrameCtrl(frame);
+    if (!frame) return nullptr;
+    owner.SetFrameCtrl(frame);
+    if (row.Caption != KtChildRow::NoCaption) frame->InsertTitle(row.Caption);
     return frame;
 }
 
@@ -44,3 +48,18 @@ KtWnd* KtChild::TextListBox(KtWnd& owner, const KtChildRow& row) {
     const INT* v = row.Values;
     return owner.MakeChild<KtTextListBox>(row.Place(), v[0], v[1], (BYTE)v[2], v[3]);
 }
+
+KtWnd* KtChild::CheckBox(KtWnd& owner, const KtChildRow& row) {
+    const INT* v = row.Values;
+    KtCheckBox* box = nullptr;
+    if (row.Caption == KtChildRow::NoCaption)
+        box = owner.MakeChild<KtCheckBox>(row.Place(), u"", v[0], v[1], v[2]);
+    else
+        box = owner.MakeChild<KtCheckBox>(row.Place(), row.Caption, v[0], v[1], v[2]);
+    if (!box) return nullptr;
+    if (v[3] == KtCheckBox::TS_SystemMessage) box->SetTitleSource(KtCheckBox::TS_SystemMessage);
+    if (row.Textures[0] || row.Textures[1]) box->SetTexture(row.Textures[0], row.Textures[1], nullptr, nullptr);
+    return box;
+}
+
+KtWnd* KtChild::ComboBox(KtWnd& owner, const KtChildRow& row) { return owner.MakeChild<KtComboBox>(row.Place()); }

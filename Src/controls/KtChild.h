@@ -17,8 +17,20 @@ struct KWINDOW_API KtChild {
     // on the bar, which is then reset.
     static KtWnd* ProgressBar(KtWnd& owner, const KtChildRow& row);
     // KtFrameCtrl, the owner's title bar (KtWnd::SetFrameCtrl): values {kind, vertical flag,
-    // frame size}.
+    // frame size}; a caption is its title.
     static KtWnd* FrameCtrl(KtWnd& owner, const KtChildRow& row);
     // KtTextListBox: values {most rows, rows shown, scroll-bar flag, line gap}.
     static KtWnd* TextListBox(KtWnd& owner, const KtChildRow& row);
+    // KtCheckBox: textures checked, unchecked (the box's own when none); the caption is its title
+    // (a system string, or a system message with values[3] 1); values {checked, left-aligned,
+    // maximum width, title source}.
+    static KtWnd* CheckBox(KtWnd& owner, const KtChildRow& row);
+    // KtComboBox: no textures or values.
+    static KtWnd* ComboBox(KtWnd& owner, const KtChildRow& row);
+    // Any window class made with its default constructor (a page, a tab control); no textures
+    // or values.
+    template <class T>
+    static KtWnd* Window(KtWnd& owner, const KtChildRow& row) {
+        return owner.MakeChild<T>(row.Place());
+    }
 };
