@@ -83,11 +83,14 @@ void MessengerWnd::CheckMessengerVersion() {
 void MessengerWnd::ShowWindow() {
     guard(MessengerWnd::ShowWindow);
     CheckMessengerVersion();
+    // Whether the window comes back from its icon, asked before the window's own showing hides
+    // the icon.
+    KtWnd* icon = UObject::IsValidObject(m_pIcon) ? m_pIcon : nullptr;
+    const bool fromIcon = icon && icon->IsShowWindow(0);
     KtWnd::ShowWindow();
     if (m_pTabControl) m_pTabControl->RefreshTabWindows();
     // Shown again from its icon: the window stands where the icon stood, at its own size.
-    KtWnd* icon = UObject::IsValidObject(m_pIcon) ? m_pIcon : nullptr;
-    if (icon && icon->IsShowWindow(0)) {
+    if (fromIcon) {
         KtPoint at = icon->GetRect().position;
         if (KtWnd* parent = GetParentWnd()) {
             at.x -= parent->GetRect().position.x;

@@ -11,6 +11,7 @@
 #include "KtGaraDialogBox.h"
 #include "KtWarningDialogBox.h"
 #include "MessengerWnd.h"
+#include "OptionWnd.h"
 #include "XMLUIManager.h"
 
 IMPLEMENT_CLASS(KtConsole)
@@ -199,6 +200,8 @@ void KtConsole::ToggleMessengerWnd() { ToggleWindow(m_pMessengerWnd, 0, 0); }
 
 void KtConsole::CreateMessengerWnd() {
     guard(KtConsole::CreateMessengerWnd);
+    // The messenger's switches as the player saved them.
+    OptionWnd::LoadSavedOptions();
     MessengerWnd* messenger = ConstructObject<MessengerWnd>();
     if (!messenger) return;
     messenger->SetPosition(384, 180, 256, 401, 0, 0, 0);
