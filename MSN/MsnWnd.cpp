@@ -48,7 +48,8 @@ KtConsole* RootConsole() {
 }
 }  // namespace
 
-MsnWnd::MsnWnd() {}
+// Named after its class, so that a path through the main window finds the page.
+MsnWnd::MsnWnd() { SetWindowName(u"MsnWnd"); }
 
 MsnWnd::~MsnWnd() {
     // A client that OnDestroy did not get to goes here.

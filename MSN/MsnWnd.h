@@ -200,7 +200,7 @@ private:
     void HideIdleChatWnds();
     void HideTaskWndMember();
     void UnregisterChatWnds();
-    void FlashTask(SwitchboardSession* session, INT flash);
+    void FlashTask(ChatWnd* window, INT flash);
     void DeliverMessage(ChatWnd* window, const MsnFriend& contact, const MsnMessage& message);
     ChatWnd* SessionWnd(SwitchboardSession* session) const;
     void ForgetSession(ChatWnd* window, SwitchboardSession* session);

@@ -77,9 +77,10 @@ void MsnWnd::HideTaskWndMember() {
     if (m_pTaskWnd) m_pTaskWnd->HideWindow();
 }
 
-void MsnWnd::FlashTask(SwitchboardSession* session, INT flash) {
-    if (!m_pTaskWnd) return;
-    if (Task* task = m_pTaskWnd->FindTaskBySession(session)) task->SetFlash(flash);
+void MsnWnd::FlashTask(ChatWnd* window, INT flash) {
+    // The window's own task: a window without a session yet, or any more, has one too.
+    if (!m_pTaskWnd || !window) return;
+    if (Task* task = m_pTaskWnd->FindTask(window)) task->SetFlash(flash);
 }
 
 void MsnWnd::PutAwayChatWnds(bool hideTaskWnd) {
@@ -131,6 +132,8 @@ void MsnWnd::RefreshChatWndsWith(const FString& account) {
 
 void MsnWnd::ForgetSession(ChatWnd* window, SwitchboardSession* session) {
     if (window) window->ForgetSession();
+    // The window's task keeps no pointer to the session that goes.
+    if (window && m_pTaskWnd) m_pTaskWnd->SetTaskSession(nullptr, window);
     if (session) m_SessionWnds.Remove(session->GetSessionId());
 }
 
@@ -147,7 +150,7 @@ void MsnWnd::OpenChatWnd(MsnFriend contact) {
         window->SetInUse(1);
         window->ShowWindow();
         window->SetFocus();
-        FlashTask(window->GetSession(), 0);
+        FlashTask(window, 0);
         return;
     }
     ChatWnd* window = GetIdleChatWnd();
@@ -222,7 +225,7 @@ void MsnWnd::OpenChatWndForMessage(SwitchboardSession* session, MsnFriend contac
         window->SetInUse(1);
         window->SetSession(session);
         if (m_pTaskWnd) m_pTaskWnd->SetTaskSession(session, window);
-        if (!window->IsShowWindow(0)) FlashTask(session, 1);
+        if (!window->IsShowWindow(0)) FlashTask(window, 1);
     } else {
         window = GetIdleChatWnd();
         if (window) {
@@ -259,7 +262,7 @@ void MsnWnd::NotifyMessage(SwitchboardSession* session, MsnFriend sender, MsnMes
         return;
     }
     DeliverMessage(window, sender, message);
-    if (!window->IsShowWindow(0)) FlashTask(session, 1);
+    if (!window->IsShowWindow(0)) FlashTask(window, 1);
     unguard;
 }
 

@@ -27,7 +27,8 @@ void RegisterGamingState(KtWnd* window) {
 }
 }  // namespace
 
-QxFriendWnd::QxFriendWnd() : m_pFriendList(new QxFriendList) {}
+// Named after its class, so that a path through the main window finds the page.
+QxFriendWnd::QxFriendWnd() : m_pFriendList(new QxFriendList) { SetWindowName(u"QxFriendWnd"); }
 
 QxFriendWnd::~QxFriendWnd() {
     delete m_pFriendList;
@@ -204,7 +205,9 @@ void QxFriendWnd::OpenChatWndForMessage(INT kind, const TCHAR* friendName, const
         window->SetWindowTitle(997);
         window->SetFriendName(name);
         window->SetInUse(1);
-        // The line prepares a hidden window and a flashing task; the player opens it.
+        // The line prepares a hidden window and a flashing task; the player opens it. (A new
+        // window registered with the game state stands shown while that state is on.)
+        window->HideWindow();
         if (m_pTaskWnd) m_pTaskWnd->AddTask(window, name, 1);
     } else {
         window->SetWindowTitle(997);

@@ -204,6 +204,8 @@ void KtConsole::CreateMessengerWnd() {
     OptionWnd::LoadSavedOptions();
     MessengerWnd* messenger = ConstructObject<MessengerWnd>();
     if (!messenger) return;
+    // Named, so that the windows' natives and the host's steps find it.
+    messenger->SetWindowName(u"MessengerWnd");
     messenger->SetPosition(384, 180, 256, 401, 0, 0, 0);
     messenger->SetHandle(RegisterChildWindow(messenger, 0x3001));
     messenger->SetWindowTitle(999);

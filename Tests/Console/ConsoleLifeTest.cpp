@@ -2,6 +2,9 @@
 #include "KtEditBox.h"
 #include "KtDebugConsole.h"
 #include "KtGMPetitionWnd.h"
+#include "MsnContactDialogs.h"
+#include "MsnWnd.h"
+#include "OptionWnd.h"
 #include "KtGaraDialogBox.h"
 
 #include "EngineGlobals.h"
@@ -45,10 +48,18 @@ TEST_F(ConsoleLifeTest, InitBuildsTheInterfaceInStartUpOrder) {
     EXPECT_EQ(root->GetWindowStyle(), 10u);
     EXPECT_TRUE(root->IsCurrentState());
     // Its create message made the debug console, the GM petition window and the dialog boxes
-    // (the caret timers of their edit fields) and the chat window (its flood-control timer), then
-    // started the one-second timer, and loaded the drag icon.
-    ASSERT_EQ(Console->GetUITimers().Num(), 6);
-    const KConsoleWnd::FUITimer& balloon = Console->GetUITimers()(5);
+    // (the caret timers of their edit fields), the chat window (its flood-control timer) and the
+    // messenger (the caret timers of its six edit boxes), then started the one-second timer, and
+    // loaded the drag icon.
+    ASSERT_EQ(Console->GetUITimers().Num(), 12);
+    for (INT i = 5; i < 11; ++i) {
+        KtWnd* owner = Cast<KtWnd>(Console->GetUITimers()(i).Owner);
+        ASSERT_NE(Cast<KtEditBox>(owner), nullptr) << i;
+        bool inMessenger = false;
+        for (KtWnd* w = owner; w; w = w->GetParentWnd()) inMessenger |= Cast<MsnWnd>(w) || Cast<MsnContactDialog>(w) || Cast<OptionWnd>(w);
+        EXPECT_TRUE(inMessenger) << i;
+    }
+    const KConsoleWnd::FUITimer& balloon = Console->GetUITimers()(11);
     EXPECT_EQ(balloon.ID, 0xFA0D05);
     EXPECT_EQ(balloon.Interval, 1000);
     EXPECT_EQ(balloon.Owner, root);

@@ -1,5 +1,6 @@
 #include "ConsoleWorld.h"
 
+#include "MessengerWnd.h"
 #include "KtWarningDialogBox.h"
 #include "TestScript.h"
 #include "UUIScript.h"
@@ -35,9 +36,10 @@ TEST_F(KtConsoleTest, FrameClickPointIsTranslatedIntoTheAskingWindow) {
 }
 
 TEST_F(KtConsoleTest, NativeWindowsWhoseClassesAreNotPartOfTheModuleStayNull) {
-    // Start-up makes a native window only once its class is part of the module.
+    // Start-up makes a native window only once its class is part of the module (the test viewer
+    // only with the engine's test flag); the messenger's main window is made.
     EXPECT_EQ(Root->GetTestHtmlViewer(), nullptr);
-    EXPECT_EQ(Root->GetMessengerWnd(), nullptr);
+    EXPECT_NE(Cast<MessengerWnd>(Root->GetMessengerWnd()), nullptr);
 }
 
 TEST_F(KtConsoleTest, JoypadRadarKeepsOriginAndSize) {
