@@ -13,6 +13,9 @@ _tex = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_tex)
 Image, panel, button, check_box = _tex.Image, _tex.panel, _tex.button, _tex.check_box
 
+# The task bar's buttons (width, height).
+BUTTON_SIZE = (140, 21)
+
 # The colours of the four status kinds: online, away, busy, offline (and blocked).
 STATUS = {1: (90, 200, 110, 255), 2: (230, 190, 70, 255), 3: (220, 80, 70, 255), 4: (130, 136, 148, 255),
           5: (150, 60, 60, 255)}
@@ -90,6 +93,29 @@ def main():
                 if checked and d <= 2.5:
                     img.set(x, y, (230, 200, 110, 255))
         img.save("QxUI_Tz3.RadioCtrl.radiobutton%d" % (2 if checked else 1))
+    # The conversation windows, their task bar and its buttons, and the trees' expand buttons.
+    panel(256, 401).save("QxUI_Tz3.msn_back3")
+    strip_top, strip_bottom = (34, 42, 58, 235), (20, 26, 38, 235)
+    for i in (1, 2, 3):
+        img = Image(180, 8)
+        img.vgradient(strip_top, strip_bottom)
+        img.rect(0, 0, 1, 8, (120, 140, 170, 255))
+        img.rect(179, 0, 180, 8, (120, 140, 170, 255))
+        if i == 1:
+            img.rect(0, 0, 180, 1, (120, 140, 170, 255))
+        if i == 3:
+            img.rect(0, 7, 180, 8, (120, 140, 170, 255))
+        img.save("QxUI_Tz3.msn6_back%d" % i)
+    bw, bh = BUTTON_SIZE
+    button(bw, bh, *normal).save("QxUI_Tz3.Msn.msnbutton")
+    button(bw, bh, *pushed).save("QxUI_Tz3.Msn.msnbutton_down")
+    button(bw, bh, (110, 130, 170, 255), (70, 90, 128, 255), (200, 210, 240, 255)).save("QxUI_Tz3.Msn.msnbutton_light")
+    for name, plus in (("QuestWndPlusBtn", True), ("QuestWndMinusBtn", False)):
+        img = button(15, 15, (60, 76, 108, 255), (36, 46, 68, 255), (150, 170, 210, 255))
+        img.rect(4, 7, 11, 8, (230, 230, 230, 255))
+        if plus:
+            img.rect(7, 4, 8, 11, (230, 230, 230, 255))
+        img.save("QxUI_Tz3.QUESTWND." + name)
 
 
 if __name__ == "__main__":
