@@ -218,7 +218,9 @@ TEST_F(MsnPageWndTest, TheContactButtonsFollowTheSignInTheOldVersionAndTheSelect
         for (INT i = 0; i < MsnWnd::DialogCount; ++i) Page->GetDialog(i)->HideWindow();
         Page->DispatchWndMsg(KWM_NOTIFY, c.Button, 0);
         EXPECT_EQ(ShownDialogs(), std::vector<std::string>{c.Dialog}) << c.Button << " " << (c.Selected ? c.Selected : "-");
-        if (*c.Message) EXPECT_EQ(Page->GetMessageDialog()->GetText().ToUtf8(), c.Message);
+        if (*c.Message) {
+            EXPECT_EQ(Page->GetMessageDialog()->GetText().ToUtf8(), c.Message);
+        }
     }
     GMsnOldVersion = 0;
     EXPECT_EQ(Cast<MoveGroupDialog>(Page->GetDialog(2))->GetFriend().GetAccount().ToUtf8(), "kim@mail.example");

@@ -54,7 +54,9 @@ TEST_F(MsnReactionsTest, ErrorsShowTheirMessageAndSomeLeadBackToTheSignInPanel) 
         Client->NotifyError(c.Code);
         const std::string code = FString(c.Code).ToUtf8();
         EXPECT_EQ(Shown(Page->GetMessageDialog()), *c.Message != 0) << code;
-        if (*c.Message) EXPECT_EQ(Page->GetMessageDialog()->GetText().ToUtf8(), c.Message) << code;
+        if (*c.Message) {
+            EXPECT_EQ(Page->GetMessageDialog()->GetText().ToUtf8(), c.Message) << code;
+        }
         EXPECT_EQ(Shown(Page->GetLoginWnd()), c.BackToSignIn) << code;
         EXPECT_EQ(Shown(Page->GetLoadingWnd()), !c.BackToSignIn) << code;
         EXPECT_EQ(Shown(Page->GetTreeCtrl()), !c.BackToSignIn) << code;
@@ -79,7 +81,9 @@ TEST_F(MsnReactionsTest, TheServiceSigningThePlayerOutEmptiesThePageAndRaisesThe
         EXPECT_TRUE(Shown(Page->GetLoginWnd()));
         EXPECT_FALSE(Shown(Page->GetTreeCtrl()));
         EXPECT_EQ(Shown(Alarm()), c.Kind >= 0);
-        if (c.Kind >= 0) EXPECT_EQ(Alarm()->GetKind(), c.Kind);
+        if (c.Kind >= 0) {
+            EXPECT_EQ(Alarm()->GetKind(), c.Kind);
+        }
     }
     SetMessage(1325, u"Signed in elsewhere.");
     Alarm()->SetKind(AlarmWnd::ALARM_SignedInElsewhere);
@@ -129,7 +133,9 @@ TEST_F(MsnReactionsTest, APresenceChangeRebuildsTheGroupAndAlarmsOnlyAComingOnli
         if (MsnFriend* known = Client->GetFriendLists()->GetFL()->FindFriend(contact.GetAccount())) known->SetStatus(u"NLN");
         Page->NotifyOnline(contact);
         EXPECT_EQ(Shown(Alarm()), c.Alarm) << c.Account << " " << c.From << " " << c.Option;
-        if (c.Alarm) EXPECT_EQ(Alarm()->GetKind(), AlarmWnd::ALARM_Login);
+        if (c.Alarm) {
+            EXPECT_EQ(Alarm()->GetKind(), AlarmWnd::ALARM_Login);
+        }
     }
     EXPECT_EQ(GroupContacts(), "kim@mail.example/NLN");
     // Offline: the group is rebuilt, no alarm.
