@@ -62,7 +62,9 @@ void KtCoolTimeIcon::SetCoolTime(DOUBLE total, DOUBLE remaining) {
     m_dFrameLength = total / (DOUBLE)RotationCount;
     if (remaining == 0.0) remaining = total;
     m_dRemaining = remaining;
-    m_nStartFrame = m_dFrameLength > 0.0 ? (INT)((total - remaining) / m_dFrameLength) : 0;
+    // A remaining time from the server outside 0..total (a negative one says the time is over)
+    // puts the start at the nearest end of the rotation, never outside the int range.
+    m_nStartFrame = m_dFrameLength > 0.0 ? Clamp(appSaturateInt((total - remaining) / m_dFrameLength), 0, (INT)RotationCount) : 0;
     m_dDuration = remaining;
     m_dStart = appSecondsQPC();
     m_bCooling = 1;

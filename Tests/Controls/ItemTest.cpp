@@ -338,6 +338,14 @@ TEST_F(CoolTimeTest, TheFrameIsTheShareOfTheCoolTimeThatHasPassed) {
     appSetFakeSeconds(1007.5);  // half of what was left: 315
     EXPECT_EQ(Frame(icon.GetCoolTimeMaterial()), 315);
 
+    // A remaining time from the server below 0 (the time is over) starts past the last frame,
+    // however far below: the frame stays within the rotation's count.
+    KtCoolTimeIcon over;
+    for (DOUBLE remaining : {-1.0, -3.0e9, -1.0e300}) {
+        over.SetCoolTime(60, remaining);
+        EXPECT_EQ(over.GetStartFrame(), 360) << remaining;
+    }
+
     KtCoolTimeIcon full;
     appSetFakeSeconds(2000.0);
     full.SetCoolTime(10, 0);
