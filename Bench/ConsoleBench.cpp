@@ -60,12 +60,18 @@ void Report(benchmark::State& state, FBenchInterface& world, INT controlsPerWind
         (double)world.Canvas.Calls.Num(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// One frame of the timed loop, out of line so that an instruction count can be taken of the
+// timed frames alone (valgrind --tool=callgrind --toggle-collect='*TimedFrame*').
+[[gnu::noinline]] void TimedFrame(FBenchInterface& world) { world.Frame(); }
+
 void StaticFrames(benchmark::State& state, FBenchInterface& world, INT controlsPerWindow) {
     if (!world.Ready) {
         state.SkipWithError(world.Trouble().c_str());
         return;
     }
-    for (auto _ : state) world.Frame();
+    // The first frame records every window; the timed frames are the ones after it.
+    world.Frame();
+    for (auto _ : state) TimedFrame(world);
     Report(state, world, controlsPerWindow);
 }
 
@@ -89,7 +95,7 @@ void TextChangeFrames(benchmark::State& state, FBenchInterface& world, const TCH
         appSprintf(text, u"Count %d", ++n);
         start = std::chrono::steady_clock::now();
         changing->SetText(text);
-        world.Frame();
+        TimedFrame(world);
         changed.push_back(BenchSeconds(start));
         state.SetIterationTime(changed.back());
     }
@@ -140,7 +146,7 @@ void BM_ChatAppend(benchmark::State& state) {
     for (auto _ : state) {
         appSprintf(text, u"Line %d of the chat, long enough to wrap once in the list", ++n);
         chat->AddString(text, 0xFFFFFFFFu, 0);
-        world->Frame();
+        TimedFrame(*world);
     }
     Report(state, *world, FMixedControlsInterface::ControlsPerWindow);
     state.counters["chat_rows"] = chat->GetRowNum();

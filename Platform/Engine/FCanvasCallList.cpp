@@ -16,11 +16,70 @@ void FCanvasCallList::Clear()
     m_params.clear();
     m_materialCount = 0;
     std::memset(m_lookup, 0, sizeof(m_lookup));
+    m_refs.clear();
+    m_referred = 0;
+}
+
+INT FCanvasCallList::Locate(INT i, const FCanvasCallList*& list) const
+{
+    list = this;
+    // The last reference that starts at or before i.
+    const auto after = std::upper_bound(m_refs.begin(), m_refs.end(), i,
+                                        [](INT index, const FReference& ref) { return index < ref.Start; });
+    if (after == m_refs.begin()) return i;
+    const FReference& ref = *(after - 1);
+    if (i < ref.Start + ref.Count) {
+        list = ref.List.get();
+        return i - ref.Start;
+    }
+    return ref.OwnBefore + (i - ref.Start - ref.Count);
+}
+
+void FCanvasCallList::AppendReference(const std::shared_ptr<const FCanvasCallList>& list)
+{
+    if (!list || list->Num() == 0) return;
+    if (list->HasReferences() || list.get() == this) {
+        AppendRange(*list, 0, list->Num());
+        return;
+    }
+    FReference& ref = m_refs.emplace_back();
+    ref.Start = Num();
+    ref.Count = list->Num();
+    ref.OwnBefore = (INT)m_records.size();
+    ref.List = list;
+    m_referred += ref.Count;
 }
 
 void FCanvasCallList::AppendRange(const FCanvasCallList& from, INT first, INT count)
 {
     check(first >= 0 && count >= 0 && first + count <= from.Num());
+    if (&from == this && HasReferences()) {
+        const FCanvasCallList copy = from;
+        AppendRange(copy, first, count);
+        return;
+    }
+    if (!from.HasReferences()) {
+        AppendOwn(from, first, count);
+        return;
+    }
+    // Run by run: each run of own records, and each run of a referred list's, copied from the
+    // list that keeps it.
+    for (INT i = first; i < first + count;) {
+        const FCanvasCallList* list = nullptr;
+        const INT at = from.Locate(i, list);
+        INT run = 1;
+        while (i + run < first + count) {
+            const FCanvasCallList* next = nullptr;
+            if (from.Locate(i + run, next) != at + run || next != list) break;
+            ++run;
+        }
+        AppendOwn(*list, at, run);
+        i += run;
+    }
+}
+
+void FCanvasCallList::AppendOwn(const FCanvasCallList& from, INT first, INT count)
+{
     m_records.reserve(m_records.size() + (size_t)count);
     if (first == 0 && count == from.Num() && &from != this) {
         AppendWhole(from);
@@ -197,6 +256,12 @@ void FCanvasCallList::SetTextParams(FRecord& r, const FCanvasTextParams& params)
 FCanvasCall FCanvasCallList::operator[](INT i) const
 {
     check(i >= 0 && i < Num());
+    if (HasReferences()) {
+        const FCanvasCallList* list = nullptr;
+        const INT at = Locate(i, list);
+        if (list != this) return (*list)[at];
+        i = at;
+    }
     const FRecord& r = m_records[(size_t)i];
     FCanvasCall c;
     c.Op = (ECanvasOp)r.Op;

@@ -3,6 +3,9 @@
 // name, looked up by pointer), texts, extra values and colour ranges in arenas. Clearing keeps
 // every buffer's capacity, so that a frame records without allocating once the first frame has
 // grown them. Readers (tests, the host's rasteriser) see each record decoded as an FCanvasCall.
+// A list may also refer to another, unchanging list (a recording kept for replay) instead of
+// copying its operations: readers see the referred operations in their place, decoded from the
+// referred list's own tables; the list keeps the recording alive while it refers to it.
 #pragma once
 
 #include "Core.h"
@@ -10,6 +13,7 @@
 #include "FCanvasCall.h"
 #include "LargePages.h"
 
+#include <memory>
 #include <vector>
 
 class UMaterial;
@@ -57,13 +61,22 @@ public:
         INT m_index;
     };
 
-    INT Num() const { return (INT)m_records.size(); }
+    INT Num() const { return (INT)m_records.size() + m_referred; }
     FCanvasCall operator[](INT i) const;
     FCanvasCall operator()(INT i) const { return (*this)[i]; }
     FCanvasCall Last() const { return (*this)[Num() - 1]; }
     const_iterator begin() const { return const_iterator(this, 0); }
     const_iterator end() const { return const_iterator(this, Num()); }
-    const FRecord& Record(INT i) const { return m_records[(size_t)i]; }
+    // The record of operation i as kept (a referred operation's record is the referred list's:
+    // its material and text ranges index that list's tables).
+    const FRecord& Record(INT i) const {
+        if (m_refs.empty()) return m_records[(size_t)i];
+        const FCanvasCallList* list = nullptr;
+        const INT at = Locate(i, list);
+        return list->m_records[(size_t)at];
+    }
+    // Whether the list refers to other lists.
+    bool HasReferences() const { return !m_refs.empty(); }
 
     // Forgets every operation, keeping the buffers' capacity.
     void Clear();
@@ -71,6 +84,10 @@ public:
     // here: texts and values copied, each material taken into this list's table as a draw of it
     // now would take it. The other list's materials must still be alive.
     void AppendRange(const FCanvasCallList& from, INT first, INT count);
+    // Appends every operation of a list by reference: nothing is copied, and readers see them
+    // as if appended. The list must not change while this one refers to it (its owner makes a
+    // new list instead while it is shared); a list that refers to others itself is copied.
+    void AppendReference(const std::shared_ptr<const FCanvasCallList>& list);
 
     // Writing, for the canvas.
     FRecord& Add(ECanvasOp op);
@@ -93,6 +110,18 @@ private:
     INT MaterialIndex(UMaterial* material);
     // AppendRange of every operation of another list.
     void AppendWhole(const FCanvasCallList& from);
+    // AppendRange of operations of a list without references.
+    void AppendOwn(const FCanvasCallList& from, INT first, INT count);
+    // Where operation i is kept: the list that holds its record (this one or a referred one)
+    // and the record's index there.
+    INT Locate(INT i, const FCanvasCallList*& list) const;
+    // A referred list, placed in this list's operations before the own record OwnBefore.
+    struct FReference {
+        INT Start = 0;      // the first operation it stands for
+        INT Count = 0;
+        INT OwnBefore = 0;  // own records before it
+        std::shared_ptr<const FCanvasCallList> List;
+    };
     INT AddText(const TCHAR* text, INT& len);
     // The record's side record, made on first use.
     FMore& More(FRecord& r);
@@ -107,6 +136,8 @@ private:
     std::vector<FQxColorRange> m_ranges;
     std::vector<FCanvasTextParams> m_params;
     std::vector<FMaterialEntry> m_materials;
+    std::vector<FReference> m_refs;
+    INT m_referred = 0;  // operations of the referred lists
     INT m_materialCount = 0;  // entries of m_materials in use (the rest keep their buffers)
     // Open-addressed look-up from material pointer to table index + 1 (0: free). Dropped when an
     // object has died since it was filled, since a new material may then take a freed address.

@@ -395,45 +395,52 @@ INT KtItemWnd::OnPaint(KtGDevice* device) {
 
 UBOOL KtItemWnd::AddPaintKey(KtWndPaintKey& key) {
     // The items are records that their owners change in place, and the toggle and drag states
-    // live in the console: this part of the key is taken again every frame.
+    // live in the console: this part of the key is taken again every frame, so it is kept short.
     key.ReadsOutside();
     KConsoleServices* console = Console();
     KtItem* dragged = nullptr;
-    const INT drag = console ? console->GetDragDropState(&dragged, nullptr) : 0;
+    const UBOOL draggingItem = console && console->GetDragDropState(&dragged, nullptr) == KConsoleServices::DDS_Item;
     KtCooltimeManager* coolTimes = m_bUseCoolTime ? KConsoleServices::ModuleCooltimeManager() : nullptr;
-    key.Add((QWORD)(DWORD)m_nFirstRow << 32 | (DWORD)m_nColumns);
-    key.Add((QWORD)(DWORD)m_nRows << 32 | (DWORD)m_Items.Num());
-    key.Add((QWORD)(DWORD)m_nCellWidth << 32 | (DWORD)m_nCellHeight);
-    key.Add((QWORD)(DWORD)m_nOffsetX << 32 | (DWORD)m_nOffsetY);
-    key.Add((QWORD)(DWORD)m_nGapX << 32 | (DWORD)m_nGapY);
-    key.Add((QWORD)(DWORD)m_bButtonClick << 32 | (DWORD)m_bNoSelect << 16 | (DWORD)m_bFaded << 8 | (DWORD)m_bUseCoolTime);
+    const INT first = m_nFirstRow * m_nColumns;
+    // The rows the paint reaches: it stops at the first cell whose y reaches the limit.
+    const INT limit = (m_nCellHeight + 1) * m_nRows;
+    INT rows = 0;
+    while (first + rows * m_nColumns < m_Items.Num() && m_nOffsetY + 1 + rows * PitchY() < limit) ++rows;
+    const INT end = Min(m_Items.Num(), first + rows * m_nColumns);
+    QWORD* v = key.Extend(17);
+    *v++ = (QWORD)(DWORD)m_nFirstRow << 32 | (DWORD)m_nColumns;
+    *v++ = (QWORD)(DWORD)m_nRows << 32 | (DWORD)Max(end - first, 0);
+    *v++ = (QWORD)(DWORD)m_nCellWidth << 32 | (DWORD)m_nCellHeight;
+    *v++ = (QWORD)(DWORD)m_nOffsetX << 32 | (DWORD)m_nOffsetY;
+    *v++ = (QWORD)(DWORD)m_nGapX << 32 | (DWORD)m_nGapY;
+    *v++ = (QWORD)(DWORD)m_bButtonClick << 32 | (DWORD)m_bNoSelect << 16 | (DWORD)m_bFaded << 8 | (DWORD)m_bUseCoolTime;
     for (UTexture* t : {m_pBackgroundTexture, m_pSelectedTexture, m_pUnselectedTexture, m_pOutlineTexture,
                         m_pOutlineDownTexture, m_pDisabledTexture, m_pToggleTexture, m_pSlotLockTexture})
-        key.AddPointer(t);
-    key.Add((QWORD)(DWORD)m_nBackgroundWidth << 32 | (DWORD)m_nBackgroundHeight);
-    key.Add((QWORD)(DWORD)m_nSelectedWidth << 32 | (DWORD)m_nSelectedHeight);
-    key.Add((QWORD)(DWORD)m_nUnselectedWidth << 32 | (DWORD)m_nUnselectedHeight);
-    const INT first = m_nFirstRow * m_nColumns;
-    const INT limit = (m_nCellHeight + 1) * m_nRows;
-    for (INT i = first; i < m_Items.Num(); ++i) {
-        INT x, y;
-        CellOf(i, x, y);
-        if (y >= limit) break;
+        *v++ = (QWORD)(UPTRINT)t;
+    *v++ = (QWORD)(DWORD)m_nBackgroundWidth << 32 | (DWORD)m_nBackgroundHeight;
+    *v++ = (QWORD)(DWORD)m_nSelectedWidth << 32 | (DWORD)m_nSelectedHeight;
+    *v++ = (QWORD)(DWORD)m_nUnselectedWidth << 32 | (DWORD)m_nUnselectedHeight;
+    if (end <= first) return 1;
+    v = key.Extend(4 * (end - first));
+    for (INT i = first; i < end; ++i) {
         KtItem* item = m_Items(i);
-        key.AddPointer(item);
-        if (!item) continue;
+        if (!item) {
+            v[0] = v[1] = v[2] = v[3] = 0;
+            v += 4;
+            continue;
+        }
         if (item->ItemSubType == SUBTYPE_Macro && item->AdditionalName[0]) return 0;
-        if (item == dragged && drag == KConsoleServices::DDS_Item) return 0;
+        if (draggingItem && item == dragged) return 0;
         KtCoolTimeIcon* icon = nullptr;
         if (coolTimes && coolTimes->CoolTimeFindItem(item->ClassID, item->ItemSubType, &icon) && icon) return 0;
-        key.AddPointer(item->GetIconTexture());
-        key.AddPointer(item->GetForeTexture());
-        key.Add((QWORD)(DWORD)item->IsSelected() << 32 | (DWORD)item->ItemSubType);
-        key.Add((QWORD)(DWORD)item->Disabled << 32 | (DWORD)item->Lock);
-        key.Add((QWORD)(DWORD)item->ShowCount << 32 | (DWORD)item->ItemNum);
-        const UBOOL toggled = item->ItemSubType == SUBTYPE_Skill && item->IsToggleSkill() && m_pToggleTexture &&
+        const UBOOL toggled = item->ItemSubType == SUBTYPE_Skill && m_pToggleTexture && item->IsToggleSkill() &&
                               console && console->IsToggleOn(item->ClassID);
-        key.Add(toggled ? 1 : 0);
+        *v++ = (QWORD)(UPTRINT)item->GetIconTexture();
+        *v++ = (QWORD)(UPTRINT)item->GetForeTexture();
+        *v++ = (QWORD)(DWORD)item->ItemSubType << 32 | (DWORD)(item->IsSelected() != 0) | (DWORD)(item->Disabled != 0) << 1 |
+               (DWORD)(item->Lock != 0) << 2 | (DWORD)(item->ShowCount != 0) << 3 | (DWORD)(toggled != 0) << 4 |
+               (DWORD)1 << 5;
+        *v++ = (QWORD)(DWORD)item->ItemNum;
     }
     return 1;
 }

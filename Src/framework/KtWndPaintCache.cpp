@@ -237,7 +237,7 @@ UBOOL KtWndPaintCache::MakeKey(KtWnd* window, KtWndPaintKey& key) {
 }
 
 void KtWndPaintCache::ReplayEntry(FEntry& entry, UCanvas* canvas, KtGDevice* device) {
-    canvas->Calls.AppendRange(entry.Records, 0, entry.Records.Num());
+    canvas->Calls.AppendReference(entry.Records);
     canvas->ClipX = entry.ClipX, canvas->ClipY = entry.ClipY, canvas->ClipW = entry.ClipW, canvas->ClipH = entry.ClipH;
     device->SetPaintState(entry.Exit);
     ++m_nReplayed;
@@ -306,9 +306,9 @@ UBOOL KtWndPaintCache::IsUnmarked(KtWndHandle* handle, const KtWnd* window, INT 
         return 0;
     // The replay will read the recording: its first operations are asked for now (the
     // processor follows on with the rest).
-    if (entry.Records.Num() > 0) {
-        const char* first = reinterpret_cast<const char*>(&entry.Records.Record(0));
-        const INT lines = entry.Records.Num() < 4 ? entry.Records.Num() : 4;
+    if (entry.Records && entry.Records->Num() > 0) {
+        const char* first = reinterpret_cast<const char*>(&entry.Records->Record(0));
+        const INT lines = entry.Records->Num() < 4 ? entry.Records->Num() : 4;
         for (INT i = 0; i < lines; ++i) __builtin_prefetch(first + 64 * i);
     }
     return 1;
@@ -325,8 +325,10 @@ void KtWndPaintCache::EndPaint(const FRecording& recording, KtGDevice* device) {
     const INT count = canvas->Calls.Num() - start;
     for (INT i = start; i < canvas->Calls.Num(); ++i)
         if (!IsReplayable((ECanvasOp)canvas->Calls.Record(i).Op)) return;
-    entry->Records.Clear();
-    entry->Records.AppendRange(canvas->Calls, start, count);
+    // A recording that a canvas still refers to stays as it is.
+    if (!entry->Records || entry->Records.use_count() > 1) entry->Records = std::make_shared<FCanvasCallList>();
+    else entry->Records->Clear();
+    entry->Records->AppendRange(canvas->Calls, start, count);
     entry->ClipX = canvas->ClipX, entry->ClipY = canvas->ClipY, entry->ClipW = canvas->ClipW, entry->ClipH = canvas->ClipH;
     device->GetPaintState(entry->Exit);
     entry->Valid = 1;

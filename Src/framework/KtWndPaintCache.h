@@ -14,6 +14,7 @@
 #include "KtGDevice.h"
 #include "KtWndPaintKey.h"
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -83,7 +84,9 @@ private:
         QWORD Stamp = 0;
         KtWndPaintKey Context;
         KtWndPaintKey Key;
-        FCanvasCallList Records;
+        // Shared with the frames' canvases that replayed it by reference: a new recording goes
+        // into a new list while the old one is still referred to.
+        std::shared_ptr<FCanvasCallList> Records;
         KtGDevice::FPaintState Exit;
         INT ClipX = 0, ClipY = 0, ClipW = 0, ClipH = 0;
     };

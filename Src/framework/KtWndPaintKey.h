@@ -50,6 +50,12 @@ public:
     }
     INT Num() const { return (INT)m_values.size(); }
     void Add(QWORD value) { m_values.push_back(value); }
+    // Room for n more values, answered for the caller to fill (all of them).
+    QWORD* Extend(INT n) {
+        const size_t at = m_values.size();
+        m_values.resize(at + (size_t)n);
+        return m_values.data() + at;
+    }
     void AddPointer(const void* p) { Add((QWORD)(UPTRINT)p); }
     void AddFloat(FLOAT value) {
         DWORD bits = 0;

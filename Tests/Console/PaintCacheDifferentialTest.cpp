@@ -1,8 +1,9 @@
 // The paint cache changes nothing that is drawn: the same frames, with the same input and
 // changes, are painted once with the cache switched off and once with it on, and every frame's
 // canvas operations are compared line by line. The interface is the sample's definition
-// documents and two grids of windows like the benchmarks' (text boxes, buttons, textures, bars;
-// and text boxes, buttons, list boxes with rows, progress bars and item grids with items);
+// documents, a window with one control of every kind, and two grids of windows like the
+// benchmarks' (text boxes, buttons, textures, bars; and text boxes, buttons, list boxes with rows,
+// progress bars and item grids with items);
 // between frames the mouse moves, clicks and keys arrive and texts, values, colours, alpha,
 // positions and visibility change. The cached run also checks the change marks: each replay
 // the marks allow takes the whole key too, and none may differ from its recording's. A second
@@ -11,6 +12,7 @@
 #include "ConsoleWorld.h"
 
 #include "ControlGridInterface.h"
+#include "ControlKindElements.h"
 #include "KtBarCtrl.h"
 #include "KtButton.h"
 #include "KtTextBox.h"
@@ -56,6 +58,10 @@ protected:
         }
         WriteGameFile("Interface/PaintGrid.xml", FControlGridInterface::Document(GridWindows, 4, "G"));
         WriteGameFile("Interface/PaintMixed.xml", FMixedControlsInterface::Document(MixedWindows, 3, "X"));
+        // One control of every kind, in one window away from where the mouse goes.
+        WriteGameFile("Interface/PaintKinds.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QxUI "
+                                                  "xmlns=\"urn:kwindow:interface\">\n" +
+                                                      FControlKindElements::HostWindow("K", 240, 120, 7, 9) + "</QxUI>\n");
         Console->InitForXMLConvert();
         ASSERT_EQ(Console->XMLConvert(), 1);
         Console->DestroyForXMLConvert();
@@ -153,6 +159,10 @@ protected:
         Start();
         EXPECT_EQ(FMixedControlsInterface::Fill(MixedWindows, "X", [this](const std::string& n) { return Find(n); }),
                   MixedWindows);
+#define CONTROL_KIND(Element, Record, Control, Handle, ByName) \
+    EXPECT_NE(Find("K.KKind" #Element), nullptr) << #Element;
+#include "ControlKinds.def"
+#undef CONTROL_KIND
         KtWndPaintCache& paintCache = Console->GetWndMain()->GetPaintCache();
         paintCache.SetEnabled(cache);
         paintCache.SetVerifyMarks(cache);

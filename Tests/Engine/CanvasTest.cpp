@@ -3,6 +3,9 @@
 #include "FQxTextMetrics.h"
 #include "KEngineWorldTest.h"
 
+#include <memory>
+#include <vector>
+
 class CanvasTest : public KEngineWorldTest {
 protected:
     void SetUp() override
@@ -16,6 +19,20 @@ protected:
         UTestGlyphFont::Glyphs().clear();
         KEngineWorldTest::TearDown();
     }
+    // The textures and text layout (with a colour range) of the tests that append operations.
+    struct FAppendMaterials {
+        FAppendMaterials()
+        {
+            Text.Width = 60;
+            Text.Values[2] = 7;
+            Text.Ranges = &Ranges;
+        }
+        FAppendMaterials(const FAppendMaterials&) = delete;
+        UTexture* White = UTexture::Load(u"Default.WhiteTexture");
+        UTexture* Black = UTexture::Load(u"Default.BlackTexture");
+        TArray<FQxColorRange> Ranges = {{1, 3, 0xFF00FF00}};
+        FCanvasTextParams Text;
+    };
     // A font object in slot 0 of the canvas with glyphs A (10 x 14) and B (7 x 16).
     UTestGlyphFont* GlyphFontInSlot0()
     {
@@ -278,21 +295,94 @@ TEST_F(CanvasTest, RecordsNameEachMaterialAsItWasWhenDrawnAcrossClears)
     }
 }
 
+// A list that refers to recordings instead of copying them reads as the copy would: the same
+// operations in the same places (own operations before, between and after the referred ones),
+// the same records, and a range of it copied elsewhere (across the joins) the same as the copy's
+// range. The referred recordings stay readable after their owner let them go.
+TEST_F(CanvasTest, ReferredRecordingsReadAsCopiesWould)
+{
+    UCanvas& c = *World->Canvas;
+    const FAppendMaterials materials;
+    UTexture* const white = materials.White;
+    UTexture* const black = materials.Black;
+    ASSERT_NE(white, nullptr);
+    ASSERT_NE(black, nullptr);
+    const FCanvasTextParams& text = materials.Text;
+    c.DrawTextQx(1, 2, 0xFFFFFFFF, u"First", text);
+    c.DrawTile(1, 2, 32, 16, 0, 4, 16, 12, white, 200, 1);
+    c.DrawSpecialDigit(8, 8, 2, 3, 0xFFFFFFFF, u"42", black, 0);
+    c.Draw3DCoordText(FVector(1, 2, 3), 0xFF000000, u"Name", 0, 1, 2, 3);
+    c.DrawFillRect(0, 0, 4, 4, black, 0xFF000000);
+    c.SetClip(1, 1, 9, 9);
+    auto first = std::make_shared<FCanvasCallList>();
+    first->AppendRange(c.Calls, 0, 4);
+    auto second = std::make_shared<FCanvasCallList>();
+    second->AppendRange(c.Calls, 3, 3);
+    const TArray<FString> recorded = c.Describe();
+    // The frame: own, first, own, second, second again, own; once by reference, once copied.
+    FCanvasCallList referring, copied;
+    const auto own = [&](FCanvasCallList& to, INT i) { to.AppendRange(c.Calls, i, 1); };
+    own(referring, 4);
+    referring.AppendReference(first);
+    own(referring, 5);
+    referring.AppendReference(second);
+    referring.AppendReference(second);
+    own(referring, 1);
+    own(copied, 4);
+    copied.AppendRange(*first, 0, first->Num());
+    own(copied, 5);
+    copied.AppendRange(*second, 0, second->Num());
+    copied.AppendRange(*second, 0, second->Num());
+    own(copied, 1);
+    EXPECT_TRUE(referring.HasReferences());
+    EXPECT_FALSE(copied.HasReferences());
+    first.reset();
+    second.reset();
+    const std::vector<INT> expectedFrom = {4, 0, 1, 2, 3, 5, 3, 4, 5, 3, 4, 5, 1};
+    ASSERT_EQ(referring.Num(), (INT)expectedFrom.size());
+    ASSERT_EQ(copied.Num(), referring.Num());
+    for (INT i = 0; i < referring.Num(); ++i) {
+        const FString line = referring[i].Describe();
+        EXPECT_TRUE(line.Equals(recorded[expectedFrom[(size_t)i]])) << i << ": " << line.ToUtf8();
+        EXPECT_TRUE(line.Equals(copied[i].Describe())) << i;
+        EXPECT_EQ(referring.Record(i).Op, copied.Record(i).Op) << i;
+    }
+    EXPECT_EQ(referring[1].ColorRanges.Num(), 1);
+    EXPECT_EQ(referring[2].Texture, white);
+    // Every range across the joins, copied out of each, reads the same.
+    for (INT from = 0; from < referring.Num(); from += 3)
+        for (INT n : {1, 4, referring.Num() - from}) {
+            if (from + n > referring.Num()) continue;
+            FCanvasCallList a, b;
+            a.AppendRange(referring, from, n);
+            b.AppendRange(copied, from, n);
+            EXPECT_FALSE(a.HasReferences());
+            ASSERT_EQ(a.Num(), n);
+            for (INT i = 0; i < n; ++i) EXPECT_TRUE(a[i].Describe().Equals(b[i].Describe())) << from << "+" << i;
+        }
+    // A list that refers to others is copied when referred to in turn; clearing drops references.
+    auto nested = std::make_shared<FCanvasCallList>(referring);
+    FCanvasCallList outer;
+    outer.AppendReference(nested);
+    ASSERT_EQ(outer.Num(), referring.Num());
+    for (INT i = 0; i < outer.Num(); ++i) EXPECT_TRUE(outer[i].Describe().Equals(copied[i].Describe())) << i;
+    referring.Clear();
+    EXPECT_EQ(referring.Num(), 0);
+    EXPECT_FALSE(referring.HasReferences());
+}
+
 // Operations appended from another list describe as they did where they were recorded: a whole
 // list (its texts, values, colour ranges, layout values and materials taken at once) and a part
 // of one, into a list that already holds operations of its own.
 TEST_F(CanvasTest, AppendedOperationsDescribeAsRecorded)
 {
     UCanvas& c = *World->Canvas;
-    UTexture* white = UTexture::Load(u"Default.WhiteTexture");
-    UTexture* black = UTexture::Load(u"Default.BlackTexture");
+    const FAppendMaterials materials;
+    UTexture* const white = materials.White;
+    UTexture* const black = materials.Black;
     ASSERT_NE(white, nullptr);
     ASSERT_NE(black, nullptr);
-    TArray<FQxColorRange> ranges = {{1, 3, 0xFF00FF00}};
-    FCanvasTextParams text;
-    text.Width = 60;
-    text.Values[2] = 7;
-    text.Ranges = &ranges;
+    const FCanvasTextParams& text = materials.Text;
     c.DrawFillRect(0, 0, 4, 4, black, 0xFF000000);
     c.DrawTextQx(1, 2, 0xFFFFFFFF, u"Before", text);
     c.DrawTile(1, 2, 32, 16, 0, 4, 16, 12, white, 200, 1);

@@ -3,6 +3,8 @@
 // classes of the binding manifest; the kinds not built are refused with their line.
 #include "XmlFixture.h"
 
+#include "ControlKindElements.h"
+
 #include "KtBarCtrl.h"
 #include "KtButton.h"
 #include "KtCheckBox.h"
@@ -114,28 +116,6 @@ const FBuiltKind GBuilt[] = {
 #undef CONTROL_KIND
 };
 
-// The settings a kind's element cannot stand without, beside its DefaultProperty.
-const char* RequiredAttributes(const std::string& element) {
-    static const std::pair<const char*, const char*> required[] = {
-        {"Button", " normalTex=\"Sample.Button.Plain\" pushedTex=\"Sample.Button.Plain_down\""},
-        {"EffectButton", " Type=\"Quest\" NormalTex=\"S.E.n\" PushedTex=\"S.E.p\" HighlightTex=\"S.E.h\" "
-                         "EffectTex1=\"S.E.g1\" EffectTex2=\"S.E.g2\""},
-        {"CheckBox", " string=\"12\""},
-        {"RadioButton", " sysstring=\"13\" isChecked=\"false\""},
-        {"ListBox", " maxRow=\"20\""},
-        {"TextListBox", " maxRow=\"20\" showRow=\"5\" lineGap=\"14\" isShowScroll=\"true\""},
-        {"SliderCtrl", " iNumOfTick=\"3\" iCurrTick=\"0\" iThumbBtnWidth=\"8\" iThumbBtnHeight=\"8\" "
-                       "strBackTexture=\"S.S.b\" strDisableBackTexture=\"S.S.d\" strThumbBtnNormalTexture=\"S.S.t\" "
-                       "strThumbBtnDownTexture=\"S.S.u\""},
-        {"FishViewportWindow", " texBack=\"S.F.b\" texClock=\"S.F.c\" texFishHPBar=\"S.F.h\" "
-                               "texFishHPBarBack=\"S.F.k\" texFishFakeHPBarWarning=\"S.F.w\" "
-                               "texFishingEffect=\"S.F.e\" texIconPumping=\"S.F.p\" texIconReeling=\"S.F.r\""},
-    };
-    for (const auto& r : required)
-        if (element == r.first) return r.second;
-    return "";
-}
-
 bool IsManifestClass(const FString& name) {
     for (const FManifestClass& c : GManifestClasses)
         if (name.Equals(FString::FromUtf8(c.Name))) return true;
@@ -150,7 +130,7 @@ TEST_F(XmlTest, EveryBuiltKindParsesSurvivesTheXdatAndMakesItsControlWithItsHand
     // One element of each built kind inside a host window; only the common part is given.
     std::string controls;
     for (const FBuiltKind& kind : GBuilt)
-        controls += std::string("    <") + kind.Element + RequiredAttributes(kind.Element) + "><DefaultProperty name=\"Kind" + kind.Element +
+        controls += std::string("    <") + kind.Element + FControlKindElements::RequiredAttributes(kind.Element) + "><DefaultProperty name=\"Kind" + kind.Element +
                     "\"><Size><AbsoluteSize width=\"40\" height=\"20\"/></Size><Position/></DefaultProperty></" +
                     kind.Element + ">\n";
     InstallSchema();
