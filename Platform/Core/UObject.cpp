@@ -475,6 +475,10 @@ UPackage* UObject::FindPackage(UObject* outer, const TCHAR* name) {
     return static_cast<UPackage*>(StaticFindObject(UPackage::StaticClass(), outer, name));
 }
 
+UPackage* UObject::LoadPackage(UPackage* outer, const TCHAR* name, DWORD loadFlags) {
+    return static_cast<UPackage*>(StaticLoadObject(UPackage::StaticClass(), outer, name, nullptr, loadFlags));
+}
+
 INT UObject::GetObjectArrayNum() { return (INT)FObjectSystem::Get().Objects.size(); }
 
 UObject* UObject::GetObjectAt(INT index) {

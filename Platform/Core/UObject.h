@@ -118,6 +118,9 @@ public:
     // name is empty or used by an object that is not a package.
     static UPackage* CreatePackage(UObject* outer, const TCHAR* name);
     static UPackage* FindPackage(UObject* outer, const TCHAR* name);
+    // A content package by name: the loaded one, else what the loaders answer for it; null (and
+    // a log line unless LOAD_Quiet) when none has it.
+    static UPackage* LoadPackage(UPackage* outer, const TCHAR* name, DWORD loadFlags);
 
     // The global object list (slots of deleted objects are null).
     static INT GetObjectArrayNum();

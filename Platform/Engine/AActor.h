@@ -5,10 +5,14 @@
 #include "Core.h"
 #include "EngineApi.h"
 #include "FEngineCallLog.h"
+#include "UMesh.h"
 #include "UObject.h"
 
 class ULevel;
 class APawn;
+class UMesh;
+class UMaterial;
+struct FQxMagicSkillData;
 
 // Bit of AActor::ActorFlags that takes an actor out of the mouse-over cursor choice.
 enum : DWORD { ACTORFLAG_NoCursor = 0x40 };
@@ -30,7 +34,64 @@ public:
     FString BalloonText;
     INT BalloonChanges = 0;
 
+    // The network role byte (4: the actor is this client's own authority).
+    BYTE Role = 0;
+    // Where the actor sits when attached to a pawn, as its class gives it.
+    FVector DefaultAttachOffset;
+    FRotator DefaultAttachRotation;
+
     ULevel* GetLevel() const { return Level; }
+};
+
+// The pawn's skill set-up: what a skill or an action string plays (kept by the pawn, cleared
+// field by field).
+struct ENGINE_API FKMagicInfo {
+    enum : INT { MaxAnims = 3 };
+    INT SkillId = 0;
+    INT SkillLevel = 0;
+    FLOAT HitTime = 0.0f;
+    FLOAT HitTime2 = 0.0f;
+    FLOAT Rate = 0.0f;
+    FLOAT Time = 0.0f;
+    FVector Origin;
+    INT Kind = 0;
+    AActor* Target = nullptr;
+    FRotator Rotation;
+    INT AnimCount = 0;
+    FName AnimNames[MaxAnims];
+    const FQxMagicSkillData* Record = nullptr;
+    // How often Clear ran (for tests).
+    INT Clears = 0;
+
+    // Resets every field to its initial value; the flag is the engine's (kept for the record).
+    void Clear(INT flag);
+};
+
+// One of the pawn's hair accessory slots: the accessory actor (null when empty), its offset
+// and rotation.
+struct ENGINE_API FHairAccessory {
+    AActor* Actor = nullptr;
+    FVector Offset;
+    FRotator Rotation;
+};
+
+// The mesh instance of a pawn: the frame count of each animation by name and the current frame
+// of each animation channel; an unknown name or channel answers 0.
+class ENGINE_API FMeshInstance {
+public:
+    TMap<FString, FLOAT> FrameCounts;  // by animation name
+    TArray<FLOAT> ChannelFrames;
+    // A skeletal mesh instance has an animation set; its channels have a position (0-1 through
+    // the sequence) and a play rate (0: paused).
+    UBOOL Skeletal = 0;
+    class UMeshAnimation* AnimSet = nullptr;
+    TArray<FLOAT> ChannelPositions;
+    TArray<FLOAT> ChannelRates;
+    FLOAT GetChannelPosition(INT channel) const { return ChannelPositions.IsValidIndex(channel) ? ChannelPositions(channel) : 0.f; }
+    FLOAT GetChannelRate(INT channel) const { return ChannelRates.IsValidIndex(channel) ? ChannelRates(channel) : 0.f; }
+    void SetChannelRate(INT channel, FLOAT rate);
+    FLOAT GetAnimFrameCount(FName anim) const;
+    FLOAT GetAnimFrame(INT channel) const { return ChannelFrames.IsValidIndex(channel) ? ChannelFrames(channel) : 0.f; }
 };
 
 class ENGINE_API APawn : public AActor {
@@ -63,15 +124,86 @@ public:
     UBOOL AttackableAnswer = 0;
     UBOOL TalkableAnswer = 0;
 
+    // The pawn's look and movement. OwnMeshInstance is the instance the engine makes for the mesh
+    // it gives the pawn (MeshInstance then points at it).
+    UMesh* Mesh = nullptr;
+    FMeshInstance OwnMeshInstance;
+    FLOAT AnimRate = 1.0f;
+    FLOAT CollisionRadius = 30.0f;
+    FLOAT CollisionHeight = 25.0f;
+    FLOAT DrawScale = 1.0f;
+    FLOAT GroundSpeed = 300.0f;
+    BYTE Physics = 0;
+    // The NPC template id of the pawn (0 for a player character or a bare mesh pawn).
+    INT NpcId = 0;
+    // The character-type number (0-13: the model) that the engine keeps on the pawn.
+    INT CharacterType = 0;
+    // Skins set by SetSkin, by index.
+    TArray<FString> Skins;
+    // Flag words: the viewer's (bit 1 face rotation, bit 4 hair lock), the animation player's
+    // (bit 0x10 a list animation plays) and the wait word (bit 1 back to waiting), the weapon word
+    // (bit 2 the weapon's optional look).
+    enum : DWORD { VIEWER_FaceRotation = 1, VIEWER_HairLock = 4, PLAY_ListAnim = 0x10, WAIT_Return = 1, WEAPON_Option = 2 };
+    DWORD PlayFlags = 0;
+    DWORD WaitFlags = 0;
+    DWORD WeaponFlags = 0;
+    // Bit 0x40: the pawn takes no skill or action aimed at it.
+    enum : BYTE { TARGET_NoSkill = 0x40 };
+    BYTE TargetFlags = 0;
+    INT CurrentWeaponId = 0;
+    INT PreviousWeaponId = 0;
+    // The two hair mesh slots (AH, BH), their materials and the three hair accessories.
+    UMesh* HairMesh[2] = {nullptr, nullptr};
+    UMaterial* HairMaterial[2] = {nullptr, nullptr};
+    enum : INT { HairAccessoryCount = 3, AttachmentCount = 16 };
+    FHairAccessory HairAccessories[HairAccessoryCount];
+    // Actors attached to the pawn by attachment index, with the pawn's own offset and rotation
+    // of each (zero: the attached actor's default).
+    AActor* Attachments[AttachmentCount] = {};
+    FVector AttachOffsets[AttachmentCount];
+    FRotator AttachRotations[AttachmentCount];
+    // Skill and action state.
+    FKMagicInfo MagicInfo;
+    AActor* ActionTarget = nullptr;
+    TArray<AActor*> TargetList;
+    // The attack set-up of a plain attack: the attack flag word (its low four bits choose the
+    // swing), the started flag, the queue of pending hits, two timers and the attack byte.
+    DWORD AttackFlags = 0;
+    INT AttackStarted = 0;
+    TArray<INT> AttackQueue;
+    FLOAT AttackTimer1 = 0.0f;
+    FLOAT AttackTimer2 = 0.0f;
+    BYTE AttackByte = 0;
+    // The posture byte beside the action state (5: the pawn moves while it attacks).
+    BYTE PostureState = 0;
+    // What InitSkillProcess answers.
+    UBOOL InitSkillAnswer = 1;
+
     virtual FName GetCurAnimName(INT channel);
     virtual FName GetWaitAnimName();
     virtual FName GetCurWaitAnimName();
     virtual FLOAT GetSocialAnimDuration(INT action);
     virtual void KActionStop();
-    virtual void InitSkillProcess();
+    // Starts the skill of the magic information; answers InitSkillAnswer.
+    virtual UBOOL InitSkillProcess();
     virtual void MagicCancel();
     virtual void SpawnEnterEvent();
     virtual void FaceRotation(const FRotator& rotation, FLOAT time);
+    // Plays a sequence on a channel: the current animation of the channel becomes the name.
+    virtual void PlayAnim(INT channel, FName sequence, FLOAT rate, FLOAT tween, INT loop, INT final);
+    // The sequence of that name in the mesh's default animation set, or null.
+    virtual const FMeshAnimSeq* FindSeq(FName sequence);
+    virtual void SetPhysics(BYTE mode, AActor* floor, const FVector& floorNormal);
+    // The pawn's set-up after it became a controlled character.
+    virtual void PostCharacterChange();
+    virtual void SetCollisionSize(FLOAT radius, FLOAT height);
+    virtual void SetDrawScale(FLOAT scale);
+    virtual void SetMesh(INT kind, const TCHAR* meshName, INT flag);
+    virtual void SetSkin(INT kind, const TCHAR* textureName, INT index);
+    virtual void SetMagicInfo(INT skillId, INT level, FLOAT hitTime, FLOAT hitTime2, AActor* target, FLOAT rate,
+                              const FQxMagicSkillData* record);
+    virtual void SpawnKTransientEffect(APawn* target, INT skillId);
+    void AddReferencedObjects(TArray<UObject*>& out) override;
     virtual void AddAppendixEffect(INT effect);
     virtual void DeleteAppendixEffect(INT effect);
     virtual void Action_Attack(AActor* target, INT a, INT b, INT c, INT d, INT e, INT f, INT g);
@@ -84,20 +216,23 @@ class ENGINE_API AController : public AActor {
 public:
     APawn* Pawn = nullptr;
     AActor* Target = nullptr;
+    // The class of pawn the controller makes for itself.
+    UClass* PawnClass = nullptr;
+    // The attack-mode flag word (bit 2: attack mode, bit 4: a forced attack) and the controller's
+    // own flag word (bit 4: it is being given up).
+    DWORD AttackModeFlags = 0;
+    DWORD ControllerFlags = 0;
+
+    // The controller's current target, or null.
+    virtual AActor* GetTarget() { return Target; }
+    // Readies the controller before its pawn starts an action or a skill.
+    virtual void PrepareAction();
+    // Takes control of an actor (the pawn it controls becomes that actor when it is a pawn).
+    virtual void Possess(AActor* target);
     // The pawn's posture as the engine keeps it: 0 standing, 1 sitting.
     BYTE SitState = 0;
     // How the controlled pawn moves: 0 walking, 1 running (other values are the engine's).
     BYTE MoveMode = 0;
-};
-
-// The mesh instance of a pawn: the frame count of each animation by name and the current frame
-// of each animation channel; an unknown name or channel answers 0.
-class ENGINE_API FMeshInstance {
-public:
-    TMap<FString, FLOAT> FrameCounts;  // by animation name
-    TArray<FLOAT> ChannelFrames;
-    FLOAT GetAnimFrameCount(FName anim) const;
-    FLOAT GetAnimFrame(INT channel) const { return ChannelFrames.IsValidIndex(channel) ? ChannelFrames(channel) : 0.f; }
 };
 
 class ENGINE_API APlayerController : public AController {
@@ -110,6 +245,9 @@ public:
     INT ObserverMode = 0;
     // The actor under the mouse, as the engine picks it; null for none.
     AActor* TargetedActor = nullptr;
+    // The camera's distance limit and its two distance values (current and wanted).
+    FLOAT CameraDistanceLimit = 250.0f;
+    FLOAT CameraDistances[2] = {250.0f, 250.0f};
 
     virtual void SetObserverMode(INT on);
     virtual void InvalidateZoneName();

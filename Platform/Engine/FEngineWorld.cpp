@@ -26,8 +26,9 @@ FEngineWorld::FEngineWorld() {
     RenDev = ConstructObject<URenderDevice>();
     Audio = ConstructObject<UAudioSubsystem>();
     Level = ConstructObject<ULevel>();
+    EnvManager = ConstructObject<UQxKEnvManager>();
     for (UObject* o : {(UObject*)Engine, (UObject*)Client, (UObject*)Viewport, (UObject*)Input, (UObject*)RenDev,
-                       (UObject*)Audio, (UObject*)Level})
+                       (UObject*)Audio, (UObject*)Level, (UObject*)EnvManager})
         if (o) o->AddToRoot();
     if (!IsComplete()) {
         GWarn->Logf(NAME_Warning, u"Engine world: the engine objects cannot be made");
@@ -39,6 +40,7 @@ FEngineWorld::FEngineWorld() {
     Engine->Audio = Audio;
     Engine->Level = Level;
     Engine->ReplayManager = &ReplayManager;
+    Engine->EnvManager = EnvManager;
     Client->Viewports.AddItem(Viewport);
     Viewport->Window = Win32GetGameWindow();
     Viewport->Canvas = Canvas;
@@ -64,9 +66,10 @@ FEngineWorld::~FEngineWorld() {
     DeleteObject(Input);
     DeleteObject(RenDev);
     DeleteObject(Audio);
+    DeleteObject(EnvManager);
 }
 
-UBOOL FEngineWorld::IsComplete() const { return Engine && Client && Viewport && Input && RenDev && Audio && Level; }
+UBOOL FEngineWorld::IsComplete() const { return Engine && Client && Viewport && Input && RenDev && Audio && Level && EnvManager; }
 
 APawn* FEngineWorld::SpawnPlayerPawn(INT objectId) {
     if (!Level || !Controller) return nullptr;

@@ -1,17 +1,20 @@
 // The engine world that the game executable sets up before it hands the engine object to the
 // console: an engine object with a client, one viewport (the game window, a recording canvas,
-// input, a player controller), a render device, an audio subsystem, a replay manager and a level.
+// input, a player controller), a render device, an audio subsystem, a replay manager, an
+// environment manager, a level and the content that can be loaded by name.
 // The host and the tests both build theirs with it. Set GJovScreenX/GJovScreenY first: the
 // viewport takes the screen size when it is made.
 #pragma once
 
 #include "AActor.h"
 #include "EngineApi.h"
+#include "FEngineContent.h"
 #include "FQxReplayManager.h"
 #include "UAudioSubsystem.h"
 #include "UCanvas.h"
 #include "UEngine.h"
 #include "ULevel.h"
+#include "UQxKEnvManager.h"
 #include "URenderDevice.h"
 #include "UViewport.h"
 
@@ -36,5 +39,7 @@ public:
     UAudioSubsystem* Audio = nullptr;
     ULevel* Level = nullptr;
     ATalvarPlayerController* Controller = nullptr;
+    UQxKEnvManager* EnvManager = nullptr;
     FQxReplayManager ReplayManager;
+    FEngineContent Content;
 };

@@ -136,7 +136,8 @@ const TFields<GameDataItemRecord> GItemRecordFields = {
     {"ArmorType", &GameDataItemRecord::ArmorType}, {"ArmorCrystalType", &GameDataItemRecord::ArmorCrystalType},
     {"ArmorAvoidModify", &GameDataItemRecord::ArmorAvoidModify}, {"PhysicalDefense", &GameDataItemRecord::PhysicalDefense},
     {"MagicalDefense", &GameDataItemRecord::MagicalDefense}, {"MpBonus", &GameDataItemRecord::MpBonus},
-    {"Crystallizable", &GameDataItemRecord::Crystallizable}};
+    {"Crystallizable", &GameDataItemRecord::Crystallizable}, {"BodyPart", &GameDataItemRecord::BodyPart},
+    {"WeaponHoldType", &GameDataItemRecord::WeaponHoldType}, {"WeaponOption", &GameDataItemRecord::WeaponOption}};
 
 // The icon lists of the static item record: "IconNameEx" (four) and "RefinedIconName" (five).
 template <INT N> UBOOL ReadIconList(const json& entry, const char* key, FString (&out)[N], FString& why) {
@@ -206,7 +207,9 @@ const TFields<FQxMagicSkillData> GSkillFields = {
     {"IsEnchant", &FQxMagicSkillData::IsEnchant}, {"EnchantName", &FQxMagicSkillData::EnchantName},
     {"Text2", &FQxMagicSkillData::Text2}, {"Value8", &FQxMagicSkillData::Value8},
     {"EnchantSkillLevel", &FQxMagicSkillData::EnchantSkillLevel}, {"Value9", &FQxMagicSkillData::Value9},
-    {"Value10", &FQxMagicSkillData::Value10}};
+    {"Value10", &FQxMagicSkillData::Value10}, {"DisplayName", &FQxMagicSkillData::DisplayName},
+    {"HitTime", &FQxMagicSkillData::HitTime}, {"CastFlag", &FQxMagicSkillData::CastFlag},
+    {"EffectName", &FQxMagicSkillData::EffectName}};
 const TFields<FQxMSCommandData> GSkillCommandFields = {{"SkillID", &FQxMSCommandData::SkillID},
                                                        {"Command", &FQxMSCommandData::Command}};
 const TFields<FQxQuestData> GQuestFields = {
@@ -222,7 +225,8 @@ const TFields<FQxQuestData> GQuestFields = {
     {"ShowItemNum", &FQxQuestData::ShowItemNum}, {"ItemIDs", &FQxQuestData::ItemIDs},
     {"ItemCounts", &FQxQuestData::ItemCounts}};
 const TFields<FQxNpcData> GNpcFields = {{"NpcID", &FQxNpcData::NpcID}, {"Name", &FQxNpcData::Name},
-                                        {"Properties", &FQxNpcData::Properties}, {"ShowHP", &FQxNpcData::ShowHP}};
+                                        {"Properties", &FQxNpcData::Properties}, {"ShowHP", &FQxNpcData::ShowHP},
+                                        {"PawnClassName", &FQxNpcData::PawnClassName}, {"MeshName", &FQxNpcData::MeshName}};
 const TFields<FQxHuntingZoneData> GHuntingZoneFields = {
     {"ID", &FQxHuntingZoneData::ID}, {"Type", &FQxHuntingZoneData::Type},
     {"MinLevel", &FQxHuntingZoneData::MinLevel}, {"MaxLevel", &FQxHuntingZoneData::MaxLevel},

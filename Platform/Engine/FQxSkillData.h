@@ -30,6 +30,12 @@ struct FQxMagicSkillData {
     INT EnchantSkillLevel = 0;
     INT Value9 = 0;
     INT Value10 = 0;
+    // The name the skill is shown by ("None" when it has none), its hit time, whether it is cast
+    // (1) or only shown (0), and its visual effect ("none" for none).
+    FString DisplayName = TEXT("None");
+    FLOAT HitTime = 0.0f;
+    INT CastFlag = 0;
+    FString EffectName = TEXT("none");
 };
 
 // A skill as a chat command names it; the skill id comes first.

@@ -5,11 +5,18 @@
 #include "Core.h"
 
 struct FQxNpcData {
+    enum : INT { TextureCount = 4 };
     INT NpcID = 0;
     FString Name;
     TArray<INT> Properties;
     INT ShowHP = 0;  // the NPC's HP may be shown to the player
+    // The NPC's pawn class ("Package.Class"), mesh and up to four skin textures (engine names).
+    FString PawnClassName;
+    FString MeshName;
+    FString TextureNames[TextureCount];
 };
+// The engine's static NPC record as the viewers name it: the NPC table's entry.
+using GameDataNpcRecord = FQxNpcData;
 
 // A zone: its name and the box it covers (a position belongs to the first zone that holds it),
 // and its town map: the map button's place on the world map (MapButtonX -1: no button), the

@@ -10,7 +10,9 @@ struct ENGINE_API GameDataItemRecord {
 
     INT ClassId = 0;
     INT Kind = KIND_Other;          // word 1
-    INT BodyPart = 0;               // armour: the body part it is worn on
+    INT BodyPart = 0;               // the body slot the item is worn in (6-19)
+    INT WeaponHoldType = 0;         // weapon: how it is held (0 hand .. 7 dual fists)
+    INT WeaponOption = -1;          // weapon: its optional look (-1 for none)
     FString IconName;               // word 15
     FString IconNameEx[4];          // words 16-19
     FString Name;                   // word 20
@@ -45,6 +47,18 @@ struct ENGINE_API GameDataItemRecord {
     INT MagicalDefense = 0;         // word 381
     INT MpBonus = 0;                // word 382
     UBOOL Crystallizable = 0;
+    // The engine names of the item's models: query 0 and 1, each by character type (0-13) and
+    // index (0 or 1), keyed by MakeModelKey; a missing key answers "None".
+    TMap<INT, FString> ModelNames[2];
+
+    static INT MakeModelKey(INT characterType, INT index) { return characterType * 2 + index; }
+    // Query 0 (the first name query) or 1 (the second) for a character type and an index.
+    FString GetModelName(INT query, INT characterType, INT index) const
+    {
+        if (query < 0 || query > 1) return FString(TEXT("None"));
+        const FString* name = ModelNames[query].Find(MakeModelKey(characterType, index));
+        return name ? *name : FString(TEXT("None"));
+    }
 
     // The crystal type of the record's kind.
     INT GetCrystalType() const

@@ -46,3 +46,10 @@ void UGameEngine::Qx_Teleport(APawn* pawn, const FVector& location, INT a, INT b
              location.Z, a, b, c);
     if (pawn) pawn->Location = location;
 }
+
+void UGameEngine::DropItem(User*, const FItemDropInfo& item, const FVector& location, const FRotator& rotation)
+{
+    const INT* v = item.Values;
+    Log.Note(u"DropItem %d,%d,%d,%d,%d,%d %.2f,%.2f,%.2f rot %d,%d,%d", v[0], v[1], v[2], v[3], v[4], v[5], location.X,
+             location.Y, location.Z, rotation.Pitch, rotation.Yaw, rotation.Roll);
+}

@@ -17,6 +17,13 @@ class APawn;
 class FLandMark;
 class FQxReplayManager;
 class NetworkInterface;
+class UQxKEnvManager;
+struct User;
+
+// The item record of a drop into the world: six INTs (the second is the item's class id).
+struct ENGINE_API FItemDropInfo {
+    INT Values[6] = {};
+};
 
 class ENGINE_API UEngine : public UObject {
     DECLARE_CLASS(UEngine, UObject, 0, Engine)
@@ -60,7 +67,15 @@ class ENGINE_API UGameEngine : public UEngine {
 public:
     // The time of day of the environment, in hours.
     DOUBLE EnvTimeOfDay = 12.0;
+    // The environment manager (kept by whoever sets it: the test world, the host), or null.
+    UQxKEnvManager* EnvManager = nullptr;
+    // The place in the world under the mouse, as the engine picks it.
+    FVector PickedLocation;
 
     // Moves a pawn to a place (seamless map change).
     virtual void Qx_Teleport(APawn* pawn, const FVector& location, INT a, INT b, INT c);
+    FVector GetPickedLocation() const { return PickedLocation; }
+    // Drops an item for a character into the world, recorded as
+    // "DropItem <six values> x,y,z rot p,y,r".
+    virtual void DropItem(User* record, const FItemDropInfo& item, const FVector& location, const FRotator& rotation);
 };

@@ -10,7 +10,9 @@
 class APawn;
 
 struct ENGINE_API User {
-    enum : INT { EquipSlotCount = 16 };
+    // Body slots 0-19 (6 head, 7 right hand, 8 left hand, 9 gloves, 10 chest, 11 legs, 12 feet,
+    // 13 back, 14 both hands, 15-19 further slots).
+    enum : INT { EquipSlotCount = 20 };
 
     INT IsNpc = 0;              // 0x008 lowest bit: not a player
     INT IsPet = 0;              // 0x00C lowest bit: a pet or summon
@@ -86,6 +88,12 @@ struct ENGINE_API User {
     INT EarringServerId[2] = {};
     INT RingServerId[2] = {};
     FString PawnClassName;      // class of the pawn to spawn for the record
+    mutable FString DerivedClassName;  // the class GetClassNamePointer answers without one
+    // Appearance: hair style, hair colour and face numbers; the NPC template the record shows.
+    INT HairStyle = 0;
+    INT HairColor = 0;
+    INT Face = 0;
+    INT NpcId = 0;
     INT PawnResourceApplied = 0; // how many times SetPawnResource ran (for tests)
 
     // Accessors as the engine gives them. A null name means the record has none.
@@ -99,7 +107,15 @@ struct ENGINE_API User {
         PledgePower = power;
         for (INT i = 0; i < PledgeRightCount; ++i) PledgeRights[i] = (BYTE)((power >> i) & 1);
     }
-    const TCHAR* GetClassNamePointer() const { return *PawnClassName; }
-    // Applies the record's appearance to its pawn (counted; the stand-in draws nothing).
-    void SetPawnResource() { ++PawnResourceApplied; }
+    // The class of the record's pawn: PawnClassName when set, else the player class of the
+    // record's model ("TalvarWarrior.<model>Pawn", the model from race, sex and base class).
+    const TCHAR* GetClassNamePointer() const;
+    // The model (character-type number 0-13) of a player record: race, sex and whether the base
+    // class is a mystic one.
+    INT GetCharacterType() const;
+    // Applies the record's appearance and equipment to its pawn: counted, and recorded in the
+    // pawn's log as "SetPawnResource race,sex,class hair=s,c face=f npc=n equip=slot:id,...";
+    // nothing reaches a pawn that is missing or destroyed. The pawn gets the mesh of its model
+    // ("<package>.<model>", e.g. "Fighter.MFighter") or of its NPC when the content has it.
+    void SetPawnResource();
 };
