@@ -701,6 +701,7 @@ MINIMAP_TEXTURES = [
     ("QxUI_Tz3.Minimap.MapIcon_Mark", lambda: minimap_mark(32, (90, 200, 250, 255), (0, 40, 80, 255))),
     ("QxUI_Tz3.Minimap.MapButton_ZoomIn1", lambda: map_button(False)),
     ("QxUI_Tz3.Minimap.MapButton_ZoomIn2", lambda: map_button(True)),
+    ("QxUI_Tz3.Minimap.minimap_party", lambda: minimap_mark(16, (110, 230, 120, 255), (20, 70, 30, 255))),
 ]
 
 

@@ -1,11 +1,22 @@
 #include "KtMinimapWnd.h"
 
+#include "EngineGlobals.h"
+#include "FConfigCache.h"
 #include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KWndUtil.h"
 #include "KtButton.h"
+#include "KtDataManager.h"
 #include "KtGDevice.h"
+#include "KtParam.h"
+#include "KtPartyMemberInfo.h"
 #include "KtSize.h"
+#include "KtTooltip.h"
+#include "KtTooltipManager.h"
+#include "NetworkInterface.h"
+#include "UEngine.h"
+#include "ULevel.h"
+#include "User.h"
 #include "UMaterial.h"
 #include "XMLUIManager.h"
 
@@ -13,8 +24,15 @@ IMPLEMENT_CLASS(KtMinimapWnd)
 
 namespace {
 
-constexpr const TCHAR* TownMapPackage = u"QxFont.TownMap";
-constexpr const TCHAR* WorldMapPackage = u"QxFont.Minimap.tz4_worldmap";
+// The value of the key formatted from the country name, in the country's section of the
+// localization file; the default when the key is missing.
+FString LocalizedPackage(const TCHAR* keyFormat, const TCHAR* fallback) {
+    FString value;
+    const FString key = FString::Printf(keyFormat, *GCountryName);
+    if (GConfig && GConfig->GetString(*GCountryName, *key, value, u"localization.ini") && !value.IsEmpty()) return value;
+    return FString(fallback);
+}
+constexpr DWORD BoxTextColour = 0xFFDCDCDC;
 
 KConsoleServices* Console() { return KConsoleServices::Get(); }
 
@@ -49,6 +67,15 @@ INT KtMinimapWnd::OnCreate() {
     m_pTargetTexture = KtObject::LoadTexture(u"QxUI.MinimapWnd.TargetPos", 1);
     m_pQuestTexture = KtObject::LoadTexture(u"QxUI_Tz3.Minimap.MapIcon_Mark", 1);
     m_bIconTooltip = 0;
+    m_pIconTooltip = new KtTooltip;
+    // The party members' marks: hidden until a paint places them.
+    for (KtButton*& button : m_PartyButtons) {
+        button = KtButton::Make(u"QxUI_Tz3.Minimap.minimap_party", u"QxUI_Tz3.Minimap.minimap_party", 2);
+        if (!button) continue;
+        button->SetPosition(0, 0, PartyButtonSize, PartyButtonSize, 0, 0, 3);
+        if (KtWndHandle* handle = RegisterChildWindow(button, 0x22)) button->SetHandle(handle);
+        button->HideWindow();
+    }
     m_Map.SetShowTown(m_Flags[1] != 0);
     m_Map.SetWindowSize(m_rect.width, m_rect.height);
     InitializeMapDisplay();
@@ -59,6 +86,10 @@ INT KtMinimapWnd::OnCreate() {
 INT KtMinimapWnd::OnDestroy() {
     guard(KtMinimapWnd::OnDestroy);
     m_TownMapButtons.Empty();
+    for (KtButton*& button : m_PartyButtons) button = nullptr;
+    delete m_pIconTooltip;
+    m_pIconTooltip = nullptr;
+    m_bIconTooltip = 0;
     m_TownMapTextures.Empty();
     m_Targets.Empty();
     m_GridIcons.Empty();
@@ -75,6 +106,7 @@ void KtMinimapWnd::SetWindowSize(FLOAT width, FLOAT height) {
 void KtMinimapWnd::InitializeMapDisplay() {
     guard(KtMinimapWnd::InitializeMapDisplay);
     m_Map.BuildTownMaps();
+    const FString townPackage = TownMapPackage();
     for (INT n = 0; n < m_Map.GetTownMapCount(); ++n) {
         const FQxZoneData* zone = m_World.GetZone(m_Map.GetTownMapZone(n));
         KtButton* button = nullptr;
@@ -86,13 +118,18 @@ void KtMinimapWnd::InitializeMapDisplay() {
             }
         }
         m_TownMapButtons.AddItem(button);
-        m_TownMapTextures.AddItem(zone ? KtObject::LoadTexture(FString::Printf(u"%s.%s", TownMapPackage, *zone->TownMapName), 1)
+        m_TownMapTextures.AddItem(zone ? KtObject::LoadTexture(FString::Printf(u"%s.%s", *townPackage, *zone->TownMapName), 1)
                                        : nullptr);
         if (button) PlaceTownMapButton(n, 0);
     }
-    for (INT k = 0; k < 6; ++k) m_Tiles[k] = KtObject::LoadTexture(FString::Printf(u"%s%d", WorldMapPackage, k + 1), 1);
+    const FString worldPackage = WorldMapPackage();
+    for (INT k = 0; k < 6; ++k) m_Tiles[k] = KtObject::LoadTexture(FString::Printf(u"%s%d", *worldPackage, k + 1), 1);
     unguard;
 }
+
+FString KtMinimapWnd::WorldMapPackage() { return LocalizedPackage(u"%s_minimap", u"QxFont.Minimap.tz4_worldmap"); }
+
+FString KtMinimapWnd::TownMapPackage() { return LocalizedPackage(u"%s_TownMap", u"QxFont.TownMap"); }
 
 void KtMinimapWnd::PlaceTownMapButton(INT n, UBOOL rangeTest) {
     KtButton* button = GetTownMapButton(n);
@@ -263,9 +300,11 @@ INT KtMinimapWnd::OnPaint(KtGDevice* device) {
         DrawCursedWeaponIcon(device);
         if (m_Flags[2]) DrawGrid(device);
     }
+    PlacePartyButtons();
     if (m_Flags[3]) DrawMyLocation(device);
     DrawMinimapTarget(device);
     if (m_bQuestOn) DrawQuestTarget(device);
+    NotifyGameTime();
     device->EndPaint();
     device->SetOrigin(0, 0);
     return 1;
@@ -386,6 +425,14 @@ INT KtMinimapWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
             if (ix <= x && x < ix + 61 && iy <= y && y < iy + 61) {
                 m_nTooltipX = KtMinimapMap::Saturate(ix);
                 m_nTooltipY = KtMinimapMap::Saturate(iy);
+                m_fTooltipWidth = m_fTooltipHeight = (FLOAT)KtMinimapMap::GridCell;
+                if (m_pIconTooltip) {
+                    TooltipInfo& info = m_pIconTooltip->GetTooltipInfo();
+                    info.Clear();
+                    KConsoleServices* console = Console();
+                    if (KtTooltipManager* manager = console ? console->GetTooltipManager() : nullptr)
+                        manager->MakeTooltipInfo(icon.Text, &info, 0);
+                }
                 m_bIconTooltip = 1;
                 break;
             }
@@ -397,6 +444,118 @@ INT KtMinimapWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
                         qx <= x && x <= (SQWORD)qx + 20 && (SQWORD)qy - 20 <= y && y <= qy;
     m_nLastX = x;
     m_nLastY = y;
+    return 1;
+    unguard;
+}
+
+void KtMinimapWnd::PlacePartyButtons() {
+    guard(KtMinimapWnd::PlacePartyButtons);
+    INT placed = 0;
+    KConsoleServices* console = Console();
+    NetworkInterface* network = console ? console->GetNetwork() : nullptr;
+    const FPartyMemberMarks* marks = network ? network->GetPartyMemberMarks() : nullptr;
+    KtDataManager* data = console ? console->GetDataManager() : nullptr;
+    for (INT i = 0; marks && data && i < marks->Num() && placed < PartyButtonCount; ++i) {
+        const FPartyMemberMark& mark = (*marks)(i);
+        if (mark.X == -1 && mark.Y == -1) continue;  // position unknown
+        KtPartyMemberInfo* member = data->GetPartyMemberInfoWithCreatureID(mark.CreatureID);
+        if (!member) continue;
+        INT x = 0, y = 0;
+        ToWindow(mark.X, mark.Y, x, y);
+        if (!InMarkRange(x, y)) continue;
+        KtButton* button = m_PartyButtons[placed++];
+        if (!button) continue;
+        button->MoveWindowClient(x, y);
+        button->ShowWindow();
+        button->SetToolTip(member->GetName(), 1, 0);
+    }
+    for (INT i = placed; i < PartyButtonCount; ++i)
+        if (m_PartyButtons[i] && m_PartyButtons[i]->IsShowWindow(0)) m_PartyButtons[i]->HideWindow();
+    unguard;
+}
+
+void KtMinimapWnd::NotifyGameTime() {
+    guard(KtMinimapWnd::NotifyGameTime);
+    UEngine* engine = KConsoleServices::ModuleEngine();
+    ULevel* level = engine ? engine->Level : nullptr;
+    if (!level) return;
+    const DOUBLE t = level->TimeOfDay;
+    INT hour = appSaturateInt(t);
+    INT minute = appSaturateInt((t - hour) * 60.0);
+    if (minute >= 60) {
+        minute -= 60;
+        hour += 1;
+    }
+    if (minute == m_nLastMinute) return;
+    KtParam param;
+    param.AddParam(u"GameHour", hour);
+    param.AddParam(u"GameMinute", minute);
+    XMLUIManager::RaiseUIEvent(EVENT_GameTime, param.GetString());
+    m_nLastMinute = minute;
+    unguard;
+}
+
+void KtMinimapWnd::DrawBoxFrame(KtGDevice* device, INT x, INT y, INT w, INT h) {
+    KtTooltip* painter = GetTooltip();
+    if (!painter) return;
+    const INT c = KtTooltip::CornerSize;
+    // The nine pieces: corners of 8 x 8, edges stretched to the inner width or height.
+    const INT xs[3] = {x, x + c, x + c + w}, ys[3] = {y, y + c, y + c + h};
+    const INT ws[3] = {c, w, c}, hs[3] = {c, h, c};
+    for (INT row = 0; row < 3; ++row)
+        for (INT column = 0; column < 3; ++column)
+            if (UTexture* piece = painter->GetPiece(row * 3 + column))
+                device->DrawTextureRect(xs[column], ys[row], ws[column], hs[row], piece, 0, 255);
+}
+
+void KtMinimapWnd::DrawPlayerBox(KtGDevice* device) {
+    KConsoleServices* console = Console();
+    const User* player = console ? console->GetPlayerInfo() : nullptr;
+    if (!player) return;
+    KtSize size;
+    KtGDevice::GetTextSize(size, *player->Name);
+    const INT width = appTrunc(m_rect.width), height = appTrunc(m_rect.height);
+    INT x = m_nMyLocX, y = KtMinimapMap::Saturate((SQWORD)m_nMyLocY + 10);
+    if ((SQWORD)x + size.width + 16 > width - 5) x = appTrunc(m_rect.width - 5.f - 16.f - (FLOAT)size.width);
+    if ((SQWORD)y + size.height + 16 > height - 5) y = appTrunc(m_rect.height - 5.f - 16.f - (FLOAT)size.height);
+    DrawBoxFrame(device, x, y, size.width, size.height);
+    device->DrawTextW(x + 8, y + 8, BoxTextColour, *player->Name);
+}
+
+void KtMinimapWnd::DrawQuestBox(KtGDevice* device) {
+    INT qx = 0, qy = 0;
+    if (!GetQuestTarget(qx, qy)) return;
+    KConsoleServices* console = Console();
+    if (!console) return;
+    const FString first = console->GetTargetName();
+    const INT questID = console->GetQuestID();
+    const TCHAR* questName = questID > 0 ? KConsoleServices::GetQuestName(questID) : nullptr;
+    const FString second = questName ? FString(questName) : FString();
+    KtSize one, two;
+    KtGDevice::GetTextSize(one, *first);
+    if (questID > 0) KtGDevice::GetTextSize(two, *second);
+    const INT boxWidth = Max(one.width, two.width), boxHeight = one.height + 2 + two.height;
+    const INT width = appTrunc(m_rect.width), height = appTrunc(m_rect.height);
+    INT x = Max(KtMinimapMap::Saturate((SQWORD)qx - 5), 5);
+    INT y = (SQWORD)qy - 5 < 5 ? 5 : KtMinimapMap::Saturate((SQWORD)qy + 5);
+    if ((SQWORD)x + boxWidth + 16 > width - 5) x = width - boxWidth - 21;
+    if ((SQWORD)y + boxHeight + 16 > height - 5) y = height - boxHeight - 21;
+    DrawBoxFrame(device, x, y, boxWidth, boxHeight);
+    device->DrawTextW(x + 8, y + 8, BoxTextColour, *first);
+    if (questID > 0) device->DrawTextW(x + 8, y + one.height + 10, BoxTextColour, *second);
+}
+
+INT KtMinimapWnd::OnPostPaint(KtGDevice* device) {
+    guard(KtMinimapWnd::OnPostPaint);
+    if (!device) return 0;
+    device->SetOrigin(m_rect.position.x, m_rect.position.y);
+    device->SetClip(m_rect.position.x, m_rect.position.y, m_rect.width, m_rect.height);
+    if (m_bMyLocHover) DrawPlayerBox(device);
+    if (m_bQuestHover) DrawQuestBox(device);
+    if (m_bIconTooltip && m_pIconTooltip)
+        m_pIconTooltip->DrawTooltip(device, m_pIconTooltip->GetTooltipInfo(), m_nTooltipX, m_nTooltipY, m_rect);
+    device->EndPaint();
+    device->SetOrigin(0, 0);
     return 1;
     unguard;
 }

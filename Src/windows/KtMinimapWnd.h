@@ -1,6 +1,7 @@
 // The minimap control: the world map assembled from six tiles, or a zone's town map, with the
-// town-map buttons, grid icons, the grid, the player's mark, target marks and the quest mark;
-// dragging moves the view. The map model (KtMinimapMap) holds the map shown, the view and the
+// town-map buttons, grid icons, the grid, the player's mark, target marks, the quest mark and up
+// to eight party members; dragging moves the view, hover boxes name the player and the quest
+// target, grid icons have their tooltip, and the scripts hear the game time once a minute. The map model (KtMinimapMap) holds the map shown, the view and the
 // conversions; this window draws them and answers the pointer and the scripts.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include "RadarTargetLoc.h"
 
 class KtButton;
+class KtTooltip;
 class UTexture;
 
 // An icon placed in a grid cell of the world map.
@@ -30,7 +32,10 @@ public:
         TownMapButtonSize = 26,
         EVENT_TownMap = 1870,
         EVENT_WorldMap = 1880,
+        EVENT_GameTime = 1890,
         MarkMargin = 12,
+        PartyButtonCount = 8,
+        PartyButtonSize = 16,
     };
     enum : DWORD { COLOR_GridLine = 0x40000000, COLOR_GridText = 0xFFDCDCDC };
 
@@ -46,6 +51,8 @@ public:
     void Clear() override;
     void SetWindowSize(FLOAT width, FLOAT height) override;
     INT OnPaint(KtGDevice* device) override;
+    // The hover boxes of the player and the quest target, then the grid icon's tooltip.
+    INT OnPostPaint(KtGDevice* device) override;
     INT OnMouseMove(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonUp(WPARAM wParam, LPARAM lParam) override;
@@ -74,6 +81,12 @@ public:
     INT IsMyLocationHover() const { return m_bMyLocHover; }
     INT IsQuestHover() const { return m_bQuestHover; }
     INT IsIconTooltipShown() const { return m_bIconTooltip; }
+    KtTooltip* GetIconTooltip() const { return m_pIconTooltip; }
+    KtButton* GetPartyButton(INT i) const { return i >= 0 && i < PartyButtonCount ? m_PartyButtons[i] : nullptr; }
+    INT GetLastGameMinute() const { return m_nLastMinute; }
+    // The world-map and town-map packages that the localization file names for the country.
+    static FString WorldMapPackage();
+    static FString TownMapPackage();
     BYTE GetFlag(INT index) const { return index >= 0 && index < 6 ? m_Flags[index] : 0; }
 
 private:
@@ -93,6 +106,13 @@ private:
     void DrawMyLocation(KtGDevice* device);
     void DrawMinimapTarget(KtGDevice* device);
     void DrawQuestTarget(KtGDevice* device);
+    void PlacePartyButtons();
+    void NotifyGameTime();
+    // A hover box's frame around an inner area of w x h at (x + 8, y + 8), from the frame pieces
+    // of the window's own tooltip painter.
+    void DrawBoxFrame(KtGDevice* device, INT x, INT y, INT w, INT h);
+    void DrawPlayerBox(KtGDevice* device);
+    void DrawQuestBox(KtGDevice* device);
     UBOOL GetQuestTarget(INT& x, INT& y) const;
 
     KtMinimapGameWorld m_World;
@@ -114,4 +134,8 @@ private:
     INT m_nMyLocX = 0, m_nMyLocY = 0;
     INT m_nLastX = 0, m_nLastY = 0;
     INT m_nTooltipX = 0, m_nTooltipY = 0;
+    FLOAT m_fTooltipWidth = 0.f, m_fTooltipHeight = 0.f;
+    KtTooltip* m_pIconTooltip = nullptr;
+    KtButton* m_PartyButtons[PartyButtonCount] = {};
+    INT m_nLastMinute = 0;
 };

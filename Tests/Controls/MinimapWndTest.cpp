@@ -4,8 +4,17 @@
 
 #include "FQxGameData.h"
 #include "KtButton.h"
+#include "KtDataManager.h"
+#include "KtPartyMemberInfo.h"
+#include "KtTooltip.h"
+#include "RecordingNetwork.h"
+#include "UEngine.h"
+#include "ULevel.h"
 #include "KtMinimapWnd.h"
 #include "UUIAPI_MINIMAPCTRL.h"
+#include "User.h"
+
+#include <memory>
 
 namespace {
 
@@ -137,6 +146,140 @@ TEST_F(MinimapWndTest, NativesByWindowName) {
     Call(api, u"AdjustMapView", {name, Vec(0.f, 0.f, 0.f), FScriptValue::Bool(0), FScriptValue::Bool(0)});
     EXPECT_EQ(map->GetMap().GetViewX(), 520);
     EXPECT_EQ(TakeEvents(), "");
+}
+
+TEST_F(MinimapWndTest, AtMostEightKnownPartyMembersInRangeGetAButton) {
+    KtMinimapWnd* map = Make();
+    map->GetMap().SetView(500, 1200);
+    FRecordingNetwork network(World->Engine);
+    Console->CreateManagers();
+    KtDataManager* data = Console->GetDataManager();
+    ASSERT_NE(data, nullptr);
+    // World x = 1000 k maps to window x 156 + 5 k (truncated), y 0 to window y 112.
+    for (INT k = 0; k < 11; ++k) {
+        FPartyMemberMark mark;
+        mark.CreatureID = 300 + k;
+        mark.X = 1000 * k;
+        mark.Y = 0;
+        if (k == 1) mark.X = mark.Y = -1;  // position unknown
+        network.Net.PartyMemberMarks.AddItem(mark);
+        if (k == 2) continue;              // not a party member the client knows
+        KtPartyMemberInfo member;
+        member.SetCreatureID(300 + k);
+        member.SetName(FString::Printf(u"Member%d", k));
+        data->AddPartyMember(member);
+    }
+    Paint();
+    // Members 0 and 3 to 9 take the eight buttons in table order; member 10 finds none left.
+    const INT placed[] = {0, 3, 4, 5, 6, 7, 8, 9};
+    for (INT i = 0; i < KtMinimapWnd::PartyButtonCount; ++i) {
+        SCOPED_TRACE(i);
+        KtButton* button = map->GetPartyButton(i);
+        ASSERT_NE(button, nullptr);
+        EXPECT_NE(button->IsShowWindow(0), 0);
+        EXPECT_EQ(button->GetRect().position.x, 100 + 156 + appTrunc((1000 * placed[i] + 131072) * 0.0050048828125) - 656);
+        EXPECT_EQ(button->GetRect().position.y, 50 + 112);
+        EXPECT_FLOAT_EQ(button->GetRect().width, 16.f);
+    }
+    // With the view further right member 0 falls left of the margin (x 6): members 3 to 10 take
+    // the buttons.
+    map->GetMap().SetView(650, 1200);
+    Paint();
+    for (INT i = 0; i < KtMinimapWnd::PartyButtonCount; ++i) EXPECT_NE(map->GetPartyButton(i)->IsShowWindow(0), 0) << i;
+    EXPECT_EQ(map->GetPartyButton(0)->GetRect().position.x, 100 + appTrunc((3000 + 131072) * 0.0050048828125) - 650);
+    EXPECT_EQ(map->GetPartyButton(7)->GetRect().position.x, 100 + appTrunc((10000 + 131072) * 0.0050048828125) - 650);
+    network.Net.PartyMemberMarks.Empty();
+    Paint();
+    for (INT i = 0; i < KtMinimapWnd::PartyButtonCount; ++i) EXPECT_EQ(map->GetPartyButton(i)->IsShowWindow(0), 0);
+}
+
+TEST_F(MinimapWndTest, APaintAtANewGameMinuteTellsTheScripts) {
+    KtMinimapWnd* map = Make();
+    (void)map;
+    Call(Script, u"RegisterEvent", {FScriptValue::Int(KtMinimapWnd::EVENT_GameTime)});
+    ASSERT_NE(World->Engine->Level, nullptr);
+    const struct {
+        FLOAT Hours;
+        const char* Event;
+    } steps[] = {
+        {13.5f, "OnEvent(1890, \"GameHour=13 GameMinute=30\")"},
+        {13.51f, ""},  // the same minute
+        {13.75f, "OnEvent(1890, \"GameHour=13 GameMinute=45\")"},
+        {14.0f, "OnEvent(1890, \"GameHour=14 GameMinute=0\")"},
+        {14.0f, ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Hours);
+        World->Engine->Level->TimeOfDay = step.Hours;
+        Paint();
+        EXPECT_EQ(TakeEvents(), step.Event);
+    }
+    // A hidden minimap is not painted and says nothing.
+    map->HideWindow();
+    TakeEvents();
+    World->Engine->Level->TimeOfDay = 15.25f;
+    Paint();
+    EXPECT_EQ(TakeEvents(), "");
+}
+
+TEST_F(MinimapWndTest, AGridIconUnderThePointerGivesItsTooltipOnTheWorldMapOnly) {
+    Console->CreateManagers();
+    KtMinimapWnd* map = Make();
+    Call(Script, u"RegisterEvent", {FScriptValue::Int(2920)});
+    map->GetMap().SetView(500, 1200);
+    // World (0, 0) is in cell (10, 21): map (610, 1281), window (110, 81).
+    map->DrawGridIcon(u"Pics.Map.One", u"", 0.f, 0.f, 0.f, 0, 0, 0, u"Cursed blade\\nheld here");
+    ASSERT_NE(map->GetIconTooltip(), nullptr);
+    map->OnMouseMove(0, At(120, 90));
+    EXPECT_EQ(map->IsIconTooltipShown(), 1);
+    // The tooltip manager asks the scripts for the tooltip of the icon's text, its escape a line
+    // break.
+    EXPECT_EQ(TakeEvents(), "OnEvent(2920, \"SourceType=0 TooltipType=\x7FText\x7F Text=\x7F"
+                            "Cursed blade\r\nheld here\x7F\")");
+    map->OnMouseMove(0, At(20, 20));
+    EXPECT_EQ(map->IsIconTooltipShown(), 0);
+    map->OnMouseMove(0, At(171, 90));  // the cell's last column is 170, its last row 141
+    EXPECT_EQ(map->IsIconTooltipShown(), 0);
+    map->OnMouseMove(0, At(170, 142));
+    EXPECT_EQ(map->IsIconTooltipShown(), 0);
+    map->OnMouseMove(0, At(170, 141));
+    EXPECT_EQ(map->IsIconTooltipShown(), 1);
+    // On a town map the tooltip state stays as it is.
+    ASSERT_EQ(map->OnBtnClick(KtMinimapWnd::TownMapButtonBase), 1);
+    map->OnMouseMove(0, At(20, 20));
+    EXPECT_EQ(map->IsIconTooltipShown(), 1);
+}
+
+TEST_F(MinimapWndTest, HoveringThePlayersMarkNamesThePlayerInAFramedBox) {
+    KtMinimapWnd* map = Make();
+    map->AddWindowStyle(KWS_TOOLTIP);  // as its definition record gives it
+    map->GetMap().SetView(500, 1200);
+    FRecordingNetwork network(World->Engine);
+    User player;
+    player.Name = u"Tamsin";
+    network.Net.AddUser(7, player.Name, &player);
+    World->SpawnPlayerPawn(7);  // at the world's origin: window (156, 112)
+    Paint();
+    map->OnMouseMove(0, At(150, 118));
+    ASSERT_EQ(map->IsMyLocationHover(), 1);
+    // The post-paint goes to the window under the pointer.
+    World->Viewport->MouseX = 100 + 150;
+    World->Viewport->MouseY = 50 + 118;
+    const std::string pass = Paint();
+    // The box's corner is 10 below the mark; the name's inner area starts 8 further in.
+    EXPECT_NE(pass.find("Text 264,180 color=FFDCDCDC \"Tamsin\""), std::string::npos) << pass;
+    EXPECT_NE(pass.find("TileRect 256,172 8x8"), std::string::npos) << pass;
+    map->OnMouseMove(0, At(150, 130));  // 18 below the mark: too far
+    EXPECT_EQ(map->IsMyLocationHover(), 0);
+    EXPECT_EQ(Paint().find("\"Tamsin\""), std::string::npos);
+    network.Net.ClearKnownObjects();
+}
+
+TEST_F(MinimapWndTest, TheMapPackagesComeFromTheLocalizationFileOrTheirDefaults) {
+    // The country's section names the world map's package; the town maps keep the default.
+    WriteGameFile("System/localization.ini", "[Korea]\r\nKorea_minimap=SampleMaps.World.tile\r\n");
+    EXPECT_EQ(KtMinimapWnd::WorldMapPackage().ToUtf8(), "SampleMaps.World.tile");
+    EXPECT_EQ(KtMinimapWnd::TownMapPackage().ToUtf8(), "QxFont.TownMap");
 }
 
 }  // namespace
