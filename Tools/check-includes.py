@@ -74,6 +74,8 @@ CONSOLE_OBJECT_USERS = [
     "Src/windows/KtVIPShopItemInfoWnd.cpp",
     # The equipment panel sends the unequip and quick-slot requests and asks for equip slots.
     "Src/windows/KtEquipItemWnd.cpp",
+    # The inventory window copies the engine's drop location into its drop dialogs.
+    "Src/windows/KtInventoryWnd.cpp",
     # The skill windows request the skill list and register and use skills.
     "Src/windows/KtMagicSkillWnd.cpp",
     "Src/windows/KtSkillItemWnd.cpp",

@@ -7,6 +7,7 @@
 #include "ItemPacketData.h"
 #include "KWndUtil.h"
 #include "KtInventoryManager.h"
+#include "KtInventoryWnd.h"
 #include "KtParam.h"
 #include "XMLUIManager.h"
 
@@ -23,6 +24,14 @@ const TCHAR* WorkTypeText(INT workType) {
     }
 }
 
+// The native inventory windows standing in the interface, each given the change the client's
+// inventory just took.
+template <class F>
+void ForEachInventoryWnd(F&& apply) {
+    for (TObjectIterator<KtInventoryWnd> it; it; ++it)
+        if (it->GetHandle()) apply(**it);
+}
+
 // Item types that an applied item may be used on: weapons, armour and other items (not quest
 // items).
 UBOOL IsChoosable(const ItemPacketData& item) { return item.ItemType >= 0 && item.ItemType <= 2; }
@@ -31,6 +40,7 @@ UBOOL IsChoosable(const ItemPacketData& item) { return item.ItemType >= 0 && ite
 void KConsoleWnd::ReceiveItemList(INT Flag) {
     guard(KConsoleWnd::ReceiveItemList);
     if (m_pInventoryManager) m_pInventoryManager->Clear();
+    ForEachInventoryWnd([](KtInventoryWnd& wnd) { wnd.Clear(); });
     XMLUIManager::RaiseUIEvent(2570);
     if (Flag) XMLUIManager::RaiseUIEvent(2580);
     unguard;
@@ -39,6 +49,7 @@ void KConsoleWnd::ReceiveItemList(INT Flag) {
 void KConsoleWnd::ReceiveUpdateItemList() {
     guard(KConsoleWnd::ReceiveUpdateItemList);
     if (m_pInventoryManager) m_pInventoryManager->Clear();
+    ForEachInventoryWnd([](KtInventoryWnd& wnd) { wnd.Clear(); });
     XMLUIManager::RaiseUIEvent(2570);
     unguard;
 }
@@ -48,6 +59,7 @@ void KConsoleWnd::AddInventoryItem(const ItemPacketData& Item) {
     KtParam param;
     if (!KWndUtil::ItemInfoToKtParam(Item, param)) return;
     if (m_pInventoryManager) m_pInventoryManager->AddItem(Item);
+    ForEachInventoryWnd([&](KtInventoryWnd& wnd) { wnd.AddServerItem(Item); });
     XMLUIManager::RaiseUIEvent(2600, param.GetString());
     unguard;
 }
@@ -65,7 +77,12 @@ void KConsoleWnd::UpdateInventoryItem(INT WorkType, const ItemPacketData& Item) 
     else
         param.AddParam(u"type", type);
     if (!KWndUtil::ItemInfoToKtParam(Item, param)) return;
-    if (type && m_pInventoryManager) m_pInventoryManager->UpdateItem(WorkType, Item);
+    if (type && m_pInventoryManager) {
+        m_pInventoryManager->UpdateItem(WorkType, Item);
+        // A change can move a record between the lists (an item taken off): the windows are
+        // filled again in the inventory's order.
+        ForEachInventoryWnd([this](KtInventoryWnd& wnd) { wnd.Refill(*m_pInventoryManager); });
+    }
     XMLUIManager::RaiseUIEvent(2610, param.GetString());
     unguard;
 }

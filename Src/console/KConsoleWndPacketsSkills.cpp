@@ -8,6 +8,8 @@
 #include "FQxGameData.h"
 #include "KPacketList.h"
 #include "KtDataManager.h"
+#include "KtItemInfo.h"
+#include "KtMagicSkillWnd.h"
 #include "KtParam.h"
 #include "KtShortcutItemManager.h"
 #include "KtStatusIconItem.h"
@@ -118,7 +120,11 @@ void KConsoleWnd::ReceiveUntimedAbnormalStatusList(QxParamStack& Stack) {
 void KConsoleWnd::SkillListPacket(QxParamStack& Stack) {
     guard(KConsoleWnd::SkillListPacket);
     KtItemInfo info;
-    if (RaiseSkillEntry(Stack, 1290, info) && m_pShortcutItemManager) m_pShortcutItemManager->UpdateSkill(info);
+    if (!RaiseSkillEntry(Stack, 1290, info)) return;
+    if (m_pShortcutItemManager) m_pShortcutItemManager->UpdateSkill(info);
+    // The native skill windows standing in the interface show the skill too.
+    for (TObjectIterator<KtMagicSkillWnd> it; it; ++it)
+        if (it->GetHandle()) it->AddSkill(info);
     unguard;
 }
 

@@ -7,9 +7,15 @@
 #include "GameDataItemRecord.h"
 #include "KtParam.h"
 #include "QxParamStack.h"
+#include "KtMagicSkillWnd.h"
 #include "XMLUIManager.h"
 
-void KConsoleWnd::OnSkillListBegin() { XMLUIManager::RaiseUIEvent(1280); }
+void KConsoleWnd::OnSkillListBegin() {
+    // A new list: the native skill windows standing in the interface are emptied for it.
+    for (TObjectIterator<KtMagicSkillWnd> it; it; ++it)
+        if (it->GetHandle()) it->Clear();
+    XMLUIManager::RaiseUIEvent(1280);
+}
 
 void KConsoleWnd::ShowTrainListWnd(QxParamStack& Stack) {
     guard(KConsoleWnd::ShowTrainListWnd);

@@ -39,6 +39,8 @@ public:
     INT GetShareGroup() const { return m_nShareGroup; }
     void SetShareGroup(INT group) { m_nShareGroup = group; }
     DOUBLE GetTotal() const { return m_dTotal; }
+    // When the running rotation (or end effect) began, on the high-resolution clock.
+    DOUBLE GetStartTime() const { return m_dStart; }
     DOUBLE GetRemaining() const { return m_dRemaining; }
     INT GetStartFrame() const { return m_nStartFrame; }
     UTexture* GetMaterial() const { return m_pMaterial; }

@@ -8,6 +8,7 @@
 #include "KtWnd.h"
 
 #include <cstddef>
+#include <utility>
 
 struct KtChildRow;
 
@@ -47,6 +48,16 @@ KWINDOW_API void KtMakeChildren(KtWnd& owner, const KtChildRow* rows, INT count)
 template <size_t N>
 void KtMakeChildren(KtWnd& owner, const KtChildRow (&rows)[N]) {
     KtMakeChildren(owner, rows, (INT)N);
+}
+
+// A kind for a window class that has no kind of its own: made from the row's first N values, in
+// order (KtChildWith<KtMyGrid, 5> makes a KtMyGrid(v0, v1, v2, v3, v4)).
+template <class T, INT N = 0>
+KtWnd* KtChildWith(KtWnd& owner, const KtChildRow& row) {
+    static_assert(N >= 0 && N <= 6, "a row holds six values");
+    return [&]<size_t... I>(std::index_sequence<I...>) -> KtWnd* {
+        return owner.MakeChild<T>(row.Place(), row.Values[I]...);
+    }(std::make_index_sequence<N>{});
 }
 
 // The class and member type of a pointer to a member.

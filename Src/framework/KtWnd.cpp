@@ -197,14 +197,20 @@ KtWnd* KtWnd::FindChildByMap(const FString& name) const { return m_mapChildren.F
 // ---------------------------------------------------------------------------------------------
 // Registration
 
-void KtWnd::AdoptChild(KtWnd* child, const KtChildPlace& place) {
+KtWnd* KtWnd::AdoptChild(KtWnd* child, const KtChildPlace& place) {
     guard(KtWnd::AdoptChild);
-    if (!child) return;
+    if (!child) return nullptr;
     if (KControl* control = Cast<KControl>(child)) control->SetControlID(place.Id);
     // Placed before registration, so relative to this window.
     child->SetPosition(place.X, place.Y, 0, 0, 0, 0, 0);
     child->SetWindowSize((FLOAT)place.W, (FLOAT)place.H);
-    if (KtWndHandle* handle = RegisterChildWindow(child, place.Style)) child->SetHandle(handle);
+    KtWndHandle* handle = RegisterChildWindow(child, place.Style);
+    if (!handle) {
+        delete child;
+        return nullptr;
+    }
+    child->SetHandle(handle);
+    return child;
     unguard;
 }
 

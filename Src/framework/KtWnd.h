@@ -151,7 +151,7 @@ public:
     // Makes a child of class T (through T::Make when the class has one for the arguments, else
     // through one of its constructors), gives it its control id, places and sizes it relative to
     // this window, registers it and sets its handle. Answers the child, or null when it could
-    // not be made; a child the root refuses stays unregistered, without a handle.
+    // not be made or registered (a child the root refuses is deleted again).
     template <class T, class... TArgs>
     T* MakeChild(const KtChildPlace& place, TArgs&&... args) {
         T* child = nullptr;
@@ -159,11 +159,11 @@ public:
             child = T::Make(static_cast<TArgs&&>(args)...);
         else
             child = ConstructObjectWith<T>(static_cast<TArgs&&>(args)...);
-        AdoptChild(child, place);
-        return child;
+        return static_cast<T*>(AdoptChild(child, place));
     }
-    // MakeChild's steps after the construction; nothing for a null child.
-    void AdoptChild(KtWnd* child, const KtChildPlace& place);
+    // MakeChild's steps after the construction: answers the child, or null for a null child and
+    // for one that cannot be registered, which is deleted (it has no owner to free it).
+    KtWnd* AdoptChild(KtWnd* child, const KtChildPlace& place);
     KtWndHandle* RegisterChildWindow(KtWnd* child, DWORD style);
     void SetHandle(KtWndHandle* handle);
     INT AddChild(KtWndHandle* child);
@@ -212,6 +212,9 @@ public:
     DWORD GetKWndFlags() const { return m_dwFlags; }
     // The icon that stands for the window while it is minimised, or null.
     KtWnd* GetIcon() const { return m_pIcon; }
+    // Back from the minimised form: the window moves to its icon's place keeping its size, and the
+    // icon goes back to (0, 0). Answers the icon, or null when the window has none.
+    KtWnd* TakeIconPlace();
     void SetIcon(KtWnd* icon) { m_pIcon = icon; NotePaintChange(); }
 
     // UI states: the console's "HideAllWindow" takes a window out of painting and hit tests.

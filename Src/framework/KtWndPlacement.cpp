@@ -407,20 +407,24 @@ void KtWnd::MinimizeWindow() {
     unguard;
 }
 
+KtWnd* KtWnd::TakeIconPlace() {
+    KtWnd* icon = UObject::IsValidObject(m_pIcon) ? m_pIcon : nullptr;
+    if (!icon) return nullptr;
+    // SetPosition takes coordinates relative to the parent.
+    KtPoint at = icon->GetRect().position;
+    if (KtWnd* parent = GetParentWnd()) {
+        at.x -= parent->m_rect.position.x;
+        at.y -= parent->m_rect.position.y;
+    }
+    SetPosition(at.x, at.y, (DWORD)appTrunc(m_rect.width), (DWORD)appTrunc(m_rect.height), 0, 0, 3);
+    icon->SetPosition(0, 0, 0, 0, 0, 0, 3);
+    return icon;
+}
+
 void KtWnd::MaximizeWindow() {
     guard(KtWnd::MaximizeWindow);
     PlayInterfaceSound(5);
-    KtWnd* icon = UObject::IsValidObject(m_pIcon) ? m_pIcon : nullptr;
-    if (icon) {
-        // SetPosition takes coordinates relative to the parent.
-        KtPoint at = icon->GetRect().position;
-        if (KtWnd* parent = GetParentWnd()) {
-            at.x -= parent->m_rect.position.x;
-            at.y -= parent->m_rect.position.y;
-        }
-        SetPosition(at.x, at.y, (DWORD)appTrunc(m_rect.width), (DWORD)appTrunc(m_rect.height), 0, 0, 3);
-        icon->SetPosition(0, 0, 0, 0, 0, 0, 3);
-    }
+    KtWnd* icon = TakeIconPlace();
     ShowWindow();
     SetFocus();
     if (icon) icon->HideWindow();

@@ -3,11 +3,16 @@
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
 #include "KtDataManager.h"
+#include "KtButton.h"
+#include "KtDialogBoxInfo.h"
 #include "KtGDevice.h"
 #include "KtInvenItemWnd.h"
+#include "KtInventoryWnd.h"
 #include "KtItem.h"
 #include "KtItemInfo.h"
 #include "KtShortcutItemWnd.h"
+#include "KtTooltip.h"
+#include "KtTooltipManager.h"
 #include "KtWndHandle.h"
 #include "QxParamStack.h"
 #include "UMaterial.h"
@@ -18,6 +23,9 @@ IMPLEMENT_CLASS(KtEquipItemWnd)
 namespace {
 KConsoleWnd* Console() { return KModule().Console; }
 enum : INT { SOUND_Pickup = 3 };
+enum : INT { DIALOG_Drop = 4, DIALOG_GivePet = 54, MSG_DropAmount = 71, MSG_Drop = 400, MSG_GivePet = 575 };
+// The drag state an equipped item starts.
+enum : INT { DRAG_Equipped = 1 };
 
 struct Cell {
     INT X, Y;
@@ -175,14 +183,47 @@ INT KtEquipItemWnd::OnPaint(KtGDevice* device) {
 }
 
 INT KtEquipItemWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
-    m_nHoverPosition = GetSlotAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    guard(KtEquipItemWnd::OnMouseMove);
+    const INT x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    m_nHoverPosition = GetSlotAt(x, y);
     if (!IsFocused()) return 1;
-    if (m_bPressPending && m_nPressedPosition >= 0 && m_nPressedPosition <= HiddenPosition)
+    const UBOOL pressed = m_nPressedPosition >= 0 && m_nPressedPosition <= HiddenPosition;
+    if (m_bPressPending && pressed)
         if (KtItem* item = GetItemAt(m_nPressedItem)) {
             SetQxCursor(4, item->GetIconTexture(), nullptr);
             LockQxCursor();
         }
+    if (KtInventoryWnd* inventory = Cast<KtInventoryWnd>(GetParentWnd())) inventory->TrackDropButtons(x, y);
+    KConsoleWnd* console = Console();
+    if (IsLButtonDown() && console && console->GetDragDropState(nullptr, nullptr) == KConsoleServices::DDS_None && pressed)
+        if (KtItem* item = GetItemAt(FindItemAt(m_nPressedPosition))) {
+            KtCopyItemText(item->DragSrcName, *GetWindowName());
+            console->SetDragDropState(DRAG_Equipped, item, item->GetIconTexture(), this);
+        }
     return KtWnd::OnMouseMove(wParam, lParam);
+    unguard;
+}
+
+INT KtEquipItemWnd::OnPostPaint(KtGDevice* device) {
+    guard(KtEquipItemWnd::OnPostPaint);
+    if (!device || m_nHoverPosition < 0 || m_nHoverPosition >= CellCount) return 0;
+    KtItem* item = GetItemAt(FindItemAt(m_nHoverPosition));
+    if (!item) return 0;
+    KConsoleWnd* console = Console();
+    if (KtTooltipManager* manager = console ? console->GetTooltipManager() : nullptr) manager->MakeTooltipInfo(item, u"Inventory", nullptr);
+    if (KtTooltip* tooltip = GetTooltip()) {
+        const INT p = m_nHoverPosition, column = p % 5, s = m_nIconSize;
+        const INT x = column == 3 ? s * 3 + 34 : column == 4 ? s * 4 + 41 : (s + 7) * column + 7;
+        const INT y = (s + 6) * (p / 5) + 11;
+        device->SetOrigin(m_rect.X(), m_rect.Y());
+        device->SetClip(m_rect.X(), m_rect.Y(), m_rect.width, m_rect.height);
+        if (item->IsSelected()) tooltip->DrawTooltip(device, item->GetTooltipInfo(), x, y, m_rect);
+        else tooltip->DrawSimpleTooltip(device, item->GetTooltipInfo(), x, y, m_rect);
+        device->EndPaint();
+        device->SetOrigin(0, 0);
+    }
+    return 0;
+    unguard;
 }
 
 INT KtEquipItemWnd::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
@@ -207,10 +248,20 @@ INT KtEquipItemWnd::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
     KtWnd::OnLButtonUp(wParam, lParam);
     KtItem* item = (m_nPressedPosition >= 0 && m_nPressedPosition <= HiddenPosition) ? GetItemAt(FindItemAt(m_nPressedPosition)) : nullptr;
     if (!item || !m_bPressPending) return 1;
-    KtWndHandle* handle = FindKWindow(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    const INT x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    KtWndHandle* handle = FindKWindow(x, y);
     KtWnd* under = handle ? handle->window : nullptr;
     KConsoleWnd* console = Console();
-    if (Cast<KtInvenItemWnd>(under)) {
+    if (!under) {
+        // The game world: dropped, unless a creature is under the pointer.
+        if (console && !console->GetTargetedActor(1)) {
+            const UBOOL amount = item->ItemNum >= 2;
+            KtDialogBoxInfo info = KtInventoryWnd::ItemDialog(DIALOG_Drop, amount ? MSG_DropAmount : MSG_Drop, GetHandle(), *item, amount);
+            info.SetMessageParams(item->GetName(), nullptr, nullptr);
+            KtInventoryWnd::SetDropLocation(info);
+            console->ShowDialogBox(info);
+        }
+    } else if (Cast<KtInvenItemWnd>(under)) {
         // An equipped arrow stays where it is.
         if (!item->Arrow) Unequip(item);
         ClearSelection();
@@ -221,6 +272,21 @@ INT KtEquipItemWnd::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
         console->RequestShortCutReg(stack);
         ClearSelection();
         m_nPressedPosition = -1;
+    } else if (Cast<KtItemWnd>(under) && under->GetWindowName() == FString(u"PetInvenWnd")) {
+        if (item->ItemNum >= 2) {
+            if (console) {
+                KtDialogBoxInfo info = KtInventoryWnd::ItemDialog(DIALOG_GivePet, MSG_GivePet, GetHandle(), *item, 1);
+                info.SetMessageParams(item->GetName(), nullptr, nullptr);
+                console->ShowDialogBox(info);
+            }
+        } else if (console) {
+            QxParamStack stack;
+            for (INT v : {item->ServerID, 1}) stack.PushBack(v);
+            console->RequestGiveItemToPet(stack);
+        }
+    } else if (KtInventoryWnd* inventory = Cast<KtButton>(under) ? Cast<KtInventoryWnd>(under->GetParentWnd()) : nullptr) {
+        inventory->ResetDropButtons();
+        inventory->DropOnButton(*item, x, y, GetHandle());
     }
     m_bPressPending = 0;
     return 1;

@@ -22,6 +22,8 @@ public:
     INT OnDestroy() override;
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
+    // The hovered position's item tooltip, source "Inventory".
+    INT OnPostPaint(KtGDevice* device) override;
     INT OnMouseMove(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonUp(WPARAM wParam, LPARAM lParam) override;

@@ -2,11 +2,14 @@
 
 #include "AActor.h"
 #include "KConsoleWnd.h"
+#include "FQxGameData.h"
 #include "KModuleState.h"
+#include "KtButton.h"
 #include "KtDataManager.h"
 #include "KtDialogBoxInfo.h"
 #include "KtEquipItemWnd.h"
 #include "KtGDevice.h"
+#include "KtInventoryWnd.h"
 #include "KtItem.h"
 #include "KtShortcutItemWnd.h"
 #include "KtWndHandle.h"
@@ -18,6 +21,7 @@ IMPLEMENT_CLASS(KtInvenItemWnd)
 namespace {
 KConsoleWnd* Console() { return KModule().Console; }
 enum : INT { PendingTarget = 6 };
+enum : INT { DIALOG_Drop = 4, DIALOG_GivePet = 54, MSG_DropAmount = 71, MSG_GivePet = 72, MSG_Drop = 400, MSG_DropWhole = 651 };
 
 // A pawn that waits for a skill's target takes the click as the end of that wait.
 UBOOL EndsSkillTargeting() {
@@ -89,11 +93,28 @@ INT KtInvenItemWnd::OnPaint(KtGDevice* device) {
 INT KtInvenItemWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     const INT x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
     SetHoverIndex(GetIndexAt(x, y, 1, 1));
-    if (IsFocused() && IsMouseDown() && GetItemAt(GetSelectedIndex())) {
+    if (!IsFocused()) return 1;
+    if (IsMouseDown() && GetItemAt(GetSelectedIndex())) {
         SetQxCursor(4, GetItemAt(GetSelectedIndex())->GetIconTexture(), nullptr);
         LockQxCursor();
     }
+    if (KtInventoryWnd* inventory = Cast<KtInventoryWnd>(GetParentWnd())) inventory->TrackDropButtons(x, y);
     return 1;
+}
+
+void KtInvenItemWnd::DropIntoWorld(KtItem& item) {
+    KConsoleWnd* console = Console();
+    if (!console || console->GetTargetedActor(1)) return;
+    const GameDataItemRecord* record = GQxGameData ? GQxGameData->GetItemRecord(item.ClassID) : nullptr;
+    const UBOOL whole = record && record->Kind == GameDataItemRecord::KIND_Other && record->SubType == 8;
+    const UBOOL amount = !whole && item.ItemNum >= 2;
+    KtDialogBoxInfo info =
+        KtInventoryWnd::ItemDialog(DIALOG_Drop, whole ? MSG_DropWhole : amount ? MSG_DropAmount : MSG_Drop, GetHandle(), item, amount);
+    info.SetMessageParams(item.GetName(), nullptr, nullptr);
+    KtInventoryWnd::SetDropLocation(info);
+    // The plain drop goes through the grid, which then knows it has an item dialog open.
+    if (whole || amount) console->ShowDialogBox(info);
+    else PopItemDlg(info);
 }
 
 void KtInvenItemWnd::UseItemAt(LPARAM lParam) {
@@ -170,7 +191,9 @@ INT KtInvenItemWnd::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
     KConsoleWnd* console = Console();
     KtWndHandle* handle = FindKWindow(x, y);
     KtWnd* under = handle ? handle->window : nullptr;
-    if (Cast<KtEquipItemWnd>(under)) {
+    if (!under) {
+        DropIntoWorld(*item);
+    } else if (Cast<KtEquipItemWnd>(under)) {
         // Dropped on the equipment: worn, unless it is of a kind that cannot be.
         if (item->ItemType != 5 && console) console->RequestUseItem(item->ServerID);
         ClearSelect();
@@ -181,6 +204,21 @@ INT KtInvenItemWnd::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
         console->RequestShortCutReg(stack);
         ClearSelect();
         SetSelectedIndex(-1);
+    } else if (Cast<KtItemWnd>(under) && under->GetWindowName() == FString(u"PetInvenWnd")) {
+        if (!item->HasItemCount() || item->ItemNum < 2) {
+            if (console) {
+                QxParamStack stack;
+                for (INT v : {item->ServerID, 1}) stack.PushBack(v);
+                console->RequestGiveItemToPet(stack);
+            }
+        } else if (console) {
+            KtDialogBoxInfo info = KtInventoryWnd::ItemDialog(DIALOG_GivePet, MSG_GivePet, GetHandle(), *item, 1);
+            info.SetMessageParams(item->GetName(), nullptr, nullptr);
+            console->ShowDialogBox(info);
+        }
+    } else if (KtInventoryWnd* inventory = Cast<KtButton>(under) ? Cast<KtInventoryWnd>(under->GetParentWnd()) : nullptr) {
+        inventory->ResetDropButtons();
+        inventory->DropOnButton(*item, x, y, GetHandle());
     }
     return done();
     unguard;

@@ -34,6 +34,9 @@ public:
 private:
     // Uses the item at the point: the recipe or confirmation dialog, else the use request.
     void UseItemAt(LPARAM lParam);
+    // Released over the game world: nothing while a creature is under the pointer, else the drop
+    // dialog (all of an item that drops whole, an amount of a counted one, else the plain drop).
+    void DropIntoWorld(KtItem& item);
     INT m_bDoubleClick = 0;
     INT m_nItemLimit = 0;
     UTexture* m_pOutlineDown = nullptr;

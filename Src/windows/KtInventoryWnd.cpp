@@ -1,16 +1,24 @@
 #include "KtInventoryWnd.h"
 
-#include "AdoptChildWindow.h"
 #include "KConsoleServices.h"
 #include "KModuleState.h"
+#include "FQxGameData.h"
+#include "KConsoleWnd.h"
 #include "KWndUtil.h"
+#include "UEngine.h"
 #include "KtButton.h"
+#include "KtChild.h"
 #include "KtEquipItemWnd.h"
 #include "KtFrameCtrl.h"
 #include "KtGDevice.h"
+#include "KtIcon.h"
 #include "KtInvenItemWnd.h"
 #include "KtInvenWeightWnd.h"
+#include "ItemPacketData.h"
+#include "KtDataManager.h"
+#include "KtInventoryManager.h"
 #include "KtInventoryOrderFile.h"
+#include "KtItemInfo.h"
 #include "KtItem.h"
 #include "KtSize.h"
 #include "KtTabControl.h"
@@ -18,14 +26,15 @@
 #include "UMaterial.h"
 #include "User.h"
 
-#include <functional>
+#include <utility>
 
 IMPLEMENT_CLASS(KtInventoryWnd)
 
 namespace {
 enum : DWORD { StyleTooltip = KWS_VISIBLE | KWS_TOOLTIP };
-enum : INT { SYS_FirstTab = 2, SYS_SecondTab = 118, SYS_Trash = 890, SYS_Crystallize = 891 };
+enum : INT { SYS_FirstTab = 2, SYS_SecondTab = 118, SYS_Trash = 890, SYS_Crystallize = 891, SYS_MinimisedTitle = 195 };
 enum : DWORD { CountColour = 0xFFB09B79 };
+enum : INT { DIALOG_Destroy = 5, DIALOG_Crystallize = 6, MSG_DestroyAmount = 73, MSG_Destroy = 74, MSG_Crystallize = 336 };
 
 const User* Player() {
     KConsoleServices* console = KConsoleServices::Get();
@@ -50,59 +59,33 @@ INT KtInventoryWnd::OnCreate() {
 }
 
 void KtInventoryWnd::MakeChildren() {
-    // The children in the order they are made: each row makes, places and registers one.
-    struct Child {
-        std::function<KtWnd*()> Make;
-        INT X, Y, W, H;
-        DWORD Style;
-        std::function<void(KtWnd*)> Keep;
+    using W = KtInventoryWnd;
+    const INT cx = m_CrystallizeRect.X(), cy = m_CrystallizeRect.Y(), tx = m_TrashRect.X(), ty = m_TrashRect.Y();
+    const KtChildRow children[] = {
+        // kind                               id            x    y    w      h    textures                                                                            caption                keep                        values
+        {KtChildWith<KtFrameCtrl, 3>,         TitleFrameID, 0,   0,   Width, 20,  {},                                                                                 KtChildRow::NoCaption, KtKeep<&W::m_pTitle>,       {1, 0, 0}},
+        {KtChildWith<KtEquipItemWnd, 1>,      0,            8,   31,  240,   122, {},                                                                                 KtChildRow::NoCaption, KtKeep<&W::m_pEquip>,       {32}, KtChildRow::NoEvent, StyleTooltip},
+        {KtChildWith<KtInvenItemWnd, 5>,      0,            9,   189, 236,   139, {},                                                                                 KtChildRow::NoCaption, KtKeep<&W::m_pFirstGrid>,   {6, 4, 32, 5, 3}, KtChildRow::NoEvent, StyleTooltip},
+        {KtChildWith<KtInvenItemWnd, 5>,      0,            9,   189, 236,   139, {},                                                                                 KtChildRow::NoCaption, KtKeep<&W::m_pSecondGrid>,  {6, 4, 32, 5, 3}, KtChildRow::NoEvent, StyleTooltip},
+        {KtChildWith<KtTabControl>,           TabControlID, 12,  159, 189,   23,  {},                                                                                 KtChildRow::NoCaption, KtKeep<&W::m_pTab>},
+        {KtChildWith<KtInvenWeightWnd>,       0,            117, 372, 85,    12,  {},                                                                                 KtChildRow::NoCaption, KtKeep<&W::m_pWeightBar>,   {}, KtChildRow::NoEvent, StyleTooltip},
+        {KtChild::Button,                     0,            cx,  cy,  34,    34,  {u"QxUI_Tz3.InventoryWnd.Inventory_recipe", u"QxUI_Tz3.InventoryWnd.Inventory_recipe"}, KtChildRow::NoCaption, KtKeep<&W::m_pCrystallizeButton>, {}, KtChildRow::NoEvent, StyleTooltip},
+        {KtChild::Button,                     0,            tx,  ty,  34,    34,  {u"QxUI_Tz3.InventoryWnd.Inventory_trash", u"QxUI_Tz3.InventoryWnd.Inventory_trash"},   KtChildRow::NoCaption, KtKeep<&W::m_pTrashButton>, {}, KtChildRow::NoEvent, StyleTooltip},
+        {KtChildWith<KtTextBox>,              0,            115, 356, 84,    17,  {},                                                                                 KtChildRow::NoCaption, KtKeep<&W::m_pAdenaBox>,    {}, KtChildRow::NoEvent, StyleTooltip},
     };
-    const Child children[] = {
-        {[] { return KtFrameCtrl::Make(1, 0, 0); }, 0, 0, Width, 20, KWS_VISIBLE,
-         [this](KtWnd* w) {
-             m_pTitle = static_cast<KtFrameCtrl*>(w);
-             m_pTitle->SetControlID(TitleFrameID);
-         }},
-        {[] { return ConstructObjectWith<KtEquipItemWnd>(32); }, 8, 31, 240, 122, StyleTooltip,
-         [this](KtWnd* w) { m_pEquip = static_cast<KtEquipItemWnd*>(w); }},
-        {[] { return ConstructObjectWith<KtInvenItemWnd>(6, 4, 32, 5, 3); }, 9, 189, 236, 139, StyleTooltip,
-         [this](KtWnd* w) { m_pFirstGrid = static_cast<KtInvenItemWnd*>(w); }},
-        {[] { return ConstructObjectWith<KtInvenItemWnd>(6, 4, 32, 5, 3); }, 9, 189, 236, 139, StyleTooltip,
-         [this](KtWnd* w) { m_pSecondGrid = static_cast<KtInvenItemWnd*>(w); }},
-        {[] { return ConstructObject<KtTabControl>(); }, 12, 159, 189, 23, KWS_VISIBLE,
-         [this](KtWnd* w) {
-             m_pTab = static_cast<KtTabControl*>(w);
-             m_pTab->SetControlID(TabControlID);
-         }},
-        {[] { return ConstructObject<KtInvenWeightWnd>(); }, 117, 372, 85, 12, StyleTooltip,
-         [this](KtWnd* w) { m_pWeightBar = static_cast<KtInvenWeightWnd*>(w); }},
-        {[] { return KtButton::Make(u"QxUI_Tz3.InventoryWnd.Inventory_recipe", u"QxUI_Tz3.InventoryWnd.Inventory_recipe", 0); },
-         m_CrystallizeRect.X(), m_CrystallizeRect.Y(), 34, 34, StyleTooltip,
-         [this](KtWnd* w) {
-             m_pCrystallizeButton = static_cast<KtButton*>(w);
-             w->SetTooltipText(SYS_Crystallize);
-         }},
-        {[] { return KtButton::Make(u"QxUI_Tz3.InventoryWnd.Inventory_trash", u"QxUI_Tz3.InventoryWnd.Inventory_trash", 0); },
-         m_TrashRect.X(), m_TrashRect.Y(), 34, 34, StyleTooltip,
-         [this](KtWnd* w) {
-             m_pTrashButton = static_cast<KtButton*>(w);
-             w->HideWindow();
-             w->SetTooltipText(SYS_Trash);
-         }},
-        {[] { return ConstructObject<KtTextBox>(); }, 115, 356, 84, 17, StyleTooltip,
-         [this](KtWnd* w) {
-             m_pAdenaBox = static_cast<KtTextBox*>(w);
-             m_pAdenaBox->SetAlign(3);
-         }},
-    };
-    for (const Child& c : children)
-        if (KtWnd* made = AdoptChildWindow(this, c.Make(), c.X, c.Y, c.W, c.H, c.Style)) c.Keep(made);
+    KtMakeChildren(*this, children);
     if (m_pTab) {
         m_pTab->AddTabControl(SYS_FirstTab, m_pFirstGrid, 94, 23, u"QxUI_Tz3.InventoryWnd.Inventory_tab2",
                               u"QxUI_Tz3.InventoryWnd.Inventory_tab1", 1, -1, 0, 0);
         m_pTab->AddTabControl(SYS_SecondTab, m_pSecondGrid, 94, 23, u"QxUI_Tz3.InventoryWnd.Inventory_tab2",
                               u"QxUI_Tz3.InventoryWnd.Inventory_tab1", 1, -1, 0, 0);
     }
+    if (m_pCrystallizeButton) m_pCrystallizeButton->SetTooltipText(SYS_Crystallize);
+    if (m_pTrashButton) {
+        m_pTrashButton->HideWindow();
+        m_pTrashButton->SetTooltipText(SYS_Trash);
+    }
+    if (m_pAdenaBox) m_pAdenaBox->SetAlign(3);
 }
 
 INT KtInventoryWnd::OnDestroy() {
@@ -119,12 +102,30 @@ INT KtInventoryWnd::OnDestroy() {
 
 void KtInventoryWnd::ShowWindow() {
     KtWnd::ShowWindow();
+    // Only the selected tab's grid shows.
+    if (m_pTab) m_pTab->RefreshTabWindows();
+    // Shown again from its minimised form: the window takes the icon's place and the icon goes.
+    if (KtWnd* icon = TakeIconPlace()) icon->HideWindow();
     const User* player = Player();
     if (m_pCrystallizeButton) {
         if (player && player->CrystallizeAbility) m_pCrystallizeButton->ShowWindow();
         else m_pCrystallizeButton->HideWindow();
     }
     LoadInventoryOrder();
+}
+
+void KtInventoryWnd::MinimizeWindow() {
+    guard(KtInventoryWnd::MinimizeWindow);
+    KtWnd* icon = UObject::IsValidObject(GetIcon()) ? GetIcon() : nullptr;
+    if (KtIcon* look = Cast<KtIcon>(icon)) look->SetIconEnable(u"QxUI_Tz3.MenuIcon.Menuicon2", SYS_MinimisedTitle, 0);
+    if (m_rect.position.x < 0 && icon) icon->MoveWindowEX(-m_rect.position.x, 0);
+    // Unlike the base's, no sound.
+    HideWindow();
+    if (icon) {
+        icon->ShowWindow();
+        icon->SetFocus();
+    }
+    unguard;
 }
 
 void KtInventoryWnd::HideWindow() {
@@ -141,6 +142,100 @@ void KtInventoryWnd::Clear() {
 UBOOL KtInventoryWnd::IsOn(const KtRect& button, const KtRect& window, INT x, INT y) {
     const INT dx = x - (button.X() + window.X()), dy = y - (button.Y() + window.Y());
     return dx >= 0 && dx <= appTrunc(button.width) && dy >= 0 && dy <= appTrunc(button.height);
+}
+
+void KtInventoryWnd::AddServerItem(const ItemPacketData& record) {
+    guard(KtInventoryWnd::AddServerItem);
+    KtItemInfo info;
+    KtDataManager::PetInventoryInfo2ItemInfo(record, info);
+    switch (KtInventoryManager::ListOf(record)) {
+    case KtInventoryManager::LIST_Equip:
+        if (m_pEquip) m_pEquip->AddItem(info);
+        break;
+    default:
+        if (KtInvenItemWnd* grid = KtInventoryManager::ListOf(record) == KtInventoryManager::LIST_Quest ? m_pSecondGrid : m_pFirstGrid) {
+            grid->SetItemLimit(grid->GetItemNum() + 1);
+            grid->AddItem(info);
+        }
+        break;
+    }
+    unguard;
+}
+
+void KtInventoryWnd::Refill(const KtInventoryManager& items) {
+    guard(KtInventoryWnd::Refill);
+    Clear();
+    for (INT kind = 0; kind < KtInventoryManager::ListCount; ++kind)
+        if (const KtInventoryManager::FItemList* list = items.GetItemList(kind))
+            for (const ItemPacketData* record : *list)
+                if (record) AddServerItem(*record);
+    unguard;
+}
+
+KtDialogBoxInfo KtInventoryWnd::ItemDialog(INT id, INT message, KtWndHandle* owner, const KtItem& item, UBOOL amount) {
+    KtDialogBoxInfo info;
+    info.Kind = id;
+    info.FirstBox = 1;
+    info.Owner = owner;
+    info.SetSystemMessage(message);
+    info.SetReserved(item.ServerID, -1, -1);
+    if (amount) {
+        info.EditShown = 1;
+        info.ItemClassID = item.ClassID;
+        info.AllAmount = item.ItemNum;
+    }
+    return info;
+}
+
+void KtInventoryWnd::SetDropLocation(KtDialogBoxInfo& info) {
+    if (const UEngine* engine = KConsoleWnd::ModuleEngine()) {
+        info.Location.x = engine->ItemDropLocation[0];
+        info.Location.y = engine->ItemDropLocation[1];
+        info.Location.z = engine->ItemDropLocation[2];
+    }
+}
+
+void KtInventoryWnd::TrackDropButtons(INT x, INT y) {
+    m_bOverTrash = IsOnTrashButton(x, y) ? 1 : 0;
+    m_bOverCrystallize = IsOnCrystallizeButton(x, y) ? 1 : 0;
+    const TCHAR* trash = m_bOverTrash ? u"QxUI_Tz3.InventoryWnd.Inventory_trash_drag" : u"QxUI_Tz3.InventoryWnd.Inventory_trash";
+    const TCHAR* recipe = m_bOverCrystallize ? u"QxUI_Tz3.InventoryWnd.Inventory_recipe_drag" : u"QxUI_Tz3.InventoryWnd.Inventory_recipe";
+    for (auto [button, look] : {std::pair{m_pTrashButton, trash}, std::pair{m_pCrystallizeButton, recipe}})
+        if (button) {
+            button->SetForeground(look);
+            button->SetBackground(look);
+        }
+}
+
+void KtInventoryWnd::ResetDropButtons() {
+    m_bOverTrash = m_bOverCrystallize = 0;
+    for (auto [button, look] : {std::pair{m_pTrashButton, u"QxUI_Tz3.InventoryWnd.Inventory_trash"},
+                                std::pair{m_pCrystallizeButton, u"QxUI_Tz3.InventoryWnd.Inventory_recipe"}})
+        if (button) {
+            button->SetForeground(look);
+            button->SetBackground(look);
+        }
+}
+
+void KtInventoryWnd::DropOnButton(KtItem& item, INT x, INT y, KtWndHandle* owner) {
+    guard(KtInventoryWnd::DropOnButton);
+    KConsoleServices* console = KConsoleServices::Get();
+    if (!console) return;
+    if (IsOnTrashButton(x, y)) {
+        const UBOOL amount = item.ItemNum >= 2;
+        KtDialogBoxInfo info = ItemDialog(DIALOG_Destroy, amount ? MSG_DestroyAmount : MSG_Destroy, owner, item, amount);
+        if (!amount) info.ItemClassID = item.ClassID;
+        info.SetMessageParams(item.GetEnchantedName(), nullptr, nullptr);
+        console->ShowDialogBox(info);
+    } else if (IsOnCrystallizeButton(x, y)) {
+        const User* player = Player();
+        const GameDataItemRecord* record = GQxGameData ? GQxGameData->GetItemRecord(item.ClassID) : nullptr;
+        if (!player || !player->CrystallizeAbility || !record || !record->Crystallizable) return;
+        KtDialogBoxInfo info = ItemDialog(DIALOG_Crystallize, MSG_Crystallize, owner, item, 0);
+        info.SetMessageParams(item.GetEnchantedName(), nullptr, nullptr);
+        console->ShowDialogBox(info);
+    }
+    unguard;
 }
 
 UBOOL KtInventoryWnd::IsOnTrashButton(INT x, INT y) const { return IsOn(m_TrashRect, m_rect, x, y); }

@@ -6,7 +6,12 @@
 
 #include "KtWnd.h"
 
+#include "KtDialogBoxInfo.h"
+
 class KtButton;
+class KtItem;
+class KtInventoryManager;
+struct ItemPacketData;
 class KtEquipItemWnd;
 class KtFrameCtrl;
 class KtInvenItemWnd;
@@ -26,8 +31,15 @@ public:
     INT OnDestroy() override;
     void ShowWindow() override;
     void HideWindow() override;
+    void MinimizeWindow() override;
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
+
+    // The items the server sends: each record goes to the equipment panel (worn), the second grid
+    // (quest items) or the first grid, whose item limit grows with it. Refill empties all three and
+    // takes the records of the inventory's three lists.
+    void AddServerItem(const ItemPacketData& record);
+    void Refill(const KtInventoryManager& items);
 
     // Screen points; both edges belong to the button.
     UBOOL IsOnTrashButton(INT x, INT y) const;
@@ -36,6 +48,23 @@ public:
     void SaveInventoryOrder();
     // Names the order file after the player's character and reads it into the order list.
     void LoadInventoryOrder();
+
+    // The item dialogs of the inventory's grids and equipment panel: the dialog id, the system
+    // message, the owner, reserved values (server id, -1, -1); with the amount field on, the
+    // item's class id and its count as the default amount.
+    static KtDialogBoxInfo ItemDialog(INT id, INT message, KtWndHandle* owner, const KtItem& item, UBOOL amount);
+    // The engine's drop location into a drop dialog.
+    static void SetDropLocation(KtDialogBoxInfo& info);
+    // While an item is dragged: the trash and crystallize flags and looks follow the screen point.
+    void TrackDropButtons(INT x, INT y);
+    // Both flags cleared and the normal looks back.
+    void ResetDropButtons();
+    // An item released over one of the window's buttons (after ResetDropButtons): the destroy
+    // dialog on the trash, the crystallize dialog on the crystallize button for a player who can
+    // and an item that crystallizes, nothing elsewhere.
+    void DropOnButton(KtItem& item, INT x, INT y, KtWndHandle* owner);
+    INT IsOverTrash() const { return m_bOverTrash; }
+    INT IsOverCrystallize() const { return m_bOverCrystallize; }
 
     const TArray<INT>& GetOrderList() const { return m_Order; }
     const FString& GetOrderFileName() const { return m_strOrderFile; }
@@ -47,8 +76,6 @@ public:
     KtTextBox* GetAdenaBox() const { return m_pAdenaBox; }
     const KtRect& GetTrashRect() const { return m_TrashRect; }
     const KtRect& GetCrystallizeRect() const { return m_CrystallizeRect; }
-    void SetOverTrash(INT on) { m_bOverTrash = on; }
-    void SetOverCrystallize(INT on) { m_bOverCrystallize = on; }
 
 private:
     // The children, made in this order from one table.

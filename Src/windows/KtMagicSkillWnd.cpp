@@ -1,9 +1,11 @@
 #include "KtMagicSkillWnd.h"
 
-#include "AdoptChildWindow.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
+#include "KtChildTable.h"
 #include "KtGDevice.h"
+#include "KtItemInfo.h"
+#include "KtSkillItemWnd.h"
 #include "KtSkillWnd.h"
 #include "QxParamStack.h"
 #include "UMaterial.h"
@@ -14,9 +16,13 @@ INT KtMagicSkillWnd::OnCreate() {
     guard(KtMagicSkillWnd::OnCreate);
     KtWnd::OnCreate();
     m_pBackground = KtObject::LoadTexture(u"QxUI_Tz3.SkillWnd.skill_back", 1);
-    m_pContent = AdoptChildWindow(this, ConstructObject<KtSkillWnd>(), 0, 0, appTrunc(m_rect.width), appTrunc(m_rect.height),
-                                  KWS_VISIBLE | KWS_TOOLTIP);
-    if (m_pContent) m_pContent->SetControlID(ContentID);
+    using W = KtMagicSkillWnd;
+    // The content fills the window.
+    const KtChildRow children[] = {
+        {KtChildWith<KtSkillWnd>, ContentID, 0, 0, appTrunc(m_rect.width), appTrunc(m_rect.height), {}, KtChildRow::NoCaption,
+         KtKeep<&W::m_pContent>, {}, KtChildRow::NoEvent, KWS_VISIBLE | KWS_TOOLTIP},
+    };
+    KtMakeChildren(*this, children);
     return 1;
     unguard;
 }
@@ -39,6 +45,10 @@ void KtMagicSkillWnd::ShowWindow() {
 void KtMagicSkillWnd::HideWindow() {
     Clear();
     KtWnd::HideWindow();
+}
+
+void KtMagicSkillWnd::AddSkill(KtItemInfo& skill) {
+    if (KtSkillItemWnd* grid = m_pContent ? m_pContent->GetGrid(skill.ItemType != 0) : nullptr) grid->AddItem(skill);
 }
 
 void KtMagicSkillWnd::Clear() {

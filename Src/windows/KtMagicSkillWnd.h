@@ -5,6 +5,7 @@
 #include "KtWnd.h"
 
 class KtSkillWnd;
+struct KtItemInfo;
 class UTexture;
 
 class KWINDOW_API KtMagicSkillWnd : public KtWnd {
@@ -18,6 +19,10 @@ public:
     void HideWindow() override;
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
+
+    // A skill of the server's list: an active skill (item type 0) to the first grid, any other
+    // to the second.
+    void AddSkill(KtItemInfo& skill);
 
     KtSkillWnd* GetContent() const { return m_pContent; }
 

@@ -1,11 +1,16 @@
 #include "KtSkillItemWnd.h"
 
 #include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
+#include "KtCoolTimeIcon.h"
+#include "KtCooltimeManager.h"
 #include "KtGDevice.h"
 #include "KtItem.h"
 #include "KtItemInfo.h"
 #include "KtShortcutItemWnd.h"
+#include "KtTooltip.h"
+#include "KtTooltipManager.h"
 #include "KtWndHandle.h"
 #include "QxParamStack.h"
 #include "UMaterial.h"
@@ -14,6 +19,7 @@ IMPLEMENT_CLASS(KtSkillItemWnd)
 
 namespace {
 KConsoleWnd* Console() { return KModule().Console; }
+enum : INT { SOUND_CoolTimeEnd = 9 };
 
 void LoadLooks(UTexture*& outline, UTexture*& pressed, UTexture*& toggle, UTexture*& lock, const TCHAR* outlineName,
                const TCHAR* pressedName) {
@@ -36,9 +42,53 @@ KtSkillItemWnd::KtSkillItemWnd(INT columns, INT rows, INT iconSize, INT gapX, IN
 
 INT KtSkillItemWnd::AddItem(KtItemInfo& info) {
     info.LoadIconTex(1);
+    m_CoolTimes.AddItem(new KtCoolTimeIcon);
+    m_TakenStarts.AddItem(-1.0);
+    // Known to the console's cool times, so that a cool time the server starts for it reaches
+    // this grid.
+    if (KtCooltimeManager* manager = KConsoleServices::ModuleCooltimeManager())
+        manager->CoolTimeAddItem(info.ClassID, KtCooltimeManager::TYPE_Skill, info.ReuseDelayShareGroupID);
     KtItemWnd::AddItem(ConstructObjectWith<KtItem>(info));
     UpdateScrollBar();
     return 1;
+}
+
+void KtSkillItemWnd::DeleteCoolTimes() {
+    for (KtCoolTimeIcon* icon : m_CoolTimes) delete icon;
+    m_CoolTimes.Empty();
+    m_TakenStarts.Empty();
+}
+
+INT KtSkillItemWnd::OnDestroy() {
+    DeleteCoolTimes();
+    return KtItemWnd::OnDestroy();
+}
+
+void KtSkillItemWnd::Clear() {
+    DeleteCoolTimes();
+    KtItemWnd::Clear();
+}
+
+void KtSkillItemWnd::DrawSkillCoolTime(KtGDevice* device, INT index, const KtItem& item, INT x, INT y) {
+    KtCoolTimeIcon* icon = GetCoolTimeIcon(index);
+    if (!icon || index >= m_TakenStarts.Num()) return;
+    KtCooltimeManager* manager = KConsoleServices::ModuleCooltimeManager();
+    KtCoolTimeIcon* shared = nullptr;
+    if (manager && manager->CoolTimeFindItem(item.ClassID, KtCooltimeManager::TYPE_Skill, &shared) && shared &&
+        !shared->IsCoolTimeEnd() && shared->GetStartTime() != m_TakenStarts(index)) {
+        icon->StartCoolTime(shared);
+        m_TakenStarts(index) = shared->GetStartTime();
+    }
+    const INT w = GetCellWidth(), h = GetCellHeight();
+    if (icon->IsEndEffect()) {
+        if (UTexture* end = icon->GetEndEffectMaterial()) device->DrawTextureColor(x, y, w, h, 0, 0, end->USize, end->VSize, end, 0xFF008080);
+        if (icon->GetEndSound()) {
+            if (KConsoleWnd* console = Console()) console->PlayInterfaceSound(SOUND_CoolTimeEnd);
+            icon->ClearEndSound();
+        }
+    }
+    if (!icon->IsCoolTimeEnd())
+        if (UTexture* rotation = icon->GetCoolTimeMaterial()) device->DrawTextureRect(x, y, w, h, rotation, 1, 255);
 }
 
 INT KtSkillItemWnd::OnPaint(KtGDevice* device) {
@@ -59,11 +109,31 @@ INT KtSkillItemWnd::OnPaint(KtGDevice* device) {
         }
         if (m_pToggle && console && KConsoleWnd::IsToggleSkill(item->ClassID, item->Level) && console->IsToggleOn(item->ClassID))
             device->DrawTextureRect(x, y, 32, 32, m_pToggle, 1, 255);
+        DrawSkillCoolTime(device, i, *item, x, y);
         if (item->Lock && m_pLock) device->DrawTextureRect(x, y, 32, 32, m_pLock, 1, 255);
     });
     device->EndPaint();
     device->SetOrigin(0, 0);
     return 1;
+    unguard;
+}
+
+INT KtSkillItemWnd::OnPostPaint(KtGDevice* device) {
+    guard(KtSkillItemWnd::OnPostPaint);
+    const INT hover = GetHoverIndex();
+    KtItem* item = GetItemAt(hover);
+    if (!device || !item) return 0;
+    KConsoleWnd* console = Console();
+    if (KtTooltipManager* manager = console ? console->GetTooltipManager() : nullptr) manager->MakeTooltipInfo(item, m_strTooltipType, nullptr);
+    if (KtTooltip* tooltip = GetTooltip()) {
+        const INT r = hover - GetFirstRow() * GetCol();
+        device->SetOrigin(m_rect.X(), m_rect.Y());
+        device->SetClip(m_rect.X(), m_rect.Y(), m_rect.width, m_rect.height);
+        tooltip->DrawTooltip(device, item->GetTooltipInfo(), (GetCellWidth() + 5) * (r % GetCol()), (GetCellHeight() + 3) * (r / GetCol()), m_rect);
+        device->EndPaint();
+        device->SetOrigin(0, 0);
+    }
+    return 0;
     unguard;
 }
 

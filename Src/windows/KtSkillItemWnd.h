@@ -5,13 +5,19 @@
 
 #include "KtItemWnd.h"
 
+class KtCoolTimeIcon;
+
 class KWINDOW_API KtSkillItemWnd : public KtItemWnd {
     DECLARE_CLASS(KtSkillItemWnd, KtItemWnd, 0, KWindow)
 public:
     KtSkillItemWnd();
     KtSkillItemWnd(INT columns, INT rows, INT iconSize, INT gapX, INT gapY);
 
+    INT OnDestroy() override;
+    void Clear() override;
     INT OnPaint(KtGDevice* device) override;
+    // The hovered skill's tooltip.
+    INT OnPostPaint(KtGDevice* device) override;
     INT OnMouseMove(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonUp(WPARAM wParam, LPARAM lParam) override;
@@ -20,6 +26,8 @@ public:
     // The index under a screen point (the far edges belong to the last cell), or -1.
     INT GetIndexAt(INT x, INT y) const { return KtItemWnd::GetIndexAt(x, y, 0, 0); }
     INT IsPressedLook() const { return m_bPressedLook; }
+    // The cool-time icon of the skill at that index (the grid owns one per skill), or null.
+    KtCoolTimeIcon* GetCoolTimeIcon(INT index) const { return index >= 0 && index < m_CoolTimes.Num() ? m_CoolTimes(index) : nullptr; }
 
 private:
     UTexture* m_pOutline = nullptr;
@@ -27,4 +35,12 @@ private:
     UTexture* m_pToggle = nullptr;
     UTexture* m_pLock = nullptr;
     INT m_bPressedLook = 0;
+    // Parallel to the items: each skill's cool-time icon, and the start of the shared cool time it
+    // last took over from the console's cool times (so one cool time is shown once).
+    TArray<KtCoolTimeIcon*> m_CoolTimes;
+    TArray<DOUBLE> m_TakenStarts;
+    // Takes a newly started cool time of the skill over from the console's cool times, then
+    // draws the icon's end effect (with its sound, once) or its rotation over the cell.
+    void DrawSkillCoolTime(KtGDevice* device, INT index, const KtItem& item, INT x, INT y);
+    void DeleteCoolTimes();
 };

@@ -10,6 +10,8 @@
 #include "KtItem.h"
 #include "KtItemInfo.h"
 #include "KtProbeWnd.h"
+#include "KtTooltipManager.h"
+#include "TestScript.h"
 #include "KtVirtualWndMain.h"
 
 #include <cctype>
@@ -141,6 +143,43 @@ TEST_F(EquipItemWndTest, ADragFromTheGridOntoThePanelWearsTheItem) {
         EXPECT_EQ(SentNamed("RequestUseItem"), c.Sent) << c.Cell;
         EXPECT_EQ(grid->GetSelectedIndex(), -1);
     }
+}
+
+TEST_F(EquipItemWndTest, ASpansTooltipShowsOverItsFirstCellOnlyAndADragStartsFromIt) {
+    KtEquipItemWnd* equip = MakeInventory()->GetEquipWnd();
+    KtItemInfo pike = Item(2, 0x4000, u"Icons.Pike", u"Icons.PikeB");
+    KtCopyItemText(pike.Name, u"Ash Pike");
+    equip->AddItem(pike);
+    KtItem* item = equip->GetItemAt(0);
+    Listen({KtTooltipManager::EventTooltip});
+    KtGDevice* device = Console->GetWndMain()->GetGDevice();
+    device->SetCanvas(World->Canvas);
+    // Position 5 is the span's first cell, 7 its second: the tooltip is asked for over 5 only.
+    struct Case {
+        INT X, Y;
+        bool Tooltip;
+    } cases[] = {{85, 45, false}, {7, 45, true}};
+    for (const Case& c : cases) {
+        UTestScript::Reset();
+        equip->OnMouseMove(0, At(c.X, c.Y));
+        equip->OnPostPaint(device);
+        const std::vector<std::string> asked = Events(KtTooltipManager::EventTooltip);
+        ASSERT_EQ(asked.size(), c.Tooltip ? 1u : 0u) << c.X;
+        if (c.Tooltip) EXPECT_NE(asked[0].find("Inventory"), std::string::npos) << asked[0];
+    }
+    device->ReleaseCanvas();
+
+    // Pressed on its first cell, moved with the button down: the drag starts with the item.
+    equip->SetFocus();
+    equip->OnLButtonDown(MK_LBUTTON, At(7, 45));
+    EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), 0);
+    equip->OnMouseMove(MK_LBUTTON, At(30, 60));
+    KtItem* dragged = nullptr;
+    KtWnd* source = nullptr;
+    EXPECT_EQ(Console->GetDragDropState(&dragged, &source), 1);
+    EXPECT_EQ(dragged, item);
+    EXPECT_EQ(source, equip);
+    EXPECT_EQ(FString(item->GetDragSrcName()), equip->GetWindowName());
 }
 
 }  // namespace

@@ -4,14 +4,20 @@
 #include "ConsoleScriptedTest.h"
 
 #include "FFileManager.h"
+#include "ItemPacketData.h"
 #include "KWndUtil.h"
+#include "GameDataBuilder.h"
+#include "FQxGameData.h"
 #include "KtGDevice.h"
+#include "KtIcon.h"
+#include "UMaterial.h"
 #include "KtVirtualWndMain.h"
 #include "KtButton.h"
 #include "KtEquipItemWnd.h"
 #include "KtInvenItemWnd.h"
 #include "KtInvenWeightWnd.h"
 #include "KtInventoryWnd.h"
+#include "KtItem.h"
 #include "KtItemInfo.h"
 #include "KtProbeWnd.h"
 #include "KtTextBox.h"
@@ -141,6 +147,72 @@ TEST_F(InventoryWndTest, TheButtonsCountTheirEdgesAndTheCountTextShowsTheLimit) 
     EXPECT_NE(texts.find("color=FFB09B79"), std::string::npos) << texts;
     EXPECT_EQ(wnd->GetAdenaBox()->GetText(), FString(u"1,234,567"));
     EXPECT_TRUE(wnd->GetTrashButton()->IsShowWindow(0));  // the crystallize ability shows it
+}
+
+TEST_F(InventoryWndTest, MinimisedToItsIconSilentlyAndShownAgainInItsPlaceWithTheSelectedTab) {
+    FGameDataBuilder(*GQxGameData).SystemString(195, u"Bag").SystemString(2, u"Carried").SystemString(118, u"Quest");
+    UTexture* look = UTexture::Declare(u"QxUI_Tz3.MenuIcon.Menuicon2", 32, 32);
+    KtInventoryWnd* wnd = MakeWindow();
+    KtIcon* icon = KtProbeWnd::PlaceTestWnd(ConstructObject<KtIcon>(), "InventoryIcon", 500, 20, 32.f, 32.f, KWS_VISIBLE,
+                                            Console->GetRootWnd());
+    icon->HideWindow();
+    wnd->SetIcon(icon);
+    TakeEngineLines();
+    wnd->MinimizeWindow();
+    EXPECT_FALSE(wnd->IsShowWindow(0));
+    EXPECT_TRUE(icon->IsShowWindow(0));
+    EXPECT_EQ(icon->GetIconTexture(), look);
+    EXPECT_EQ(icon->GetTitle(), FString(u"Bag"));
+    EXPECT_EQ(TakeEngineLines().find("PlaySound"), std::string::npos);
+
+    wnd->ShowWindow();
+    EXPECT_TRUE(wnd->IsShowWindow(0));
+    EXPECT_FALSE(icon->IsShowWindow(0));
+    EXPECT_EQ(wnd->GetRect().X(), 500);
+    EXPECT_EQ(wnd->GetRect().Y(), 20);
+    EXPECT_EQ(appTrunc(wnd->GetRect().width), 256);
+    // The first tab is selected: its grid shows, the second's is hidden.
+    EXPECT_TRUE(wnd->GetGrid(0)->IsShowWindow(0));
+    EXPECT_FALSE(wnd->GetGrid(1)->IsShowWindow(0));
+}
+
+// The server's item packets reach the native window: worn items go to the equipment panel, quest
+// items to the second grid, the rest to the first; a change that takes an item off moves it.
+TEST_F(InventoryWndTest, TheItemPacketsFillThePanelAndBothGrids) {
+    FGameDataBuilder(*GQxGameData).Item(1, u"Wooden Sword").Item(57, u"Coin").Item(9000, u"Old Letter").Item(1060, u"Draught");
+    KtInventoryWnd* wnd = MakeWindow();
+    auto record = [](INT type, INT serverID, INT classID, INT equipped, INT mask = 0) {
+        ItemPacketData item;
+        item.ItemType = (SWORD)type;
+        item.ServerId = serverID;
+        item.ClassId = classID;
+        item.Count = 1;
+        item.Equipped = (SWORD)equipped;
+        item.SlotBitType = mask;
+        return item;
+    };
+    auto contents = [&] {
+        std::vector<INT> out;
+        for (INT i = 0; i < wnd->GetEquipWnd()->GetItemNum(); ++i) out.push_back(wnd->GetEquipWnd()->GetItemAt(i)->ServerID);
+        out.push_back(0);
+        for (INT second : {0, 1}) {
+            for (INT i = 0; i < wnd->GetGrid(second)->GetItemNum(); ++i) out.push_back(wnd->GetGrid(second)->GetItemAt(i)->ServerID);
+            out.push_back(0);
+        }
+        return out;
+    };
+    Fill(wnd->GetGrid(0), {999});  // emptied by the new list
+    Console->ReceiveItemList(0);
+    for (const ItemPacketData& item : {record(0, 501, 1, 1, 0x100), record(4, 502, 57, 0), record(3, 503, 9000, 0), record(2, 504, 1060, 0)})
+        Console->AddInventoryItem(item);
+    EXPECT_EQ(contents(), (std::vector<INT>{501, 0, 502, 504, 0, 503, 0}));
+    Console->UpdateInventoryItem(2, record(0, 501, 1, 0, 0x100));
+    EXPECT_EQ(contents(), (std::vector<INT>{0, 502, 504, 501, 0, 503, 0}));
+    Console->UpdateInventoryItem(3, record(2, 504, 1060, 0));
+    EXPECT_EQ(contents(), (std::vector<INT>{0, 502, 501, 0, 503, 0}));
+    // A window that stands nowhere (destroyed) takes nothing.
+    wnd->GetHandle()->root->UnRegisterKWindow(wnd->GetHandle());
+    Console->AddInventoryItem(record(2, 505, 1060, 0));
 }
 
 }  // namespace

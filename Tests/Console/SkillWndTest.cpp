@@ -3,9 +3,14 @@
 // does nothing on another icon.
 #include "ConsoleScriptedTest.h"
 
+#include "KtCoolTimeIcon.h"
+#include "KtCooltimeManager.h"
 #include "KtGDevice.h"
+#include "KtItem.h"
 #include "KtItemInfo.h"
+#include "QxParamStack.h"
 #include "KtVirtualWndMain.h"
+#include "UMaterial.h"
 #include "KtMagicSkillWnd.h"
 #include "KtProbeWnd.h"
 #include "KtShortcutItemWnd.h"
@@ -141,6 +146,73 @@ TEST_F(SkillWndTest, AGridDrawsOutlinesThePressedLookAndTheLockInOrder) {
                                               "100,100 34x34 qxui.kwindow.icon_click", "138,101 32x32 icons.spark",
                                               "138,101 32x32 default.chatback"};
     EXPECT_EQ(tiles(), pressed);
+}
+
+// A skill's cool time started by the server after the list arrived is taken over by the grid's
+// own icon for the skill: the rotation, then the tinted end effect with one sound, shown once.
+TEST_F(SkillWndTest, AGridShowsASkillsCoolTimeOnceWithItsEndEffect) {
+    for (INT i = 0; i < KtCoolTimeIcon::RotationCount; ++i)
+        UTexture::Declare(*FString::Printf(u"Qx_SkillTime.Rotation_Type.cooltime%d", i), 32, 32);
+    for (INT i = 1; i <= KtCoolTimeIcon::EndCount; ++i)
+        UTexture::Declare(*FString::Printf(u"Qx_SkillTime.CooltimeEnd.CooltimeEnd00%d", i), 32, 32);
+    appSetFakeSeconds(100.0);
+    KtSkillItemWnd* grid = KtProbeWnd::PlaceTestWnd(ConstructObjectWith<KtSkillItemWnd>(6, 1, 32, 5, 3), "Skills", 100, 100,
+                                                    239.f, 40.f, KWS_VISIBLE, Console->GetRootWnd());
+    Fill(grid, {77, 78});
+    ASSERT_NE(grid->GetCoolTimeIcon(1), nullptr);
+    EXPECT_EQ(grid->GetCoolTimeIcon(2), nullptr);
+    auto paint = [&] {
+        KtGDevice* device = Console->GetWndMain()->GetGDevice();
+        device->SetCanvas(World->Canvas);
+        World->Canvas->ClearCalls();
+        grid->OnPaint(device);
+        device->ReleaseCanvas();
+        std::string out;
+        for (const FCanvasCall& call : World->Canvas->Calls) out += call.Describe().ToUtf8() + "\n";
+        return out;
+    };
+    EXPECT_EQ(paint().find("Qx_SkillTime.Rotation"), std::string::npos);
+    Console->GetCooltimeManager()->CoolTimeStart(78, KtCooltimeManager::TYPE_Skill, 60, 15);
+    std::string tiles = paint();
+    // The second cell (x 138) turns; 45 of 60 seconds have passed.
+    EXPECT_NE(tiles.find("138,101 32x32 tex=Qx_SkillTime.Rotation_Type.cooltime270 "), std::string::npos) << tiles;
+    EXPECT_EQ(tiles.find("101,101 32x32 tex=Qx_SkillTime.Rotation"), std::string::npos) << tiles;
+    appSetFakeSeconds(115.3);
+    paint();
+    appSetFakeSeconds(115.35);
+    tiles = paint();
+    EXPECT_NE(tiles.find("tex=Qx_SkillTime.CooltimeEnd.CooltimeEnd001"), std::string::npos) << tiles;
+    EXPECT_NE(tiles.find("color=FF008080"), std::string::npos) << tiles;
+    EXPECT_EQ(TakeEngineLines().find(SoundLine(9)) != std::string::npos, true);
+    // Over: the cool time the grid took is not shown again, and no second sound plays.
+    appSetFakeSeconds(117.0);
+    tiles = paint();
+    EXPECT_EQ(tiles.find("Qx_SkillTime"), std::string::npos) << tiles;
+    EXPECT_EQ(TakeEngineLines().find(SoundLine(9)), std::string::npos);
+}
+
+// The skill list reaches the native window: a new list empties it, an active skill goes to the first
+// grid, a passive one to the second, a skill of level 0 nowhere.
+TEST_F(SkillWndTest, TheSkillListPacketsFillBothGrids) {
+    KtMagicSkillWnd* wnd = MakeWindow();
+    KtSkillWnd* content = wnd->GetContent();
+    ASSERT_NE(content, nullptr);
+    Fill(content->GetGrid(0), {5});
+    Console->OnSkillListBegin();
+    for (std::initializer_list<INT> entry : {std::initializer_list<INT>{0, 3, 56, 0}, {1, 1, 77, 1}, {0, 2, 58, 0}, {0, 0, 59, 0}}) {
+        QxParamStack stack;
+        for (INT v : entry) stack.PushBack(v);
+        Console->SkillListPacket(stack);
+    }
+    auto ids = [&](INT second) {
+        std::vector<INT> out;
+        for (INT i = 0; i < content->GetGrid(second)->GetItemNum(); ++i) out.push_back(content->GetGrid(second)->GetItemAt(i)->ClassID);
+        return out;
+    };
+    EXPECT_EQ(ids(0), (std::vector<INT>{56, 58}));
+    EXPECT_EQ(ids(1), (std::vector<INT>{77}));
+    EXPECT_EQ(content->GetGrid(1)->GetItemAt(0)->Lock, 1);
+    EXPECT_EQ(content->GetGrid(0)->GetItemAt(0)->Level, 3);
 }
 
 }  // namespace

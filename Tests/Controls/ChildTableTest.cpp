@@ -10,6 +10,8 @@
 #include "KtProgressCtrl.h"
 #include "KtPushButton.h"
 #include "KtRouteTable.h"
+#include "KtItemWnd.h"
+#include "KtVirtualWndMain.h"
 #include "UMaterial.h"
 
 #include <string>
@@ -113,6 +115,34 @@ TEST_F(ChildTableTest, ZeroValuesKeepTheClassDefaults) {
     KtProgressCtrl* progress = Cast<KtProgressCtrl>(made[1]);
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->GetTotal(), 1u);  // the bar's own total
+}
+
+// A window class without a kind is made from the row's values; a child the root refuses (its
+// window limit is reached) is deleted again.
+TEST_F(ChildTableTest, AClassIsMadeFromTheRowsValuesAndARefusedChildIsDeleted) {
+    KtVirtualWndMain* root = Cast<KtVirtualWndMain>(Host->GetRoot());
+    ASSERT_NE(root, nullptr);
+    auto grids = [] {
+        INT n = 0;
+        for (TObjectIterator<KtItemWnd> it; it; ++it) ++n;
+        return n;
+    };
+    const INT before = grids();
+    root->SetWindowLimit(root->GetWindowCount() + 1);
+    const KtChildRow rows[] = {
+        {KtChildWith<KtItemWnd, 6>, 7, 1, 2, 150, 70, {}, KtChildRow::NoCaption, nullptr, {4, 2, 0, 32, 5, 3}},
+        {KtChildWith<KtItemWnd, 6>, 8, 1, 80, 150, 70, {}, KtChildRow::NoCaption, nullptr, {4, 2, 0, 32, 5, 3}},
+    };
+    KtMakeChildren(*Host, rows);
+    root->SetWindowLimit(KWND_MAX_WINDOWS);
+    const std::vector<KtWnd*> made = MadeChildren();
+    ASSERT_EQ(made.size(), 1u);
+    KtItemWnd* grid = Cast<KtItemWnd>(made[0]);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetCol(), 4);
+    EXPECT_EQ(grid->GetRow(), 2);
+    EXPECT_EQ(grid->GetGapX(), 5);
+    EXPECT_EQ(grids(), before + 1);  // the refused one is gone
 }
 
 // A routed owner: each handler notes its call and answers what the test set.
