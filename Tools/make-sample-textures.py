@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the sample game folder's textures (the login screen's background, logo, panel, fields
+"""Draws the sample game folder's textures (the native inventory, skill window and weight bar's with --item-windows alone; the login screen's background, logo, panel, fields
 and footer, the game screen's frames, buttons, check boxes, the warning dialog, the system dialog box with its keypad and time bar, two item icons, the edit box frame pieces, the scroll bars' arrows and thumb, the
 drag icon and the three digit textures of the drawing device) and writes them as PNG files under
 Data/Sample/Textures/<Package>/<Group>/<Name>.png, so that the texture "Package.Group.Name" finds
@@ -775,7 +775,69 @@ SEAL_AND_PETITION_TEXTURES = [
 ]
 
 
+def window_icon(rgba, mark):
+    """A 16 x 12 window icon: a coloured plate with a light mark."""
+    img = Image(16, 12)
+    img.rect(1, 1, 15, 11, rgba)
+    img.border(1, (30, 30, 30, 255))
+    img.rect(mark[0], mark[1], mark[2], mark[3], (250, 240, 200, 255))
+    return img
+
+
+def drop_button(rgba, lit):
+    """A 34 x 34 drop target of the inventory (trash, crystallize), brighter while an item is over it."""
+    edge = (250, 230, 140, 255) if lit else (150, 160, 180, 255)
+    img = button(34, 34, rgba, tuple(max(0, c - 50) if i < 3 else c for i, c in enumerate(rgba)), edge)
+    img.rect(11, 11, 23, 23, (230, 230, 230, 255) if lit else (180, 180, 180, 255))
+    return img
+
+
+def class_mark():
+    img = Image(26, 26)
+    for y in range(26):
+        for x in range(26):
+            if abs(x - 12.5) + abs(y - 12.5) <= 11:
+                img.set(x, y, (210, 170, 80, 255))
+    return img
+
+
+# The native inventory, equipment, skill window and weight bar textures.
+ITEM_WINDOW_TEXTURES = [
+    ("QxUI_Tz3.InventoryWnd.Inventory_Back", lambda: panel(256, 381)),
+    ("QxUI_Tz3.InventoryWnd.Inventory_tab1", lambda: button(94, 23, (60, 74, 100, 255), (34, 42, 58, 255), (120, 140, 170, 255))),
+    ("QxUI_Tz3.InventoryWnd.Inventory_tab2", lambda: button(94, 23, (90, 110, 150, 255), (50, 64, 90, 255), (200, 210, 230, 255))),
+    ("QxUI_Tz3.InventoryWnd.Inventory_trash", lambda: drop_button((110, 60, 60, 255), False)),
+    ("QxUI_Tz3.InventoryWnd.Inventory_trash_drag", lambda: drop_button((160, 80, 80, 255), True)),
+    ("QxUI_Tz3.InventoryWnd.Inventory_recipe", lambda: drop_button((60, 90, 120, 255), False)),
+    ("QxUI_Tz3.InventoryWnd.Inventory_recipe_drag", lambda: drop_button((80, 130, 170, 255), True)),
+    ("QxUI_Tz3.InventoryWnd.Inventory_Mark", class_mark),
+    ("QxUI.InventoryWnd.Icon_dualcap", lambda: item_frame((230, 200, 110, 160), 3)),
+    ("QxUI.WindowIcon.WindowIconAdena", lambda: window_icon((200, 160, 40, 255), (6, 3, 10, 9))),
+    ("QxUI.WindowIcon.Weight", lambda: window_icon((110, 110, 120, 255), (4, 7, 12, 9))),
+    ("QxUI_Tz3.SkillWnd.skill_back", lambda: panel(257, 330)),
+    ("QxUI_Tz3.SkillWnd.skill_tab1", lambda: button(94, 23, (60, 74, 100, 255), (34, 42, 58, 255), (120, 140, 170, 255))),
+    ("QxUI_Tz3.SkillWnd.skill_tab2", lambda: button(94, 23, (90, 110, 150, 255), (50, 64, 90, 255), (200, 210, 230, 255))),
+    ("QxUI.KWindow.icon_back", lambda: item_frame((90, 100, 120, 255), 1)),
+    ("QxUI.KWindow.icon_click", lambda: item_frame((250, 220, 120, 255), 2)),
+    ("QxUI_Tz3.MenuIcon.Menuicon2", lambda: button(32, 32, (90, 110, 150, 255), (50, 64, 90, 255), (200, 210, 230, 255))),
+    ("QxUI_Tz3.PlayerStatusWnd.PS_weightbar1", lambda: gauge(85, 12, (90, 170, 90, 255), (50, 110, 50, 255))),
+    ("QxUI_Tz3.PlayerStatusWnd.PS_weightbar2", lambda: gauge(85, 12, (170, 180, 80, 255), (110, 120, 40, 255))),
+    ("QxUI_Tz3.PlayerStatusWnd.PS_weightbar3", lambda: gauge(85, 12, (210, 160, 60, 255), (150, 100, 30, 255))),
+    ("QxUI_Tz3.PlayerStatusWnd.PS_weightbar4", lambda: gauge(85, 12, (220, 110, 50, 255), (160, 60, 20, 255))),
+    ("QxUI_Tz3.PlayerStatusWnd.PS_weightbar5", lambda: gauge(85, 12, (220, 50, 50, 255), (150, 20, 20, 255))),
+    ("QxUI_Tz3.PlayerStatusWnd.PS_mpbar", lambda: gauge(85, 12, (80, 120, 220, 255), (40, 70, 160, 255))),
+]
+
+
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--item-windows"]:
+        for name, draw in ITEM_WINDOW_TEXTURES:
+            draw().save(name)
+            print("texture", name)
+        sys.exit(0)
+    for name, draw in ITEM_WINDOW_TEXTURES:
+        draw().save(name)
+        print("texture", name)
     for name, draw in TEXTURES:
         draw().save(name)
         print("texture", name)

@@ -42,6 +42,8 @@ const KtConsole::FStateRow* KtConsole::GetStateRows(INT& count) {
         {&KtConsole::m_pNPCHtmlViewer2, {u"GamingState"}},
         {&KtConsole::m_pGMPetitionWnd, {u"GamingState"}},
         {&KtConsole::m_pMessengerWnd, {u"GamingState"}},
+        {&KtConsole::m_pInventoryWnd, {u"GamingState"}},
+        {&KtConsole::m_pMagicSkillWnd, {u"GamingState"}},
         {&KtConsole::m_pDialogBox2, {u"GamingState"}},
         {&KtConsole::m_pXMasSealWnd, {u"GamingState"}},
     };
@@ -101,6 +103,7 @@ INT KtConsole::OnCreate() {
     CreateXMasSealWnd();
     CreateXMLDebugWnd();
     CreateTestHtmlViewer();
+    CreateItemWindows();
 
     m_BalloonTimer = SetTimer(BalloonTimerID, BalloonTimerInterval);
 

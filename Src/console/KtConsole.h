@@ -93,6 +93,8 @@ public:
     // The developer windows: the XML layer's debug output and the HTML test viewer.
     KtWnd* GetXMLDebugWnd() const { return m_pXMLDebugWnd; }
     KtWnd* GetTestHtmlViewer() const { return m_pTestHtmlViewer; }
+    KtWnd* GetInventoryWnd() const { return m_pInventoryWnd; }
+    KtWnd* GetMagicSkillWnd() const { return m_pMagicSkillWnd; }
     // The NPC page viewer, which the merchant and warehouse lists close; a test world may put a
     // plain window in its place.
     KtWnd* GetNPCHtmlViewer() const { return m_pNPCHtmlViewer; }
@@ -158,6 +160,9 @@ private:
     // The messenger's main window: 256 x 401 at (384, 180), minimisable and stuckable, titled
     // with system string 999, its position saved; in "GamingState".
     void CreateMessengerWnd();
+    // The native inventory and skill windows, hidden at the screen's right edge, in
+    // "GamingState"; the item and skill list packets fill them (KtConsoleItemWindows.cpp).
+    void CreateItemWindows();
 
     KtWnd* m_pDebugConsole = nullptr;
     KtWnd* m_pLoginServerWnd = nullptr;
@@ -181,6 +186,8 @@ private:
     KtWnd* m_pMessengerWnd = nullptr;
     KtWnd* m_pXMLDebugWnd = nullptr;
     KtWnd* m_pTestHtmlViewer = nullptr;
+    KtWnd* m_pInventoryWnd = nullptr;
+    KtWnd* m_pMagicSkillWnd = nullptr;
     KtWnd* m_pDialogBox = nullptr;
     KtWnd* m_pDialogBox2 = nullptr;
     KtWnd* m_pPawnViewerWnd = nullptr;

@@ -165,7 +165,9 @@ TEST_F(EquipItemWndTest, ASpansTooltipShowsOverItsFirstCellOnlyAndADragStartsFro
         equip->OnPostPaint(device);
         const std::vector<std::string> asked = Events(KtTooltipManager::EventTooltip);
         ASSERT_EQ(asked.size(), c.Tooltip ? 1u : 0u) << c.X;
-        if (c.Tooltip) EXPECT_NE(asked[0].find("Inventory"), std::string::npos) << asked[0];
+        if (c.Tooltip) {
+            EXPECT_NE(asked[0].find("Inventory"), std::string::npos) << asked[0];
+        }
     }
     device->ReleaseCanvas();
 
