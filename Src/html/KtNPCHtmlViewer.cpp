@@ -1,5 +1,6 @@
 #include "KtNPCHtmlViewer.h"
 
+#include "KtChildTable.h"
 #include "KtFrameCtrl.h"
 #include "KtGDevice.h"
 #include "KtHtmlViewer.h"
@@ -12,20 +13,16 @@ INT KtNPCHtmlViewer::OnCreate() {
     KtRect client;
     GetClientRect(client);
     const INT w = appTrunc(client.width), h = appTrunc(client.height);
-    if (KtFrameCtrl* frame = KtFrameCtrl::Make(1, 0, 0)) {
-        frame->SetControlID(TitleBarID);
-        frame->SetPosition(0, 0, 0, 0, 0, 0, 0);
-        frame->SetWindowSize((FLOAT)w, (FLOAT)TitleBarHeight);
-        if (KtWndHandle* handle = RegisterChildWindow(frame, 2)) frame->SetHandle(handle);
-        m_pFrameCtrl = frame;
-    }
+    using W = KtNPCHtmlViewer;
+    // The places follow the window's size.
+    const KtChildRow children[] = {
+        // kind                        id          x  y   w       h               textures  caption                keep                     values
+        {KtChildWith<KtFrameCtrl, 3>,  TitleBarID, 0, 0,  w,      TitleBarHeight, {},       KtChildRow::NoCaption, KtKeep<&W::m_pFrameCtrl>, {1, 0, 0}},
+        {KtChildWith<KtHtmlViewer>,    0,          7, 30, w - 14, h - 37,         {},       KtChildRow::NoCaption, KtKeep<&W::m_pViewer>},
+    };
     SetBackground(u"QxUI.etcwnd.NPCHtml_BACK");
-    if ((m_pViewer = ConstructObject<KtHtmlViewer>()) != nullptr) {
-        m_pViewer->SetPosition(7, 30, 0, 0, 0, 0, 0);
-        m_pViewer->SetWindowSize((FLOAT)(w - 14), (FLOAT)(h - 37));
-        if (KtWndHandle* handle = RegisterChildWindow(m_pViewer, 2)) m_pViewer->SetHandle(handle);
-        m_pViewer->SetParentWndHandle(GetHandle());
-    }
+    KtMakeChildren(*this, children);
+    if (m_pViewer) m_pViewer->SetParentWndHandle(GetHandle());
     return 1;
     unguard;
 }

@@ -1,6 +1,7 @@
 #include "KtTestHtmlViewer.h"
 
 #include "KtButton.h"
+#include "KtChild.h"
 #include "KtEditBox.h"
 #include "KtWndDefs.h"
 
@@ -12,18 +13,15 @@ INT KtTestHtmlViewer::OnCreate() {
     KtRect client;
     GetClientRect(client);
     const INT h = appTrunc(client.height);
-    if ((m_pFileName = KtEditBox::Make(0, u"Default.BlackTexture")) != nullptr) {
-        m_pFileName->SetPosition(0, h - 20, 0, 0, 0, 0, 0);
-        m_pFileName->SetWindowSize(192.f, 16.f);
-        if (KtWndHandle* handle = RegisterChildWindow(m_pFileName, 0x22)) m_pFileName->SetHandle(handle);
-        m_pFileName->HideWindow();
-    }
-    if ((m_pLoadButton = KtButton::Make(u"Default.WhiteTexture", u"Default.WhiteTexture", 0)) != nullptr) {
-        m_pLoadButton->SetControlID(LoadButtonID);
-        m_pLoadButton->SetPosition(192, h - 20, 0, 0, 0, 0, 0);
-        m_pLoadButton->SetWindowSize(16.f, 16.f);
-        if (KtWndHandle* handle = RegisterChildWindow(m_pLoadButton, 2)) m_pLoadButton->SetHandle(handle);
-    }
+    using W = KtTestHtmlViewer;
+    // Along the bottom edge: the file name (shown by the tester) and its load button.
+    const KtChildRow children[] = {
+        // kind           id            x    y       w    h   textures                                           caption                keep                     values           event                style
+        {KtChild::EditBox, 0,            0,   h - 20, 192, 16, {u"Default.BlackTexture"},                          KtChildRow::NoCaption, KtKeep<&W::m_pFileName>,   {0, 1, 0, 0, 0}, KtChildRow::NoEvent, KWS_VISIBLE | KWS_TOOLTIP},
+        {KtChild::Button,  LoadButtonID, 192, h - 20, 16,  16, {u"Default.WhiteTexture", u"Default.WhiteTexture"}, KtChildRow::NoCaption, KtKeep<&W::m_pLoadButton>},
+    };
+    KtMakeChildren(*this, children);
+    if (m_pFileName) m_pFileName->HideWindow();
     return 1;
     unguard;
 }
