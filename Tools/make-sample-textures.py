@@ -829,6 +829,80 @@ ITEM_WINDOW_TEXTURES = [
 ]
 
 
+def help_icon(pushed):
+    """The 16 x 16 help mark beside the one-time-password box: a round badge with a question mark."""
+    img = Image(16, 16)
+    fill = (70, 110, 170, 255) if not pushed else (50, 80, 130, 255)
+    for y in range(16):
+        for x in range(16):
+            if (x - 7.5) ** 2 + (y - 7.5) ** 2 <= 56:
+                img.set(x, y, fill)
+    mark = (240, 240, 240, 255)
+    img.rect(5, 3, 11, 5, mark)
+    img.rect(9, 5, 11, 8, mark)
+    img.rect(7, 7, 9, 10, mark)
+    img.rect(7, 11, 9, 13, mark)
+    return img
+
+
+def login_panel(w, h, fields):
+    """The login window's back: a panel with the frames of its fields (x, y of each 128 x 17 box)."""
+    img = panel(w, h)
+    for x, y in fields:
+        img.rect(x - 1, y - 1, x + 129, y + 18, (120, 140, 170, 255))
+        img.rect(x, y, x + 128, y + 17, (10, 14, 22, 255))
+    return img
+
+
+def message_bar(w, h):
+    img = Image(w, h)
+    img.vgradient((24, 30, 44, 230), (12, 16, 24, 230))
+    img.rect(0, 0, w, 1, (120, 140, 170, 255))
+    return img
+
+
+def result_back(w, h):
+    img = Image(w, h)
+    img.vgradient((20, 36, 60, 255), (6, 10, 18, 255))
+    for y in range(0, h, 48):
+        img.rect(0, y, w, y + 1, (40, 60, 90, 255))
+    return img
+
+
+def announcement(w, h):
+    img = panel(w, h)
+    img.rect(40, 40, w - 40, h - 80, (60, 80, 110, 255))
+    img.rect(60, 60, w - 60, 64, (230, 200, 110, 255))
+    return img
+
+
+def sandglass():
+    img = Image(10, 12)
+    for y in range(12):
+        half = abs(5.5 - y) * 0.8
+        img.rect(int(5 - half), y, int(5 + half) + 1, y + 1, (230, 200, 110, 255))
+    return img
+
+
+# The pre-game screens: login, login functions, notices, server select, message bar, benchmark.
+PREGAME_TEXTURES = [
+    ("QxUI_Tz3.LoginWnd.otplogon_back", lambda: login_panel(256, 128, [(84, 20), (84, 42), (84, 64)])),
+    ("QxUI_Tz3.LoginWnd.logon_back", lambda: login_panel(256, 108, [(84, 20), (84, 42)])),
+    ("QxUI_Tz3.LoginWnd.aboutotpicon", lambda: help_icon(False)),
+    ("QxUI_Tz3.LoginWnd.aboutotpicon_down", lambda: help_icon(True)),
+    ("QxUI_Tz3.Button.BigButton", lambda: button(96, 23, (70, 92, 130, 255), (40, 54, 80, 255), (150, 170, 210, 255))),
+    ("QxUI_Tz3.Button.BigButton_down", lambda: button(96, 23, (40, 54, 80, 255), (30, 40, 60, 255), (150, 170, 210, 255))),
+    ("QxUI_Tz3.LobbyWnd.lobby_menuback", lambda: panel(120, 138)),
+    ("QxUI_Tz3.LobbyWnd.lobby3_back", lambda: panel(546, 425)),
+    ("QxUI_Tz3.LobbyWnd.Announce_cn", lambda: announcement(546, 425)),
+    ("QxUI_Tz3.Serverselectwnd.Serverselect_back", lambda: panel(316, 330)),
+    ("QxUI_Tz3.Serverselectwnd.Serverinfo_back", lambda: panel(316, 205)),
+    ("QxUI_Tz3.BenchMarkWnd.BenchMark_Result", lambda: result_back(1024, 768)),
+    ("Jov.cbui141", lambda: message_bar(1024, 52)),
+    ("symbol.sandglass", sandglass),
+]
+
+
 if __name__ == "__main__":
     if sys.argv[1:] == ["--item-windows"]:
         for name, draw in ITEM_WINDOW_TEXTURES:
@@ -841,7 +915,7 @@ if __name__ == "__main__":
     for name, draw in TEXTURES:
         draw().save(name)
         print("texture", name)
-    for name, draw in MINIMAP_TEXTURES + FISHING_TEXTURES + SEAL_AND_PETITION_TEXTURES:
+    for name, draw in MINIMAP_TEXTURES + FISHING_TEXTURES + SEAL_AND_PETITION_TEXTURES + PREGAME_TEXTURES:
         draw().save(name)
         print("texture", name)
     for k in range(1, 7):

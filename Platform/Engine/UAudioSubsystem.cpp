@@ -42,9 +42,9 @@ UBOOL UAudioSubsystem::IsTunePlaying()
     return TunePlaying;
 }
 
-INT UAudioSubsystem::PlayTune(const FString& name, FLOAT fade, INT a, INT b)
+INT UAudioSubsystem::PlayTune(const FString& name, FLOAT fade, INT a, INT b, FLOAT volume, INT flag)
 {
-    Log.Note(u"PlayTune %s %.2f,%d,%d", *name, fade, a, b);
+    Log.Note(u"PlayTune %s %.2f,%d,%d,%.2f,%d", *name, fade, a, b, volume, flag);
     TunePlaying = 1;
     return NextHandle++;
 }

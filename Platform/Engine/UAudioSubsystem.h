@@ -30,7 +30,7 @@ public:
     virtual void StopVoice(FLOAT fade, INT flag);
     virtual INT PlayMusic(const FString& name, FLOAT fade, INT a, INT b, FLOAT volume, INT flag);
     virtual UBOOL IsTunePlaying();
-    virtual INT PlayTune(const FString& name, FLOAT fade, INT a, INT b);
+    virtual INT PlayTune(const FString& name, FLOAT fade, INT a, INT b, FLOAT volume, INT flag);
     virtual void StopTune(INT handle, FLOAT fade, INT flag);
     virtual void StopAllTunes(FLOAT fade, INT flag);
     virtual FLOAT GetValue();

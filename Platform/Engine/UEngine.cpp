@@ -1,6 +1,8 @@
 #include "UEngine.h"
 
 #include "AActor.h"
+#include "FURL.h"
+#include "QxParamStack.h"
 #include "UAudioSubsystem.h"
 #include "ULevel.h"
 #include "URenderDevice.h"
@@ -33,6 +35,15 @@ INT UEngine::StopSound(const TCHAR* name)
     Log.Note(u"StopSound %s", name ? name : u"");
     return SoundAnswer;
 }
+
+UBOOL UEngine::Browse(const FURL& url, const TCHAR* options, FString& error)
+{
+    Log.Note(u"Browse %s%s", *url.String(), options ? options : u"");
+    if (!BrowseAnswer) error = BrowseError;
+    return BrowseAnswer;
+}
+
+void UEngine::ServerCloseStep(QxParamStack& stack) { Log.Note(u"ServerCloseStep %s", *stack.Describe()); }
 
 void UEngine::AddReferencedObjects(TArray<UObject*>& out)
 {

@@ -24,6 +24,8 @@ struct User;
 struct ENGINE_API FItemDropInfo {
     INT Values[6] = {};
 };
+class QxParamStack;
+struct FURL;
 
 class ENGINE_API UEngine : public UObject {
     DECLARE_CLASS(UEngine, UObject, 0, Engine)
@@ -59,6 +61,15 @@ public:
     virtual void PlaySystemSound(const TCHAR* name);
     virtual INT StopSound(const TCHAR* name);
     INT SoundAnswer = 1;
+    // Travel to an address: recorded as "Browse <address>"; answers BrowseAnswer and, when it is
+    // 0, writes BrowseError into error.
+    virtual UBOOL Browse(const FURL& url, const TCHAR* options, FString& error);
+    UBOOL BrowseAnswer = 1;
+    FString BrowseError = TEXT("the map cannot be loaded");
+    // The flag the server-close step clears, and the engine's step that takes the stack of the
+    // server close (recorded as "ServerCloseStep <values>").
+    UBOOL ServerClosing = 1;
+    virtual void ServerCloseStep(QxParamStack& stack);
     void AddReferencedObjects(TArray<UObject*>& out) override;
 };
 

@@ -10,6 +10,10 @@ public:
     FEngineCallLog Log;
     TArray<AActor*> Actors;
     FLOAT TimeOfDay = 12.0f;
+    // The name of the level's map and the text of its level information that the restart to the
+    // lobby sets.
+    FString LevelName;
+    FString LevelInfoText;
     // Set by tests to make SpawnActor fail.
     UBOOL RefuseSpawn = 0;
     // The floor that line checks hit: a horizontal plane at FloorZ while HasFloor is set. The hit

@@ -71,6 +71,10 @@ public:
     // The drag-and-drop states and the name buffer's size are the services' (KConsoleServices).
     using UQxConsoleWnd::GetState;
     using UQxConsoleWnd::SetState;
+    // Engine operations the windows reach through the services as well.
+    using UQxConsoleWnd::StopIntroMusic;
+    using UQxConsoleWnd::PlayIntroMusic;
+    using UQxConsoleWnd::UpdateBenchMarkUIState;
 
     KConsoleWnd();
     ~KConsoleWnd() override;
@@ -178,9 +182,40 @@ public:
     // Japanese 2 (1 while closed), the Chinese input methods 4 to 12 (1 while closed), Thai 13,
     // English 1, any other language -1.
     static INT GetIMEMode();
-    // The age limit of the selected server (0 until a server list names one).
+    // The age class of the chosen game server: 0, 1 or 2 (2 until a server is chosen).
     INT GetServerAgeLimit() const { return m_nServerAgeLimit; }
-    void SetServerAgeLimit(INT limit) { m_nServerAgeLimit = limit; }
+
+    // ---- The way into the game (KConsoleWndLogin.cpp) ----
+    // The one-time password is asked for with language type 0.
+    static UBOOL IsUseOTP();
+    // Keeps the age class and tells the scripts (UI event 170, "ServerAgeLimit").
+    void SetServerAgeLimit(INT limit);
+    // The age class of a server's age-limit text: system string 462 gives 0, 461 gives 1, any
+    // other text 2.
+    void SetServerAgeLimit(const FString& AgeText);
+    // The warning before the server list, when the game data has a warning text.
+    void GotoWarnMsgState();
+    // What the network interface kept of the last login.
+    const TCHAR* GetUserAccount() const;
+    const TCHAR* GetUserPassword() const;
+    INT GetUserOneTimePassword() const;
+    // The refused log-on's text of a reason (several system messages joined by one blank, at
+    // most 255 characters); empty for a reason without one.
+    static FString MakeRefuseLogOnText(INT reason);
+
+    // ---- Ways out: restart, log-out, server close, blocked accounts (KConsoleWndLoginExits.cpp) ----
+    // Back to the login screen: the messenger reset, the log-out, the camera, the login window's
+    // card-key step cleared, engine console state 2 and "LoginState".
+    void GotoLogin();
+    INT IsGotoLoginNextTick() const { return m_bGotoLoginNextTick; }
+    // The message of a blocked account's flags (the first listed flag that is set), or -1.
+    static INT BlockedAccountMessage(INT flags);
+    static INT BlockedAccountMergeMessage(INT flags);
+
+    // ---- GM server change (KConsoleWndGMChangeServer.cpp) ----
+    INT GetGMChangeServerState() const { return m_nGMChangeServerState; }
+    // The lobby's game start with the chosen character, for the change's step 6.
+    void StartGameFromLobby();
 
     // ---- The fishing viewport (KConsoleWndFishing.cpp) ----
     // The one fishing view: the last "FishViewportWindow" definition made hands it over; a
@@ -699,6 +734,10 @@ private:
     UUIDataManager* m_pUIDataManager = nullptr;
     INT m_bGMChangeServer = 0;
     INT m_nGMChangeServerID = 0;
+    INT m_nGMChangeServerState = 0;
+    // The step of the change carried out last and the frames to wait before the next one.
+    INT m_nGMChangeLastStep = 0;
+    INT m_nGMChangeDelay = 0;
     FVector m_GMChangeServerPoint = FVector(0.f, 0.f, 0.f);
     INT m_nServerNo = 0;
     INT m_nServerType = 0;
@@ -712,7 +751,7 @@ private:
     TArray<FMacroRecord> m_PendingMacros;
     KtOptionManager* m_pOptionManager = nullptr;
     KtConstantManager* m_pConstantManager = nullptr;
-    INT m_nServerAgeLimit = 0;
+    INT m_nServerAgeLimit = 2;
     KtTooltipManager* m_pTooltipManager = nullptr;
     KtDataManager* m_pDataManager = nullptr;
     KtInventoryManager* m_pInventoryManager = nullptr;

@@ -5,7 +5,10 @@
 
 #include "AActor.h"
 #include "EngineGlobals.h"
+#include "KtAnnounceWnd.h"
 #include "KtConsole.h"
+#include "KtEulaWnd.h"
+#include "KtServerSelectWnd.h"
 #include "KtDataManager.h"
 #include "KtOptionManager.h"
 #include "KtParam.h"
@@ -21,8 +24,7 @@ namespace {
 typedef INT (*FHotKeyRun)(KConsoleWnd& console, const TCHAR* values);
 
 // One keyword and what it does. A keyword without a body drives a window that is not part of
-// the module (the pre-game screens' OK buttons, the GM petition window): it takes the key and
-// does nothing.
+// the module (the GM petition window): it takes the key and does nothing.
 struct FHotKey {
     const TCHAR* Keyword;
     FHotKeyRun Run;
@@ -187,6 +189,17 @@ INT ShowShortcutWnd(KConsoleWnd&, const TCHAR*) {
     return 1;
 }
 
+// The OK buttons of the licence, the announcement and the server select window: the window's OK
+// handler while it is shown, after the click sound where the button has one.
+template <class W, W* (KtConsole::*Get)() const, INT (W::*OK)(), INT Sound>
+INT PreGameOK(KConsoleWnd& console, const TCHAR*) {
+    W* window = console.GetConsoleWnd() ? (console.GetConsoleWnd()->*Get)() : nullptr;
+    if (!window || !window->IsShowWindow(0)) return 1;
+    if (Sound) console.PlayInterfaceSound(0);
+    (window->*OK)();
+    return 1;
+}
+
 INT ShowWindow(KConsoleWnd& console, const TCHAR* values) {
     KtParam param;
     for (const TCHAR* key : {u"MsgType", u"MsgNo", u"WindowType"}) param.AddParam(key, 1);
@@ -245,9 +258,9 @@ const FHotKey GHotKeys[] = {
     {u"ShowMacroListWindow", &ShowNative<&KtConsole::ShowMacroListWnd>},
     {u"SetShortcutPage", &SetShortcutPage},
     {u"EventMatchToggleTargetName", &EventMatchToggleTargetName},
-    {u"EulaWndOKButton", nullptr},
-    {u"ChinaWarnMsgOKButton", nullptr},
-    {u"ServerSelectOKButton", nullptr},
+    {u"EulaWndOKButton", &PreGameOK<KtEulaWnd, &KtConsole::GetEulaWnd, &KtEulaWnd::OnOkBtnClick, 1>},
+    {u"ChinaWarnMsgOKButton", &PreGameOK<KtAnnounceWnd, &KtConsole::GetAnnounceWnd, &KtAnnounceWnd::OnOkBtnClick, 1>},
+    {u"ServerSelectOKButton", &PreGameOK<KtServerSelectWnd, &KtConsole::GetServerSelectWnd, &KtServerSelectWnd::OnLoginBtnClick, 0>},
     {u"ShowShortcutWnd", &ShowShortcutWnd},
     {u"ShowOptionWindow", &ShowNative<&KtConsole::ShowOptionWnd>},
     {u"ShowWindow", &ShowWindow},

@@ -2,6 +2,8 @@
 #include "KConsoleWnd.h"
 #include "KtFishViewportWnd.h"
 
+#include "KtCreditWnd.h"
+
 #include "KtCooltimeManager.h"
 #include "KtFrameCtrl.h"
 
@@ -251,9 +253,11 @@ void KConsoleWnd::Tick(FLOAT DeltaTime) {
         for (INT i = 0; i < m_pDataManager->MacroGetCount(); ++i)
             if (KtMacro* macro = m_pDataManager->MacroGetNth(i))
                 if (macro->IsUsed()) macro->Tick(DeltaTime);
-    // The fishing view's timers run whether or not it is shown. The credit window ticks here
-    // once it is part of the module.
+    if (KtCreditWnd* credits = m_pConsole ? Cast<KtCreditWnd>(m_pConsole->GetCreditWnd()) : nullptr)
+        if (credits->IsShowWindow(0)) credits->Tick(DeltaTime);
+    // The fishing view's timers run whether or not it is shown.
     if (KtFishViewportWnd* fishing = GetFishViewportWnd()) fishing->Tick(DeltaTime);
+    TickGMChangeServer();
     if (GQxFFEffectUse)
         if (UViewport* viewport = GetFirstViewport()) viewport->SetFrameTime(DeltaTime);
     if (TSingleton<XMLUIManager>::HasInstance()) XMLUIManager::GetInstance()->Tick(DeltaTime);
@@ -262,7 +266,7 @@ void KConsoleWnd::Tick(FLOAT DeltaTime) {
         m_bReloadXMLUINextTick = 0;
     }
     if (m_bGotoLoginNextTick) {
-        // The return to the login screen runs here once the login flow is part of the module.
+        GotoLogin();
         m_bGotoLoginNextTick = 0;
     }
     unguard;

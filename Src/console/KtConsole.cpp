@@ -70,12 +70,8 @@ INT KtConsole::OnCreate() {
     // viewer, developer viewers), each as soon as its class is part of the module; the others
     // stay null and the registrations below skip them.
     CreateDebugConsole();
-    if (KtWarningDialogBox* warning = ConstructObject<KtWarningDialogBox>()) {
-        warning->SetPosition(GJovScreenX / 2 - 128, GJovScreenY / 2 - 54, 0, 0, 0, 0, 0);
-        warning->SetWindowSize(256.f, 108.f);
-        warning->SetHandle(RegisterChildWindow(warning, 0));
-        m_pWarningDialogBox = warning;
-    }
+    CreatePreGameWindows();
+    CreateCreditAndBenchMarkWnds();
     CreateGMPetitionWnd();
     CreateNPCHtmlViewers();
     // The two system dialog boxes: the first of the pre-game and game states, centred; the

@@ -8,8 +8,18 @@
 #include "KtPoint.h"
 #include "KtWnd.h"
 
+class KtAnnounceWnd;
+class KtAuthWnd;
+class KtBenchMarkResultWnd;
+class KtCreditWnd;
+class KtEulaWnd;
 class KtGaraDialogBox;
 class KtHtmlViewer;
+class KtLoginFunctionWnd;
+class KtLoginServerWnd;
+class KtMessageWnd;
+class KtServerSelectWnd;
+class KtWarningWnd;
 class UTexture;
 
 // One speech balloon: the speaker, the second of the balloon clock when the line was shown, and
@@ -121,6 +131,20 @@ public:
     static FString MakeBalloonText(const TCHAR* text);
     const TArray<KtChatMsgInfo*>& GetChatMsgInfos() const { return m_ChatMsgInfos; }
 
+    // The pre-game windows (KtConsoleLogin.cpp), each null until made.
+    KtAuthWnd* GetAuthWnd() const;
+    KtLoginFunctionWnd* GetLoginFunctionWnd() const;
+    KtWarningWnd* GetWarningWnd() const;
+    KtEulaWnd* GetEulaWnd() const;
+    KtAnnounceWnd* GetAnnounceWnd() const;
+    KtLoginServerWnd* GetLoginServerWnd() const;
+    // The server select window of the server select screen.
+    KtServerSelectWnd* GetServerSelectWnd() const;
+    KtMessageWnd* GetMessageWnd() const;
+    KtBenchMarkResultWnd* GetBenchMarkResultWnd() const;
+    KtWnd* GetLogoTexture() const { return m_pLogoTexture; }
+    KtWnd* GetMiniLogoTexture() const { return m_pMiniLogoTexture; }
+
     // The warning dialog box (made hidden at the screen centre, 256 x 108), or null.
     KtWnd* GetWarningDialogBox() const { return m_pWarningDialogBox; }
 
@@ -163,6 +187,11 @@ private:
     // The native inventory and skill windows, hidden at the screen's right edge, in
     // "GamingState"; the item and skill list packets fill them (KtConsoleItemWindows.cpp).
     void CreateItemWindows();
+    // The pre-game windows before the lobby (logos, login, login functions, warning, warning
+    // dialog box, licence, announcement, server select, message bar) and after the character
+    // creation (credits, benchmark result), in their order (KtConsoleLogin.cpp).
+    void CreatePreGameWindows();
+    void CreateCreditAndBenchMarkWnds();
 
     KtWnd* m_pDebugConsole = nullptr;
     KtWnd* m_pLoginServerWnd = nullptr;

@@ -1,5 +1,8 @@
 #include "UIGameStates.h"
 
+#include "KtConsole.h"
+#include "KtMessageWnd.h"
+
 #include "AActor.h"
 #include "EngineGlobals.h"
 #include "FQxReplayManager.h"
@@ -47,8 +50,12 @@ UCanvas* FirstCanvas() {
 
 void UILoginState::OnEnter() {
     UIGameState::OnEnter();
-    // The pre-game message window shows system message 94 here once it is part of the module.
-    if (KConsoleServices* console = Console()) console->SetState(2);
+    KConsoleServices* console = Console();
+    if (!console) return;
+    // The message bar of the login screen shows its greeting again.
+    if (KtConsole* root = console->GetConsoleWnd())
+        if (KtMessageWnd* message = root->GetMessageWnd()) message->SetMessage(94);
+    console->SetState(2);
 }
 
 void UIReplayState::OnEnter() {

@@ -153,7 +153,8 @@ TEST_F(SettingsNativesTest, GraphicsResolutionAndLanguageNatives) {
         {u"CanUseHDR", {}, ST_Bool, "false", nullptr, ""},
         {u"CanUseJoystick", {}, ST_Bool, "false", nullptr, ""},
         {u"IsEnableEngSelection", {}, ST_Bool, "false", nullptr, ""},
-        {u"GetServerAgeLimit", {}, ST_Int, "0", nullptr, ""},
+        // The age class of a console that has chosen no server yet.
+        {u"GetServerAgeLimit", {}, ST_Int, "2", nullptr, ""},
         {u"GetResolutionIndex", {}, ST_Int, "1", nullptr, ""},
         {u"GetLanguage", {}, ST_Int, "7", nullptr, ""},
         // The current mode and rate: nothing switches, no event, but the four keys are written.
@@ -178,6 +179,7 @@ TEST_F(SettingsNativesTest, GraphicsResolutionAndLanguageNatives) {
 
     World->RenDev->Capabilities.AddItem(16);
     EXPECT_EQ(Run(u"CanUseHDR", {}, ST_Bool), "true");
+    Log->ExpectLine(u"script not found ,event id : 170");
     Console->SetServerAgeLimit(15);
     EXPECT_EQ(Run(u"GetServerAgeLimit", {}, ST_Int), "15");
     EXPECT_EQ(Run(u"GetCurrentIMELang", {}, ST_Int), std::to_string(GetIMEMode() + 1));

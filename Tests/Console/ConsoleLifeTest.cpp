@@ -1,4 +1,7 @@
 #include "ConsoleWorld.h"
+
+#include "KtAuthWnd.h"
+#include "KtServerSelectWnd.h"
 #include "KtEditBox.h"
 #include "KtDebugConsole.h"
 #include "KtGMPetitionWnd.h"
@@ -47,31 +50,47 @@ TEST_F(ConsoleLifeTest, InitBuildsTheInterfaceInStartUpOrder) {
     EXPECT_TRUE(root->GetRect() == KtRect(0, 0, (FLOAT)GJovScreenX, (FLOAT)GJovScreenY));
     EXPECT_EQ(root->GetWindowStyle(), 10u);
     EXPECT_TRUE(root->IsCurrentState());
-    // Its create message made the debug console, the GM petition window and the dialog boxes
-    // (the caret timers of their edit fields), the chat window (its flood-control timer) and the
-    // messenger (the caret timers of its six edit boxes), then started the one-second timer, and
-    // loaded the drag icon.
-    ASSERT_EQ(Console->GetUITimers().Num(), 12);
-    for (INT i = 5; i < 11; ++i) {
+    // Its create message made the debug console (the caret timer of its line), the login window
+    // (its unlock timer, then the caret timers of its three boxes), the server select window (its
+    // lock timer), the GM petition window, the dialog boxes (the caret timers of their edit
+    // fields), the chat window (its flood-control timer) and the messenger (the caret timers of
+    // its six edit boxes), then started the one-second timer, and loaded the drag icon.
+    KtAuthWnd* auth = root->GetAuthWnd();
+    KtDebugConsole* debug = Cast<KtDebugConsole>(root->GetDebugConsole());
+    KtGMPetitionWnd* petition = Cast<KtGMPetitionWnd>(root->GetGMPetitionWnd());
+    ASSERT_TRUE(auth && debug && petition);
+    const struct {
+        INT ID;
+        KtObject* Owner;
+    } timers[] = {
+        {0xFA0D05, debug->GetEditBox()},
+        {(INT)0xaff12013, auth},
+        {0xFA0D05, auth->GetAccountEdit()},
+        {0xFA0D05, auth->GetPasswordEdit()},
+        {0xFA0D05, auth->GetOneTimePasswordEdit()},
+        {0xf019, root->GetServerSelectWnd()},
+        {0xFA0D05, petition->GetInput()},
+        {0xFA0D05, root->GetDialogBox(1)->GetEditBox()},
+        {0xFA0D05, root->GetDialogBox(0)->GetEditBox()},
+        {0xF017, root->GetChatWnd()},
+    };
+    const INT listed = (INT)(sizeof(timers) / sizeof(timers[0]));
+    ASSERT_EQ(Console->GetUITimers().Num(), listed + 7);
+    for (INT i = 0; i < listed; ++i) {
+        EXPECT_EQ(Console->GetUITimers()(i).ID, timers[i].ID) << i;
+        EXPECT_EQ(Console->GetUITimers()(i).Owner, timers[i].Owner) << i;
+    }
+    for (INT i = listed; i < listed + 6; ++i) {
         KtWnd* owner = Cast<KtWnd>(Console->GetUITimers()(i).Owner);
         ASSERT_NE(Cast<KtEditBox>(owner), nullptr) << i;
         bool inMessenger = false;
         for (KtWnd* w = owner; w; w = w->GetParentWnd()) inMessenger |= Cast<MsnWnd>(w) || Cast<MsnContactDialog>(w) || Cast<OptionWnd>(w);
         EXPECT_TRUE(inMessenger) << i;
     }
-    const KConsoleWnd::FUITimer& balloon = Console->GetUITimers()(11);
+    const KConsoleWnd::FUITimer& balloon = Console->GetUITimers().Last();
     EXPECT_EQ(balloon.ID, 0xFA0D05);
     EXPECT_EQ(balloon.Interval, 1000);
     EXPECT_EQ(balloon.Owner, root);
-    KtDebugConsole* debug = Cast<KtDebugConsole>(root->GetDebugConsole());
-    KtGMPetitionWnd* petition = Cast<KtGMPetitionWnd>(root->GetGMPetitionWnd());
-    ASSERT_TRUE(debug && petition);
-    EXPECT_EQ(Console->GetUITimers()(0).Owner, debug->GetEditBox());
-    EXPECT_EQ(Console->GetUITimers()(1).Owner, petition->GetInput());
-    EXPECT_EQ(Console->GetUITimers()(2).Owner, root->GetDialogBox(1)->GetEditBox());
-    EXPECT_EQ(Console->GetUITimers()(3).Owner, root->GetDialogBox(0)->GetEditBox());
-    EXPECT_EQ(Console->GetUITimers()(4).ID, 0xF017);
-    EXPECT_EQ(Console->GetUITimers()(4).Owner, root->GetChatWnd());
     EXPECT_NE(root->GetMoveAllItemTexture(), nullptr);
 
     // The definitions were imported and their windows made under the root window.

@@ -291,6 +291,13 @@ std::vector<RequestCase> ForwarderCases(const ItemPacketData& item) {
         {REQUEST(RequestRecipeShopMessageSet, u"Fine boots"), {"RequestRecipeShopMessageSet(\"Fine boots\")"}},
         {REQUEST_STACK(RequestBuilderCommand, 5), {"RequestBuilderCommand((5))"}},
         {REQUEST_STACK(SendConfirmDlg, 1510, 1, 9), {"SendConfirmDlg((1510, 1, 9))"}},
+
+        // The login and the server list.
+        {REQUEST(RequestAuthLogin, u"wren", u"hedge-7", 4412), {"RequestAuthLogin(\"wren\", \"hedge-7\", 4412)"}},
+        {REQUEST(RequestServerList), {"RequestServerList()"}},
+        {REQUEST_STACK(RequestServerLogin, 3, 77, 12), {"RequestServerLogin((3, 77, 12))"}},
+        {REQUEST(RequestServerTime, 3, 77, 12), {"RequestServerTime(3, 77, 12)"}},
+        {REQUEST(NotifyServerListEnd), {"NotifyServerListEnd()"}},
     };
 }
 

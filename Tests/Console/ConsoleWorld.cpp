@@ -2,6 +2,8 @@
 
 #include "EditorCommandlet.h"
 #include "FFileManager.h"
+#include "Imm.h"
+#include "KtIMEManager.h"
 #include "KtParam.h"
 #include "TestScript.h"
 #include "XMLUIManager.h"
@@ -121,6 +123,11 @@ void ConsoleTest::Start() {
     Log->ExpectLine(u"script not found ,event id : 660");
     Log->ExpectLine(u"script not found ,event id : 160");
     ASSERT_EQ(Console->Init(World->Engine), 1);
+    // The login window focuses its account box as the login state begins; the tests of this area
+    // start without a focused window (the login screen's tests focus it themselves).
+    // Its English-only box also left the game window without its input context: it is given back.
+    if (KtWnd* focused = KConsoleWnd::GetFocusedWindow()) focused->ReleaseFocus();
+    ImmAssociateContext(KModule().GameWindow, KtIMEManager::GetKeptContext());
 }
 
 void ConsoleTest::StartWithoutInterface() {

@@ -142,8 +142,11 @@ protected:
         if (KtWnd* rootWnd = Console->GetRootWnd()) {
             TArray<KtWnd*> windows;
             rootWnd->GetChildren(windows);
+            // The credit roll is left out: shown outside its state it ends at once and goes
+            // back to the login screen.
             if (f == 10)
-                for (KtWnd* w : windows) w->ShowWindow();
+                for (KtWnd* w : windows)
+                    if (w != Console->GetConsoleWnd()->GetCreditWnd()) w->ShowWindow();
             if (f == 80)
                 for (INT i = 0; i < windows.Num(); i += 2) windows(i)->HideWindow();
         }

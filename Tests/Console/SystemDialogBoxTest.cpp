@@ -134,7 +134,8 @@ const KindCase KindCases[] = {
     {26, 0, nullptr, "RequestClanLeave()", ""},
     {27, 0, nullptr, "RequestRestart(())", ""},
     {28, 0, nullptr, "RequestLogOut()", ""},
-    {29, 0, nullptr, "", ""},  // the server-close answer is the login flow's
+    // OK after the server close: away from the lobby map the engine goes on with the close.
+    {29, 0, nullptr, "RequestContinueServerClose()", ""},
     {30, 0, nullptr, "RequestDestroyQuest(7)", ""},
     {31, 0, nullptr, "", ""},
     {32, 0, nullptr, "", ""},

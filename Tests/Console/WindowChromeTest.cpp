@@ -343,12 +343,13 @@ TEST_F(WindowChromeTest, ResizeGripReportsTheAmountByItsDirection) {
         w->SetResizeFrameDirection(c.Direction);
         w->SetResizeFrameRect(c.Grip);
         w->SetResizeMaxValue(100);
-        KtProbeWnd::PlaceTestWnd(w, "Chat", 300, 300, 200.f, 100.f, KWS_VISIBLE | KWS_RESIZEFRAME, Console->GetRootWnd());
+        // Left of the login screen's windows, which take presses over them.
+        KtProbeWnd::PlaceTestWnd(w, "Chat", 100, 300, 200.f, 100.f, KWS_VISIBLE | KWS_RESIZEFRAME, Console->GetRootWnd());
         KtResizeFrame* grip = Cast<KtResizeFrame>(w->GetResizeFrame());
         ASSERT_NE(grip, nullptr);
         EXPECT_EQ(grip->GetControlID(), KWND_RESIZEFRAME_ID);
-        EXPECT_EQ(grip->GetRect(), KtRect(300 + c.Grip.position.x, 300 + c.Grip.position.y, c.Grip.width, c.Grip.height));
-        const INT x = 300 + c.Grip.position.x + 5;
+        EXPECT_EQ(grip->GetRect(), KtRect(100 + c.Grip.position.x, 300 + c.Grip.position.y, c.Grip.width, c.Grip.height));
+        const INT x = 100 + c.Grip.position.x + 5;
         KtProbeWnd::Journal().clear();
         Down(x, c.PressY);
         EXPECT_TRUE(grip->IsResizing());

@@ -29,7 +29,7 @@ TEST_F(NetworkInterfaceTest, EveryOperationRunsThroughTheBaseAndIsRecordedInOrde
     // The first and last operations of the engine's order, and the count of this list.
     EXPECT_TRUE(names(0).Equals(TEXT("GetEmblemTexture")));
     EXPECT_TRUE(names.Last().Equals(TEXT("GetPartyMemberMarks")));
-    EXPECT_EQ(names.Num(), 227);
+    EXPECT_EQ(names.Num(), 228);
 }
 
 TEST_F(NetworkInterfaceTest, ForwardedStackIsRecordedWithItsValuesAndStaysReadableFirstInFirstOut) {
