@@ -3,6 +3,8 @@
 #include "KtFishViewportWnd.h"
 
 #include "KtCreditWnd.h"
+#include "KtHtmlLineBreaks.h"
+#include "QxWordWrapperWnd.h"
 
 #include "KtCooltimeManager.h"
 #include "KtFrameCtrl.h"
@@ -73,8 +75,18 @@ INT KConsoleWnd::Initialize(HWND gameWindow) {
 
     if (GQxThaiHtmlMode) {
         SetUIState(u"ThaiHtmlWordWrapState");
-        // The line-breaking tool window is made here once its class is part of the module;
-        // until then m_pWordWrapperWnd stays null.
+        // The line-breaking tool: a visible top-level window in the screen's middle, in no UI
+        // state; the page layout hands it its runs of text while it exists.
+        if (QxWordWrapperWnd* tool = ConstructObject<QxWordWrapperWnd>()) {
+            tool->SetPosition(GJovScreenX / 2 - 150, GJovScreenY / 2 - 150, 300, 300, 0, 0, 0);
+            tool->SetHandle(m_pVirtualWndMain->RegisterKWindow(tool, KWS_VISIBLE, nullptr));
+            m_pWordWrapperWnd = tool;
+            KtHtmlLineBreaks::SetReceiver(
+                [](void* owner, const TCHAR* text, INT width) {
+                    static_cast<QxWordWrapperWnd*>(owner)->InsertLineBreaks(text, width);
+                },
+                tool);
+        }
     }
 
     CreateManagers();
@@ -198,6 +210,7 @@ void KConsoleWnd::Finalize() {
     // The Thai line-breaking tool window is a top-level window of the root: it goes before the
     // root does, so that no pointer to it outlives the interface.
     if (m_pWordWrapperWnd) {
+        KtHtmlLineBreaks::SetReceiver(nullptr, nullptr);
         if (UObject::IsValidObject(m_pWordWrapperWnd)) {
             if (m_pVirtualWndMain && m_pWordWrapperWnd->GetHandle())
                 m_pVirtualWndMain->UnRegisterKWindow(m_pWordWrapperWnd->GetHandle());

@@ -2,6 +2,9 @@
 
 #include "KtAuthWnd.h"
 #include "KtServerSelectWnd.h"
+#include "LoopbackListener.h"
+#include "QxWordWrapperWnd.h"
+#include "FConfigCache.h"
 #include "KtEditBox.h"
 #include "KtDebugConsole.h"
 #include "KtGMPetitionWnd.h"
@@ -160,15 +163,22 @@ TEST_F(ConsoleLifeTest, ModesOfStartUp) {
     Console->Finalize();
     GIsOnlyQxConsole = 0;
 
-    // Thai HTML mode: the word-wrap state comes first; the tool window is not part of the
-    // module, so its pointer stays null.
+    // Thai HTML mode: the word-wrap state comes first; the line-breaking tool is a visible
+    // top-level window of 300 x 300 in the screen's middle (no server answers on its port here),
+    // released with the interface.
     Console->Journal.clear();
     GQxThaiHtmlMode = 1;
+    GConfig->SetInt(u"ThaiWordWrap", u"Port", FLoopbackListener::UnusedPort());
     StartWithoutInterface();
     ASSERT_FALSE(Console->Journal.empty());
     EXPECT_EQ(Console->Journal[0], "SetUIState ThaiHtmlWordWrapState root=1 xml=0 init=0");
-    EXPECT_EQ(Console->GetWordWrapperWnd(), nullptr);
+    KtWnd* tool = Console->GetWordWrapperWnd();
+    ASSERT_NE(Cast<QxWordWrapperWnd>(tool), nullptr);
+    EXPECT_EQ(tool->GetRect(), KtRect(GJovScreenX / 2 - 150, GJovScreenY / 2 - 150, 300.f, 300.f));
+    EXPECT_TRUE(tool->IsShowWindow(0));
+    EXPECT_FALSE(Cast<QxWordWrapperWnd>(tool)->IsConnected());
     Console->Finalize();
+    EXPECT_EQ(Console->GetWordWrapperWnd(), nullptr);
     GQxThaiHtmlMode = 0;
 
     // Without the Thai mode there is no such switch.

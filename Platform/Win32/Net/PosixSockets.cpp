@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace PosixNet {
@@ -58,6 +59,18 @@ int CreateTcpSocket(int& err)
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
     err = fd < 0 ? ToWinSockError(errno) : 0;
     return fd;
+}
+
+bool SetTimeout(int fd, bool receive, unsigned milliseconds, int& err)
+{
+    timeval value{};
+    value.tv_sec = (time_t)(milliseconds / 1000);
+    value.tv_usec = (suseconds_t)((milliseconds % 1000) * 1000);
+    if (::setsockopt(fd, SOL_SOCKET, receive ? SO_RCVTIMEO : SO_SNDTIMEO, &value, sizeof(value)) < 0) {
+        err = ToWinSockError(errno);
+        return false;
+    }
+    return true;
 }
 
 bool SetNonBlocking(int fd, int& err)

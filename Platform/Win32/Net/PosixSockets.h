@@ -11,6 +11,8 @@ namespace PosixNet {
 // A TCP socket over IPv4 (blocking until SetNonBlocking); -1 with err set on failure.
 int CreateTcpSocket(int& err);
 bool SetNonBlocking(int fd, int& err);
+// The longest a blocking receive (receive) or send and connect (not receive) waits; 0 for ever.
+bool SetTimeout(int fd, bool receive, unsigned milliseconds, int& err);
 // addr and port in network byte order. 0 started or done, -1 with err.
 int Connect(int fd, uint32_t addr, uint16_t port, int& err);
 // The number of bytes moved, or -1 with err (never raises SIGPIPE).

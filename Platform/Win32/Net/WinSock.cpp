@@ -99,6 +99,43 @@ INT PumpSocket(SOCKET s, FSocketRecord& r)
 
 } // namespace
 
+INT WSAStartup(WORD version, WSADATA* data)
+{
+    if (!data) return WSAEFAULT;
+    std::memset(data, 0, sizeof(*data));
+    data->wVersion = version;
+    data->wHighVersion = MAKEWORD(2, 2);
+    std::strcpy(data->szDescription, "WinSock 2.2");
+    std::strcpy(data->szSystemStatus, "Running");
+    const BYTE major = (BYTE)(version & 0xFF), minor = (BYTE)(version >> 8);
+    if (major < 1 || (major == 1 && minor < 1)) return WSAVERNOTSUPPORTED;
+    return 0;
+}
+
+INT WSACleanup() { return 0; }
+
+INT setsockopt(SOCKET s, INT level, INT name, const char* value, INT length)
+{
+    FSocketRecord* r = FindSocket(s);
+    if (!r) return SOCKET_ERROR;
+    if (level != SOL_SOCKET || (name != SO_RCVTIMEO && name != SO_SNDTIMEO)) {
+        GLastError = WSAENOPROTOOPT;
+        return SOCKET_ERROR;
+    }
+    if (!value || length < (INT)sizeof(DWORD)) {
+        GLastError = WSAEFAULT;
+        return SOCKET_ERROR;
+    }
+    DWORD milliseconds = 0;
+    std::memcpy(&milliseconds, value, sizeof(milliseconds));
+    int err = 0;
+    if (!PosixNet::SetTimeout(r->Fd, name == SO_RCVTIMEO, milliseconds, err)) {
+        GLastError = err;
+        return SOCKET_ERROR;
+    }
+    return 0;
+}
+
 SOCKET socket(INT af, INT type, INT protocol)
 {
     if (af != AF_INET || type != SOCK_STREAM || (protocol != IPPROTO_TCP && protocol != 0)) {

@@ -87,6 +87,27 @@ typedef struct FWinSockHostEnt {
 
 static_assert(sizeof(SOCKADDR_IN) == 16, "the IPv4 socket address holds 16 bytes");
 
+// The library's start-up: version wanted (low byte major, high byte minor) and what it gives.
+// Only versions 1.1 and above are served; the stand-in needs no start-up of its own, so the call
+// only checks and fills the record. WSACleanup answers 0.
+typedef struct FWinSockData {
+    WORD wVersion;
+    WORD wHighVersion;
+    char szDescription[257];
+    char szSystemStatus[129];
+} WSADATA;
+#define WSAVERNOTSUPPORTED 10092
+WIN32_API INT WSAStartup(WORD version, WSADATA* data);
+WIN32_API INT WSACleanup();
+
+// Socket options: the longest a blocking recv (SO_RCVTIMEO) or send and connect (SO_SNDTIMEO)
+// waits, a DWORD of milliseconds (0 for ever); another option is refused with WSAENOPROTOOPT.
+#define SOL_SOCKET 0xffff
+#define SO_SNDTIMEO 0x1005
+#define SO_RCVTIMEO 0x1006
+#define WSAENOPROTOOPT 10042
+WIN32_API INT setsockopt(SOCKET s, INT level, INT name, const char* value, INT length);
+
 WIN32_API SOCKET socket(INT af, INT type, INT protocol);
 // Registers the socket's notices (message msg to window hwnd for the events of mask; 0
 // cancels) and makes the socket non-blocking. A new registration replaces the old one.

@@ -1,6 +1,7 @@
 #include "KtHtmlFrame.h"
 
 #include "KtHtmlLayoutHost.h"
+#include "KtHtmlLineBreaks.h"
 #include "KtHtmlLayoutState.h"
 #include "KtHtmlTable.h"
 #include "KtHtmlTagInfo.h"
@@ -193,6 +194,8 @@ void KtHtmlFrame::Align(INT W, INT h) {
     INT y = 0;
     INT open = 0;
     const INT n = (INT)m_Children.size();
+    // The runs of text that follow each other, handed to the line-breaking tool at their end.
+    FString thai;
     for (INT i = 0; i < n; ++i) {
         KtHtmlObject* c = m_Children[(size_t)i];
         KtHtmlObject* prev = i > 0 ? m_Children[(size_t)i - 1] : nullptr;
@@ -200,6 +203,15 @@ void KtHtmlFrame::Align(INT W, INT h) {
         KtHtmlTagInfo* unit = c->AsUnit();
         const UBOOL isText = c->IsText();
         const UBOOL nextIsText = next && next->IsText();
+        if (isText && unit && KtHtmlLineBreaks::HasReceiver()) {
+            if (thai.IsEmpty()) thai = unit->m_Text.Left(KtHtmlLineBreaks::RunLimit);
+            if (nextIsText && next->AsUnit()) {
+                thai = (thai + next->AsUnit()->m_Text).Left(KtHtmlLineBreaks::RunLimit);
+            } else {
+                KtHtmlLineBreaks::Hand(*thai, W);
+                thai = FString();
+            }
+        }
         const UBOOL nextCentred = next && next->m_nHAlign == 1;
         const UBOOL centred = c->m_nHAlign == 1;
         const UBOOL prevCentred = prev && isText && prev->m_nHAlign == 1;
