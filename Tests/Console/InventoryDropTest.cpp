@@ -48,6 +48,9 @@ protected:
         for (const char* name : {"QxUI_Tz3.InventoryWnd.Inventory_trash", "QxUI_Tz3.InventoryWnd.Inventory_trash_drag",
                                  "QxUI_Tz3.InventoryWnd.Inventory_recipe", "QxUI_Tz3.InventoryWnd.Inventory_recipe_drag"})
             Looks[name] = UTexture::Declare(*FString::FromUtf8(name), 34, 34);
+        // In the game: the pre-game windows of the native root window step aside, so that the
+        // world point below is the world's.
+        Console->SetUIState(u"GamingState");
         World->Engine->ItemDropLocation[0] = 40;
         World->Engine->ItemDropLocation[1] = 50;
         World->Engine->ItemDropLocation[2] = 60;

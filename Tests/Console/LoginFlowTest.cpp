@@ -63,8 +63,12 @@ TEST_F(LoginFlowTest, TheNoticeOpensTheLicenceTheAnnouncementOrTheServerList) {
         EXPECT_EQ(State(), c.State);
         EXPECT_EQ(Sent(), c.Sent);
         EXPECT_EQ(Root->GetEulaWnd()->GetPanel()->GetText().ToUtf8(), c.Panel);
-        if (c.Eula) EXPECT_EQ(Root->GetEulaWnd()->GetNoticeValue(), 1);
-        if (c.LanguageType == 4) EXPECT_EQ(Root->GetAnnounceWnd()->GetNoticeValue(), 1);
+        if (c.Eula) {
+            EXPECT_EQ(Root->GetEulaWnd()->GetNoticeValue(), 1);
+        }
+        if (c.LanguageType == 4) {
+            EXPECT_EQ(Root->GetAnnounceWnd()->GetNoticeValue(), 1);
+        }
     }
     GLanguageType = 0;
     GQxTestServer = 0;

@@ -47,7 +47,9 @@ void ExpectChildren(KtWnd* window, const std::vector<ChildRow>& rows) {
         EXPECT_EQ(r, KtRect(window->GetRect().position.x + row.X, window->GetRect().position.y + row.Y, (FLOAT)row.W,
                             (FLOAT)row.H))
             << std::hex << row.Id;
-        if (KtButton* button = Cast<KtButton>(found)) EXPECT_EQ(button->GetButtonNameID(), row.Caption) << std::hex << row.Id;
+        if (KtButton* button = Cast<KtButton>(found)) {
+            EXPECT_EQ(button->GetButtonNameID(), row.Caption) << std::hex << row.Id;
+        }
     }
 }
 
