@@ -1,5 +1,7 @@
 #include "KtRadarWnd.h"
 
+#include <cstdint>
+
 #include "KtGDevice.h"
 #include "XMLUIManager.h"
 
@@ -41,7 +43,9 @@ void KtRadarWnd::SetRadarColor(DWORD rgb, FLOAT seconds) {
 INT KtRadarWnd::OnTimer(INT timerId) {
     guard(KtRadarWnd::OnTimer);
     if (timerId != FadeTimerID) return 1;
-    m_nFadeTimeLeft -= FadeStepMs;
+    // A script's fade of a negative time starts at the bottom of the range: the step is taken in
+    // 64 bits and held to it, and the fade then ends at this tick.
+    m_nFadeTimeLeft = (INT)Max<SQWORD>((SQWORD)m_nFadeTimeLeft - FadeStepMs, INT32_MIN);
     if (m_nFadeTimeLeft < 1) {
         for (INT i = 0; i < 3; ++i) {
             m_Current[i] = m_Target[i];

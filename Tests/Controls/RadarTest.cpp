@@ -117,4 +117,13 @@ TEST_F(RadarTest, NativesByWindowNameActOnlyOnARadar) {
     EXPECT_EQ(radar->GetTargets().Num(), 0);
 }
 
+TEST_F(RadarTest, AFadeOfAHugeNegativeTimeEndsAtTheFirstTick) {
+    KtRadarWnd* radar = Make();
+    radar->SetRadarColor(0x00102030, -3.0e9f);
+    EXPECT_EQ(Tick(radar), "OnEvent(80, \"\")");
+    EXPECT_EQ(Colour(radar), "16.0,32.0,48.0");
+    EXPECT_EQ(radar->GetFadeTimeLeft(), 0);
+}
+
 }  // namespace
+
