@@ -152,8 +152,10 @@ INT MsnWnd::OnDestroy() {
     m_pTreeCtrl = nullptr;
     m_pTaskWnd = nullptr;
     KtWnd* root = RootConsole();
+    // The root may have destroyed these already (it unregisters its children one by one when it
+    // goes): only a window that is still a live object is let go here.
     auto unregister = [root](KtWnd* window) {
-        if (root && window && window->GetHandle()) root->UnRegisterChildWindow(window->GetHandle());
+        if (root && window && UObject::IsValidObject(window) && window->GetHandle()) root->UnRegisterChildWindow(window->GetHandle());
     };
     unregister(m_pOptionWnd);
     for (MsnContactDialog* dialog : m_pDialogs) unregister(dialog);

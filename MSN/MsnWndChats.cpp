@@ -121,8 +121,9 @@ void MsnWnd::UnregisterChatWnds() {
     if (!root) return;
     TArray<ChatWnd*> windows;
     m_ChatWnds.GenerateValueArray(windows);
+    // A window the root has destroyed already (it lets its children go one by one) is skipped.
     for (ChatWnd* window : windows)
-        if (window && window->GetHandle()) root->UnRegisterChildWindow(window->GetHandle());
+        if (window && UObject::IsValidObject(window) && window->GetHandle()) root->UnRegisterChildWindow(window->GetHandle());
 }
 
 void MsnWnd::RefreshChatWndsWith(const FString& account) {
