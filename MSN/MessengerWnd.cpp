@@ -90,16 +90,7 @@ void MessengerWnd::ShowWindow() {
     KtWnd::ShowWindow();
     if (m_pTabControl) m_pTabControl->RefreshTabWindows();
     // Shown again from its icon: the window stands where the icon stood, at its own size.
-    if (fromIcon) {
-        KtPoint at = icon->GetRect().position;
-        if (KtWnd* parent = GetParentWnd()) {
-            at.x -= parent->GetRect().position.x;
-            at.y -= parent->GetRect().position.y;
-        }
-        SetPosition(at.x, at.y, (DWORD)appTrunc(m_rect.width), (DWORD)appTrunc(m_rect.height), 0, 0, 3);
-        icon->SetPosition(0, 0, 0, 0, 0, 0, 3);
-        icon->HideWindow();
-    }
+    if (fromIcon && TakeIconPlace()) icon->HideWindow();
     unguard;
 }
 

@@ -42,10 +42,6 @@ enum EDialog : INT {
 };
 enum EButton : INT { BTN_Status, BTN_AddFriend, BTN_RemoveFriend, BTN_Block, BTN_MoveGroup, BTN_Logout };
 
-KtConsole* RootConsole() {
-    KConsoleServices* console = KConsoleServices::Get();
-    return console ? console->GetConsoleWnd() : nullptr;
-}
 }  // namespace
 
 // Named after its class, so that a path through the main window finds the page.
@@ -83,7 +79,7 @@ void MsnWnd::CreateMembers() {
     guard(MsnWnd::CreateMembers);
     const INT W = appTrunc(m_rect.width), H = appTrunc(m_rect.height);
     const INT SW = GJovScreenX, SH = GJovScreenY;
-    KtWnd* root = RootConsole();
+    KtWnd* root = KConsoleServices::GetRoot();
     m_pLoginWnd = MakeMember(this, 0, 0, W, H, KWS_VISIBLE, ConstructObjectWith<LoginWnd>(this));
     m_pVersionWnd = MakeMember(this, 0, 0, W, H, KWS_VISIBLE, ConstructObjectWith<VersionWnd>(this));
     m_pLoadingWnd = MakeMember(this, 0, 0, W, H, KWS_VISIBLE, ConstructObjectWith<LoadingWnd>(this));
@@ -151,7 +147,7 @@ INT MsnWnd::OnDestroy() {
     m_pLoadingWnd = nullptr;
     m_pTreeCtrl = nullptr;
     m_pTaskWnd = nullptr;
-    KtWnd* root = RootConsole();
+    KtWnd* root = KConsoleServices::GetRoot();
     // The root may have destroyed these already (it unregisters its children one by one when it
     // goes): only a window that is still a live object is let go here.
     auto unregister = [root](KtWnd* window) {

@@ -20,10 +20,6 @@
 #include "TaskWnd.h"
 
 namespace {
-KtConsole* RootConsole() {
-    KConsoleServices* console = KConsoleServices::Get();
-    return console ? console->GetConsoleWnd() : nullptr;
-}
 // The item kind of a contact in the contact tree.
 constexpr INT ContactItemKind = 3;
 }  // namespace
@@ -50,7 +46,7 @@ ChatWnd* MsnWnd::GetIdleChatWnd() const {
 
 ChatWnd* MsnWnd::MakeChatWnd(const FString& account, SwitchboardSession* session) {
     guard(MsnWnd::MakeChatWnd);
-    KtWnd* root = RootConsole();
+    KtWnd* root = KConsoleServices::GetRoot();
     if (!root) return nullptr;
     ChatWnd* window = session ? ConstructObjectWith<ChatWnd>(this, m_pMsn, session, m_MyFriend)
                               : ConstructObjectWith<ChatWnd>(this, m_pMsn, account, m_MyFriend);
@@ -64,7 +60,7 @@ ChatWnd* MsnWnd::MakeChatWnd(const FString& account, SwitchboardSession* session
 void MsnWnd::ShowTaskWnd() {
     guard(MsnWnd::ShowTaskWnd);
     if (!m_pTaskWnd) {
-        KtWnd* root = RootConsole();
+        KtWnd* root = KConsoleServices::GetRoot();
         m_pTaskWnd = ConstructObject<TaskWnd>();
         if (root && m_pTaskWnd)
             root->AdoptChild(m_pTaskWnd, KtChildPlace{0, GJovScreenX - 172, GJovScreenY - 282, 172, 132, 0x4002});
@@ -117,7 +113,7 @@ void MsnWnd::HideIdleChatWnds() {
 }
 
 void MsnWnd::UnregisterChatWnds() {
-    KtWnd* root = RootConsole();
+    KtWnd* root = KConsoleServices::GetRoot();
     if (!root) return;
     TArray<ChatWnd*> windows;
     m_ChatWnds.GenerateValueArray(windows);

@@ -18,10 +18,6 @@
 IMPLEMENT_CLASS(QxFriendWnd)
 
 namespace {
-KtConsole* RootConsole() {
-    KConsoleServices* console = KConsoleServices::Get();
-    return console ? console->GetConsoleWnd() : nullptr;
-}
 void RegisterGamingState(KtWnd* window) {
     if (KConsoleServices* console = KConsoleServices::Get()) console->RegisterUIState(window, u"GamingState");
 }
@@ -126,7 +122,7 @@ void QxFriendWnd::SendMessage(const FString& friendName, const FString& text) {
 void QxFriendWnd::ShowTaskWnd() {
     guard(QxFriendWnd::ShowTaskWnd);
     if (!m_pTaskWnd) {
-        KtWnd* root = RootConsole();
+        KtWnd* root = KConsoleServices::GetRoot();
         m_pTaskWnd = ConstructObject<QxTaskWnd>();
         if (root && m_pTaskWnd) {
             root->AdoptChild(m_pTaskWnd, KtChildPlace{0, GJovScreenX - 172, GJovScreenY - 414, 172, 132, 0x4002});
@@ -146,7 +142,7 @@ QxChatWnd* QxFriendWnd::FindFreeChatWnd() const {
 QxChatWnd* QxFriendWnd::AssignChatWnd(const FString& friendName) {
     QxChatWnd* window = FindFreeChatWnd();
     if (!window) {
-        KtWnd* root = RootConsole();
+        KtWnd* root = KConsoleServices::GetRoot();
         window = ConstructObjectWith<QxChatWnd>(this, friendName);
         if (!window || !root) return nullptr;
         const INT x = 200 + appRand() % 200, y = 150 + appRand() % 150;

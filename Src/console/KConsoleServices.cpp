@@ -7,6 +7,11 @@
 
 KConsoleServices* KConsoleServices::Get() { return KModule().Console; }
 
+KtConsole* KConsoleServices::GetRoot() {
+    KConsoleServices* console = Get();
+    return console ? console->GetConsoleWnd() : nullptr;
+}
+
 #define CONSOLE_SERVICE(Ret, Name, Params, Args, Qual) \
     Ret KConsoleServices::Name Params Qual { return static_cast<Qual KConsoleWnd*>(this)->Name Args; }
 #define CONSOLE_SERVICE_STATIC(Ret, Name, Params, Args) \

@@ -42,6 +42,8 @@ public:
 
     // The module's console, or null without one.
     static KConsoleServices* Get();
+    // The console's native root window, or null without a console (or before it is made).
+    static KtConsole* GetRoot();
 
 #define CONSOLE_SERVICE(Ret, Name, Params, Args, Qual) Ret Name Params Qual;
 #define CONSOLE_SERVICE_STATIC(Ret, Name, Params, Args) static Ret Name Params;

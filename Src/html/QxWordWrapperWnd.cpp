@@ -80,8 +80,7 @@ INT QxWordWrapperWnd::OnDestroy() {
 }
 
 void QxWordWrapperWnd::Say(const TCHAR* text) {
-    KConsoleServices* console = KConsoleServices::Get();
-    KtConsole* root = console ? console->GetConsoleWnd() : nullptr;
+    KtConsole* root = KConsoleServices::GetRoot();
     if (KtMessageWnd* bar = root ? root->GetMessageWnd() : nullptr) bar->SetMessageText(text);
     if (GLog) GLog->Logf(u"%s", text);
 }
@@ -221,8 +220,7 @@ bool QxWordWrapperWnd::WriteOutputFile(const TCHAR* name) {
 void QxWordWrapperWnd::ShowPage() {
     guard(QxWordWrapperWnd::ShowPage);
     const INT mode = m_pModeCombo ? m_pModeCombo->GetSelectedNum() : MODE_Npc;
-    KConsoleServices* console = KConsoleServices::Get();
-    KtConsole* root = console ? console->GetConsoleWnd() : nullptr;
+    KtConsole* root = KConsoleServices::GetRoot();
     if (mode == MODE_Petition || mode == MODE_Help) {
         KtParam param;
         param.AddOutsideText(u"HtmlString", m_strPage);

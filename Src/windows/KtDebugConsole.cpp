@@ -47,8 +47,7 @@ INT KtDebugConsole::OnConsoleEditBox(INT event) {
     const FString text = buffer ? FString(buffer) : FString();
     switch (event) {
     case KtEditBox::EV_COMPLETE: {
-        KConsoleServices* console = KConsoleServices::Get();
-        KtConsole* root = console ? console->GetConsoleWnd() : nullptr;
+        KtConsole* root = KConsoleServices::GetRoot();
         if (KtChatWnd* chat = root ? Cast<KtChatWnd>(root->GetChatWnd()) : nullptr)
             chat->ProcessChatLine(*text + Min(2, text.Len()), 0);
         HideWindow();
