@@ -56,7 +56,7 @@ private:
     void StopTimers();
 
     MsnWnd* m_pOwner = nullptr;
-    INT m_nValue = 0;
+    [[maybe_unused]] INT m_nValue = 0;
     INT m_nKind = ALARM_Login;
     MsnFriend m_Contact;
     FString m_strSender;

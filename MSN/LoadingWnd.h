@@ -21,7 +21,7 @@ public:
     INT GetMode() const { return m_nMode; }
 
 private:
-    MsnWnd* m_pOwner = nullptr;
+    [[maybe_unused]] MsnWnd* m_pOwner = nullptr;
     INT m_nMode = 1;
     UTexture* m_pBackTex = nullptr;
 };

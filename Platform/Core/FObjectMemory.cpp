@@ -12,7 +12,7 @@ constexpr size_t BlockSize = LargePageSize;
 // Size classes: steps of 16 bytes up to 512, of 64 up to 2 KB, of 256 up to 16 KB.
 constexpr size_t ClassCount = 32 + 24 + 56;
 
-constexpr size_t ClassOf(size_t size) {
+[[maybe_unused]] constexpr size_t ClassOf(size_t size) {
     if (size <= 512) return (size + 15) / 16 - (size ? 1 : 0);
     if (size <= 2048) return 32 + (size - 512 + 63) / 64 - 1;
     return 56 + (size - 2048 + 255) / 256 - 1;

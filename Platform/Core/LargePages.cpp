@@ -5,7 +5,7 @@
 #include <sys/mman.h>
 
 namespace {
-size_t Rounded(size_t bytes) { return (bytes + LargePageSize - 1) / LargePageSize * LargePageSize; }
+[[maybe_unused]] size_t Rounded(size_t bytes) { return (bytes + LargePageSize - 1) / LargePageSize * LargePageSize; }
 }  // namespace
 
 void* appAllocLargePages(size_t bytes) {

@@ -93,6 +93,13 @@ INT KConsoleWnd::GetUserOneTimePassword() const {
     return network ? network->GetUserOneTimePassword() : 0;
 }
 
+// The engine's console asks for the server list through this slot too; it forwards as the
+// plain forwarders do.
+INT KConsoleWnd::RequestServerList() {
+    NetworkInterface* network = GetNetwork();
+    return network ? network->RequestServerList() : 0;
+}
+
 INT KConsoleWnd::SendLogOut() {
     NetworkInterface* network = GetNetwork();
     return network ? network->RequestLogOut() : 0;

@@ -50,7 +50,7 @@ private:
 
     UTexture* m_pBackTex = nullptr;
     INT m_bRequested = 0;
-    INT m_nSpare = 0;
+    [[maybe_unused]] INT m_nSpare = 0;
     INT m_nStep = 0;
     INT m_TextX = 0;
     INT m_TextY = 0;

@@ -143,7 +143,10 @@ FString KtServerSelectWnd::MakeServerName(INT serverID, INT flags, INT group) {
     if (!name) name = GQxGameData ? GQxGameData->GetServerName(entry) : nullptr;
     FString text = name ? FString(name) : FString();
     if (group > 0) {
-        const TCHAR* groupName = GQxGameData ? GQxGameData->GetServerName(201 + group) : nullptr;
+        // The group's name is server name 201 + group; a group number from the server so large
+        // that the entry would pass the range of INT has no name.
+        const TCHAR* groupName =
+            GQxGameData && group <= 0x7FFFFFFF - 201 ? GQxGameData->GetServerName(201 + group) : nullptr;
         text = FString::Printf(u"[%s]%s", groupName ? groupName : u"", *text);
     }
     return text.Left(NameLimit);

@@ -29,7 +29,7 @@ protected:
     struct Slot {
         INT ClassID, ServerID, Auto;
     };
-    void Setup(std::initializer_list<INT> worn, std::initializer_list<Slot> slots) {
+    void Equip(std::initializer_list<INT> worn, std::initializer_list<Slot> slots) {
         KtInventoryManager* items = Console->GetInventoryManager();
         items->Clear();
         INT serverID = 900;
@@ -73,7 +73,7 @@ TEST_F(ConsolePacketsAutoShotsTest, ShotsFittingTheWornWeaponsGradeAreUsed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Label);
-        Setup(c.Worn, c.Slots);
+        Equip(c.Worn, c.Slots);
         Console->EquipAutoSpirit(c.Mode);
         EXPECT_EQ(TakeSent(), c.Sent);
     }

@@ -112,6 +112,8 @@ TEST_F(ServerSelectTest, RowsShowNumberNameLoadAndMarks) {
         {{9, 9, 9, 0, 0, 10, 100, 1, 8}, "", "Closed vale", "string 466", 0xFFDCDCDC},
         {{12, 10, 10, 0, 0, 10, 100, 1, 0, 2}, "12", "[East]Brackenmoor", "string 466", 0xFFDCDCDC},
         {{40, 11, 11}, "40", "Cinderreach with a name that ru", "string 466", 0xFFDCDCDC},
+        // A group number at the top of INT names no group (its entry would overflow).
+        {{12, 12, 12, 0, 0, 10, 100, 1, 0, 0x7FFFFFFF}, "12", "[]Brackenmoor", "string 466", 0xFFDCDCDC},
     };
     for (const auto& c : cases) Add(c.S);
     ASSERT_EQ(List()->GetRecordCount(), (INT)(sizeof(cases) / sizeof(cases[0])));

@@ -401,7 +401,7 @@ TEST_F(CandidateListTest, SimplifiedChineseModeTwelveTakesCandidatesItself) {
     EXPECT_EQ(chinese->GetSelectionToggle(), 0);
     // Digit 3 picks candidate 11 ("L11"): the result is its text without the first character.
     BYTE keys[256] = {};
-    keys['3'] = 0x80;
+    keys[BYTE('3')] = 0x80;
     SetKeyboardState(keys);
     ImeJournal().clear();
     ime.Notify(IMN_PRIVATE, 0);
@@ -413,12 +413,12 @@ TEST_F(CandidateListTest, SimplifiedChineseModeTwelveTakesCandidatesItself) {
     EXPECT_EQ(reports, (std::vector<std::string>{"F0000013 0 0", "F0000018 1 1"}));
     // Digit 9 on the same page (candidate 17, past the count) picks nothing.
     ASSERT_TRUE(ime.OpenCandidates(list));
-    keys['3'] = 0;
-    keys['9'] = 0x80;
+    keys[BYTE('3')] = 0;
+    keys[BYTE('9')] = 0x80;
     SetKeyboardState(keys);
     ime.Notify(IMN_PRIVATE, 0);
     EXPECT_TRUE(chinese->HasCandidateList());
-    keys['9'] = 0;
+    keys[BYTE('9')] = 0;
     SetKeyboardState(keys);
 }
 
