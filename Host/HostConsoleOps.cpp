@@ -3,6 +3,7 @@
 #include "HostPacketRecords.h"
 #include "ConsoleSlotRecords.h"
 #include "ItemPacketData.h"
+#include "User.h"
 #include "UQxConsoleWnd.h"
 
 #include <deque>
@@ -50,7 +51,8 @@ bool Fill(T& out, const std::vector<FScenarioValue>& values, size_t& next, FCall
         const FScenarioValue& v = values[next];
         const std::string where = "value " + std::to_string(next + 1) + ": ";
         ++next;
-        if constexpr (std::is_same_v<typename P::Raw, ItemPacketData> || std::is_same_v<typename P::Raw, FHennaRecord>) {
+        if constexpr (std::is_same_v<typename P::Raw, ItemPacketData> || std::is_same_v<typename P::Raw, FHennaRecord> ||
+                      std::is_same_v<typename P::Raw, User>) {
             if (!HostReadPacketRecord(v.StructName, v.TextValue, out, error)) return error = where + error, false;
             return true;
         } else {

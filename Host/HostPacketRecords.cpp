@@ -2,6 +2,7 @@
 
 #include "ConsoleSlotRecords.h"
 #include "ItemPacketData.h"
+#include "User.h"
 
 #include <functional>
 #include <limits>
@@ -9,16 +10,22 @@
 
 namespace {
 
-// One field of a record: its key and how a value is stored, with its range.
+// One field of a record: its key and how a value is stored, with its range; a text field takes
+// the value as it is written (no blank in it).
 template <class R> struct FRecordField {
     const char* Key;
     long long Min, Max;
     std::function<void(R&, long long)> Set;
+    std::function<void(R&, const std::string&)> SetText = nullptr;
 };
 
 template <class R, class T> FRecordField<R> Field(const char* key, T R::* member) {
     return {key, (long long)std::numeric_limits<T>::min(), (long long)std::numeric_limits<T>::max(),
             [member](R& record, long long v) { record.*member = (T)v; }};
+}
+
+template <class R> FRecordField<R> TextField(const char* key, FString R::* member) {
+    return {key, 0, 0, nullptr, [member](R& record, const std::string& v) { record.*member = FString::FromUtf8(v.c_str()); }};
 }
 
 const std::vector<FRecordField<ItemPacketData>>& ItemFields() {
@@ -48,8 +55,23 @@ const std::vector<FRecordField<FHennaRecord>>& HennaFields() {
     return fields;
 }
 
+// The fields of a character record of the lobby's list.
+const std::vector<FRecordField<User>>& UserFields() {
+    static const std::vector<FRecordField<User>> fields = {
+        TextField("Name", &User::Name),                 TextField("PawnClass", &User::PawnClassName),
+        Field("ObjectID", &User::ObjectId),             Field("Level", &User::Level),
+        Field("Exp", &User::Exp),                       Field("HP", &User::HP),
+        Field("MaxHP", &User::MaxHP),                   Field("MP", &User::MP),
+        Field("MaxMP", &User::MaxMP),                   Field("CriminalRate", &User::CriminalRate),
+        Field("Blocked", &User::Blocked),               Field("DeleteSeconds", &User::DeleteSeconds),
+        Field("Value218", &User::Value218),             Field("ClassID", &User::ClassStep),
+        Field("LastUsed", &User::LastUsed),             Field("MeshType", &User::MeshType),
+    };
+    return fields;
+}
+
 bool ParseWhole(const std::string& text, long long& out) {
-    if (text.empty() || text.size() > 12) return false;
+    if (text.empty() || text.size() > 20) return false;
     size_t used = 0;
     try {
         out = std::stoll(text, &used, 0);
@@ -80,6 +102,10 @@ bool ReadRecord(const char* what, const char* name, const std::vector<FRecordFie
             error = std::string(name) + " has no field \"" + key + "\"";
             return false;
         }
+        if (field->SetText) {
+            field->SetText(record, pair.substr(eq + 1));
+            continue;
+        }
         long long value = 0;
         if (!ParseWhole(pair.substr(eq + 1), value) || value < field->Min || value > field->Max) {
             error = std::string(name) + " field " + key + " takes a whole number from " + std::to_string(field->Min) +
@@ -102,4 +128,8 @@ bool HostReadPacketRecord(const std::string& structName, const std::string& text
 bool HostReadPacketRecord(const std::string& structName, const std::string& text, FHennaRecord& out,
                           std::string& error) {
     return ReadRecord("a henna record", "FHennaRecord", HennaFields(), structName, text, out, error);
+}
+
+bool HostReadPacketRecord(const std::string& structName, const std::string& text, User& out, std::string& error) {
+    return ReadRecord("a character record", "User", UserFields(), structName, text, out, error);
 }

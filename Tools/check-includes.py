@@ -79,6 +79,13 @@ CONSOLE_OBJECT_USERS = [
     # The skill windows request the skill list and register and use skills.
     "Src/windows/KtMagicSkillWnd.cpp",
     "Src/windows/KtSkillItemWnd.cpp",
+    # The lobby and creation screens send the lobby's requests, drive the lobby scene of the
+    # engine console base and read its characters.
+    "Src/windows/KtLobbyCommon.cpp",
+    "Src/windows/KtLobbyWnd.cpp",
+    "Src/windows/KtPawnSelectWnd.cpp",
+    "Src/windows/KtPawnSetupWnd.cpp",
+    "Src/windows/KtPawnCreateWnd.cpp",
     # The HTML viewers send the page's bypass, link and board requests and read the player's
     # names for the page's macros.
     "Src/html/KtActionLinker.cpp",

@@ -903,6 +903,55 @@ PREGAME_TEXTURES = [
 ]
 
 
+def side_arrow(left, pushed, size=15):
+    """A square arrow button with a triangle pointing left or right (the selectors' arrows, the
+    creation screen's turn buttons)."""
+    img = button(size, size, *(BUTTON_DOWN if pushed else BUTTON))
+    ink = (235, 225, 200, 255)
+    c = size // 2
+    for d in range(size // 3 + 1):
+        x = c - size // 6 + d if left else c + size // 6 - d
+        img.rect(x, c - d, x + 1, c + d + 1, ink)
+    return img
+
+
+def zoom_button(zoom_in, pushed):
+    """A 44 x 44 round-cornered button with a plus (zoom in) or a minus (zoom out)."""
+    img = button(44, 44, *(BUTTON_DOWN if pushed else BUTTON))
+    ink = (235, 225, 200, 255)
+    img.rect(12, 20, 32, 24, ink)
+    if zoom_in:
+        img.rect(20, 12, 24, 32, ink)
+    return img
+
+
+# The lobby and the character creation screen: the panels' backs at their panels' sizes, the
+# status bars, the big start button, the selectors' arrows and the camera buttons (the big buttons
+# and the menu panel's back are those of the pre-game screens).
+LOBBY_TEXTURES = [
+    ("QxUI_Tz3.LobbyWnd.select1_back", lambda: panel(256, 108)),
+    ("QxUI_Tz3.LobbyWnd.select2_back", lambda: panel(256, 205)),
+    ("QxUI_Tz3.LobbyWnd.lobby_startbtnback", lambda: panel(140, 49, (40, 34, 24, 235), (22, 18, 12, 235))),
+    ("QxUI_Tz3.PlayerStatusWnd.ps_hpbar", lambda: gauge(8, 12, (220, 70, 60, 255), (150, 30, 30, 255))),
+    ("QxUI_Tz3.PlayerStatusWnd.ps_mpbar", lambda: gauge(8, 12, (70, 120, 230, 255), (30, 60, 160, 255))),
+    ("QxUI_Tz3.PlayerStatusWnd.ps_expbar", lambda: gauge(8, 12, (230, 200, 90, 255), (160, 130, 40, 255))),
+    ("QxUI_Tz3.Button.BigButton2", lambda: button(116, 31, (150, 110, 50, 255), (100, 70, 30, 255), (230, 200, 120, 255))),
+    ("QxUI_Tz3.Button.BigButton2_down", lambda: button(116, 31, (100, 70, 30, 255), (150, 110, 50, 255), (230, 200, 120, 255))),
+    ("QxUI_Tz3.Button.PREV1", lambda: side_arrow(True, False)),
+    ("QxUI_Tz3.Button.PREV1_down", lambda: side_arrow(True, True)),
+    ("QxUI_Tz3.Button.NEXT1", lambda: side_arrow(False, False)),
+    ("QxUI_Tz3.Button.NEXT1_down", lambda: side_arrow(False, True)),
+    ("QxUI.LobbyWnd.left", lambda: side_arrow(True, False, 44)),
+    ("QxUI.LobbyWnd.left_click", lambda: side_arrow(True, True, 44)),
+    ("QxUI.LobbyWnd.right", lambda: side_arrow(False, False, 44)),
+    ("QxUI.LobbyWnd.right_click", lambda: side_arrow(False, True, 44)),
+    ("QxUI.LobbyWnd.zoomin", lambda: zoom_button(True, False)),
+    ("QxUI.LobbyWnd.zoomin_click", lambda: zoom_button(True, True)),
+    ("QxUI.LobbyWnd.zoomout", lambda: zoom_button(False, False)),
+    ("QxUI.LobbyWnd.zoomout_click", lambda: zoom_button(False, True)),
+]
+
+
 if __name__ == "__main__":
     if sys.argv[1:] == ["--item-windows"]:
         for name, draw in ITEM_WINDOW_TEXTURES:
@@ -915,7 +964,7 @@ if __name__ == "__main__":
     for name, draw in TEXTURES:
         draw().save(name)
         print("texture", name)
-    for name, draw in MINIMAP_TEXTURES + FISHING_TEXTURES + SEAL_AND_PETITION_TEXTURES + PREGAME_TEXTURES:
+    for name, draw in MINIMAP_TEXTURES + FISHING_TEXTURES + SEAL_AND_PETITION_TEXTURES + PREGAME_TEXTURES + LOBBY_TEXTURES:
         draw().save(name)
         print("texture", name)
     for k in range(1, 7):

@@ -29,6 +29,8 @@ public:
     INT ObjectId = 0;
     // A free value the lobby sets on its pawns; the engine gives it no meaning here.
     INT LobbyValue = 0;
+    // The height of the actor's collision cylinder; the lobby places a character's name above it.
+    FLOAT CollisionHeight = 0.f;
     // The speech balloon the engine draws over the character, and the counter the interface
     // raises when the balloon appears or goes.
     FString BalloonText;

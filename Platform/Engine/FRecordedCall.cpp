@@ -1,6 +1,7 @@
 #include "FRecordedCall.h"
 
 #include "ItemPacketData.h"
+#include "NetworkRecords.h"
 #include "User.h"
 
 #include <string>
@@ -27,6 +28,16 @@ FString DescribePointer(const void* v) { return v ? FString(TEXT("ptr")) : FStri
 
 FString Describe(const ItemPacketData& v) {
     return FString::Printf(TEXT("Item{serverID=%d classID=%d count=%d}"), v.ServerId, v.ClassId, v.Count);
+}
+
+// The creation request field by field in the record's order: the name, then its twelve INTs
+// (race, class id, sex, six recommended values, hair style, hair colour, face).
+FString Describe(const CharacterCreateInfo& v) {
+    FString name;
+    for (INT i = 0; i < (INT)(sizeof(v.Name) / sizeof(v.Name[0])) && v.Name[i]; ++i) name += FString::Chr(v.Name[i]);
+    FString out = FString::Printf(TEXT("Create{\"%s\" %d %d %d"), *name, v.Race, v.ClassID, v.Sex);
+    for (INT value : v.Recommended) out += FString::Printf(TEXT(" %d"), value);
+    return out + FString::Printf(TEXT(" %d %d %d}"), v.HairStyle, v.HairColor, v.Face);
 }
 
 FString Describe(const User& v) {

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <type_traits>
 
+struct CharacterCreateInfo;
 struct ItemPacketData;
 struct User;
 
@@ -38,6 +39,7 @@ ENGINE_API FString Describe(const FString& v);
 ENGINE_API FString Describe(const QxParamStack& v);
 ENGINE_API FString Describe(const ItemPacketData& v);
 ENGINE_API FString Describe(const User& v);
+ENGINE_API FString Describe(const CharacterCreateInfo& v);
 ENGINE_API FString Describe(const FVector& v);
 ENGINE_API FString DescribePointer(const void* v);
 template <class T> FString Describe(T* v) { return DescribePointer(v); }

@@ -1,5 +1,10 @@
 #include "UQxConsoleWnd.h"
 
+#include "AActor.h"
+#include "UEngine.h"
+#include "ULevel.h"
+#include "UViewport.h"
+
 IMPLEMENT_CLASS(UQxConsoleWnd)
 
 #define CONSOLE_SLOT(Ret, Name, Params, Args) \
@@ -21,4 +26,24 @@ void UQxConsoleWnd::Tick(FLOAT DeltaTime) {
 void UQxConsoleWnd::SetState(INT state) {
     BaseCalls.Record<void>(TEXT("SetState"), std::forward_as_tuple(state));
     m_State = state;
+}
+
+void UQxConsoleWnd::InsertSelectCharacterInfo(INT Slot, const User& Character) {
+    BaseCalls.Record<void>(TEXT("InsertSelectCharacterInfo"), std::forward_as_tuple(Slot, Character));
+    if (Slot >= 0 && Slot < LobbyCharacterCount) LobbyCharacters[Slot] = Character;
+}
+
+void UQxConsoleWnd::ResetSelectCharacterInfo() {
+    BaseCalls.Record<void>(TEXT("ResetSelectCharacterInfo"), std::forward_as_tuple());
+    for (User& character : LobbyCharacters) character = User();
+}
+
+// The default character gets a pawn in the level of the first viewport's actor, once.
+void UQxConsoleWnd::SpawnDefaultCharacter(INT Index) {
+    BaseCalls.Record<void>(TEXT("SpawnDefaultCharacter"), std::forward_as_tuple(Index));
+    if (Index < 0 || Index >= DefaultCharacterCount || DefaultCharacters[Index].Pawn) return;
+    UViewport* viewport = m_Engine && m_Engine->Client && m_Engine->Client->Viewports.Num() ? m_Engine->Client->Viewports(0) : nullptr;
+    ULevel* level = viewport && viewport->Actor ? viewport->Actor->GetLevel() : nullptr;
+    if (!level) return;
+    DefaultCharacters[Index].Pawn = Cast<APawn>(level->SpawnActor(APawn::StaticClass(), FVector(), FRotator()));
 }

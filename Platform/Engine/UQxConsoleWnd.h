@@ -38,6 +38,14 @@ public:
     void SetState(INT state);
     INT GetState() const { return m_State; }
 
+    // The lobby scene: the account's characters as the lobby handed them over
+    // (InsertSelectCharacterInfo; ResetSelectCharacterInfo empties them) and the default
+    // characters that the character creation previews, each with its pawn once spawned
+    // (SpawnDefaultCharacter).
+    enum : INT { LobbyCharacterCount = 8, DefaultCharacterCount = 18 };
+    User LobbyCharacters[LobbyCharacterCount];
+    User DefaultCharacters[DefaultCharacterCount];
+
     // The engine object, set by Init.
     UEngine* m_Engine = nullptr;
     // The calls of the operations the engine base implements (and SetState), in order.

@@ -47,6 +47,9 @@ struct ENGINE_API User {
     INT Value234 = 0;           // 0x234 (Value12)
     INT Value238 = 0;           // 0x238 (Value13)
     INT Value23C = 0;           // 0x23C (Value22)
+    INT HairStyle = 0;          // 0x240 appearance of the character's pawn
+    INT HairColor = 0;          // 0x244
+    INT Face = 0;               // 0x248
     FString SecondText;         // 0x254 (FUserInfo Value1)
     INT Value284 = 0;           // 0x284 (Value5)
     INT Value28C = 0;           // 0x28C (Value6)
@@ -89,11 +92,7 @@ struct ENGINE_API User {
     INT RingServerId[2] = {};
     FString PawnClassName;      // class of the pawn to spawn for the record
     mutable FString DerivedClassName;  // the class GetClassNamePointer answers without one
-    // Appearance: hair style, hair colour and face numbers; the NPC template the record shows.
-    INT HairStyle = 0;
-    INT HairColor = 0;
-    INT Face = 0;
-    INT NpcId = 0;
+    INT NpcId = 0;              // the NPC template the record shows
     INT PawnResourceApplied = 0; // how many times SetPawnResource ran (for tests)
 
     // Accessors as the engine gives them. A null name means the record has none.

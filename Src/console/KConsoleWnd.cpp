@@ -22,7 +22,7 @@ KConsoleWnd::~KConsoleWnd() {
     ConditionalDestroy();
     // Managers that a console made without starting (a test world) go with it.
     ReleaseManagers();
-    ReleaseLobbySelectedCharacterInfo();
+    ClearLobbySelectedCharacterInfo();
     if (KModule().Console == this) KModule().Console = nullptr;
 }
 

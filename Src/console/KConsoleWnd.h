@@ -20,6 +20,9 @@
 #include "UQxConsoleWnd.h"
 
 class AActor;
+struct CharacterCreateInfo;
+class KtLobbyWnd;
+class KtPawnCreateWnd;
 class APawn;
 class AQxPickup;
 class ATalvarPlayerController;
@@ -653,8 +656,17 @@ public:
     // level, experience, HP, MP and class), or null; the player's record stands in for it once
     // the engine knows the player.
     const User* GetLobbySelectedCharacterInfo() const { return m_pLobbySelectedCharacterInfo; }
-    void KeepLobbySelectedCharacterInfo(const User& chosen);
-    void ReleaseLobbySelectedCharacterInfo();
+    void SaveLobbySelectedCharacterInfo(const User& chosen);
+    void ClearLobbySelectedCharacterInfo();
+
+    // ---- The lobby and the character creation (KConsoleWndLobby.cpp) ----
+    // UI state "CharacterSelectState", the lobby scene's camera to the lobby, console state 4.
+    void GotoCharacterSelect();
+    // The native root window's lobby and creation screen, or null.
+    KtLobbyWnd* GetLobbyWnd() const;
+    KtPawnCreateWnd* GetPawnCreateWnd() const;
+    // The voice line of a lobby screen ("SystemMsg_<country>.<line>").
+    void PlayLobbyVoice(const TCHAR* line);
 
     // The window-manager root and the native root window. The root window is the KtConsole
     // that Initialize makes; a test world may put a plain window in its place.

@@ -11,6 +11,7 @@
 #include "KtConsole.h"
 #include "KtDialogBoxInfo.h"
 #include "KtGaraDialogBox.h"
+#include "KtLobbyWnd.h"
 #include "KModuleState.h"
 #include "KtParam.h"
 #include "MessageBox.h"
@@ -204,9 +205,11 @@ void KConsoleWnd::OnExNeedToChangeName(QxParamStack& Stack) {
     const INT reason = Stack.TopInt();
     const TCHAR* popped = Stack.TopString();
     const FString name = popped ? FString(popped) : FString();
-    // The lobby's own rename (in-game flag 0) belongs to the lobby window, which is not part of
-    // the module yet.
-    if (!inGame) return;
+    // The lobby's own rename (in-game flag 0) is the lobby window's question.
+    if (!inGame) {
+        if (KtLobbyWnd* lobby = GetLobbyWnd()) lobby->NeedToChangeName(reason, name);
+        return;
+    }
     KtDialogBoxInfo info;
     info.Kind = 91;
     info.EditType = 0;

@@ -93,7 +93,7 @@ INT KConsoleWnd::IsPKMode() {
 void KConsoleWnd::SetPKModeOn() { m_bPKMode = 1; }
 void KConsoleWnd::SetPKModeOff() { m_bPKMode = 0; }
 
-void KConsoleWnd::KeepLobbySelectedCharacterInfo(const User& chosen) {
+void KConsoleWnd::SaveLobbySelectedCharacterInfo(const User& chosen) {
     if (!m_pLobbySelectedCharacterInfo) m_pLobbySelectedCharacterInfo = new User();
     User& kept = *m_pLobbySelectedCharacterInfo;
     kept = User();
@@ -107,7 +107,7 @@ void KConsoleWnd::KeepLobbySelectedCharacterInfo(const User& chosen) {
     kept.ClassStep = chosen.ClassStep;
 }
 
-void KConsoleWnd::ReleaseLobbySelectedCharacterInfo() {
+void KConsoleWnd::ClearLobbySelectedCharacterInfo() {
     delete m_pLobbySelectedCharacterInfo;
     m_pLobbySelectedCharacterInfo = nullptr;
 }

@@ -71,6 +71,7 @@ INT KtConsole::OnCreate() {
     // stay null and the registrations below skip them.
     CreateDebugConsole();
     CreatePreGameWindows();
+    CreateLobbyWnds();
     CreateCreditAndBenchMarkWnds();
     CreateGMPetitionWnd();
     CreateNPCHtmlViewers();

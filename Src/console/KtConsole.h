@@ -93,6 +93,7 @@ public:
     KtWnd* GetChatWnd() const { return m_pChatWnd; }
     KtWnd* GetCreditWnd() const { return m_pCreditWnd; }
     KtWnd* GetLobbyWnd() const { return m_pLobbyWnd; }
+    KtWnd* GetPawnCreateWnd() const { return m_pPawnCreateWnd; }
     KtWnd* GetMessengerWnd() const { return m_pMessengerWnd; }
     KtWnd* GetDebugConsole() const { return m_pDebugConsole; }
     KtWnd* GetGMPetitionWnd() const { return m_pGMPetitionWnd; }
@@ -192,6 +193,9 @@ private:
     // creation (credits, benchmark result), in their order (KtConsoleLogin.cpp).
     void CreatePreGameWindows();
     void CreateCreditAndBenchMarkWnds();
+    // The lobby and the character creation screen: each the whole root window but its bottom
+    // 52 pixels (KtConsoleLobby.cpp).
+    void CreateLobbyWnds();
 
     KtWnd* m_pDebugConsole = nullptr;
     KtWnd* m_pLoginServerWnd = nullptr;

@@ -4,6 +4,7 @@
 #include "KtCheckBox.h"
 #include "KtComboBox.h"
 #include "KtEditBox.h"
+#include "KtExButton.h"
 #include "KtFrameCtrl.h"
 #include "KtProgressCtrl.h"
 #include "KtPushButton.h"
@@ -25,6 +26,10 @@ KtWnd* KtChild::PushButton(KtWnd& owner, const KtChildRow& row) {
 KtWnd* KtChild::EditBox(KtWnd& owner, const KtChildRow& row) {
     const INT* v = row.Values;
     return owner.MakeChild<KtEditBox>(row.Place(), v[0], row.Textures[0], v[1], v[2], v[3], v[4]);
+}
+
+KtWnd* KtChild::ExButton(KtWnd& owner, const KtChildRow& row) {
+    return owner.MakeChild<KtExButton>(row.Place(), row.Texture(0), row.Texture(1), row.Values[0]);
 }
 
 KtWnd* KtChild::ProgressBar(KtWnd& owner, const KtChildRow& row) {

@@ -33,4 +33,14 @@ struct KWINDOW_API KtChild {
     static KtWnd* Window(KtWnd& owner, const KtChildRow& row) {
         return owner.MakeChild<T>(row.Place());
     }
+    // KtExButton (press and release both reported): textures normal, pushed; values {flags}.
+    static KtWnd* ExButton(KtWnd& owner, const KtChildRow& row);
+    // A panel of class T made by its class and anchored in its parent: values {anchor point
+    // (1 top left to 9 bottom right)}; x and y are the anchor's offset.
+    template <class T>
+    static KtWnd* Anchored(KtWnd& owner, const KtChildRow& row) {
+        T* child = owner.MakeChild<T>(row.Place());
+        if (child) child->SetAnchor(row.Values[0], row.X, row.Y);
+        return child;
+    }
 };

@@ -137,7 +137,7 @@ TEST_F(InfoNativesTest, ThePlayerIsTheLobbysChoiceUntilTheEngineKnowsHim) {
     chosen.HP = 80;
     chosen.ClassStep = 4;
     chosen.Rank = 3;  // not kept from the lobby
-    Console->KeepLobbySelectedCharacterInfo(chosen);
+    Console->SaveLobbySelectedCharacterInfo(chosen);
     EXPECT_EQ(WithOut(u"GetPlayerInfo", {}, info), "true");
     EXPECT_EQ(info.Name, u"Bryndis");
     EXPECT_EQ((std::vector<INT>{info.Level, info.HP, info.Class, info.UserRank}), (std::vector<INT>{12, 80, 4, 0}));

@@ -12,6 +12,9 @@
 #include "MsnWnd.h"
 #include "OptionWnd.h"
 #include "KtGaraDialogBox.h"
+#include "KtLobbyWnd.h"
+#include "KtPawnCreateWnd.h"
+#include "KtPawnSetupWnd.h"
 
 #include "EngineGlobals.h"
 #include "UCanvas.h"
@@ -55,13 +58,16 @@ TEST_F(ConsoleLifeTest, InitBuildsTheInterfaceInStartUpOrder) {
     EXPECT_TRUE(root->IsCurrentState());
     // Its create message made the debug console (the caret timer of its line), the login window
     // (its unlock timer, then the caret timers of its three boxes), the server select window (its
-    // lock timer), the GM petition window, the dialog boxes (the caret timers of their edit
+    // lock timer), the lobby and the creation screen (the caret timers of the lobby's question box
+    // and of the name box), the GM petition window, the dialog boxes (the caret timers of their edit
     // fields), the chat window (its flood-control timer) and the messenger (the caret timers of
     // its six edit boxes), then started the one-second timer, and loaded the drag icon.
     KtAuthWnd* auth = root->GetAuthWnd();
     KtDebugConsole* debug = Cast<KtDebugConsole>(root->GetDebugConsole());
     KtGMPetitionWnd* petition = Cast<KtGMPetitionWnd>(root->GetGMPetitionWnd());
-    ASSERT_TRUE(auth && debug && petition);
+    KtLobbyWnd* lobby = Console->GetLobbyWnd();
+    KtPawnCreateWnd* creation = Console->GetPawnCreateWnd();
+    ASSERT_TRUE(auth && debug && petition && lobby && creation);
     const struct {
         INT ID;
         KtObject* Owner;
@@ -72,6 +78,8 @@ TEST_F(ConsoleLifeTest, InitBuildsTheInterfaceInStartUpOrder) {
         {0xFA0D05, auth->GetPasswordEdit()},
         {0xFA0D05, auth->GetOneTimePasswordEdit()},
         {0xf019, root->GetServerSelectWnd()},
+        {0xFA0D05, lobby->GetDialogBox()->GetEditBox()},
+        {0xFA0D05, creation->GetSetupWnd()->GetNameBox()},
         {0xFA0D05, petition->GetInput()},
         {0xFA0D05, root->GetDialogBox(1)->GetEditBox()},
         {0xFA0D05, root->GetDialogBox(0)->GetEditBox()},

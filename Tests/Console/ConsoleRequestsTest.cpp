@@ -298,6 +298,8 @@ std::vector<RequestCase> ForwarderCases(const ItemPacketData& item) {
         {REQUEST_STACK(RequestServerLogin, 3, 77, 12), {"RequestServerLogin((3, 77, 12))"}},
         {REQUEST(RequestServerTime, 3, 77, 12), {"RequestServerTime(3, 77, 12)"}},
         {REQUEST(NotifyServerListEnd), {"NotifyServerListEnd()"}},
+        // The lobby.
+        {REQUEST(RequestNewCharacter), {"RequestNewCharacter()"}},
     };
 }
 

@@ -67,6 +67,9 @@ protected:
         Console->DestroyForXMLConvert();
         KModule().Console = nullptr;
         Log->Clear();
+        // The sweep's clicks reach the name boxes of the lobby and creation screens too, whose
+        // focus turns the input method on: UI event 1500, which no script of the sample hears.
+        Log->ExpectLine(u"script not found ,event id : 1500");
     }
 
     KtWnd* Find(const char* name) { return Console->FindXMLControl(FString::FromUtf8(name)); }

@@ -147,7 +147,11 @@ TEST_F(HostConsoleOpsTest, AnItemRecordMayBeWrittenAsAStructure) {
          "packet AddInventoryItem: value 1: an item record is written struct ItemPacketData \"Key=value ...\", not "
          "struct ItemInfo"},
         {"GMViewCharacterInfo", {Structure("ItemPacketData", "ClassID=1")},
-         "packet GMViewCharacterInfo: value 1: this record is not written as a structure"},
+         "packet GMViewCharacterInfo: value 1: a character record is written struct User \"Key=value ...\", not "
+         "struct ItemPacketData"},
+        {"AddCharacterInfo", {Structure("User", "Level=2147483648")},
+         "packet AddCharacterInfo: value 1: User field Level takes a whole number from -2147483648 to 2147483647"},
+        {"AddCharacterInfo", {Structure("User", "Title=Sir")}, "packet AddCharacterInfo: value 1: User has no field \"Title\""},
         {"AddHennaEquipInfo", {Structure("FHennaRecord", "Fee=2147483648")},
          "packet AddHennaEquipInfo: value 1: FHennaRecord field Fee takes a whole number from -2147483648 to 2147483647"},
         {"AddHennaEquipInfo", {Structure("FHennaRecord", "Colour=1")},
@@ -156,6 +160,10 @@ TEST_F(HostConsoleOpsTest, AnItemRecordMayBeWrittenAsAStructure) {
          "packet ReceiveHennaInfo: value 1: a henna record is written struct FHennaRecord \"Key=value ...\", not "
          "struct ItemPacketData"},
     };
+    // A character record written as a structure: its texts and its 64-bit experience.
+    EXPECT_TRUE(FHostConsoleOps::Check(
+        "AddCharacterInfo", {Structure("User", "Name=Aldra PawnClass=Engine.Pawn Level=12 Exp=5000000000 Blocked=1")}, error))
+        << error;
     // A henna record written as a structure.
     EXPECT_TRUE(FHostConsoleOps::Check("ReceiveHennaInfo",
                                        {Structure("FHennaRecord", "HennaID=7 ClassID=4445 Fee=3700 STRchange=-1"), Int(0)},

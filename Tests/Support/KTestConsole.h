@@ -35,6 +35,12 @@ public:
         KConsoleWnd::OnDestroyWnd(Window);
     }
 
+    // The texts given to the message bar, noted as "ShowMessageWndText <text>".
+    void ShowMessageWndText(const TCHAR* Text) override {
+        Journal.push_back("ShowMessageWndText " + FString(Text ? Text : u"").ToUtf8());
+        KConsoleWnd::ShowMessageWndText(Text);
+    }
+
     // The PK state that the requests read, when a test fixes it (0 or 1); -1 leaves the answer to
     // the console itself.
     INT IsPKMode() override { return PKModeAnswer >= 0 ? PKModeAnswer : KConsoleWnd::IsPKMode(); }
