@@ -43,6 +43,9 @@ UBOOL APawn::InitSkillProcess()
     Log.Note(u"InitSkillProcess");
     return InitSkillAnswer;
 }
+void APawn::PlayLobbyAction(INT channel, INT first, INT second, FLOAT rate, INT loop, INT blend) {
+    Log.Note(u"PlayLobbyAction %d,%d,%d %.2f %d,%d", channel, first, second, rate, loop, blend);
+}
 void APawn::MagicCancel() { Log.Note(u"MagicCancel"); }
 void APawn::SpawnEnterEvent() { Log.Note(u"SpawnEnterEvent"); }
 

@@ -125,6 +125,12 @@ public:
     // deal with (talk to).
     UBOOL AttackableAnswer = 0;
     UBOOL TalkableAnswer = 0;
+    // The lobby scene's marks: bit 0 of the character flags for a pawn of one of the lobby's
+    // characters (set when the lobby hands the character to the scene), its slot, and the two
+    // values of the action it plays when clicked while selected.
+    DWORD CharacterFlags = 0;
+    INT CharacterIndex = -1;
+    INT LobbyActionValues[2] = {0, 0};
 
     // The pawn's look and movement. OwnMeshInstance is the instance the engine makes for the mesh
     // it gives the pawn (MeshInstance then points at it).
@@ -209,6 +215,8 @@ public:
     virtual void AddAppendixEffect(INT effect);
     virtual void DeleteAppendixEffect(INT effect);
     virtual void Action_Attack(AActor* target, INT a, INT b, INT c, INT d, INT e, INT f, INT g);
+    // The action a selected lobby character plays when it is clicked again (noted).
+    virtual void PlayLobbyAction(INT channel, INT first, INT second, FLOAT rate, INT loop, INT blend);
     virtual UBOOL IsAttackable() { return AttackableAnswer; }
     virtual UBOOL IsTalkable() { return TalkableAnswer; }
 };

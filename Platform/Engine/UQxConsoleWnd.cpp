@@ -30,7 +30,13 @@ void UQxConsoleWnd::SetState(INT state) {
 
 void UQxConsoleWnd::InsertSelectCharacterInfo(INT Slot, const User& Character) {
     BaseCalls.Record<void>(TEXT("InsertSelectCharacterInfo"), std::forward_as_tuple(Slot, Character));
-    if (Slot >= 0 && Slot < LobbyCharacterCount) LobbyCharacters[Slot] = Character;
+    if (Slot < 0 || Slot >= LobbyCharacterCount) return;
+    LobbyCharacters[Slot] = Character;
+    // The scene marks the character's pawn as one of the lobby's, with its slot.
+    if (APawn* pawn = Character.Pawn) {
+        pawn->CharacterFlags |= 1;
+        pawn->CharacterIndex = Slot;
+    }
 }
 
 void UQxConsoleWnd::ResetSelectCharacterInfo() {

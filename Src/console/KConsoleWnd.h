@@ -667,6 +667,10 @@ public:
     KtPawnCreateWnd* GetPawnCreateWnd() const;
     // The voice line of a lobby screen ("SystemMsg_<country>.<line>").
     void PlayLobbyVoice(const TCHAR* line);
+    // A left click in the lobby that no window took: on a pawn, the message bar's text and the
+    // lobby's question go; on one of the lobby's characters, its slot is selected (a second
+    // click on the selected one plays its action).
+    void OnLobbyClick();
 
     // The window-manager root and the native root window. The root window is the KtConsole
     // that Initialize makes; a test world may put a plain window in its place.

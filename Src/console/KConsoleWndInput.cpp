@@ -10,6 +10,9 @@
 #include "KeyState.h"
 #include "KtConsole.h"
 #include "KtDataManager.h"
+#include "KtGaraDialogBox.h"
+#include "KtLobbyWnd.h"
+#include "KtPawnSelectWnd.h"
 #include "KtParam.h"
 #include "KtShortcutItemManager.h"
 #include "KtShortcutManager.h"
@@ -97,18 +100,40 @@ INT KConsoleWnd::DispatchWndMsgX(UINT message, WPARAM wParam, LPARAM lParam) {
         // Lobby with the account's characters.
         if (result) return 1;
         if (message == WM_LBUTTONDOWN) {
-            // A click on one of the lobby's characters selects it through the lobby window
-            // once that window is part of the module; the click is the interface's either way.
+            // A click on one of the lobby's characters selects it; the click is the interface's
+            // either way.
+            OnLobbyClick();
             return 1;
         }
         if (message == WM_KEYDOWN) {
-            // Enter starts the game through the lobby window once it is part of the module.
-            return wParam == VK_RETURN ? 1 : 0;
+            if (wParam != VK_RETURN) return 0;
+            if (KtLobbyWnd* lobby = GetLobbyWnd()) lobby->GameStart();
+            return 1;
         }
         return message == WM_RBUTTONDOWN ? 1 : 0;
     default:
         return result;
     }
+    unguard;
+}
+
+void KConsoleWnd::OnLobbyClick() {
+    guard(KConsoleWnd::OnLobbyClick);
+    APawn* pawn = GetTargetedActor(0);
+    if (!pawn) return;
+    if (m_pConsole)
+        if (KtWnd* message = m_pConsole->GetMessageWnd()) message->Clear();
+    KtLobbyWnd* lobby = GetLobbyWnd();
+    if (lobby && lobby->GetDialogBox()) lobby->GetDialogBox()->HideWindow();
+    if (!(pawn->CharacterFlags & 1) || !lobby || !lobby->GetSelectWnd()) return;
+    KtPawnSelectWnd* select = lobby->GetSelectWnd();
+    const INT before = select->GetSelectedIndex();
+    select->SelectCharacter(pawn->CharacterIndex);
+    // A second click on the selected character plays its action.
+    if (before != pawn->CharacterIndex)
+        SelectedCharacterNum(pawn->CharacterIndex);
+    else
+        pawn->PlayLobbyAction(0, pawn->LobbyActionValues[0], pawn->LobbyActionValues[1], 0.3f, 0, 1);
     unguard;
 }
 

@@ -452,6 +452,41 @@ TEST_F(LobbyTest, TheRenameQuestionAsksAgainForANameThatFailsItsCheck) {
     EXPECT_EQ(TakeSent(), Strings{"RequestChangeName((0, \"Brynja\", 1))"});
 }
 
+TEST_F(LobbyTest, AClickOnALobbyCharacterInTheSceneSelectsItAndEnterStarts) {
+    ReceiveList({Character(u"Aldra"), Character(u"Brenna")});
+    KtPawnSelectWnd* select = Lobby->GetSelectWnd();
+    APawn* second = select->GetSlot(1)->Pawn;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->CharacterFlags & 1, 1u);
+    EXPECT_EQ(second->CharacterIndex, 1);
+    // A click on a pawn that is no lobby character selects nothing.
+    APawn* stranger = Cast<APawn>(World->Level->SpawnActor(APawn::StaticClass(), FVector(), FRotator()));
+    select->SelectCharacter(0);
+    TakeBaseCalls();
+    World->Controller->TargetedActor = stranger;
+    EXPECT_EQ(Console->DispatchWndMsg(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(600, 400)), 1);
+    EXPECT_EQ(select->GetSelectedIndex(), 0);
+    EXPECT_EQ(TakeBaseCalls(), Strings{});
+    // A lobby character: its slot is selected; clicked again while selected, it plays its action.
+    World->Controller->TargetedActor = second;
+    Console->DispatchWndMsg(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(600, 400));
+    EXPECT_EQ(select->GetSelectedIndex(), 1);
+    EXPECT_EQ(select->GetNameBox()->GetSelectedNum(), 1);
+    EXPECT_EQ(TakeBaseCalls(), (Strings{"SelectedCharacterNum(1)", "SelectedCharacterNum(1)"}));
+    second->LobbyActionValues[0] = 4;
+    second->LobbyActionValues[1] = 9;
+    Console->DispatchWndMsg(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(600, 400));
+    EXPECT_EQ(second->Log.LastLine(), FString(u"PlayLobbyAction 0,4,9 0.30 0,1"));
+    // Without a pawn under the mouse the click is still the interface's and changes nothing.
+    World->Controller->TargetedActor = nullptr;
+    EXPECT_EQ(Console->DispatchWndMsg(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(600, 400)), 1);
+    EXPECT_EQ(select->GetSelectedIndex(), 1);
+    // Enter starts the game with the selected character.
+    TakeSent();
+    EXPECT_EQ(Console->DispatchWndMsg(WM_KEYDOWN, VK_RETURN, 0), 1);
+    EXPECT_EQ(TakeSent(), Strings{"RequestGameStart(1, 0, 0, 0, 0)"});
+}
+
 TEST_F(LobbyTest, FromTheCharacterListToTheGame) {
     Console->SetUIState(u"ServerListState");
     Console->Journal.clear();
