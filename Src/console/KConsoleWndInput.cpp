@@ -12,6 +12,7 @@
 #include "KtDataManager.h"
 #include "KtGaraDialogBox.h"
 #include "KtLobbyWnd.h"
+#include "KtMessageWnd.h"
 #include "KtPawnSelectWnd.h"
 #include "KtParam.h"
 #include "KtShortcutItemManager.h"
@@ -122,7 +123,7 @@ void KConsoleWnd::OnLobbyClick() {
     APawn* pawn = GetTargetedActor(0);
     if (!pawn) return;
     if (m_pConsole)
-        if (KtWnd* message = m_pConsole->GetMessageWnd()) message->Clear();
+        if (KtMessageWnd* message = m_pConsole->GetMessageWnd()) message->Clear();
     KtLobbyWnd* lobby = GetLobbyWnd();
     if (lobby && lobby->GetDialogBox()) lobby->GetDialogBox()->HideWindow();
     if (!(pawn->CharacterFlags & 1) || !lobby || !lobby->GetSelectWnd()) return;

@@ -94,7 +94,6 @@ public:
     KtWnd* GetCreditWnd() const { return m_pCreditWnd; }
     KtWnd* GetLobbyWnd() const { return m_pLobbyWnd; }
     KtWnd* GetPawnCreateWnd() const { return m_pPawnCreateWnd; }
-    KtWnd* GetMessageWnd() const { return m_pMessageWnd; }
     KtWnd* GetMessengerWnd() const { return m_pMessengerWnd; }
     KtWnd* GetDebugConsole() const { return m_pDebugConsole; }
     KtWnd* GetGMPetitionWnd() const { return m_pGMPetitionWnd; }
