@@ -72,18 +72,22 @@ public:
     // Frees every entry's text and empties the list; selection and hover stay.
     void ClearStringArray();
 
+protected:
+    void DrawRow(KtGDevice* device, INT top, INT width, UTexture* const* pieces);
+
+    // The text position and the box, disabled-box and hover pieces (a derived box may load its own).
+    INT m_nTextX = 5;
+    INT m_nTextY = 0;
+    UTexture* m_pBoxTex[3] = {};
+    UTexture* m_pDisabledBoxTex[3] = {};
+    UTexture* m_pSelectTex[2] = {};
+
 private:
     void Append(INT systemStringId, INT systemMessageId, const TCHAR* text, const INT* reserved);
     void MarkForceDispatch();
     void AnchorDropButton();
-    void DrawRow(KtGDevice* device, INT top, INT width, UTexture* const* pieces);
 
-    INT m_nTextX = 5;
-    INT m_nTextY = 0;
     TArray<ComboElem> m_Elems;
-    UTexture* m_pBoxTex[3] = {};
-    UTexture* m_pDisabledBoxTex[3] = {};
-    UTexture* m_pSelectTex[2] = {};
     KtButton* m_pDropButton = nullptr;
     INT m_bOpen = 0;
     INT m_nClosedWidth = 0;

@@ -116,6 +116,14 @@ INT KtSliderBar::OnPaint(KtGDevice* device) {
     if (!device) return 0;
     device->SetOrigin(m_rect.position.x, m_rect.position.y);
     device->SetClip(m_rect.position.x, m_rect.position.y, appTrunc(m_rect.width), appTrunc(m_rect.height));
+    PaintThumb(device);
+    device->EndPaint();
+    device->SetOrigin(0, 0);
+    return 1;
+    unguard;
+}
+
+void KtSliderBar::PaintThumb(KtGDevice* device) {
     if (m_nThumbLength > 0) {
         if (m_pTopTexture)
             device->DrawTexture(0, m_nThumbOffset, ThumbWidth, ThumbCapHeight, 0, 0, ThumbWidth, ThumbCapHeight,
@@ -127,8 +135,4 @@ INT KtSliderBar::OnPaint(KtGDevice* device) {
             device->DrawTexture(0, m_nThumbOffset + ThumbCapHeight, ThumbWidth, m_nThumbLength - 2 * ThumbCapHeight, 0,
                                 0, ThumbWidth, ThumbCapHeight, m_pCenterTexture, 255, 1);
     }
-    device->EndPaint();
-    device->SetOrigin(0, 0);
-    return 1;
-    unguard;
 }

@@ -45,6 +45,8 @@ public:
     UTexture* GetBottomTexture() const { return m_pBottomTexture; }
 
 protected:
+    // The thumb (top and bottom caps, the centre stretched between them), once the clip is set.
+    void PaintThumb(KtGDevice* device);
     // The mouse's y (signed high word) relative to the bar's top.
     INT BarY(LPARAM lParam) const;
 

@@ -18,11 +18,7 @@ KtHtmlButton* KtHtmlButton::Make(const TCHAR* foreground, const TCHAR* backgroun
 INT KtHtmlButton::OnPaint(KtGDevice* device) {
     guard(KtHtmlButton::OnPaint);
     device->SetOrigin(m_rect.position.x, m_rect.position.y);
-    if (KtWnd* viewer = KtHtmlClip::FindViewer(this)) {
-        KtRect clip;
-        viewer->GetWindowRect(clip);
-        device->SetClip(clip.position.x, clip.position.y, clip.width, clip.height);
-    }
+    KtHtmlClip::ClipToViewer(device, this);
     DrawButton(device);
     device->EndPaint();
     device->SetOrigin(0, 0);

@@ -1,5 +1,6 @@
 #include "KtHtmlEdit.h"
 
+#include "KtGDevice.h"
 #include "KtHtmlClip.h"
 #include "KtWndDefs.h"
 
@@ -9,6 +10,18 @@ KtHtmlEdit* KtHtmlEdit::Make(INT extraWidth, INT editType) {
     KtHtmlEdit* edit = ConstructObject<KtHtmlEdit>();
     if (edit) edit->Init(editType, u"QxUI.EtcWnd.Edit_Back", 1, extraWidth, 0, 0);
     return edit;
+}
+
+INT KtHtmlEdit::OnPaint(KtGDevice* device) {
+    guard(KtHtmlEdit::OnPaint);
+    if (!device) return 0;
+    device->SetOrigin(m_rect.position.x, m_rect.position.y);
+    KtHtmlClip::ClipToHolderRows(device, this);
+    PaintBody(device, TextColour);
+    device->EndPaint();
+    device->SetOrigin(0, 0);
+    return 1;
+    unguard;
 }
 
 INT KtHtmlEdit::PressNotice(const KtWnd* control) {

@@ -9,9 +9,13 @@ class KWINDOW_API KtHtmlEdit : public KtEditBox {
     DECLARE_CLASS(KtHtmlEdit, KtEditBox, 0, KWindow)
 public:
     enum : INT { ExtraTextWidth = 100 };
+    enum : DWORD { TextColour = 0xFFDCDCDC };
     KtHtmlEdit() = default;
     static KtHtmlEdit* Make(INT extraWidth, INT editType);
 
+    // The edit box's drawing, clipped to its own x and width and to the rows of the window that
+    // holds the page, every edit type in the one text colour.
+    INT OnPaint(KtGDevice* device) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
     void SetAction(const TCHAR* action) { m_Action = action ? action : u""; }
     const FString& GetAction() const { return m_Action; }

@@ -151,6 +151,9 @@ protected:
         INT Width;
     };
     void PaintFrame(KtGDevice* device, INT H, UBOOL focused);
+    // What the paint draws once the origin and the clip are set: the frame, the text in the
+    // colour given, the composition, the caret and the selection.
+    void PaintBody(KtGDevice* device, DWORD textColour);
     void UpdateTextWidthLimit(INT W);
     INT PaintForeString(KtGDevice* device, const FEditPaint& paint);
     void PaintComposition(KtGDevice* device, const FEditPaint& paint, INT F, INT* targetOffset);

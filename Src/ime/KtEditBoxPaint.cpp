@@ -43,12 +43,19 @@ INT KtEditBox::OnPaint(KtGDevice* device) {
     guard(KtEditBox::OnPaint);
     if (!device) return 0;
     const INT x = m_rect.position.x, y = m_rect.position.y;
-    const INT W = WindowWidth(), H = appTrunc(m_rect.height);
     device->SetOrigin(x, y);
-    device->SetClip(x, y, W, H);
+    device->SetClip(x, y, WindowWidth(), appTrunc(m_rect.height));
+    PaintBody(device, m_nEditType == EBT_NUMBER ? NumericColor(m_strFore + m_strBack) : GTextColor);
+    device->EndPaint();
+    device->SetOrigin(0, 0);
+    return 1;
+    unguard;
+}
+
+void KtEditBox::PaintBody(KtGDevice* device, DWORD textColour) {
+    const INT W = WindowWidth(), H = appTrunc(m_rect.height);
     const UBOOL focused = KtWnd::IsFocused();
-    FEditPaint paint{m_nEditType == EBT_PASSWORD,
-                     m_nEditType == EBT_NUMBER ? NumericColor(m_strFore + m_strBack) : GTextColor, focused, 0, W};
+    FEditPaint paint{m_nEditType == EBT_PASSWORD, textColour, focused, 0, W};
 
     PaintFrame(device, H, focused);
     UpdateTextWidthLimit(W);
@@ -67,10 +74,6 @@ INT KtEditBox::OnPaint(KtGDevice* device) {
         PlaceCaret(paint, F + C);
         PaintCaretAndSelection(device, paint);
     }
-    device->EndPaint();
-    device->SetOrigin(0, 0);
-    return 1;
-    unguard;
 }
 
 // Left, middle and right pieces of the focused or the unfocused frame, then the highlight.

@@ -140,6 +140,8 @@ public:
     INT GetThirdValue() const { return m_nThird; }
 
 protected:
+    // The rows in view, their composition and the caret, once the origin and the clip are set.
+    void PaintLines(KtGDevice* device);
     // A composition is in progress (the IME manager's IME says the composition is open).
     INT IsComposing();
     // Composing in the rows: in progress, and not one of the modes that show the composition

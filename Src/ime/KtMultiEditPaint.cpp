@@ -54,6 +54,14 @@ INT KtMultiEdit::OnPaint(KtGDevice* device) {
     if (!device) return 0;
     device->SetOrigin(m_rect.position.x, m_rect.position.y);
     device->SetClip(m_rect.position.x, m_rect.position.y, appTrunc(m_rect.width), appTrunc(m_rect.height));
+    PaintLines(device);
+    device->EndPaint();
+    device->SetOrigin(0, 0);
+    return 1;
+    unguard;
+}
+
+void KtMultiEdit::PaintLines(KtGDevice* device) {
     std::vector<FRow> rows;
     BuildRows(rows);
     FRowPaint paint{device, GLanguageType, KtWnd::IsFocused(), IsComposing(), GetIMEMode(), 0, 2};
@@ -71,10 +79,6 @@ INT KtMultiEdit::OnPaint(KtGDevice* device) {
         else PaintRowText(paint, 0, LinePart(r.Line, r.Start, 0));
         paint.Y += m_nLineHeight + 2;
     }
-    device->EndPaint();
-    device->SetOrigin(0, 0);
-    return 1;
-    unguard;
 }
 
 INT KtMultiEdit::PaintRowText(FRowPaint& paint, INT w, const FString& text) {
