@@ -1,17 +1,40 @@
 #!/usr/bin/env bash
-# Builds the glyph font tool and remakes the sample game folder's glyph font from a free font of
-# the machine (DejaVu Sans from fonts-dejavu-core): Data/Sample/System/Default.gly and its
-# texture Data/Sample/Textures/Fonts/Default.png ("Fonts.Default"), and the credit window's font.
+# Builds the glyph font tool and remakes the sample game folder's glyph fonts from free fonts of
+# Debian's font packages: Data/Sample/System/Default.gly and its texture
+# Data/Sample/Textures/Fonts/Default.png ("Fonts.Default"), and the credit window's font.
+#
+# The default font takes the Latin letters from DejaVu Sans (fonts-dejavu-core), Hangul, kana and
+# the CJK ideographs from WenQuanYi Zen Hei (fonts-wqy-zenhei) and Thai from Loma
+# (fonts-tlwg-loma): the printable ASCII characters, the kana, the Hangul letters (compatibility
+# jamo), the Thai block, and every other character that the sample's texts use (its scenario,
+# definitions, pages and game data), so every text that the sample types or shows is drawn.
+#   apt-get install fonts-dejavu-core fonts-wqy-zenhei fonts-tlwg-loma libfreetype-dev libpng-dev
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-font="${1:-/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf}"
+fonts="${1:-/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf:/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc:/usr/share/fonts/truetype/tlwg/Loma.ttf}"
 tool="${TMPDIR:-/tmp}/glyph-font-maker"
 g++ -std=c++20 -O2 -Wall -Wextra -o "$tool" "$root/Tools/glyphfont/GlyphFontMaker.cpp" \
     $(pkg-config --cflags --libs freetype2 libpng)
+chars="$(python3 - "$root/Data/Sample" <<'PY'
+import os, sys
+blocks = [(0x3041, 0x3096), (0x30A1, 0x30FA), (0x30FC, 0x30FC), (0x3131, 0x3163), (0x0E01, 0x0E3A), (0x0E3F, 0x0E5B)]
+chars = {chr(c) for a, b in blocks for c in range(a, b + 1)}
+for top, _, files in os.walk(sys.argv[1]):
+    for name in files:
+        if not name.endswith(('.scenario', '.json', '.xml', '.htm', '.html', '.txt', '.ini', '.uc')):
+            continue
+        try:
+            text = open(os.path.join(top, name), encoding='utf-8').read()
+        except (UnicodeDecodeError, OSError):
+            continue
+        chars.update(ch for ch in text if 0x7E < ord(ch) <= 0xFFFF and ch.isprintable())
+print(''.join(sorted(chars)))
+PY
+)"
 mkdir -p "$root/Data/Sample/System" "$root/Data/Sample/Textures/Fonts"
-"$tool" --font "$font" --size 12 --gly "$root/Data/Sample/System/Default.gly" \
-    --png "$root/Data/Sample/Textures/Fonts/Default.png"
+"$tool" --font "$fonts" --size 12 --gly "$root/Data/Sample/System/Default.gly" \
+    --png "$root/Data/Sample/Textures/Fonts/Default.png" --chars "$chars"
 # The credit window's own font (slot 2): "CreditFont.gly" with the texture "QxUI.CreditWnd.CreditFont".
 mkdir -p "$root/Data/Sample/Textures/QxUI/CreditWnd"
-"$tool" --font "$font" --size 16 --gly "$root/Data/Sample/System/CreditFont.gly" \
+"$tool" --font "${fonts%%:*}" --size 16 --gly "$root/Data/Sample/System/CreditFont.gly" \
     --png "$root/Data/Sample/Textures/QxUI/CreditWnd/CreditFont.png"

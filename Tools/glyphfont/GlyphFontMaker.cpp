@@ -1,11 +1,14 @@
 // Makes a glyph font (a ".gly" metrics file and the PNG texture that holds the glyph images)
 // from a scalable font file, with FreeType.
 //
-//   glyph-font-maker --font FILE --size PIXELS --gly OUT.gly --png OUT.png [--chars "TEXT"]
+//   glyph-font-maker --font FILE[:FILE...] --size PIXELS --gly OUT.gly --png OUT.png [--chars "TEXT"]
 //
-// The characters are U+0020 to U+007E plus those of --chars (UTF-8). Each glyph is a cell as wide
-// as its advance and as high as the line, white with the coverage in alpha, packed into rows of
-// a 256-pixel-wide texture. The file is format "v1.0": header A the line height, header B the
+// The characters are U+0020 to U+007E plus those of --chars (UTF-8). Each character comes from the
+// first font of the list that has it (the line height and baseline are the first font's; a
+// character that no font has is left out and named). Each glyph is a cell as wide as its advance
+// (a mark that does not advance, such as a Thai vowel sign above its consonant, gets a cell as
+// wide as its image, since a cell cannot reach over its neighbour) and as high as the line,
+// white with the coverage in alpha, packed into rows of a 256-pixel-wide texture. The file is format "v1.0": header A the line height, header B the
 // baseline from the top of the line, then one set per run of consecutive codes; each record
 // a = x of the cell in the texture, width, b = y of the cell, height.
 #include <ft2build.h>
@@ -53,7 +56,7 @@ void PutInt(std::vector<unsigned char>& out, int32_t v)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: glyph-font-maker --font FILE --size PIXELS --gly OUT.gly --png OUT.png [--chars TEXT]\n");
+    std::fprintf(stderr, "usage: glyph-font-maker --font FILE[:FILE...] --size PIXELS --gly OUT.gly --png OUT.png [--chars TEXT]\n");
     return 2;
 }
 
@@ -75,24 +78,48 @@ int main(int argc, char** argv)
     }
 
     FT_Library lib;
-    FT_Face face;
-    if (FT_Init_FreeType(&lib) || FT_New_Face(lib, args["--font"].c_str(), 0, &face) ||
-        FT_Set_Pixel_Sizes(face, 0, (FT_UInt)size)) {
-        std::fprintf(stderr, "glyph-font-maker: %s cannot be opened as a font\n", args["--font"].c_str());
-        return 1;
+    if (FT_Init_FreeType(&lib)) return 1;
+    std::vector<FT_Face> faces;
+    const std::string fontList = args["--font"];
+    for (size_t start = 0; start <= fontList.size();) {
+        size_t end = fontList.find(':', start);
+        if (end == std::string::npos) end = fontList.size();
+        const std::string file = fontList.substr(start, end - start);
+        FT_Face face;
+        if (file.empty() || FT_New_Face(lib, file.c_str(), 0, &face) || FT_Set_Pixel_Sizes(face, 0, (FT_UInt)size)) {
+            std::fprintf(stderr, "glyph-font-maker: %s cannot be opened as a font\n", file.c_str());
+            return 1;
+        }
+        faces.push_back(face);
+        start = end + 1;
     }
-    const int ascent = (int)((face->size->metrics.ascender + 63) >> 6);
-    const int descent = (int)((-face->size->metrics.descender + 63) >> 6);
+    const FT_Face first = faces.front();
+    const int ascent = (int)((first->size->metrics.ascender + 63) >> 6);
+    const int descent = (int)((-first->size->metrics.descender + 63) >> 6);
     const int line = ascent + descent;
 
-    // Lay the cells out in rows.
+    // Lay the cells out in rows, each from the first font that has its character.
     std::map<uint32_t, Cell> cells;
+    std::map<uint32_t, FT_Face> faceOf;
+    std::map<uint32_t, bool> mark;
     int x = 0, y = 0;
     for (uint32_t c : codes) {
-        if (c > 0xFFFF || FT_Load_Char(face, c, FT_LOAD_DEFAULT)) continue;
-        const int w = std::max(1, (int)((face->glyph->advance.x + 32) >> 6));
+        FT_Face face = nullptr;
+        for (FT_Face f : faces)
+            if (FT_Get_Char_Index(f, c)) {
+                face = f;
+                break;
+            }
+        if (c > 0xFFFF || !face || FT_Load_Char(face, c, FT_LOAD_DEFAULT)) {
+            std::fprintf(stderr, "glyph-font-maker: no font of the list has U+%04X; it is left out\n", (unsigned)c);
+            continue;
+        }
+        const int advance = (int)((face->glyph->advance.x + 32) >> 6);
+        const int w = std::max(1, advance > 0 ? advance : (int)((face->glyph->metrics.width + 63) >> 6));
         if (x + w > TextureWidth) x = 0, y += line;
         cells[c] = {x, y, w, line};
+        faceOf[c] = face;
+        mark[c] = advance <= 0;
         x += w;
     }
     int height = 1;
@@ -101,9 +128,11 @@ int main(int argc, char** argv)
     std::vector<uint8_t> rgba((size_t)TextureWidth * height * 4, 0);
     for (size_t i = 0; i < rgba.size(); i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
     for (const auto& [c, cell] : cells) {
+        FT_Face face = faceOf[c];
         if (FT_Load_Char(face, c, FT_LOAD_RENDER)) continue;
         const FT_Bitmap& bm = face->glyph->bitmap;
-        const int ox = cell.X + face->glyph->bitmap_left, oy = cell.Y + ascent - face->glyph->bitmap_top;
+        const int ox = cell.X + (mark[c] ? 0 : face->glyph->bitmap_left);
+        const int oy = cell.Y + ascent - face->glyph->bitmap_top;
         for (unsigned r = 0; r < bm.rows; ++r)
             for (unsigned k = 0; k < bm.width; ++k) {
                 const int px = ox + (int)k, py = oy + (int)r;
@@ -153,7 +182,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("glyph-font-maker: %zu glyphs, line %d, texture %dx%d\n", cells.size(), line, TextureWidth, height);
-    FT_Done_Face(face);
+    for (FT_Face face : faces) FT_Done_Face(face);
     FT_Done_FreeType(lib);
     return 0;
 }
