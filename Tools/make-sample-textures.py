@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the sample game folder's textures (the native inventory, skill window and weight bar's with --item-windows alone; the login screen's background, logo, panel, fields
-and footer, the game screen's frames, buttons, check boxes, the warning dialog, the system dialog box with its keypad and time bar, two item icons, the edit box frame pieces, the scroll bars' arrows and thumb, the
+and footer, the game screen's frames, buttons, check boxes, the warning dialog, the system dialog box with its keypad and time bar, two item icons, the edit box and page multi-line edit frame pieces, the scroll bars' arrows and thumb, the
 drag icon and the three digit textures of the drawing device) and writes them as PNG files under
 Data/Sample/Textures/<Package>/<Group>/<Name>.png, so that the texture "Package.Group.Name" finds
 them. Each window texture is drawn at the size of the window that uses it in
@@ -343,6 +343,24 @@ def tooltip_piece(index):
     return img
 
 
+def multiedit_piece(index, focused):
+    """Piece index (0 to 8: top-left, top, top-right, left, centre, right, bottom-left, bottom,
+    bottom-right) of the 4 x 4 pieces of a page's multi-line edit border: a dark fill with an edge
+    on the piece's outer sides, lighter while the edit has the focus."""
+    img = Image(4, 4, (12, 16, 24, 230) if focused else (24, 26, 30, 200))
+    edge = (150, 170, 210, 255) if focused else (90, 96, 108, 255)
+    row, col = divmod(index, 3)
+    if row == 0:
+        img.rect(0, 0, 4, 1, edge)
+    if row == 2:
+        img.rect(0, 3, 4, 4, edge)
+    if col == 0:
+        img.rect(0, 0, 1, 4, edge)
+    if col == 2:
+        img.rect(3, 0, 4, 4, edge)
+    return img
+
+
 # Digits 0 to 9 on a 3 x 5 grid, one string per row.
 def list_tab(part, pressed):
     """An 8 x 19 piece of a list header: 0 left edge, 1 middle, 2 right edge; darker when pressed."""
@@ -609,6 +627,8 @@ TEXTURES = [
     ("QxUI_Tz3.Etc.textbox%d" % (k + 1), (lambda k=k: input_piece(k, True))) for k in range(3)] + [
     ("QxUI_Tz3.Etc.textbox%d_disable" % (k + 1), (lambda k=k: input_piece(k, False))) for k in range(3)] + [
     ("QxUI_Tz3.QUESTWND.QUESTWNDPANEL%d" % (k + 1), (lambda: panel(64, 8))) for k in range(3)] + [
+    ("QxUI_Tz3.MultiEdit.M_inputbox0%d" % (i + 1), (lambda i=i: multiedit_piece(i, True))) for i in range(9)] + [
+    ("QxUI_Tz3.MultiEdit.M_inputbox0%d_disable" % (i + 1), (lambda i=i: multiedit_piece(i, False))) for i in range(9)] + [
     ("QxUI_Tz3.Button.downbutton", lambda: scroll_arrow(False, False)),
     ("QxUI_Tz3.Button.downbutton_down", lambda: scroll_arrow(False, True)),
     ("SampleUI.Tabs.Panel", lambda: panel(360, 170)),
