@@ -7,6 +7,7 @@
 #include "EngineGlobals.h"
 #include "KtConsole.h"
 #include "KtLVRecord.h"
+#include "KtLobbyWnd.h"
 #include "KtServerSelectListCtrl.h"
 #include "KtServerSelectWnd.h"
 #include "QxParamStack.h"
@@ -100,7 +101,7 @@ void KConsoleWnd::TickGMChangeServer() {
     unguard;
 }
 
+// The lobby's game start: the chosen character kept, the game start sent at the change's place.
 void KConsoleWnd::StartGameFromLobby() {
-    // The lobby's game start (the chosen character kept, the game start sent) runs here once the
-    // lobby window is part of the module.
+    if (KtLobbyWnd* lobby = GetLobbyWnd()) lobby->GameStart();
 }

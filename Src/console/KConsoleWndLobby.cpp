@@ -85,6 +85,8 @@ void KConsoleWnd::ReceiveCharacterInfo(INT Flag) {
     GotoCharacterSelect();
     if (KtLobbyWnd* lobby = GetLobbyWnd()) lobby->ClearCharacterInfo();
     if (Flag == 0) PlayLobbyVoice(u"char_start");
+    // During a game master's server change the character list is the answer to its server login.
+    SetGMChangeServerState(6);
     unguard;
 }
 

@@ -12,8 +12,10 @@
 #include "KtDataManager.h"
 #include "KtDialogBoxInfo.h"
 #include "KtGaraDialogBox.h"
+#include "KtLobbyWnd.h"
 #include "KtOptionManager.h"
 #include "KtParam.h"
+#include "KtPawnSelectWnd.h"
 #include "KtShortcutItemManager.h"
 #include "NetworkInterface.h"
 #include "QxParamStack.h"
@@ -75,7 +77,9 @@ void KConsoleWnd::RestartBegin() {
 
 void KConsoleWnd::RestartEnd(INT Reason) {
     guard(KConsoleWnd::RestartEnd);
-    // The lobby's character view lets its actors go here once the lobby is part of the module.
+    // The lobby map is loaded again: the lobby's character view lets go of the old map's actors.
+    if (KtLobbyWnd* lobby = GetLobbyWnd())
+        if (KtPawnSelectWnd* select = lobby->GetSelectWnd()) select->ResetPawnActors();
     if (Reason == 30) {
         if (m_Engine && m_Engine->Level) m_Engine->Level->LevelInfoText = u"Lobby";
         GotoLoginNextTick();

@@ -134,6 +134,7 @@ void KtLobbyWnd::StopLobbySound() {
 INT KtLobbyWnd::GameCancel() {
     guard(KtLobbyWnd::GameCancel);
     StopLobbySound();
+    if (KConsoleWnd* console = Console()) console->GotoLogin();
     ClearCharacterInfo();
     return 1;
     unguard;

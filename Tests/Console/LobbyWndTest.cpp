@@ -487,6 +487,43 @@ TEST_F(LobbyTest, AClickOnALobbyCharacterInTheSceneSelectsItAndEnterStarts) {
     EXPECT_EQ(TakeSent(), Strings{"RequestGameStart(1, 0, 0, 0, 0)"});
 }
 
+TEST_F(LobbyTest, BackReturnsToTheLoginAndARestartLetsGoOfTheOldLobbysPawns) {
+    Console->SetUIState(u"ServerListState");
+    ReceiveList({Character(u"Aldra"), Character(u"Brenna")}, 0);
+    TakeSent();
+    TakeBaseCalls();
+    World->Audio->Log.Clear();
+    // The back button (4106 of the menu panel) stops the lobby sound, logs out, returns to the
+    // login screen and empties the lobby.
+    Lobby->GetFunctionWnd()->DispatchWndMsg(KWM_NOTIFY, 4106, 0);
+    EXPECT_EQ(World->Audio->Log.Joined(), FString(u"StopVoice 1.50,0"));
+    EXPECT_EQ(TakeSent(), (Strings{"RequestLogOut()", "RequestLeaveWorld()"}));
+    EXPECT_EQ(BaseCallsOf("MoveCameraByState"), Strings{"MoveCameraByState(0, 2)"});
+    EXPECT_EQ(Console->GetState(), 2);
+    EXPECT_EQ(Console->GetUIState(), FString(u"LoginState"));
+    EXPECT_EQ(Lobby->GetCharacterCount(), 0);
+    EXPECT_EQ(Lobby->GetSelectWnd()->GetCount(), 0);
+
+    // A restart travels to the lobby map again: the old map's actors are no longer the lobby's,
+    // so emptying the lobby afterwards destroys none of them.
+    ReceiveList({Character(u"Aldra"), Character(u"Brenna")});
+    KtPawnSelectWnd* select = Lobby->GetSelectWnd();
+    APawn* first = select->GetSlot(0)->Pawn;
+    APawn* second = select->GetSlot(1)->Pawn;
+    ASSERT_TRUE(first && second);
+    Console->RestartBegin();
+    EXPECT_EQ(Console->GetUIState(), FString(u"LoadingState"));
+    Console->RestartEnd(0);
+    EXPECT_EQ(select->GetSlot(0)->Pawn, nullptr);
+    EXPECT_EQ(select->GetSlot(1)->Pawn, nullptr);
+    EXPECT_EQ(World->Engine->Log.LastLine().ToUtf8(), "Browse Lobby?QxRestart");
+    ReceiveList({Character(u"Corvin")});
+    EXPECT_NE(World->Level->Actors.FindItemIndex(first), INDEX_NONE);
+    EXPECT_NE(World->Level->Actors.FindItemIndex(second), INDEX_NONE);
+    EXPECT_EQ(Console->GetUIState(), FString(u"CharacterSelectState"));
+    EXPECT_EQ(select->GetCount(), 1);
+}
+
 TEST_F(LobbyTest, FromTheCharacterListToTheGame) {
     Console->SetUIState(u"ServerListState");
     Console->Journal.clear();

@@ -271,10 +271,19 @@ TEST_F(LoginFlowTest, TheGMServerChangeRunsOneStepPerFrame) {
     Sent();
     Console->Tick(0.01f);
     EXPECT_EQ(Sent(), "RequestServerLogin((12, 72, 82))");
-    // The character list moves it on (here by hand); the game start, then "gmon" 30 frames later.
-    Console->SetGMChangeServerState(6);
+    // The character list moves it on; the lobby's game start of the last-used character at the
+    // change's place, then "gmon" 30 frames later.
+    Console->ReceiveCharacterInfo(1);
+    User keeper;
+    keeper.Name = u"Keeper";
+    keeper.LastUsed = 1;
+    keeper.PawnClassName = u"Engine.Pawn";
+    Console->AddCharacterInfo(keeper);
+    EXPECT_EQ(Console->GetGMChangeServerState(), 6);
+    EXPECT_EQ(Console->GetUIState(), FString(u"CharacterSelectState"));
     Console->Tick(0.01f);
     EXPECT_EQ(Console->GetGMChangeServerState(), 7);
+    EXPECT_EQ(Sent(), "RequestGameStart(0, 1, 100, 200, -5)");
     for (INT f = 1; f < 30; ++f) Console->Tick(0.01f);
     EXPECT_EQ(Sent(), "");
     Console->Tick(0.01f);
