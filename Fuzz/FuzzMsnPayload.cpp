@@ -29,6 +29,8 @@ namespace {
 class FSilentOwner : public ProcessOwner {
 public:
     void NotifyError(const FString&) override {}
+    HWND GetNoticeWindow() const override { return nullptr; }
+    void RaiseUIEvent(INT, const FString&) override {}
     FString GetAccount() const override { return u"fuzz@peer.test"; }
     FString GetPassword() const override { return u"pw"; }
     FString GetInitialStatus() const override { return u"NLN"; }

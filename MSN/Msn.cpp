@@ -8,6 +8,7 @@
 #include "NotificationProcess.h"
 #include "OutputDevice.h"
 #include "SwitchboardSession.h"
+#include "XMLUIManager.h"
 
 namespace {
 
@@ -286,6 +287,12 @@ void Msn::NotifyChangeNickname(const MsnFriend& own)
 }
 
 void Msn::NotifyChangeNicknameFailed(const FString& /*command*/) {}
+
+// The sessions' socket notices go to the game's window, where the game window's handler hands
+// them back to this client.
+HWND Msn::GetNoticeWindow() const { return KModule().GameWindow; }
+
+void Msn::RaiseUIEvent(INT eventId, const FString& param) { XMLUIManager::RaiseUIEvent(eventId, param); }
 
 void Msn::NotifyError(const FString& code)
 {

@@ -98,6 +98,8 @@ public:
     void NotifyChangeNickname(const MsnFriend& own) override;
     void NotifyChangeNicknameFailed(const FString& command) override;
     void NotifyError(const FString& code) override;
+    HWND GetNoticeWindow() const override;
+    void RaiseUIEvent(INT eventId, const FString& param) override;
     void NotifyAddFriend(const MsnFriend& contact) override;
     void NotifyRemoveFriend(const FString& account) override;
     void NotifyAddGroup(const MsnGroup& group) override;

@@ -3,7 +3,6 @@
 #include "AppTime.h"
 #include "CodePage.h"
 #include "FConfigCache.h"
-#include "KModuleState.h"
 #include "KtWndDefs.h"
 #include "MsnMessage.h"
 #include "OutputDevice.h"
@@ -73,7 +72,8 @@ void Process::Destroy(Process* session)
 
 INT Process::ConnectToServer()
 {
-    const INT started = Connect(m_ServerAddress.Host, m_ServerAddress.Port);
+    const INT started =
+        Connect(m_ServerAddress.Host, m_ServerAddress.Port, m_pOwner ? m_pOwner->GetNoticeWindow() : nullptr);
     if (started) ArmReplyTimeout();
     else DisarmReplyTimeout();
     return started;
@@ -124,7 +124,7 @@ INT Process::OnConnectNotice(SOCKET socket, LPARAM event)
         OnConnectFailed(error);
         return error;
     }
-    if (WSAAsyncSelect(socket, KModule().GameWindow, KWM_SOCKETDATA, FD_READ | FD_OOB | FD_CLOSE) != 0) {
+    if (WSAAsyncSelect(socket, GetNoticeWindow(), KWM_SOCKETDATA, FD_READ | FD_OOB | FD_CLOSE) != 0) {
         const INT failure = WSAGetLastError();
         GWarn->Logf(u"Messenger: the data notices could not be registered (error %d)", failure);
         DisarmReplyTimeout();

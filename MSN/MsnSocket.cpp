@@ -1,7 +1,6 @@
 #include "MsnSocket.h"
 
 #include "CodePage.h"
-#include "KModuleState.h"
 #include "KtWndDefs.h"
 #include "OutputDevice.h"
 
@@ -26,7 +25,7 @@ Socket::~Socket()
     Close();
 }
 
-INT Socket::Connect(const FString& host, INT port)
+INT Socket::Connect(const FString& host, INT port, HWND noticeWindow)
 {
     guard(Socket::Connect);
     Close();
@@ -45,7 +44,8 @@ INT Socket::Connect(const FString& host, INT port)
         return 0;
     }
     m_hSocket = s;
-    if (WSAAsyncSelect(s, KModule().GameWindow, KWM_SOCKET, FD_CONNECT) != 0) {
+    m_hNoticeWindow = noticeWindow;
+    if (WSAAsyncSelect(s, noticeWindow, KWM_SOCKET, FD_CONNECT) != 0) {
         GWarn->Logf(u"Messenger: the connect notice could not be registered (error %d)", WSAGetLastError());
         Close();
         return 0;

@@ -21,9 +21,12 @@ public:
     Socket& operator=(const Socket&) = delete;
 
     // Starts a connect to host (a dotted IPv4 address or a name) and port, its outcome posted
-    // later as KWM_SOCKET to the game window. A socket still open is closed first. Answers 1
-    // when started, 0 when it could not be (logged).
-    INT Connect(const FString& host, INT port);
+    // later as KWM_SOCKET to noticeWindow (the game window), which also takes the data notices
+    // of the connection. A socket still open is closed first. Answers 1 when started, 0 when it
+    // could not be (logged).
+    INT Connect(const FString& host, INT port, HWND noticeWindow);
+    // The window the connection's notices go to (null before the first connect).
+    HWND GetNoticeWindow() const { return m_hNoticeWindow; }
     // Reads one line, up to and with its line feed, into the received text; answers its byte
     // count. A line whose end has not arrived yet is kept and answered 0, and the bytes that
     // follow with the next notice complete it. 0 also when the peer closed the connection
@@ -49,6 +52,7 @@ public:
 protected:
     // 0 when no socket is open.
     SOCKET m_hSocket = 0;
+    HWND m_hNoticeWindow = nullptr;
     SOCKADDR_IN m_Address;
     // The entry of the last name look-up (the stand-in's; used only during the connect).
     HOSTENT* m_pHostEntry = nullptr;

@@ -9,7 +9,6 @@
 #include "OutputDevice.h"
 #include "ProcessOwner.h"
 #include "MsnUtil.h"
-#include "XMLUIManager.h"
 
 #include <cstdio>
 
@@ -130,7 +129,7 @@ void NotificationProcess::ChangeStatus(const FString& status)
     SendCommand(chg);
     KtParam param;
     param.AddParam(u"status", GetStatusName(status));
-    XMLUIManager::RaiseUIEvent(571, param.GetString());
+    if (m_pOwner) m_pOwner->RaiseUIEvent(571, param.GetString());
 }
 
 bool NotificationProcess::ComputeChallengeAnswer(const FString& challenge, const FString& key, FString& digits)

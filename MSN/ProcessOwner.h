@@ -9,6 +9,7 @@
 #include "MsnFriend.h"
 #include "MsnGroup.h"
 #include "MsnServerAddress.h"
+#include "Win32Types.h"
 
 class FriendLists;
 class SwitchboardSession;
@@ -20,6 +21,12 @@ public:
     // A numeric error line of a server (its three-digit code) or a failure of the client's
     // own ("930" for a connect that could not start, "911" for a refused sign-in).
     virtual void NotifyError(const FString& code) = 0;
+
+    // The window that the sessions' socket notices (the connect's outcome, arriving data and
+    // the close) are posted to: the game's window.
+    virtual HWND GetNoticeWindow() const = 0;
+    // A UI event of the messenger for the interface's scripts (the own status change, 571).
+    virtual void RaiseUIEvent(INT eventId, const FString& param) = 0;
 
     // The sign-in: the account and password given to the client's login, the status the
     // notification session sets once its lists are current, and the contact store.

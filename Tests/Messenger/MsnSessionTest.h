@@ -17,6 +17,7 @@
 #include "ProcessOwner.h"
 #include "SocketNoticePump.h"
 #include "Win32State.h"
+#include "XMLUIManager.h"
 
 #include <algorithm>
 #include <functional>
@@ -32,7 +33,12 @@ public:
         Events.push_back("error " + code.ToUtf8());
         if (OnError) OnError(code);
     }
+    // The sessions' notices go to the test world's game window, and their UI events to the
+    // interface's scripts, as the client facade sends them.
+    HWND GetNoticeWindow() const override { return NoNoticeWindow ? nullptr : KModule().GameWindow; }
+    void RaiseUIEvent(INT eventId, const FString& param) override { XMLUIManager::RaiseUIEvent(eventId, param); }
     FString GetAccount() const override { return Account; }
+    bool NoNoticeWindow = false;
     FString GetPassword() const override { return Password; }
     FString GetInitialStatus() const override { return InitialStatus; }
     FriendLists* GetFriendLists() override { return &Lists; }

@@ -49,7 +49,7 @@ protected:
     }
 
     void ConnectTo(FLoopbackListener& peer) {
-        ASSERT_EQ(Conn.Connect(u"127.0.0.1", peer.Port()), 1);
+        ASSERT_EQ(Conn.Connect(u"127.0.0.1", peer.Port(), KModule().GameWindow), 1);
         ASSERT_TRUE(peer.Accept());
         ASSERT_TRUE(PumpSocketsUntil([&] { return !Notices.empty(); }));
         ASSERT_EQ(Notices, (std::vector<FNotice>{{KWM_SOCKET, FD_CONNECT, 0}}));
@@ -122,7 +122,7 @@ TEST_F(MsnSocketTest, APeerClosingInTheMiddleOfALineLeavesTheLastText) {
 
 TEST_F(MsnSocketTest, ConnectingToARefusedPortGivesTheRefusalInTheHighWord) {
     const int port = FLoopbackListener::UnusedPort();
-    ASSERT_EQ(Conn.Connect(u"127.0.0.1", port), 1);
+    ASSERT_EQ(Conn.Connect(u"127.0.0.1", port, KModule().GameWindow), 1);
     ASSERT_TRUE(PumpSocketsUntil([&] { return !Notices.empty(); }));
     PumpSocketsFor(20);
     EXPECT_EQ(Notices, (std::vector<FNotice>{{KWM_SOCKET, FD_CONNECT, WSAECONNREFUSED}}));
@@ -132,13 +132,13 @@ TEST_F(MsnSocketTest, ConnectsThatCannotStart) {
     FLoopbackListener peer;
     // A dotted address needs no look-up (one is set to fail and is never asked).
     Win32NetSetHostAddress("127.0.0.1", nullptr);
-    EXPECT_EQ(Conn.Connect(u"127.0.0.1", peer.Port()), 1);
+    EXPECT_EQ(Conn.Connect(u"127.0.0.1", peer.Port(), KModule().GameWindow), 1);
     EXPECT_NE(Conn.GetSocket(), (SOCKET)0);
     EXPECT_EQ(Win32NetOpenSockets(), 1);
 
     // A name goes through the look-up.
     Win32NetSetHostAddress("ns.peer.test", "127.0.0.1");
-    EXPECT_EQ(Conn.Connect(u"ns.peer.test", peer.Port()), 1);
+    EXPECT_EQ(Conn.Connect(u"ns.peer.test", peer.Port(), KModule().GameWindow), 1);
     EXPECT_EQ(Win32NetOpenSockets(), 1);  // the earlier socket was closed first
     EXPECT_EQ(Conn.GetAddress().sin_addr.s_addr, htonl(0x7F000001u));
     EXPECT_EQ(Conn.GetAddress().sin_port, htons((USHORT)peer.Port()));
@@ -156,19 +156,19 @@ TEST_F(MsnSocketTest, ConnectsThatCannotStart) {
     Win32NetSetHostAddress("nowhere.peer.test", nullptr);
     for (const auto& c : cases) {
         Log->ExpectLine(c.Logged);
-        EXPECT_EQ(Conn.Connect(c.Host, c.Port), 0) << FString(c.Host).ToUtf8();
+        EXPECT_EQ(Conn.Connect(c.Host, c.Port, KModule().GameWindow), 0) << FString(c.Host).ToUtf8();
         EXPECT_EQ(Conn.GetSocket(), (SOCKET)0);
         EXPECT_EQ(Log->Count(c.Logged), 1) << FString(c.Logged).ToUtf8();
         Log->Clear();
     }
     Log->ExpectLine(u"host name of 300 bytes");
-    EXPECT_EQ(Conn.Connect(FString(300, u'a'), 1863), 0);
+    EXPECT_EQ(Conn.Connect(FString(300, u'a'), 1863, KModule().GameWindow), 0);
     EXPECT_EQ(Win32NetOpenSockets(), 0);
 
     // Without the game window there is nowhere to post the notices.
     KModule().GameWindow = nullptr;
     Log->ExpectLine(u"could not be registered");
-    EXPECT_EQ(Conn.Connect(u"127.0.0.1", peer.Port()), 0);
+    EXPECT_EQ(Conn.Connect(u"127.0.0.1", peer.Port(), KModule().GameWindow), 0);
     EXPECT_EQ(Win32NetOpenSockets(), 0);
 }
 

@@ -244,6 +244,24 @@ TEST_F(ProcessTest, AConnectNoticeWithAnErrorReportsTheFailure) {
     EXPECT_EQ(Calls, std::vector<std::string>{});
 }
 
+// A session registers its socket's notices with the window its owner names (the game window);
+// without a window the connect cannot be started.
+TEST_F(ProcessTest, ASessionsNoticesGoToTheWindowItsOwnerNames) {
+    FMsnScriptedPeer peer;
+    Owner.NoNoticeWindow = true;
+    FRecordingSession session(&Owner, peer.Port(), Calls);
+    Sessions.push_back(&session);
+    Log->ExpectLine(u"Messenger: the connect notice could not be registered");
+    EXPECT_EQ(session.ConnectToServer(), 0);
+    EXPECT_EQ(session.GetSocket(), (SOCKET)0);
+    Owner.NoNoticeWindow = false;
+    peer.Accept();
+    ASSERT_EQ(session.ConnectToServer(), 1);
+    EXPECT_EQ(session.GetNoticeWindow(), KModule().GameWindow);
+    EXPECT_TRUE(PumpSocketsUntil([&] { return !Calls.empty(); }));
+    EXPECT_EQ(Calls, std::vector<std::string>{"connected"});
+}
+
 // The owner frees the session when it reports its end (as the client does when a server
 // closes): the session goes only once its handler has returned.
 TEST_F(ProcessTest, ASessionEndedInsideItsHandlerIsDeletedWhenTheHandlerReturns) {
