@@ -905,7 +905,22 @@ def sandglass():
 
 
 # The pre-game screens: login, login functions, notices, server select, message bar, benchmark.
+def logo_at_top(w, h, lw, lh):
+    # The logo of lw x lh at the top centre of a transparent texture of the window's size, so that
+    # the window shows it once instead of repeating it at its own size.
+    img = Image(w, h)
+    small = logo(lw, lh)
+    ox = (w - lw) // 2
+    for y in range(lh):
+        for x in range(lw):
+            img.set(ox + x, y, small.px[y * lw + x])
+    return img
+
+
 PREGAME_TEXTURES = [
+    # The login screen's own logo windows (256 x 256 and 232 x 120).
+    ("SampleUI.Logo.Title", lambda: logo_at_top(256, 256, 256, 128)),
+    ("SampleUI.Logo.TitleSmall", lambda: logo(232, 120)),
     ("QxUI_Tz3.LoginWnd.otplogon_back", lambda: login_panel(256, 128, [(84, 20), (84, 42), (84, 64)])),
     ("QxUI_Tz3.LoginWnd.logon_back", lambda: login_panel(256, 108, [(84, 20), (84, 42)])),
     ("QxUI_Tz3.LoginWnd.aboutotpicon", lambda: help_icon(False)),
