@@ -261,7 +261,7 @@ void KConsoleWnd::RefreshMacroSlot(KtShortCutItem& item) {
     if (!macro) return;
     const FString icon = FString::Printf(u"QxUI.MacroWnd.Macro_Icon%d", macro->GetIconNum() + 1);
     KtCopyItemText(item.IconName, *icon);
-    item.Textures[0] = KtObject::LoadTexture(icon, 1);
+    item.SetIconTexture(KtObject::LoadTexture(icon, 1));
     if (macro->GetMacroName()) KtCopyItemText(item.Name, macro->GetMacroName());
 }
 

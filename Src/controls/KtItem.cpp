@@ -3,6 +3,7 @@
 #include "FQxGameData.h"
 #include "ItemPacketData.h"
 #include "KConsoleServices.h"
+#include "KtWnd.h"
 #include "ScriptStructs.h"
 
 IMPLEMENT_CLASS(KtItem)
@@ -116,6 +117,7 @@ void KtItem::Init(const KtItemInfo& info) {
     ShowCount = info.ShowCount;
     Disabled = info.Disabled;
     ReuseDelayShareGroupID = info.ReuseDelayShareGroupID;
+    NotePaintChange();
 }
 
 INT KtItem::Clear() {
@@ -147,6 +149,7 @@ INT KtItem::Clear() {
     ShowCount = 0;
     m_bToggleSkill = 0;
     Disabled = disabled;
+    NotePaintChange();
     return 0;
 }
 
@@ -166,6 +169,7 @@ void KtItem::CopyItem(const KtItem& other) {
     ShowCount = other.ShowCount;
     Disabled = other.Disabled;
     m_Tooltip.CopyFrom(other.m_Tooltip);
+    NotePaintChange();
 }
 
 const TCHAR* KtItem::GetEnchantedName() {
@@ -182,7 +186,16 @@ const TCHAR* KtItem::GetEnchantedName() {
 }
 
 void KtItem::ResetIsToggleSkill() {
-    if (ItemSubType == 2) m_bToggleSkill = KConsoleServices::IsToggleSkill(ClassID, Level) ? 1 : 0;
+    if (ItemSubType == 2) SetDrawn(m_bToggleSkill, KConsoleServices::IsToggleSkill(ClassID, Level) ? 1 : 0);
+}
+
+void KtItem::LoadIconTex(INT useBlackDefault) {
+    KtItemInfo::LoadIconTex(useBlackDefault);
+    NotePaintChange();
+}
+
+void KtItem::NotePaintChange() const {
+    if (m_pPaintOwner) m_pPaintOwner->NotePaintChange();
 }
 
 INT KtItem::ToFItemInfo(FItemInfo& out) const {

@@ -13,6 +13,7 @@
 
 struct FItemInfo;
 struct ItemPacketData;
+class KtWnd;
 
 class KWINDOW_API KtItem : public UObject, public KtItemInfo {
     DECLARE_CLASS(KtItem, UObject, 0, KWindow)
@@ -48,8 +49,27 @@ public:
     const TCHAR* GetMacroCommand() const { return TextOrNull(MacroCommand); }
     INT GetDragSrcReserved() const { return DragSrcReserved; }
 
-    void SetSelected() { Selected = 1; }
-    void ClearSelected() { Selected = 0; }
+    // What a cell draws of the item (selection, count, disabled and locked marks, icon and fore
+    // texture) changes through these setters, or through Init, Clear, CopyItem, LoadIconTex and
+    // ResetIsToggleSkill: each marks the window that shows the item (SetPaintOwner) for the
+    // paint cache, which replays that window's recording while it is not marked. Direct writes
+    // to those fields are for items that no window shows yet.
+    void SetSelected() { SetDrawn(Selected, 1); }
+    void ClearSelected() { SetDrawn(Selected, 0); }
+    void SetItemNum(INT count) { SetDrawn(ItemNum, count); }
+    void SetShowCount(INT show) { SetDrawn(ShowCount, show); }
+    void SetDisabled(INT disabled) { SetDrawn(Disabled, disabled); }
+    void SetLock(INT lock) { SetDrawn(Lock, lock); }
+    void SetIconTexture(UTexture* texture) { SetDrawn(Textures[0], texture); }
+    void SetForeTexture(UTexture* texture) { SetDrawn(Textures[5], texture); }
+    // Loads the icon and fore textures as the record does (KtItemInfo::LoadIconTex).
+    void LoadIconTex(INT useBlackDefault);
+    // The window whose paint draws this item (its grid, slot or icon table), or null. The owner
+    // sets it when it takes the item and lets go of it before the item outlives it.
+    void SetPaintOwner(KtWnd* owner) { m_pPaintOwner = owner; }
+    KtWnd* GetPaintOwner() const { return m_pPaintOwner; }
+    // Marks the owner after a change of what it draws of the item.
+    void NotePaintChange() const;
     INT IsSelected() const { return Selected; }
     // Consume types 1, 2 and 3 carry a count that quick slots copy.
     UBOOL HasItemCount() const { return ConsumeType >= 1 && ConsumeType <= 3; }
@@ -73,5 +93,11 @@ public:
 
 private:
     static const TCHAR* TextOrNull(const TCHAR* text) { return text[0] ? text : nullptr; }
+    template <class T> void SetDrawn(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        NotePaintChange();
+    }
     TooltipInfo m_Tooltip;
+    KtWnd* m_pPaintOwner = nullptr;
 };

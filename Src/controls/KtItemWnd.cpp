@@ -37,6 +37,33 @@ INT AtLeastOne(INT value, INT fallback) { return value >= 1 ? value : fallback; 
 
 KtItemWnd::KtItemWnd() {}
 
+KtItemWnd::~KtItemWnd() {
+    // Items still held (a grid destroyed without OnDestroy) no longer mark it.
+    for (KtItem* item : m_Items)
+        if (item && item->GetPaintOwner() == this) item->SetPaintOwner(nullptr);
+}
+
+void KtItemWnd::SetFirstRow(INT row) {
+    if (m_nFirstRow == row) return;
+    m_nFirstRow = row;
+    NotePaintChange();
+}
+
+void KtItemWnd::UseCoolTime(INT on) {
+    m_bUseCoolTime = on;
+    NotePaintChange();
+}
+
+void KtItemWnd::SetOffset(INT x, INT y) {
+    m_nOffsetX = x, m_nOffsetY = y;
+    NotePaintChange();
+}
+
+void KtItemWnd::SetFaded(INT faded) {
+    m_bFaded = faded;
+    NotePaintChange();
+}
+
 KtItemWnd::KtItemWnd(INT columns, INT rows, INT ignored, INT cellSize, INT gapX, INT gapY)
     : m_nColumns(AtLeastOne(columns, 5)), m_nRows(rows), m_nCellWidth(cellSize),
       m_nCellHeight(cellSize), m_nGapX(gapX), m_nGapY(gapY) {}
@@ -68,6 +95,7 @@ INT KtItemWnd::OnCreate() {
     m_pOutlineDownTexture = KtObject::LoadTexture(
         m_strOutlineDown.IsEmpty() ? FString(TEXT("qxui_tz3.InventoryWnd.Inventory_OutLine_down")) : m_strOutlineDown, 1);
     m_pToggleTexture = KtObject::LoadTexture(TEXT("Qx_SkillTime.ToggleEffect.ToggleEffect001"), 1);
+    NotePaintChange();
     SetScrollButtonTime(200);
     if (m_pSlider) {
         m_pSlider->SetRange(m_nFirstRow, m_nRows);
@@ -109,6 +137,7 @@ void KtItemWnd::Clear() {
     m_nSelectedIndex = m_nHoverIndex = -1;
     m_nFirstRow = m_nTotalRows = 0;
     m_bFaded = 0;
+    NotePaintChange();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -125,6 +154,8 @@ INT KtItemWnd::AddItem(KtItem* item) {
     guard(KtItemWnd::AddItem);
     if (!item) return 0;
     m_Items.AddItem(item);
+    item->SetPaintOwner(this);
+    NotePaintChange();
     item->ResetIsToggleSkill();
     if (m_bUseCoolTime)
         if (KtCooltimeManager* manager = KConsoleServices::ModuleCooltimeManager())
@@ -145,6 +176,7 @@ INT KtItemWnd::DeleteItem(INT index) {
     KtItem* item = m_Items(index);
     CancelDragOf(item);
     m_Items.Remove(index);
+    NotePaintChange();
     if (m_nHoverIndex >= m_Items.Num()) m_nHoverIndex = -1;
     delete item;
     m_nSelectedIndex = -1;
@@ -161,6 +193,8 @@ INT KtItemWnd::SetItem(INT index, FItemInfo& info) {
     CancelDragOf(m_Items(index));
     delete m_Items(index);
     m_Items(index) = item;
+    item->SetPaintOwner(this);
+    NotePaintChange();
     return 1;
 }
 
@@ -185,6 +219,7 @@ INT KtItemWnd::SwapItems(INT a, INT b) {
     KtItem* t = m_Items(a);
     m_Items(a) = m_Items(b);
     m_Items(b) = t;
+    NotePaintChange();
     return 1;
 }
 
@@ -193,6 +228,7 @@ INT KtItemWnd::MoveItem(INT from, INT to) {
     KtItem* item = m_Items(from);
     m_Items.Remove(from);
     m_Items.InsertItem(item, to);
+    NotePaintChange();
     return 1;
 }
 
@@ -225,6 +261,7 @@ void KtItemWnd::SetRow(INT rows) {
         return;
     }
     m_nRows = rows;
+    NotePaintChange();
 }
 
 void KtItemWnd::SetCol(INT columns) {
@@ -235,11 +272,12 @@ void KtItemWnd::SetCol(INT columns) {
         return;
     }
     m_nColumns = columns;
+    NotePaintChange();
 }
 
 void KtItemWnd::UpdateScrollBar() {
     m_nTotalRows = (m_Items.Num() + m_nColumns - 1) / m_nColumns;
-    if (m_nTotalRows >= m_nRows && m_nTotalRows - m_nFirstRow < m_nRows) m_nFirstRow = m_nTotalRows - m_nRows;
+    if (m_nTotalRows >= m_nRows && m_nTotalRows - m_nFirstRow < m_nRows) SetFirstRow(m_nTotalRows - m_nRows);
     if (m_pSlider) {
         m_pSlider->SetRange(m_nTotalRows, m_nRows);
         m_pSlider->SetPosition(m_nFirstRow);
@@ -253,7 +291,7 @@ void KtItemWnd::SyncSlider() {
 }
 
 void KtItemWnd::SetDisableTex(const FString& name) {
-    if (UTexture* texture = KtObject::LoadTexture(name, 1)) m_pDisabledTexture = texture;
+    if (UTexture* texture = KtObject::LoadTexture(name, 1)) m_pDisabledTexture = texture, NotePaintChange();
 }
 
 void KtItemWnd::SetOutLineTexture(const FString& up, const FString& down) {
@@ -265,12 +303,13 @@ INT KtItemWnd::LoadCellTexture(const FString& name, INT width, INT height, UText
                                INT clearOnFail) {
     UTexture* loaded = KtObject::LoadTexture(name, 1);
     if (!loaded) {
-        if (clearOnFail) texture = nullptr, w = 0, h = 0;
+        if (clearOnFail) texture = nullptr, w = 0, h = 0, NotePaintChange();
         return 0;
     }
     texture = loaded;
     w = width;
     h = height;
+    NotePaintChange();
     return 1;
 }
 
@@ -394,53 +433,66 @@ INT KtItemWnd::OnPaint(KtGDevice* device) {
 }
 
 UBOOL KtItemWnd::AddPaintKey(KtWndPaintKey& key) {
-    // The items are records that their owners change in place, and the toggle and drag states
-    // live in the console: this part of the key is taken again every frame, so it is kept short.
-    key.ReadsOutside();
-    KConsoleServices* console = Console();
-    KtItem* dragged = nullptr;
-    const UBOOL draggingItem = console && console->GetDragDropState(&dragged, nullptr) == KConsoleServices::DDS_Item;
-    KtCooltimeManager* coolTimes = m_bUseCoolTime ? KConsoleServices::ModuleCooltimeManager() : nullptr;
     const INT first = m_nFirstRow * m_nColumns;
     // The rows the paint reaches: it stops at the first cell whose y reaches the limit.
     const INT limit = (m_nCellHeight + 1) * m_nRows;
     INT rows = 0;
     while (first + rows * m_nColumns < m_Items.Num() && m_nOffsetY + 1 + rows * PitchY() < limit) ++rows;
-    const INT end = Min(m_Items.Num(), first + rows * m_nColumns);
-    QWORD* v = key.Extend(17);
-    *v++ = (QWORD)(DWORD)m_nFirstRow << 32 | (DWORD)m_nColumns;
-    *v++ = (QWORD)(DWORD)m_nRows << 32 | (DWORD)Max(end - first, 0);
-    *v++ = (QWORD)(DWORD)m_nCellWidth << 32 | (DWORD)m_nCellHeight;
-    *v++ = (QWORD)(DWORD)m_nOffsetX << 32 | (DWORD)m_nOffsetY;
-    *v++ = (QWORD)(DWORD)m_nGapX << 32 | (DWORD)m_nGapY;
-    *v++ = (QWORD)(DWORD)m_bButtonClick << 32 | (DWORD)m_bNoSelect << 16 | (DWORD)m_bFaded << 8 | (DWORD)m_bUseCoolTime;
-    for (UTexture* t : {m_pBackgroundTexture, m_pSelectedTexture, m_pUnselectedTexture, m_pOutlineTexture,
-                        m_pOutlineDownTexture, m_pDisabledTexture, m_pToggleTexture, m_pSlotLockTexture})
-        *v++ = (QWORD)(UPTRINT)t;
-    *v++ = (QWORD)(DWORD)m_nBackgroundWidth << 32 | (DWORD)m_nBackgroundHeight;
-    *v++ = (QWORD)(DWORD)m_nSelectedWidth << 32 | (DWORD)m_nSelectedHeight;
-    *v++ = (QWORD)(DWORD)m_nUnselectedWidth << 32 | (DWORD)m_nUnselectedHeight;
-    if (end <= first) return 1;
-    v = key.Extend(4 * (end - first));
-    for (INT i = first; i < end; ++i) {
-        KtItem* item = m_Items(i);
-        if (!item) {
-            v[0] = v[1] = v[2] = v[3] = 0;
-            v += 4;
-            continue;
+    const INT end = Max(first, Min(m_Items.Num(), first + rows * m_nColumns));
+    // The grid's own values and its items' drawn fields: their setters mark the grid, so this
+    // part is taken only after a change.
+    if (!key.IsOutsideOnly()) {
+        QWORD* v = key.Extend(17);
+        *v++ = (QWORD)(DWORD)m_nFirstRow << 32 | (DWORD)m_nColumns;
+        *v++ = (QWORD)(DWORD)m_nRows << 32 | (DWORD)(end - first);
+        *v++ = (QWORD)(DWORD)m_nCellWidth << 32 | (DWORD)m_nCellHeight;
+        *v++ = (QWORD)(DWORD)m_nOffsetX << 32 | (DWORD)m_nOffsetY;
+        *v++ = (QWORD)(DWORD)m_nGapX << 32 | (DWORD)m_nGapY;
+        *v++ = (QWORD)(DWORD)m_bButtonClick << 32 | (DWORD)m_bNoSelect << 16 | (DWORD)m_bFaded << 8 | (DWORD)m_bUseCoolTime;
+        for (UTexture* t : {m_pBackgroundTexture, m_pSelectedTexture, m_pUnselectedTexture, m_pOutlineTexture,
+                            m_pOutlineDownTexture, m_pDisabledTexture, m_pToggleTexture, m_pSlotLockTexture})
+            *v++ = (QWORD)(UPTRINT)t;
+        *v++ = (QWORD)(DWORD)m_nBackgroundWidth << 32 | (DWORD)m_nBackgroundHeight;
+        *v++ = (QWORD)(DWORD)m_nSelectedWidth << 32 | (DWORD)m_nSelectedHeight;
+        *v++ = (QWORD)(DWORD)m_nUnselectedWidth << 32 | (DWORD)m_nUnselectedHeight;
+        m_nKeyedToggleCells = 0;
+        v = key.Extend(4 * (end - first));
+        for (INT i = first; i < end; ++i) {
+            const KtItem* item = m_Items(i);
+            if (!item) {
+                v[0] = v[1] = v[2] = v[3] = 0;
+                v += 4;
+                continue;
+            }
+            // A macro's text is drawn by the macro data.
+            if (item->ItemSubType == SUBTYPE_Macro && item->AdditionalName[0]) return 0;
+            const UBOOL toggle = item->ItemSubType == SUBTYPE_Skill && m_pToggleTexture && item->IsToggleSkill();
+            m_nKeyedToggleCells += toggle ? 1 : 0;
+            *v++ = (QWORD)(UPTRINT)item->GetIconTexture();
+            *v++ = (QWORD)(UPTRINT)item->GetForeTexture();
+            *v++ = (QWORD)(DWORD)item->ItemSubType << 32 | (DWORD)(item->IsSelected() != 0) |
+                   (DWORD)(item->Disabled != 0) << 1 | (DWORD)(item->Lock != 0) << 2 | (DWORD)(item->ShowCount != 0) << 3 |
+                   (DWORD)(toggle != 0) << 4 | (DWORD)1 << 5;
+            *v++ = (QWORD)(DWORD)item->ItemNum;
         }
-        if (item->ItemSubType == SUBTYPE_Macro && item->AdditionalName[0]) return 0;
-        if (draggingItem && item == dragged) return 0;
+    }
+    // The drag, toggle and cool-time states live in the console: taken again every frame, from
+    // the item list alone unless a cell can show a toggle or a cool time.
+    key.ReadsOutside();
+    KConsoleServices* console = Console();
+    KtItem* dragged = nullptr;
+    if (console && console->GetDragDropState(&dragged, nullptr) == KConsoleServices::DDS_Item)
+        for (INT i = first; i < end; ++i)
+            if (m_Items(i) == dragged) return 0;
+    KtCooltimeManager* coolTimes = m_bUseCoolTime ? KConsoleServices::ModuleCooltimeManager() : nullptr;
+    if (!coolTimes && !m_nKeyedToggleCells) return 1;
+    for (INT i = first; i < end; ++i) {
+        const KtItem* item = m_Items(i);
+        if (!item) continue;
         KtCoolTimeIcon* icon = nullptr;
         if (coolTimes && coolTimes->CoolTimeFindItem(item->ClassID, item->ItemSubType, &icon) && icon) return 0;
-        const UBOOL toggled = item->ItemSubType == SUBTYPE_Skill && m_pToggleTexture && item->IsToggleSkill() &&
-                              console && console->IsToggleOn(item->ClassID);
-        *v++ = (QWORD)(UPTRINT)item->GetIconTexture();
-        *v++ = (QWORD)(UPTRINT)item->GetForeTexture();
-        *v++ = (QWORD)(DWORD)item->ItemSubType << 32 | (DWORD)(item->IsSelected() != 0) | (DWORD)(item->Disabled != 0) << 1 |
-               (DWORD)(item->Lock != 0) << 2 | (DWORD)(item->ShowCount != 0) << 3 | (DWORD)(toggled != 0) << 4 |
-               (DWORD)1 << 5;
-        *v++ = (QWORD)(DWORD)item->ItemNum;
+        if (item->ItemSubType == SUBTYPE_Skill && m_pToggleTexture && item->IsToggleSkill())
+            key.Add(console && console->IsToggleOn(item->ClassID) ? 1 : 0);
     }
     return 1;
 }
@@ -596,7 +648,7 @@ INT KtItemWnd::OnRButtonDblClick(WPARAM wParam, LPARAM lParam) {
 
 INT KtItemWnd::OnUpBtnClick() {
     if (m_nTotalRows > m_nRows) {
-        m_nFirstRow = m_nFirstRow - 1 < 0 ? 0 : m_nFirstRow - 1;
+        SetFirstRow(m_nFirstRow - 1 < 0 ? 0 : m_nFirstRow - 1);
         SyncSlider();
     }
     return 1;
@@ -605,26 +657,26 @@ INT KtItemWnd::OnUpBtnClick() {
 INT KtItemWnd::OnDownBtnClick() {
     if (m_nTotalRows > m_nRows) {
         const INT last = m_nTotalRows - m_nRows;
-        m_nFirstRow = m_nFirstRow + 1 > last ? last : m_nFirstRow + 1;
+        SetFirstRow(m_nFirstRow + 1 > last ? last : m_nFirstRow + 1);
         SyncSlider();
     }
     return 1;
 }
 
 INT KtItemWnd::OnScrollMove(INT position) {
-    m_nFirstRow = position;
+    SetFirstRow(position);
     return 1;
 }
 
 INT KtItemWnd::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
     const INT steps = (INT)(SHORT)HIWORD(wParam) / 120;
     if (steps >= 1) {
-        m_nFirstRow = m_nFirstRow <= steps ? 0 : m_nFirstRow - steps;
+        SetFirstRow(m_nFirstRow <= steps ? 0 : m_nFirstRow - steps);
     } else if (m_nTotalRows < m_nRows) {
-        m_nFirstRow = 0;
+        SetFirstRow(0);
     } else {
         const INT n = -steps;
-        m_nFirstRow = (m_nTotalRows - m_nFirstRow - n > m_nRows) ? m_nFirstRow + n : m_nTotalRows - m_nRows;
+        SetFirstRow((m_nTotalRows - m_nFirstRow - n > m_nRows) ? m_nFirstRow + n : m_nTotalRows - m_nRows);
     }
     m_nHoverIndex = GetIndexAt(m_nLastMouseX, m_nLastMouseY, 0, 0);
     SyncSlider();

@@ -30,6 +30,7 @@ public:
     KtItemWnd(INT columns, INT rows, INT ignored, INT cellSize, INT gapX, INT gapY);
     KtItemWnd(INT columns, INT rows, INT maxItem, INT cellWidth, INT cellHeight, INT gapX, INT gapY, INT noSelect,
               INT noDrag, INT buttonClick);
+    ~KtItemWnd() override;
 
     INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
     INT OnCreate() override;
@@ -39,7 +40,9 @@ public:
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
     // Writes what OnPaint reads into the paint cache's key; 0 when the paint cannot be keyed
-    // (a cool time or macro text is drawn, or one of its items is being dragged).
+    // (a cool time or macro text is drawn, or one of its items is being dragged). The grid's
+    // values and its items' drawn fields come first (their setters mark the grid); the console's
+    // drag, toggle and cool-time states follow as the part taken again every frame.
     UBOOL AddPaintKey(KtWndPaintKey& key);
     INT OnPostPaint(KtGDevice* device) override;
     INT OnMouseMove(WPARAM wParam, LPARAM lParam) override;
@@ -80,11 +83,11 @@ public:
     // A count below 1 is refused: the grid divides by it (a definition without one keeps 5).
     void SetCol(INT columns);
     void UpdateScrollBar();
-    void UseCoolTime(INT on) { m_bUseCoolTime = on; }
+    void UseCoolTime(INT on);
     void SetDisableTex(const FString& name);
     void SetOutLineTexture(const FString& up, const FString& down);
-    void SetOffset(INT x, INT y) { m_nOffsetX = x, m_nOffsetY = y; }
-    void SetFaded(INT faded) { m_bFaded = faded; }
+    void SetOffset(INT x, INT y);
+    void SetFaded(INT faded);
     void SetSkipFlag(INT skip) { m_bSkip = skip; }
 
     INT GetRow() const { return m_nRows; }
@@ -146,6 +149,8 @@ private:
     static void CancelDragOf(KtItem* item);
     void StartDrag(KtItem* item);
     void SyncSlider();
+    // The first shown row; a change marks the grid for the paint cache.
+    void SetFirstRow(INT row);
     void DrawCentred(KtGDevice* device, UTexture* texture, INT w, INT h, INT cellX, INT cellY);
     void DrawCoolTime(KtGDevice* device, KtItem* item, INT x, INT y);
     INT LoadCellTexture(const FString& name, INT width, INT height, UTexture*& texture, INT& w, INT& h, INT clearOnFail);
@@ -184,6 +189,9 @@ private:
     UTexture* m_pOutlineTexture = nullptr;
     FString m_strOutlineDown, m_strOutline;
     UTexture* m_pToggleTexture = nullptr;
+    // The shown cells that can draw the toggle mark, counted when the paint key was last taken
+    // whole: the part of the key taken every frame reads the items only when there are any.
+    INT m_nKeyedToggleCells = 0;
     // The cell of the selected item at the last paint (for the split-drag amount).
     INT m_nSelectedCellX = -1, m_nSelectedCellY = -1;
 };

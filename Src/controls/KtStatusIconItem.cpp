@@ -32,6 +32,7 @@ void KtStatusIconItem::CopyStatusIconInfo(const FStatusIconInfo& info) {
     if (const TCHAR* name = KConsoleServices::GetMSName(info.ID, info.Level)) KtCopyItemText(Name, name);
     if (const TCHAR* description = KConsoleServices::GetMSItemDescription(info.ID, info.Level))
         KtCopyItemText(Description, description);
+    NotePaintChange();
     unguard;
 }
 

@@ -263,7 +263,7 @@ UBOOL KtShortcutItemManager::RefreshItemSlots(INT serverID, KtItem* (*find)(INT 
             if (item->Enchanted > 0)
                 slot->Enchanted = item->Enchanted;
             else if (item->HasItemCount())
-                slot->ItemNum = item->ItemNum;
+                slot->SetItemNum(item->ItemNum);
             delete item;
         } else {
             slot->Clear();
@@ -302,7 +302,7 @@ void KtShortcutItemManager::UpdateSkill(const KtItemInfo& skill) {
         KtShortCutItem* item = GetShortcutItem(i);
         if (item && item->IsUsed() && item->ItemSubType == KtShortCutItem::TYPE_Skill && item->ClassID == skill.ClassID) {
             item->Level = skill.Level;
-            item->Lock = skill.Lock;
+            item->SetLock(skill.Lock);
         }
     }
 }

@@ -152,19 +152,23 @@ UBOOL KtWndPaintCache::AddWindow(KtWnd* window, KtWndPaintKey& key) {
     key.AddRect(window->GetRect());
     key.Add((QWORD)(DWORD)window->GetClipOffsetX() << 32 | (DWORD)window->GetClipOffsetY());
     key.Add(window->IsEnable() ? 1 : 0);
-    const INT start = key.Num();
     key.BeginWindow();
     const UBOOL keyed = function(window, key);
-    key.EndWindow(window, start);
+    key.EndWindow(window);
     return keyed;
 }
 
 UBOOL KtWndPaintCache::OutsideUnchanged(const KtWndPaintKey& key) {
+    m_outside.SetOutsideOnly(true);
     for (const KtWndPaintKey::FOutsideSpan& span : key.GetOutsideSpans()) {
         const FKeyFunction function = KeyFunctionOf(span.Window);
         m_outside.Clear();
-        if (!function || !function(span.Window, m_outside) || m_outside.Num() != span.End - span.Start ||
-            !key.HasAt(span.Start, m_outside))
+        m_outside.BeginWindow();
+        // Only what the function writes after ReadsOutside is compared: the window's marks
+        // vouch for the rest.
+        if (!function || !function(span.Window, m_outside) || !m_outside.HasWindowOutside() ||
+            m_outside.Num() - m_outside.GetOutsideStart() != span.End - span.Start ||
+            !key.HasAt(span.Start, m_outside, m_outside.GetOutsideStart()))
             return 0;
     }
     return 1;

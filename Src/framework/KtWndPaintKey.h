@@ -32,21 +32,35 @@ public:
         m_bWindowOutside = false;
     }
     // The paint reads something that no window's change mark reports (a table outside the
-    // windows, the items' own records): the cache takes that window's part of the key again
-    // every frame instead of trusting the marks for it.
-    void ReadsOutside() { m_bOutside = m_bWindowOutside = true; }
+    // windows, the console's drag or toggle state): the values the window's key function writes
+    // from here on form its outside span, which the cache takes again every frame instead of
+    // trusting the marks for it. What the function wrote before the call is trusted to the marks.
+    void ReadsOutside() {
+        if (!m_bWindowOutside) m_outsideStart = Num();
+        m_bOutside = m_bWindowOutside = true;
+    }
     bool IsOutside() const { return m_bOutside; }
+    // Set on the key that the cache takes an outside span again into: the window is unmarked, so
+    // a key function may skip what it writes before ReadsOutside (it is not compared).
+    void SetOutsideOnly(bool on) { m_bOutsideOnly = on; }
+    bool IsOutsideOnly() const { return m_bOutsideOnly; }
     // Around one window's key function: the values it writes after a ReadsOutside form a span.
     void BeginWindow() { m_bWindowOutside = false; }
-    void EndWindow(KtWnd* window, INT start) {
-        if (m_bWindowOutside) m_spans.push_back({window, start, Num()});
+    void EndWindow(KtWnd* window) {
+        if (m_bWindowOutside) m_spans.push_back({window, m_outsideStart, Num()});
         m_bWindowOutside = false;
     }
+    // Where the last window's outside span starts, and whether it has one (for a key that one
+    // window's function wrote alone).
+    bool HasWindowOutside() const { return m_bWindowOutside; }
+    INT GetOutsideStart() const { return m_outsideStart; }
     const std::vector<FOutsideSpan>& GetOutsideSpans() const { return m_spans; }
-    // Whether the values [start, start + other.Num()) of this key are other's values.
-    bool HasAt(INT start, const KtWndPaintKey& other) const {
-        return start >= 0 && start + other.Num() <= Num() &&
-               std::equal(other.m_values.begin(), other.m_values.end(), m_values.begin() + start);
+    // Whether the values [start, start + n) of this key are other's values from otherStart on
+    // (n of them, all that other holds from there).
+    bool HasAt(INT start, const KtWndPaintKey& other, INT otherStart) const {
+        const INT n = other.Num() - otherStart;
+        return start >= 0 && otherStart >= 0 && n >= 0 && start + n <= Num() &&
+               std::equal(other.m_values.begin() + otherStart, other.m_values.end(), m_values.begin() + start);
     }
     INT Num() const { return (INT)m_values.size(); }
     void Add(QWORD value) { m_values.push_back(value); }
@@ -77,6 +91,7 @@ public:
         m_spans.swap(o.m_spans);
         std::swap(m_bOutside, o.m_bOutside);
         std::swap(m_bWindowOutside, o.m_bWindowOutside);
+        std::swap(m_outsideStart, o.m_outsideStart);
     }
 
 private:
@@ -84,4 +99,6 @@ private:
     std::vector<FOutsideSpan> m_spans;
     bool m_bOutside = false;
     bool m_bWindowOutside = false;
+    bool m_bOutsideOnly = false;
+    INT m_outsideStart = 0;
 };

@@ -22,7 +22,12 @@
 #include "KtListBox.h"
 #include "KtProgressCtrl.h"
 #include "KtWndPaintCache.h"
+#include "GameDataBuilder.h"
+#include "KtDataManager.h"
+#include "KWndUtil.h"
 #include "MixedControlsInterface.h"
+#include "ScriptStructs.h"
+#include "UMaterial.h"
 
 #include <filesystem>
 #include <fstream>
@@ -34,6 +39,8 @@ namespace {
 constexpr INT GridWindows = 12;
 constexpr INT MixedWindows = 6;
 constexpr INT Frames = 90;
+// A skill that the game data makes a toggle skill.
+constexpr INT ToggleSkill = 730;
 
 class PaintCacheDifferentialTest : public ConsoleTest {
 protected:
@@ -133,9 +140,9 @@ protected:
         if (f == 25) Progress(2)->Stop();
         if (f == 33) Progress(2)->SetPos(250);
         if (f % 10 == 7)
-            if (KtItem* item = Grid(3)->GetItemAt(f % FMixedControlsInterface::GridItems)) item->ItemNum = f;
+            if (KtItem* item = Grid(3)->GetItemAt(f % FMixedControlsInterface::GridItems)) item->SetItemNum(f);
         if (f == 22) Grid(4)->GetItemAt(1)->SetSelected();
-        if (f == 42) Grid(4)->GetItemAt(1)->Disabled = 1;
+        if (f == 42) Grid(4)->GetItemAt(1)->SetDisabled(1);
         if (f == 52) Grid(4)->ClearSelect();
         if (KtWnd* grid = Find("G8")) {
             if (f == 65) grid->SetWindowSize(30.f, 20.f);
@@ -268,14 +275,99 @@ TEST_F(PaintCacheDifferentialTest, EachMarkingSetterShowsInTheNextFrame) {
         {"progress time", false, [this] { Progress(0)->SetProgressTime(500); }},
         {"progress position", true, [this] { Progress(0)->SetPos(100); }},
         {"progress reset", true, [this] { Progress(0)->Reset(); }},
-        {"item count in place", true, [this] { Grid(3)->GetItemAt(1)->ItemNum = 77; }},
-        {"item icon in place", true, [this] { Grid(3)->GetItemAt(0)->Textures[0] = nullptr; }},
+        // The items' drawn fields, through each path that changes an item a grid shows.
+        {"item count", true, [this] { Grid(3)->GetItemAt(1)->SetItemNum(77); }},
+        {"item count shown", true, [this] { Grid(3)->GetItemAt(2)->SetShowCount(1); }},
+        {"item disabled", true, [this] { Grid(3)->GetItemAt(3)->SetDisabled(1); }},
+        {"item locked", true, [this] { Grid(3)->GetItemAt(4)->SetLock(1); }},
+        {"item icon", true, [this] { Grid(3)->GetItemAt(0)->SetIconTexture(nullptr); }},
+        {"item fore texture", true, [this] { Grid(3)->GetItemAt(5)->SetForeTexture(KtObject::LoadTexture(u"Default.GrayTexture", 1)); }},
+        {"item icon loaded", true, [this] {
+             KtItem* item = Grid(3)->GetItemAt(6);
+             KtCopyItemText(item->IconName, u"Default.BlackTexture");
+             item->LoadIconTex(1);
+         }},
+        {"item selected", true, [this] { Grid(3)->GetItemAt(7)->SetSelected(); }},
+        {"selection cleared", true, [this] { Grid(3)->ClearSelect(); }},
+        {"item cleared", true, [this] { Grid(4)->GetItemAt(2)->Clear(); }},
+        {"item set from a record", true, [this] {
+             KtItemInfo info;
+             info.ItemNum = 5;
+             info.ShowCount = 1;
+             KtCopyItemText(info.IconName, u"Default.GrayTexture");
+             info.LoadIconTex(1);
+             Grid(4)->GetItemAt(2)->Init(info);
+         }},
+        {"item copied", true, [this] { Grid(4)->GetItemAt(3)->CopyItem(*Grid(4)->GetItemAt(2)); }},
+        {"item replaced", true, [this] {
+             FItemInfo info;
+             info.ItemNum = 9;
+             info.ShowCount = true;
+             info.IconName = u"Default.BlackTexture";
+             Grid(4)->SetItem(4, info);
+         }},
+        {"replaced item's count", true, [this] { Grid(4)->GetItemAt(4)->SetItemNum(10); }},
+        {"items swapped", true, [this] { Grid(4)->SwapItems(0, 1); }},
+        {"item added", true, [this] {
+             for (INT i = 0; i < 3; ++i) {
+                 KtItemInfo info;
+                 info.ItemNum = 20 + i;
+                 info.ShowCount = 1;
+                 KtCopyItemText(info.IconName, u"Default.GrayTexture");
+                 Grid(5)->AddItem(info);
+             }
+         }},
+        {"grid scrolled", true, [this] { Grid(5)->OnDownBtnClick(); }},
+        {"grid wheel", true, [this] { Grid(5)->OnMouseWheel(MAKEWPARAM(0, 120), 0); }},
+        {"grid scroll bar", true, [this] { Grid(5)->OnScrollMove(1); }},
+        {"added item's count", true, [this] { Grid(5)->GetItemAt(9)->SetItemNum(99); }},
         {"item removed", true, [this] { Grid(5)->DeleteItem(0); }},
+        {"grid rows", true, [this] { Grid(5)->SetRow(1); }},
+        {"grid offset", true, [this] { Grid(2)->SetOffset(2, 1); }},
+        {"grid faded", true, [this] { Grid(2)->SetFaded(1); }},
+        {"grid background", true, [this] { Grid(2)->SetBackgroundTexture(u"Default.GrayTexture", 16, 16); }},
+        {"grid unselected", true, [this] { Grid(2)->SetUnselectedTexture(u"Default.BlackTexture", 8, 8); }},
+        {"grid disabled texture", true, [this] {
+             Grid(3)->SetDisableTex(u"Default.WhiteTexture");
+         }},
+        {"grid cleared", true, [this] { Grid(1)->Clear(); }},
+        // What the console holds: the item being dragged and the toggle skills that are on.
+        {"item selected for a drag", true, [this] {
+             KtItem* item = Grid(0)->GetItemAt(1);
+             item->SetSelected();
+             KtDrawItem* line = new KtDrawItem;
+             line->m_nKind = KtDrawItem::KIND_Text;
+             line->m_strText = u"3";
+             item->GetTooltipInfo().AddDrawItem(line);
+         }},
+        {"item dragged", true, [this] {
+             KtItem* item = Grid(0)->GetItemAt(1);
+             Console->SetDragDropState(KConsoleServices::DDS_Item, item, item->GetIconTexture(), Grid(0));
+         }},
+        {"drag ended", true, [this] { Console->SetDragDropState(KConsoleServices::DDS_None, nullptr, nullptr, nullptr); }},
+        {"toggle on", true, [this] {
+             KtItem* buff = ConstructObject<KtItem>();
+             buff->ClassID = ToggleSkill;
+             Console->GetDataManager()->BuffAddList(buff);
+         }},
+        {"toggle off", true, [this] { Console->GetDataManager()->BuffClearList(); }},
+    };
+    // A toggle skill in the first grid, whose mark shows while the console holds its buff.
+    const auto setUp = [this] {
+        FGameDataBuilder(*GQxGameData).Skill(ToggleSkill, 1, u"Ward", u"Default.GrayTexture");
+        GQxGameData->Skills.Find(FQxGameData::MakeKey(ToggleSkill, 1))->OperateType = 3;
+        KtItemInfo info;
+        info.ClassID = ToggleSkill;
+        info.Level = 1;
+        info.ItemSubType = KtItemWnd::SUBTYPE_Skill;
+        KtCopyItemText(info.IconName, u"Default.GrayTexture");
+        Grid(0)->AddItem(info);
     };
     // Two quiet frames before each change: one records what the last change painted, one
     // replays it; the change comes before the third.
     const auto at = [](size_t i) { return (INT)(3 + 3 * i); };
     const FAct act = [&](INT f) {
+        if (f == 0) setUp();
         for (size_t i = 0; i < changes.size(); ++i)
             if (f == at(i)) changes[i].Apply();
     };
