@@ -7,6 +7,7 @@
 #include "FQxGameData.h"
 #include "HostConsoleOps.h"
 #include "HostLog.h"
+#include "HostMessengerPeer.h"
 #include "ImeDriver.h"
 #include "HostNatives.h"
 #include "HostScript.h"
@@ -26,8 +27,12 @@
 #include "VirtualKeys.h"
 #include "Win32Window.h"
 #include "WinMessages.h"
+#include "WinSock.h"
 
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <algorithm>
 #include <filesystem>
@@ -49,6 +54,12 @@ const char* const InitFailedLine = "Initializing XMLUI failed!!";
 const double DefaultFrameTime = 0.033;
 // The font slot that the module's credit window fills itself.
 const INT CreditFontSlot = 2;
+// A "peer wait" step gives up after this long.
+const int PeerWaitSeconds = 20;
+// The messenger and its servers count as settled once nothing was to take for this long: a
+// connection may hold back a small send until the other side acknowledges the one before,
+// which the system may delay by some tens of milliseconds.
+const int PeerQuietMs = 300;
 
 std::string Utf8(const FString& s) { return s.ToUtf8(); }
 
@@ -258,6 +269,13 @@ private:
         for (const FScenarioStep& s : m_scenario.Steps)
             if (s.Kind == EScenarioStep::Packet && !FHostConsoleOps::Check(s.Name, s.Values, error))
                 return Fail(HOST_BadScenario, path + ":" + std::to_string(s.Line) + ": " + error);
+        // The messenger peer files are read and checked before anything starts.
+        for (const FScenarioStep& s : m_scenario.Steps) {
+            if (s.Kind != EScenarioStep::Peer || s.Action != "start") continue;
+            FMessengerPeerFile file;
+            if (!FMessengerPeerFile::LoadFile((m_game / s.Text).string(), file, error)) return Fail(HOST_BadScenario, error);
+            m_peerFiles[s.Line] = std::move(file);
+        }
         // A reaction to an event that no window script ever hears would never run.
         for (const FScenarioReaction& r : m_scenario.Reactions)
             if (!FHostScript::IsEvent(r.Event))
@@ -720,6 +738,11 @@ private:
                 m_console->MasterConsoleEventProcess(button, 3, 0.f);
                 m_mouseButtons &= ~held;
             }
+            if (s.Action == "doubleclick") {
+                // The second press comes as the game window's double-click message.
+                m_console->DispatchWndMsg(s.Button == "left" ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK, held, MAKELPARAM(s.X, s.Y));
+                m_console->MasterConsoleEventProcess(button, 3, 0.f);
+            }
             return HOST_Ok;
         }
         case EScenarioStep::Packet: {
@@ -752,6 +775,8 @@ private:
             else if (s.Action == "result") taken = ime.Result(*text);
             else taken = ime.Cancel();
             Win32PumpMessages();
+            // The game window goes back to handing the messenger's socket notices to the console.
+            DeliverSocketNotices();
             Say("ime " + s.Action + (s.Text.empty() ? "" : " \"" + s.Text + "\"") +
                 (taken ? ": taken" : ": the input method is off"));
             return HOST_Ok;
@@ -765,7 +790,56 @@ private:
             return Native(s, self);
         case EScenarioStep::Expect:
             return Expect(s);
+        case EScenarioStep::Peer:
+            return s.Action == "start" ? StartPeer(s) : WaitForPeer(s);
         }
+        return HOST_Ok;
+    }
+
+    // The messenger's loopback servers of the step's file; a second start replaces the first.
+    int StartPeer(const FScenarioStep& s)
+    {
+        const FMessengerPeerFile& file = m_peerFiles[s.Line];
+        m_peer.reset();
+        m_peer = std::make_unique<FHostMessengerPeer>();
+        // An installed host has the web server's certificates installed beside it.
+        std::error_code ec;
+        const fs::path installed = fs::path(ProgramDir()) / ".." / "share" / "KWindow" / "PeerCertificates";
+        std::string error;
+        if (!m_peer->Start(file, fs::is_directory(installed, ec) ? installed.string() : std::string(), error))
+            return Fail(HOST_StepFailed, Where(s) + error);
+        Say("kwindow-host: messenger peer of " + file.Source + ": " + file.Account + " with " +
+            std::to_string(file.Groups.size()) + " group(s), " + std::to_string(file.Contacts.size()) + " contact(s), " +
+            std::to_string(file.Replies.size()) + " reply(ies)");
+        return HOST_Ok;
+    }
+
+    // Delivers the messenger's socket notices (no frame runs, so the UI timers stand still)
+    // until the servers have waited for the client with nothing to take and no notice was posted
+    // for a while; then logs what the servers received.
+    int WaitForPeer(const FScenarioStep& s)
+    {
+        if (!m_peer) return Fail(HOST_StepFailed, Where(s) + "peer wait: no messenger peer was started");
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(PeerWaitSeconds);
+        auto lastBusy = std::chrono::steady_clock::now();
+        std::string failure;
+        for (;;) {
+            const INT posted = Win32PumpSocketNotices();
+            Win32PumpMessages();
+            const std::vector<std::string> received = m_peer->TakeReceived();
+            for (const std::string& line : received) Say("kwindow-host: peer: " + line);
+            if (!(failure = m_peer->Failure()).empty()) break;
+            const auto now = std::chrono::steady_clock::now();
+            if (posted != 0 || !received.empty() || !m_peer->Idle()) lastBusy = now;
+            else if (now - lastBusy >= std::chrono::milliseconds(PeerQuietMs)) break;
+            if (now > end) {
+                failure = "the messenger and its servers did not settle within " + std::to_string(PeerWaitSeconds) + " seconds";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        for (const std::string& line : m_peer->TakeReceived()) Say("kwindow-host: peer: " + line);
+        if (!failure.empty()) return Fail(HOST_StepFailed, Where(s) + "peer wait: " + failure);
         return HOST_Ok;
     }
 
@@ -779,6 +853,8 @@ private:
             GQxConsole = nullptr;
             m_console = nullptr;  // the module's objects go with the process
         }
+        // The servers go after the messenger has closed its connections.
+        m_peer.reset();
         if (m_logAttached) {
             GLog->RemoveOutputDevice(&m_log);
             GWarn->RemoveOutputDevice(&m_log);
@@ -810,6 +886,8 @@ private:
     bool m_scriptRegistered = false;
     int m_reactionFailure = HOST_Ok;
     size_t m_linesBeforeStep = 0;
+    std::map<int, FMessengerPeerFile> m_peerFiles;  // by the line of their start step
+    std::unique_ptr<FHostMessengerPeer> m_peer;
 };
 
 } // namespace

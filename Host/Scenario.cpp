@@ -1,5 +1,7 @@
 #include "Scenario.h"
 
+#include "HostWords.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -30,68 +32,9 @@ bool EqualNoCase(const std::string& a, const char* b)
     return i == a.size() && !b[i];
 }
 
-// A word of a line: its text and whether it was quoted.
-struct FWord {
-    std::string Text;
-    bool Quoted = false;
-};
-
-bool SplitWords(const std::string& line, std::vector<FWord>& words, std::string& error)
-{
-    size_t i = 0;
-    while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t') {
-            ++i;
-            continue;
-        }
-        FWord w;
-        if (line[i] == '"') {
-            w.Quoted = true;
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                char c = line[i++];
-                if (c == '"') {
-                    closed = true;
-                    break;
-                }
-                if (c == '\\') {
-                    if (i >= line.size() || (line[i] != '"' && line[i] != '\\')) {
-                        error = "only \\\" and \\\\ may follow a backslash in a text";
-                        return false;
-                    }
-                    c = line[i++];
-                }
-                w.Text += c;
-            }
-            if (!closed) {
-                error = "a text is not closed with \"";
-                return false;
-            }
-            if (i < line.size() && line[i] != ' ' && line[i] != '\t') {
-                error = "a blank must follow a closing \"";
-                return false;
-            }
-        } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t') w.Text += line[i++];
-        }
-        words.push_back(w);
-    }
-    return true;
-}
-
-bool ParseInt(const std::string& s, long long lo, long long hi, long long& out)
-{
-    if (s.empty()) return false;
-    const char* p = s.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const bool hex = s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
-    long long v = std::strtoll(p, &end, hex ? 16 : 10);
-    if (errno || *end || end == p || v < lo || v > hi) return false;
-    out = v;
-    return true;
-}
+using HostText::FWord;
+using HostText::ParseInt;
+using HostText::SplitWords;
 
 bool ParseFloat(const std::string& s, double& out)
 {
@@ -130,6 +73,24 @@ bool IsWindowPath(const std::string& s)
     return true;
 }
 
+// A relative path inside the game folder: names of letters, digits, '.', '-' and '_' separated by
+// '/', none of them "." or "..".
+bool IsGameFolderPath(const std::string& s)
+{
+    if (s.empty() || s.size() > 256) return false;
+    size_t start = 0;
+    while (start <= s.size()) {
+        size_t end = s.find('/', start);
+        if (end == std::string::npos) end = s.size();
+        const std::string part = s.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        for (char c : part)
+            if (!std::isalnum((unsigned char)c) && c != '.' && c != '-' && c != '_') return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 class FLineParser {
 public:
     FLineParser(const std::vector<FWord>& words, FScenarioStep& step, std::string& error)
@@ -152,6 +113,7 @@ public:
         if (verb == "screenshot") return Screenshot();
         if (verb == "native") return Native();
         if (verb == "expect") return Expect();
+        if (verb == "peer") return Peer();
         return Fail("unknown step \"" + verb + "\"");
     }
 
@@ -223,10 +185,26 @@ private:
         m_step.Text = m_words[1].Text;
         return true;
     }
+    bool Peer()
+    {
+        m_step.Kind = EScenarioStep::Peer;
+        if (m_words.size() == 2 && !m_words[1].Quoted && m_words[1].Text == "wait") {
+            m_step.Action = "wait";
+            return true;
+        }
+        if (m_words.size() != 3 || m_words[1].Quoted || m_words[1].Text != "start" || !m_words[2].Quoted)
+            return Fail("expected: peer start \"FILE\" or peer wait");
+        if (!IsGameFolderPath(m_words[2].Text))
+            return Fail("the messenger peer file is a path in the game folder (names of letters, digits, \".\", \"-\" "
+                        "and \"_\" separated by \"/\"), not \"" + m_words[2].Text + "\"");
+        m_step.Action = "start";
+        m_step.Text = m_words[2].Text;
+        return true;
+    }
     bool Mouse()
     {
         m_step.Kind = EScenarioStep::Mouse;
-        if (m_words.size() < 2 || m_words[1].Quoted) return Fail("expected: mouse move|down|up|click|wheel ...");
+        if (m_words.size() < 2 || m_words[1].Quoted) return Fail("expected: mouse move|down|up|click|doubleclick|wheel ...");
         const std::string& a = m_words[1].Text;
         m_step.Action = a;
         if (a == "move") {
@@ -237,15 +215,15 @@ private:
             return Count(5, "mouse wheel DELTA X Y") && Int(2, -32768, 32767, m_step.Delta, "the wheel delta") &&
                    Int(3, -32768, 32767, m_step.X, "x") && Int(4, -32768, 32767, m_step.Y, "y");
         }
-        if (a == "down" || a == "up" || a == "click") {
-            const char* usage = "mouse down|up|click left|right X Y";
+        if (a == "down" || a == "up" || a == "click" || a == "doubleclick") {
+            const char* usage = "mouse down|up|click|doubleclick left|right X Y";
             if (!Count(5, usage) || !Bare(2, usage)) return false;
             const std::string& b = m_words[2].Text;
             if (b != "left" && b != "right") return Fail("the mouse button is left or right, not \"" + b + "\"");
             m_step.Button = b;
             return Int(3, -32768, 32767, m_step.X, "x") && Int(4, -32768, 32767, m_step.Y, "y");
         }
-        return Fail("a mouse step is move, down, up, click or wheel, not \"" + a + "\"");
+        return Fail("a mouse step is move, down, up, click, doubleclick or wheel, not \"" + a + "\"");
     }
     bool Packet()
     {
@@ -524,26 +502,12 @@ bool FScenario::Parse(const std::string& text, const std::string& source, FScena
     out.Source = source;
     std::vector<FScenarioStep> steps;
     std::vector<FScenarioReaction> reactions;
-    size_t pos = 0;
-    int lineNo = 0;
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;  // a UTF-8 byte order mark
-    while (pos <= text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto fail = [&](const std::string& what) {
-            error = source + ":" + std::to_string(lineNo) + ": " + what;
+    const auto entry = [&](int lineNo, const std::string& line, std::vector<FWord>& words, std::string& what) {
+        const auto fail = [&](const std::string& why) {
+            what = why;
             return false;
         };
-        if (line.find('\0') != std::string::npos) return fail("the line holds a zero byte");
-        size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
-        std::vector<FWord> words;
-        std::string what;
-        if (!SplitWords(line, words, what)) return fail(what);
+        const size_t first = line.find_first_not_of(" \t");
         FScenarioStep step;
         step.Line = lineNo;
         const size_t last = line.find_last_not_of(" \t");
@@ -578,7 +542,7 @@ bool FScenario::Parse(const std::string& text, const std::string& source, FScena
             }
             words.erase(words.begin(), words.begin() + colon + 1);
         }
-        if (!FLineParser(words, step, what).Parse()) return fail(what);
+        if (!FLineParser(words, step, what).Parse()) return false;
         if (isReaction) {
             if (step.Kind != EScenarioStep::Native && step.Kind != EScenarioStep::Expect)
                 return fail("a reaction runs a native or an expect step");
@@ -587,8 +551,9 @@ bool FScenario::Parse(const std::string& text, const std::string& source, FScena
         } else {
             steps.push_back(std::move(step));
         }
-        if (end == text.size()) break;
-    }
+        return true;
+    };
+    if (!HostText::ReadEntries(text, source, entry, error)) return false;
     out.Steps = std::move(steps);
     out.Reactions = std::move(reactions);
     return true;
@@ -597,29 +562,7 @@ bool FScenario::Parse(const std::string& text, const std::string& source, FScena
 bool FScenario::LoadFile(const std::string& path, FScenario& out, std::string& error)
 {
     out.Steps.clear();
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
-        error = path + ": the scenario is not a file";
-        return false;
-    }
-    // The size is checked before anything is read, and no more than the limit is ever read
-    // (a file may still grow while it is read).
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec && size > MaxScenarioBytes) {
-        error = path + ": the scenario file is larger than 4 MB";
-        return false;
-    }
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        error = path + ": the scenario file cannot be read";
-        return false;
-    }
-    std::string text(MaxScenarioBytes + 1, '\0');
-    f.read(text.data(), (std::streamsize)text.size());
-    text.resize((size_t)f.gcount());
-    if (text.size() > MaxScenarioBytes) {
-        error = path + ": the scenario file is larger than 4 MB";
-        return false;
-    }
+    std::string text;
+    if (!HostText::ReadFile(path, MaxScenarioBytes, "scenario", text, error)) return false;
     return Parse(text, path, out, error);
 }

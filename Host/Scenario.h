@@ -10,8 +10,9 @@
 //                             Alt, F1-F12, A-Z, 0-9) or a virtual-key number (decimal or 0x..)
 //   char "TEXT"               one character message per character of the text
 //   mouse move X Y            the cursor moves to (X, Y)
-//   mouse down|up|click left|right X Y
-//                             a button at (X, Y) (click: down then up)
+//   mouse down|up|click|doubleclick left|right X Y
+//                             a button at (X, Y) (click: down then up; doubleclick: down, up,
+//                             the double-click message, up, as the system sends them)
 //   mouse wheel DELTA X Y     the wheel turned by DELTA at (X, Y)
 //   packet NAME VALUE...      the console's packet operation NAME with its values: whole numbers,
 //                             numbers with a point, or quoted texts; a parameter stack takes
@@ -24,6 +25,10 @@
 //                             the bound native NAME of the script class CLASS with the arguments
 //                             (numbers, quoted texts, bare words as texts); "->" gives the type of
 //                             its answer, which is then logged
+//   peer start "FILE"         starts the messenger's loopback servers scripted by the messenger
+//                             peer file FILE of the game folder (MessengerPeerFile.h)
+//   peer wait                 delivers the messenger's socket notices until the servers and the
+//                             client wait for each other with nothing left to take
 //   expect window NAME shown|hidden
 //   expect log "TEXT"         a log line so far holds TEXT
 //   expect request OPERATION VALUE...
@@ -41,7 +46,7 @@
 #include <string>
 #include <vector>
 
-enum class EScenarioStep { Frames, FrameTime, Key, Char, Mouse, Packet, Command, State, Debug, Screenshot, Native, Expect, Ime };
+enum class EScenarioStep { Frames, FrameTime, Key, Char, Mouse, Packet, Command, State, Debug, Screenshot, Native, Expect, Ime, Peer };
 
 // One value of a packet step.
 struct FScenarioValue {
@@ -67,8 +72,9 @@ struct FScenarioStep {
     int Line = 0;
     int Count = 0;          // frames; debug: the display mode (0 off, 1 every window, 2 the focused one)
     double Seconds = 0;     // frametime
-    std::string Action;     // key: down, up, press; mouse: move, down, up, click, wheel; debug: names, boxes;
-                            // ime: compose, result, cancel;
+    std::string Action;     // key: down, up, press; mouse: move, down, up, click, doubleclick, wheel;
+                            // debug: names, boxes;
+                            // ime: compose, result, cancel; peer: start, wait;
                             // expect: window, log, request; native: the answer's type (empty: none)
     std::string Button;     // mouse: left, right
     int Key = 0;            // virtual-key code
@@ -76,7 +82,7 @@ struct FScenarioStep {
     int Delta = 0;          // wheel delta
     std::string Name;       // packet operation, UI state, screenshot name, native "Class.Name",
                             // expected window or request operation
-    std::string Text;       // char, command, ime and expected log text (UTF-8)
+    std::string Text;       // char, command, ime and expected log text (UTF-8); peer start: the file
     bool Shown = false;     // expect window: shown (else hidden)
     bool At = false;        // expect window NAME at X Y: the place (X, Y) is expected instead
     std::vector<FScenarioValue> Values;  // packet, native and expected request values

@@ -73,6 +73,10 @@ public:
     void SetSession(SwitchboardSession* session);
     // The session ended: the window and its picker forget it.
     void ForgetSession();
+    // A conversation server was asked for on the window's behalf (the tab window does so when it
+    // opens the window): the window's lines wait for that session instead of asking again.
+    void NoteSessionRequested() { m_bSessionRequested = 1; }
+    INT IsSessionRequested() const { return m_bSessionRequested; }
     void SetRoster();
     void RefreshFriends();
     INT HasFriend(const FString& account) const;

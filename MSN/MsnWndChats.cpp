@@ -159,8 +159,12 @@ void MsnWnd::OpenChatWnd(MsnFriend contact) {
     window->SetInUse(1);
     window->ShowWindow();
     window->SetFocus();
-    // The contact's join binds the coming session to this window.
-    if (m_pMsn) m_pMsn->RequestSwitchboard(account);
+    // The contact's join binds the coming session to this window; the lines typed meanwhile
+    // wait for it (one conversation server per window).
+    if (m_pMsn) {
+        m_pMsn->RequestSwitchboard(account);
+        window->NoteSessionRequested();
+    }
     unguard;
 }
 

@@ -18,7 +18,7 @@ BUTTON_SIZE = (140, 21)
 
 # The colours of the four status kinds: online, away, busy, offline (and blocked).
 STATUS = {1: (90, 200, 110, 255), 2: (230, 190, 70, 255), 3: (220, 80, 70, 255), 4: (130, 136, 148, 255),
-          5: (150, 60, 60, 255)}
+          5: (150, 60, 60, 255), 6: (90, 150, 220, 255)}
 
 
 def status_icon(size, kind):
@@ -61,14 +61,14 @@ def loading(w, h):
 def main():
     for name, w, h in (("messenger_back1", 256, 353), ("msn_back0", 256, 353), ("msn_back", 276, 28),
                        ("msn_alarm", 172, 106), ("msn_optionback2", 256, 318), ("msn_optionback3", 420, 168),
-                       ("msn_optionback4", 312, 145)):
+                       ("msn_optionback4", 312, 145), ("msn_optionback", 340, 261)):
         panel(w, h).save("QxUI_Tz3.Msn." + name)
     logo(142, 23).save("QxUI_Tz3.Msn.msnlogo")
     loading(39, 33).save("QxUI_Tz3.Msn.msnlogin01")
     tab(114, 23, True).save("QxUI_Tz3.Msn.msn_tab1")
     tab(114, 23, False).save("QxUI_Tz3.Msn.msn_tab2")
     button(11, 11, (90, 110, 150, 255), (50, 64, 92, 255), (150, 170, 210, 255)).save("QxUI_Tz3.Msn.msnbutton2")
-    for kind in range(1, 6):
+    for kind in range(1, 7):
         status_icon(14, kind).save("QxUI_Tz3.Msn.msnicon%d" % kind)
     for kind in range(1, 5):
         status_icon(29, kind).save("QxUI_Tz3.Msn.msnbigicon%d" % kind)

@@ -92,7 +92,7 @@ TEST_F(ScenarioTest, ABadLineIsNamedWithItsNumberAndNothingIsKept) {
         {"char \"open", "a text is not closed with \""},
         {"char \"a\\n\"", "only \\\" and \\\\ may follow a backslash"},
         {"char \"a\"b", "a blank must follow a closing \""},
-        {"mouse fly 1 2", "a mouse step is move, down, up, click or wheel, not \"fly\""},
+        {"mouse fly 1 2", "a mouse step is move, down, up, click, doubleclick or wheel, not \"fly\""},
         {"mouse down middle 1 2", "the mouse button is left or right, not \"middle\""},
         {"mouse move 1", "expected: mouse move X Y"},
         {"mouse move 1 70000", "y must be a whole number from -32768 to 32767"},

@@ -1,7 +1,8 @@
-// The messenger's contact dialogs, option window, status menu and alarm, with the page signed in
-// at a notification server on the loopback interface: each decision is checked as the line the
-// server receives.
+// The messenger's contact dialogs, option window, status menu and alarm, and the conversation
+// server asked for when a conversation opens, with the page signed in at a notification server
+// on the loopback interface: each decision is checked as the line the server receives.
 #include "AlarmWnd.h"
+#include "ChatWnd.h"
 #include "FConfigCache.h"
 #include "FriendList.h"
 #include "FriendLists.h"
@@ -366,6 +367,27 @@ TEST_F(MsnDialogsTest, TheAlarmNoticesOfEachKind) {
     alarm->SetNewEMailAlarm(u"ann@mail.example");
     alarm->OnLButtonDown(0, 0);
     EXPECT_EQ(Page->GetChatWnds().Num(), 0);
+}
+
+// The page asks for a conversation server when it opens a window; the lines typed before the
+// contact joins wait for that session and ask for no second one.
+TEST_F(MsnDialogsTest, LinesTypedBeforeTheJoinWaitForTheSessionTheOpeningAskedFor) {
+    SignInAtPeer();
+    Peer.Line();
+    Client->FindFriend(u"kim@mail.example")->SetStatus(u"NLN");
+    Page->OpenChatWnd(*Client->FindFriend(u"kim@mail.example"));
+    ChatWnd* window = Page->FindChatWnd(u"kim@mail.example");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsSessionRequested());
+    for (const TCHAR* line : {u"hello", u"are you there"}) {
+        window->GetSendBox()->AddString(line, 0);
+        window->DispatchWndMsg(KWM_NOTIFY, ChatWnd::SendEditID, 1);
+    }
+    EXPECT_EQ(SentSinceSignIn(), std::vector<std::string>{"XFR 7 SB\r\n"});
+    // Nothing more comes (the peer keeps every byte that arrives while it waits for a line).
+    Peer.Line();
+    PumpSocketsFor(200);
+    EXPECT_EQ(Peer.ReceivedBytes().substr(Peer.ReceivedBytes().find("XFR 7 SB")), "XFR 7 SB\r\n");
 }
 
 }  // namespace

@@ -203,6 +203,48 @@ TEST_F(WinSockTest, AddressesAndNameLookUps) {
     EXPECT_EQ(gethostbyname(""), nullptr);
 }
 
+// A fixed port of an address reaches the local server set for it; other ports and addresses
+// connect as they are, and a reset forgets the mapping.
+TEST_F(WinSockTest, ATcpPortMappingSendsTheConnectToTheLocalPort) {
+    FLoopbackListener peer;
+    const int unused = FLoopbackListener::UnusedPort();
+    ASSERT_NE(unused, 0);
+    Win32NetSetTcpPort("127.0.0.1", 1863, peer.Port());
+    Win32NetSetTcpPort("127.0.0.2", unused, peer.Port());  // another address: not this connect's
+    Win32NetSetTcpPort("not an address", unused, peer.Port());
+    SOCKET mapped = StartConnect(1863);
+    ASSERT_TRUE(peer.Accept());
+    ASSERT_TRUE(PumpSocketsUntil([&] { return !Notices.empty(); }));
+    EXPECT_EQ(Notices, (std::vector<FNotice>{{ConnectMsg, mapped, FD_CONNECT, 0}}));
+    ASSERT_TRUE(peer.Write("XFR 3 NS\r\n"));
+    char buffer[16] = {};
+    ASSERT_TRUE(PumpSocketsUntil([&] { return recv(mapped, buffer, sizeof(buffer) - 1, 0) > 0; }));
+    EXPECT_STREQ(buffer, "XFR 3 NS\r\n");
+    EXPECT_EQ(closesocket(mapped), 0);
+
+    Notices.clear();
+    SOCKET other = StartConnect(unused);
+    ASSERT_TRUE(PumpSocketsUntil([&] { return !Notices.empty(); }));
+    EXPECT_EQ(Notices, (std::vector<FNotice>{{ConnectMsg, other, FD_CONNECT, WSAECONNREFUSED}}));
+    EXPECT_EQ(closesocket(other), 0);
+
+    // Mapped once more to a port where nothing listens: the latest mapping holds; a reset
+    // forgets it.
+    Win32NetSetTcpPort("127.0.0.1", 1863, unused);
+    Notices.clear();
+    SOCKET refused = StartConnect(1863);
+    ASSERT_TRUE(PumpSocketsUntil([&] { return !Notices.empty(); }));
+    EXPECT_EQ(Notices, (std::vector<FNotice>{{ConnectMsg, refused, FD_CONNECT, WSAECONNREFUSED}}));
+    EXPECT_EQ(closesocket(refused), 0);
+    Win32NetSetTcpPort("127.0.0.1", unused, peer.Port());
+    Win32NetResetState();
+    Notices.clear();
+    SOCKET plain = StartConnect(unused);
+    ASSERT_TRUE(PumpSocketsUntil([&] { return !Notices.empty(); }));
+    EXPECT_EQ(Notices, (std::vector<FNotice>{{ConnectMsg, plain, FD_CONNECT, WSAECONNREFUSED}}));
+    EXPECT_EQ(closesocket(plain), 0);
+}
+
 TEST_F(WinSockTest, OnlyTcpOverIPv4) {
     EXPECT_EQ(socket(23, SOCK_STREAM, IPPROTO_TCP), INVALID_SOCKET);
     EXPECT_EQ(WSAGetLastError(), WSAEAFNOSUPPORT);

@@ -15,6 +15,9 @@ struct FWebPort {
     int LocalPort;
 };
 std::vector<FWebPort> WebPorts();
+// The port a connect to the address (network byte order) and port (host order) reaches: the
+// redirection's local port, else port.
+int TcpPort(unsigned address, int port);
 std::vector<std::pair<std::string, std::string>> Hosts();
 const std::string& CaFile();
 

@@ -2,6 +2,8 @@
 
 #include "NetOverrides.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -10,6 +12,11 @@ namespace {
 std::vector<std::pair<std::string, std::string>> GHosts;
 std::vector<NetOverrides::FWebPort> GWebPorts;
 std::string GCaFile;
+struct FTcpPort {
+    unsigned Address;  // network byte order
+    int Port, LocalPort;
+};
+std::vector<FTcpPort> GTcpPorts;
 
 std::string Lower(const char* s)
 {
@@ -34,6 +41,12 @@ bool FindHost(const std::string& name, std::string& address)
 }
 
 std::vector<FWebPort> WebPorts() { return GWebPorts; }
+int TcpPort(unsigned address, int port)
+{
+    for (const FTcpPort& t : GTcpPorts)
+        if (t.Address == address && t.Port == port) return t.LocalPort;
+    return port;
+}
 std::vector<std::pair<std::string, std::string>> Hosts() { return GHosts; }
 const std::string& CaFile() { return GCaFile; }
 
@@ -53,6 +66,14 @@ void Win32NetSetWebPort(const char* host, INT port, INT localPort)
     GWebPorts.push_back({key, port, localPort});
 }
 
+void Win32NetSetTcpPort(const char* address, INT port, INT localPort)
+{
+    in_addr parsed{};
+    if (!address || inet_pton(AF_INET, address, &parsed) != 1) return;
+    std::erase_if(GTcpPorts, [&](const FTcpPort& t) { return t.Address == parsed.s_addr && t.Port == port; });
+    GTcpPorts.push_back({parsed.s_addr, port, localPort});
+}
+
 void Win32NetSetCaFile(const char* path) { GCaFile = path ? path : ""; }
 const char* Win32NetGetCaFile() { return GCaFile.c_str(); }
 
@@ -62,5 +83,6 @@ void Win32NetResetState()
     Win32NetResetInternet();
     GHosts.clear();
     GWebPorts.clear();
+    GTcpPorts.clear();
     GCaFile.clear();
 }

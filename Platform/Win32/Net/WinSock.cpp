@@ -242,7 +242,9 @@ INT connect(SOCKET s, const SOCKADDR* name, INT nameLength)
         return SOCKET_ERROR;
     }
     int errnoCode = 0;
-    const int result = PosixNet::Connect(r->Fd, address.sin_addr.s_addr, address.sin_port, errnoCode);
+    // A fixed server port may be served by a local server on a port of its own.
+    const USHORT port = htons((USHORT)NetOverrides::TcpPort(address.sin_addr.s_addr, ntohs(address.sin_port)));
+    const int result = PosixNet::Connect(r->Fd, address.sin_addr.s_addr, port, errnoCode);
     const bool async = r->Events != 0;
     if (!async) {
         if (result == 0) {

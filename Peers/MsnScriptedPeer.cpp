@@ -3,13 +3,34 @@
 #include "LoopbackListener.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
-constexpr int ReadTimeoutMs = 5000;
+
+// The largest MSG payload a Message step reads.
+constexpr long MaxPayloadBytes = 1 << 20;
+
+// The words of a line without its line end.
+std::vector<std::string> Words(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : line) {
+        if (c == ' ' || c == '\r' || c == '\n') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
 }
+
+} // namespace
 
 FMsnScriptedPeer::FMsnScriptedPeer()
 {
@@ -43,15 +64,55 @@ FMsnScriptedPeer& FMsnScriptedPeer::Add(FStep step)
 
 FMsnScriptedPeer& FMsnScriptedPeer::Accept() { return Add({FStep::AcceptStep, {}, 0}); }
 FMsnScriptedPeer& FMsnScriptedPeer::Line(const std::string& reply) { return Add({FStep::LineStep, reply, 0}); }
+FMsnScriptedPeer& FMsnScriptedPeer::Message(const std::string& reply) { return Add({FStep::MessageStep, reply, 0}); }
 FMsnScriptedPeer& FMsnScriptedPeer::Bytes(int count, const std::string& reply) { return Add({FStep::BytesStep, reply, count}); }
 FMsnScriptedPeer& FMsnScriptedPeer::Write(const std::string& bytes) { return Add({FStep::WriteStep, bytes, 0}); }
 FMsnScriptedPeer& FMsnScriptedPeer::Pause(int ms) { return Add({FStep::PauseStep, {}, ms}); }
 FMsnScriptedPeer& FMsnScriptedPeer::Close() { return Add({FStep::CloseStep, {}, 0}); }
 
+std::string FMsnScriptedPeer::WithId(const std::string& reply, const std::string& line)
+{
+    const std::vector<std::string> words = Words(line);
+    const std::string id = words.size() > 1 ? words[1] : std::string("0");
+    std::string out = reply;
+    for (size_t at = out.find("{id}"); at != std::string::npos; at = out.find("{id}", at + id.size())) out.replace(at, 4, id);
+    return out;
+}
+
+void FMsnScriptedPeer::SetReadTimeout(int ms)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_readTimeoutMs = ms > 0 ? ms : 1;
+}
+
 bool FMsnScriptedPeer::Done() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_steps.empty() && !m_busy;
+}
+
+bool FMsnScriptedPeer::Idle() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_steps.empty() && !m_busy) return true;
+    if (m_waitingFd < 0 || !m_failure.empty()) return false;
+    // The script stays in its wait until it takes the lock back, so the descriptor is still its.
+    pollfd p{m_waitingFd, POLLIN, 0};
+    return ::poll(&p, 1, 0) == 0;
+}
+
+bool FMsnScriptedPeer::WaitFor(int fd, int ms)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stop) return false;
+        m_waitingFd = fd;
+    }
+    pollfd p{fd, POLLIN, 0};
+    const int ready = ::poll(&p, 1, ms);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_waitingFd = -1;
+    return ready > 0;
 }
 
 std::vector<std::string> FMsnScriptedPeer::Received() const
@@ -93,7 +154,12 @@ bool FMsnScriptedPeer::Take(FStep& step)
 // Reads until the buffer holds a line (line) or want bytes; hands them out.
 bool FMsnScriptedPeer::Fill(size_t want, bool line, std::string& out)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ReadTimeoutMs);
+    int timeoutMs = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        timeoutMs = m_readTimeoutMs;
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         if (line) {
             const size_t lf = m_buffer.find('\n');
@@ -109,8 +175,7 @@ bool FMsnScriptedPeer::Fill(size_t want, bool line, std::string& out)
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
         if (m_conn < 0 || left <= 0) return false;
-        pollfd p{m_conn, POLLIN, 0};
-        if (::poll(&p, 1, (int)std::min<long long>(left, 50)) <= 0) {
+        if (!WaitFor(m_conn, (int)std::min<long long>(left, 50))) {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_stop) return false;
             continue;
@@ -128,6 +193,11 @@ bool FMsnScriptedPeer::Fill(size_t want, bool line, std::string& out)
     }
 }
 
+bool FMsnScriptedPeer::Reply(const std::string& text)
+{
+    return text.empty() || (m_conn >= 0 && ::send(m_conn, text.data(), text.size(), MSG_NOSIGNAL) == (ssize_t)text.size());
+}
+
 void FMsnScriptedPeer::Run()
 {
     FStep step;
@@ -138,8 +208,19 @@ void FMsnScriptedPeer::Run()
             if (m_conn >= 0) ::close(m_conn);
             m_conn = -1;
             m_buffer.clear();
-            pollfd p{m_listen, POLLIN, 0};
-            if (m_listen < 0 || ::poll(&p, 1, ReadTimeoutMs) <= 0) {
+            int timeoutMs = 0;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                timeoutMs = m_readTimeoutMs;
+            }
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+            bool came = false;
+            while (m_listen >= 0 && !came && std::chrono::steady_clock::now() < end) {
+                came = WaitFor(m_listen, 50);
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (m_stop) break;
+            }
+            if (!came) {
                 failure = "no connection came";
                 break;
             }
@@ -158,8 +239,45 @@ void FMsnScriptedPeer::Run()
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_received.push_back(got);
             }
-            if (!step.Text.empty() && ::send(m_conn, step.Text.data(), step.Text.size(), MSG_NOSIGNAL) != (ssize_t)step.Text.size())
+            if (!Reply(step.What == FStep::LineStep ? WithId(step.Text, got) : step.Text))
                 failure = "the reply could not be written";
+            break;
+        }
+        case FStep::MessageStep: {
+            std::string line;
+            bool message = false;
+            while (failure.empty() && !message) {
+                std::string payload;
+                if (!Fill(0, true, line)) {
+                    failure = "no message came";
+                    break;
+                }
+                const std::vector<std::string> words = Words(line);
+                long count = 0;
+                if (!words.empty() && words[0] == "MSG") {
+                    char* end = nullptr;
+                    count = words.size() > 1 ? std::strtol(words.back().c_str(), &end, 10) : -1;
+                    if (count < 0 || count > MaxPayloadBytes || !end || *end) {
+                        failure = "a MSG line without a payload count came";
+                        break;
+                    }
+                }
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_received.push_back(line);
+                }
+                if (count > 0) {
+                    if (!Fill((size_t)count, false, payload)) {
+                        failure = "too few bytes of a payload came";
+                        break;
+                    }
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_received.push_back(payload);
+                }
+                message = !words.empty() && words[0] == "MSG" &&
+                          payload.find("Content-Type: text/x-msmsgscontrol") == std::string::npos;
+            }
+            if (failure.empty() && !Reply(WithId(step.Text, line))) failure = "the reply could not be written";
             break;
         }
         case FStep::WriteStep:

@@ -10,17 +10,32 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#ifndef KWINDOW_TEST_CERTIFICATES
-#error "KWINDOW_TEST_CERTIFICATES names the folder of the test certificates"
+#ifndef KWINDOW_PEER_CERTIFICATES
+#error "KWINDOW_PEER_CERTIFICATES names the folder of the peer certificates"
 #endif
 
 namespace {
 
-std::string CertificatePath(const char* name) { return std::string(KWINDOW_TEST_CERTIFICATES) + "/" + name; }
+std::mutex GCertificateMutex;
+std::string GCertificateFolder = KWINDOW_PEER_CERTIFICATES;
+
+std::string CertificatePath(const char* name)
+{
+    std::lock_guard<std::mutex> lock(GCertificateMutex);
+    return GCertificateFolder + "/" + name;
+}
 
 } // namespace
 
 std::string FLocalHttpsPeer::CaFile() { return CertificatePath("ca.pem"); }
+
+void FLocalHttpsPeer::SetCertificateFolder(const std::string& folder)
+{
+    std::lock_guard<std::mutex> lock(GCertificateMutex);
+    GCertificateFolder = folder.empty() ? std::string(KWINDOW_PEER_CERTIFICATES) : folder;
+}
+
+bool FLocalHttpsPeer::IsServing() const { return m_listen >= 0 && m_thread.joinable(); }
 
 FLocalHttpsPeer::FLocalHttpsPeer()
 {

@@ -1,6 +1,6 @@
-// A web server on the loopback interface for the web-request tests: TLS with the test
-// certificate of "peer.test" and "*.peer.test" (TestCertificates/, signed by the test
-// authority ca.pem), one scripted answer per request, each on a connection of its own. It
+// A web server on the loopback interface for the web-request tests and the host's messenger
+// peers: TLS with the certificate of "peer.test" and "*.peer.test" (Certificates/, signed by
+// the authority ca.pem), one scripted answer per request, each on a connection of its own. It
 // runs on a thread of its own, since the requests it serves block their caller.
 #pragma once
 
@@ -22,8 +22,14 @@ public:
     // Each request's text as it arrived: request line and headers up to the empty line.
     std::vector<std::string> Requests() const;
 
-    // The test authority's certificate file, for Win32NetSetCaFile.
+    // Whether it listens (a port could be had and its thread runs).
+    bool IsServing() const;
+
+    // The authority's certificate file, for Win32NetSetCaFile.
     static std::string CaFile();
+    // The folder of ca.pem, peer.pem and peer.key for the servers made from now on (empty: the
+    // source tree's Certificates/).
+    static void SetCertificateFolder(const std::string& folder);
 
 private:
     void Serve();
