@@ -10,6 +10,9 @@
 #include "XMLUIManager.h"
 
 namespace {
+// How often the focus may be handed on while a new window takes it before the holder is let go
+// of without its own handling (a pair of windows that hand it to each other would never end).
+const INT MaxFocusHandOns = 8;
 INT PointX(LPARAM l) { return GET_X_LPARAM(l); }
 INT PointY(LPARAM l) { return GET_Y_LPARAM(l); }
 }
@@ -59,10 +62,19 @@ void KtWnd::SetFocus() {
     // Focus is kept by handle: a window that is not registered cannot hold it.
     if (!m_pHandle || state.FocusedHandle == m_pHandle) return;
     if (!IsShowWindow(1)) return;
-    if (state.FocusedHandle) {
-        if (KtWnd* old = state.FocusedHandle->window) old->ReleaseFocus();
-        state.FocusedHandle = nullptr;
+    // Letting go of the old focus may hand it on (a window that hides itself when it loses the
+    // focus passes it to the next one): whoever holds it then lets go as well, so that no window
+    // keeps its focus mark without the focus (the next press and release would go to it).
+    for (INT handOns = 0; state.FocusedHandle && state.FocusedHandle != m_pHandle; ++handOns) {
+        KtWndHandle* old = state.FocusedHandle;
+        if (KtWnd* w = old->window) {
+            if (handOns < MaxFocusHandOns) w->ReleaseFocus();
+            else w->KtWnd::ReleaseFocus();
+        }
+        if (state.FocusedHandle == old) state.FocusedHandle = nullptr;
     }
+    // Handed on to this window itself: it has the focus already.
+    if (state.FocusedHandle == m_pHandle) return;
     if (!IsTextInputWnd() && SetFocusToFirstTextInput()) return;
     m_bFocused = 1;
     if (state.FocusedHandle && state.FocusedHandle->window)

@@ -1,5 +1,16 @@
 #include "FrameworkWorld.h"
 
+// A menu-like window: it hides itself when it loses the focus, which hands the focus on.
+class KtHidingProbeWnd : public KtProbeWnd {
+    DECLARE_CLASS(KtHidingProbeWnd, KtProbeWnd, 0, KWindowTests)
+public:
+    void ReleaseFocus() override {
+        if (IsShowWindow(0)) HideWindow();
+        KtProbeWnd::ReleaseFocus();
+    }
+};
+IMPLEMENT_CLASS(KtHidingProbeWnd)
+
 namespace {
 class FocusTest : public FrameworkTest {
 protected:
@@ -54,6 +65,30 @@ TEST_F(FocusTest, HidingTheFocusedWindowHandsTheFocusOn) {
     // With only hidden windows and a window shown by its state after the head, nobody gets it.
     first->HideWindow();
     EXPECT_EQ(Focused(), "");
+}
+
+// A window that hides itself as it loses the focus hands the focus to its parent on the way; the
+// window taking the focus leaves no other window marked as focused (a press on a button would
+// otherwise be released into the parent).
+TEST_F(FocusTest, TakingTheFocusFromAWindowThatHandsItOnLeavesOneFocusedWindow) {
+    KtProbeWnd* parent = MakeWnd("Parent", 0, 0, 100, 100, KWS_VISIBLE);
+    auto* menu = KtProbeWnd::PlaceTestWnd(ConstructObject<KtHidingProbeWnd>(), "Menu", 0, 0, 50, 50, KWS_VISIBLE, parent);
+    KtProbeWnd* button = MakeWnd("Button", 60, 0, 20, 20, KWS_VISIBLE, parent);
+    menu->SetFocus();
+    ASSERT_EQ(Focused(), "Menu");
+    button->SetFocus();
+    EXPECT_EQ(Focused(), "Button");
+    EXPECT_TRUE(button->IsFocused());
+    EXPECT_FALSE(menu->IsShowWindow(0));
+    EXPECT_FALSE(menu->IsFocused());
+    EXPECT_FALSE(parent->IsFocused());
+    // A window hidden on the way that hands the focus to the window taking it: that one keeps it.
+    menu->ShowWindow();
+    menu->SetFocus();
+    parent->SetFocus();
+    EXPECT_EQ(Focused(), "Parent");
+    EXPECT_TRUE(parent->IsFocused());
+    EXPECT_FALSE(menu->IsFocused());
 }
 
 TEST_F(FocusTest, TabAndShiftTabFollowTheStoredHandles) {
