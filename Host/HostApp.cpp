@@ -171,6 +171,7 @@ private:
         if (code != HOST_Ok) return code;
         if ((code = LoadScenario()) != HOST_Ok) return code;
         if ((code = SetUpEngine()) != HOST_Ok) return code;
+        if ((code = CheckScreenshotRegions()) != HOST_Ok) return code;
         if ((code = LoadModule()) != HOST_Ok) return code;
         if ((code = CheckNatives()) != HOST_Ok) return code;
         if ((code = RegisterEngineFonts()) != HOST_Ok) return code;
@@ -599,12 +600,29 @@ private:
         ++m_frames;
     }
 
-    int Screenshot(const std::string& name)
+    // Every screenshot region lies inside the screen, now that its size is known.
+    int CheckScreenshotRegions()
+    {
+        const int sx = m_world->Canvas->SizeX, sy = m_world->Canvas->SizeY;
+        for (const FScenarioStep& s : m_scenario.Steps) {
+            if (s.Kind != EScenarioStep::Screenshot || s.Width == 0) continue;
+            if ((long long)s.X + s.Width > sx || (long long)s.Y + s.Height > sy)
+                return Fail(HOST_BadScenario, Where(s) + "the screenshot region " + std::to_string(s.X) + " " +
+                                                  std::to_string(s.Y) + " " + std::to_string(s.Width) + " " +
+                                                  std::to_string(s.Height) + " does not lie inside the screen " +
+                                                  std::to_string(sx) + "x" + std::to_string(sy));
+        }
+        return HOST_Ok;
+    }
+
+    int Screenshot(const FScenarioStep& s)
     {
         if (m_frames == 0) Frame();
-        FHostImage image(m_world->Canvas->SizeX, m_world->Canvas->SizeY);
-        m_raster.Draw(m_world->Canvas->Calls, image);
+        FHostImage screen(m_world->Canvas->SizeX, m_world->Canvas->SizeY);
+        m_raster.Draw(m_world->Canvas->Calls, screen);
+        const FHostImage image = s.Width > 0 ? screen.Crop(s.X, s.Y, s.Width, s.Height) : screen;
         std::string error;
+        const std::string& name = s.Name;
         const std::string path = (m_out / (name + ".png")).string();
         if (!image.SavePng(path, error)) return Fail(HOST_StepFailed, error);
         ++m_shots;
@@ -785,7 +803,7 @@ private:
             (s.Action == "names" ? GQxShowWindowName : GQxShowWindowBox) = s.Count;
             return HOST_Ok;
         case EScenarioStep::Screenshot:
-            return Screenshot(s.Name);
+            return Screenshot(s);
         case EScenarioStep::Native:
             return Native(s, self);
         case EScenarioStep::Expect:

@@ -20,6 +20,14 @@ uint32_t FHostImage::Get(int x, int y) const
     return (uint32_t)p[3] << 24 | (uint32_t)p[0] << 16 | (uint32_t)p[1] << 8 | p[2];
 }
 
+FHostImage FHostImage::Crop(int x, int y, int width, int height) const
+{
+    FHostImage part(width, height, 0);
+    for (int row = 0; row < part.m_h; ++row)
+        for (int col = 0; col < part.m_w; ++col) part.Set(col, row, Get(x + col, y + row));
+    return part;
+}
+
 void FHostImage::Set(int x, int y, uint32_t argb)
 {
     if (x < 0 || y < 0 || x >= m_w || y >= m_h) return;

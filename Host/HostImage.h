@@ -16,6 +16,8 @@ public:
     void Set(int x, int y, uint32_t argb);
     // Draws a colour (ARGB, straight alpha) over the pixel; the image stays opaque where it was.
     void Blend(int x, int y, uint32_t argb);
+    // The part of the image from (x, y) with that size; pixels outside the image are 0.
+    FHostImage Crop(int x, int y, int width, int height) const;
     // The bytes R, G, B, A row by row.
     const std::vector<uint8_t>& Bytes() const { return m_px; }
 

@@ -393,10 +393,17 @@ private:
     bool Screenshot()
     {
         m_step.Kind = EScenarioStep::Screenshot;
-        if (!Count(2, "screenshot NAME") || !Bare(1, "screenshot NAME")) return false;
+        const char* usage = "screenshot NAME [X Y WIDTH HEIGHT]";
+        if (m_words.size() != 2 && m_words.size() != 6) return Fail(std::string("expected: ") + usage);
+        if (!Bare(1, usage)) return false;
         if (!IsSafeName(m_words[1].Text))
             return Fail("a screenshot name is 1 to 64 letters, digits, '-' or '_', not \"" + m_words[1].Text + "\"");
         m_step.Name = m_words[1].Text;
+        // A region: its top-left corner on the screen and its size; whether it lies inside the
+        // screen is known once the screen is made.
+        if (m_words.size() == 6)
+            return Int(2, 0, 32767, m_step.X, "x") && Int(3, 0, 32767, m_step.Y, "y") &&
+                   Int(4, 1, 32767, m_step.Width, "the width") && Int(5, 1, 32767, m_step.Height, "the height");
         return true;
     }
 

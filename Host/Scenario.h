@@ -19,8 +19,9 @@
 //                             every value that is left
 //   command "TEXT"            a console command (ExecutionConsole)
 //   state NAME                the UI state NAME (SetUIState)
-//   screenshot NAME           the last frame as <out>/NAME.png; NAME of letters, digits, '-' and
-//                             '_' (at most 64)
+//   screenshot NAME [X Y WIDTH HEIGHT]
+//                             the last frame as <out>/NAME.png; NAME of letters, digits, '-' and
+//                             '_' (at most 64); with a region, only that part of the screen
 //   native CLASS.NAME ARG... [-> int|bool|float|string|object]
 //                             the bound native NAME of the script class CLASS with the arguments
 //                             (numbers, quoted texts, bare words as texts); "->" gives the type of
@@ -78,7 +79,8 @@ struct FScenarioStep {
                             // expect: window, log, request; native: the answer's type (empty: none)
     std::string Button;     // mouse: left, right
     int Key = 0;            // virtual-key code
-    int X = 0, Y = 0;       // mouse position
+    int X = 0, Y = 0;       // mouse position; screenshot: the region's top-left corner
+    int Width = 0, Height = 0;  // screenshot: the region's size (0: the whole screen)
     int Delta = 0;          // wheel delta
     std::string Name;       // packet operation, UI state, screenshot name, native "Class.Name",
                             // expected window or request operation

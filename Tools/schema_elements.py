@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """Writes the element reference of docs/authoring.md from the definition schema
 (Data/Sample/Interface/Schema.xsd): every element a definition document may hold, where it may
-stand, what it may contain and its attributes with their types. The reference goes between the
-two marker lines of docs/authoring.md; --check only tells whether it is current (exit 1 if not).
-Only the standard library is used."""
+stand, what it may contain and its attributes with their types, and for each control kind its
+picture (docs/kinds/<Kind>.png, drawn by Tools/kind_pictures.py from docs/kinds/<Kind>.xml). The
+reference goes between the two marker lines of docs/authoring.md; --check only tells whether it
+is current and every control kind has its document and picture (exit 1 if not). Only the
+standard library is used."""
 import sys
 import xml.etree.ElementTree as ET
 from collections import OrderedDict
 from pathlib import Path
 
 from generated_page import write_or_check
+from kind_pictures import KINDS_DIR, control_kinds
 
 XS = "{http://www.w3.org/2001/XMLSchema}"
 ROOT = Path(__file__).resolve().parent.parent
@@ -70,10 +73,13 @@ class Schema:
 def reference():
     schema = Schema(SCHEMA)
     schema.walk(schema.root, None)
+    kinds = set(control_kinds())
     lines = [BEGIN, ""]
     for name, entry in schema.elements.items():
         lines.append(f"### `{name}`")
         lines.append("")
+        if name in kinds:
+            lines += [f"![{name}](kinds/{name}.png) (drawn from [`kinds/{name}.xml`](kinds/{name}.xml))", ""]
         if entry["parents"]:
             lines.append("Stands in: " + ", ".join(f"`{p}`" for p in entry["parents"]) + ".")
         else:
@@ -94,6 +100,11 @@ def main():
     text = DOC.read_text(encoding="utf-8")
     if BEGIN not in text or END not in text:
         sys.exit(f"{DOC}: the marker lines of the element reference are missing")
+    missing = [str(KINDS_DIR / f"{kind}.{ext}") for kind in control_kinds() for ext in ("xml", "png")
+               if not (KINDS_DIR / f"{kind}.{ext}").is_file()]
+    if missing:
+        print("\n".join(f"{path} is missing: write the kind's document and run Tools/kind_pictures.py" for path in missing))
+        return 1
     start, end = text.index(BEGIN), text.index(END) + len(END)
     return write_or_check(DOC, text[:start] + reference() + text[end:], "Tools/schema_elements.py")
 

@@ -372,6 +372,49 @@ TEST_F(HostProgramTest, TheSampleRunsIntoTheGamingStateWithScreenshots) {
     }
 }
 
+// A screenshot with a region holds that part of the screen, pixel for pixel; a region that does
+// not lie inside the screen is an error of the scenario with its line, before anything runs.
+TEST_F(HostProgramTest, AScreenshotRegionIsThatPartOfTheScreen) {
+    const std::string path = GameDir() + "/region.scenario";
+    Write(path, "frames 2\nscreenshot whole\nscreenshot panel 352 324 320 120\nscreenshot corner 1023 767 1 1\n");
+    FRun r = Run({"--game", Game, "--scenario", path, "--out", Out, "--convert"});
+    ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
+    FHostImage whole(1, 1), panel(1, 1), corner(1, 1);
+    std::string error;
+    ASSERT_TRUE(whole.LoadPng(Out + "/whole.png", error)) << error;
+    ASSERT_TRUE(panel.LoadPng(Out + "/panel.png", error)) << error;
+    ASSERT_TRUE(corner.LoadPng(Out + "/corner.png", error)) << error;
+    EXPECT_EQ(std::vector<int>({panel.Width(), panel.Height(), corner.Width(), corner.Height()}),
+              std::vector<int>({320, 120, 1, 1}));
+    bool same = true, drawn = false;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 320; ++x) {
+            same = same && panel.Get(x, y) == whole.Get(352 + x, 324 + y);
+            drawn = drawn || panel.Get(x, y) != 0xFF000000u;
+        }
+    EXPECT_TRUE(same);
+    EXPECT_TRUE(drawn);  // the login panel stands there
+    EXPECT_EQ(corner.Get(0, 0), whole.Get(1023, 767));
+
+    const struct {
+        const char* Step;
+        const char* Error;
+    } outside[] = {
+        {"screenshot wide 1000 0 25 10", ":2: the screenshot region 1000 0 25 10 does not lie inside the screen 1024x768"},
+        {"screenshot tall 0 700 10 69", ":2: the screenshot region 0 700 10 69 does not lie inside the screen 1024x768"},
+        {"screenshot far 5000 5000 1 1", ":2: the screenshot region 5000 5000 1 1 does not lie inside the screen 1024x768"},
+    };
+    for (const auto& c : outside) {
+        SCOPED_TRACE(c.Step);
+        Write(path, std::string("frames 1\n") + c.Step + "\n");
+        fs::remove_all(Out);
+        FRun bad = Run({"--game", Game, "--scenario", path, "--out", Out});
+        EXPECT_EQ(bad.Code, HOST_BadScenario) << bad.Output;
+        EXPECT_TRUE(Has(bad.Errors, path + c.Error)) << bad.Errors;
+        EXPECT_FALSE(Has(bad.Output, "frame 0: frames 1")) << bad.Output;
+    }
+}
+
 // Reactions of the sample's login windows that the scenario tests below start from.
 const char* const GReactions = "on LoginBack OnLoad: native UIEventManager.RegisterEvent 160\n"
                                "on LoginPanel OnClickButton: native UIAPI_WINDOW.HideWindow LoginPanel\n"

@@ -23,11 +23,12 @@ TEST_F(ScenarioTest, ReadsEveryStepWithItsLineAndValues) {
         "  packet AddServerList 1 \"Alpha \\\"One\\\"\" -3 0xFF 2.5\n"
         "command \"SetState GamingState\"\n"
         "state GamingState\n"
-        "screenshot login-1_a\n";
+        "screenshot login-1_a\n"
+        "screenshot part 10 20 30 40\n";
     FScenario s;
     std::string error;
     ASSERT_TRUE(FScenario::Parse(text, "t.scenario", s, error)) << error;
-    ASSERT_EQ(s.Steps.size(), 12u);
+    ASSERT_EQ(s.Steps.size(), 13u);
     const auto& st = s.Steps;
     EXPECT_EQ(st[0].Kind, EScenarioStep::Frames);
     EXPECT_EQ(st[0].Line, 3);
@@ -60,6 +61,9 @@ TEST_F(ScenarioTest, ReadsEveryStepWithItsLineAndValues) {
     EXPECT_EQ(st[10].Name, "GamingState");
     EXPECT_EQ(st[11].Kind, EScenarioStep::Screenshot);
     EXPECT_EQ(st[11].Name, "login-1_a");
+    EXPECT_EQ(st[11].Width, 0);  // the whole screen
+    EXPECT_EQ(st[12].Name, "part");
+    EXPECT_EQ(std::vector<int>({st[12].X, st[12].Y, st[12].Width, st[12].Height}), std::vector<int>({10, 20, 30, 40}));
 }
 
 TEST_F(ScenarioTest, WindowsLineEndsAndAByteOrderMarkAreRead) {
@@ -110,6 +114,12 @@ TEST_F(ScenarioTest, ABadLineIsNamedWithItsNumberAndNothingIsKept) {
         {"debug names", "expected: debug names|boxes 0|1|2"},
         {"screenshot ../evil", "a screenshot name is 1 to 64 letters, digits, '-' or '_'"},
         {"screenshot a/b", "a screenshot name"},
+        {"screenshot a 1 2 3", "expected: screenshot NAME [X Y WIDTH HEIGHT]"},
+        {"screenshot a 1 2 3 4 5", "expected: screenshot NAME [X Y WIDTH HEIGHT]"},
+        {"screenshot a -1 0 8 8", "x must be a whole number from 0 to 32767"},
+        {"screenshot a 0 0 0 8", "the width must be a whole number from 1 to 32767, not \"0\""},
+        {"screenshot a 0 0 8 -4", "the height must be a whole number from 1 to 32767"},
+        {"screenshot a 0 \"0\" 8 8", "y must be a whole number"},
         {"\"frames\" 1", "a step starts with its name, not a text"},
     };
     for (const Case& c : cases) {
