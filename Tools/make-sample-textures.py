@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the sample game folder's textures (the native inventory, skill window and weight bar's with --item-windows alone; the login screen's background, logo, panel, fields
+"""Draws the sample game folder's textures (the native inventory, skill window and weight bar's with --item-windows alone, the pawn viewer's with --viewers alone; the login screen's background, logo, panel, fields
 and footer, the game screen's frames, buttons, check boxes, the warning dialog, the system dialog box with its keypad and time bar, two item icons, the edit box and page multi-line edit frame pieces, the scroll bars' arrows and thumb, the
 drag icon and the three digit textures of the drawing device) and writes them as PNG files under
 Data/Sample/Textures/<Package>/<Group>/<Name>.png, so that the texture "Package.Group.Name" finds
@@ -937,6 +937,19 @@ PREGAME_TEXTURES = [
     ("symbol.sandglass", sandglass),
 ]
 
+# The pawn viewer: its item area and panel backgrounds, its tab buttons, the character select
+# window's title bar and back, the shortcut bar, and the icon of an item without one.
+VIEWER_TEXTURES = [
+    ("QxUI.QuestWnd.questBack3", lambda: panel(240, 185, (30, 36, 50, 240), (18, 22, 32, 240))),
+    ("QxUI.etcwnd.OptionBack", lambda: panel(240, 344)),
+    ("QxUI_Tz3.TabButton.normal_tab_on", lambda: button(32, 16, *BUTTON_OVER)),
+    ("QxUI_Tz3.TabButton.normal_tab", lambda: button(32, 16, *BUTTON)),
+    ("Jov.cbui168", lambda: message_bar(256, 20)),
+    ("Jov.cbui144", lambda: panel(256, 256)),
+    ("QxUI.ShortcutWnd.Back1", lambda: panel(437, 44)),
+    ("Icon.NoImage", lambda: item_frame((120, 120, 120, 255), 2)),
+]
+
 
 def side_arrow(left, pushed, size=15):
     """A square arrow button with a triangle pointing left or right (the selectors' arrows, the
@@ -988,6 +1001,11 @@ LOBBY_TEXTURES = [
 
 
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--viewers"]:
+        for name, draw in VIEWER_TEXTURES:
+            draw().save(name)
+            print("texture", name)
+        sys.exit(0)
     if sys.argv[1:] == ["--item-windows"]:
         for name, draw in ITEM_WINDOW_TEXTURES:
             draw().save(name)
@@ -999,7 +1017,8 @@ if __name__ == "__main__":
     for name, draw in TEXTURES:
         draw().save(name)
         print("texture", name)
-    for name, draw in MINIMAP_TEXTURES + FISHING_TEXTURES + SEAL_AND_PETITION_TEXTURES + PREGAME_TEXTURES + LOBBY_TEXTURES:
+    for name, draw in (MINIMAP_TEXTURES + FISHING_TEXTURES + SEAL_AND_PETITION_TEXTURES + PREGAME_TEXTURES + LOBBY_TEXTURES +
+                       VIEWER_TEXTURES):
         draw().save(name)
         print("texture", name)
     for k in range(1, 7):

@@ -101,6 +101,7 @@ INT KtConsole::OnCreate() {
     CreateXMLDebugWnd();
     CreateTestHtmlViewer();
     CreateItemWindows();
+    CreateViewers();
 
     m_BalloonTimer = SetTimer(BalloonTimerID, BalloonTimerInterval);
 

@@ -182,6 +182,9 @@ private:
     // test-HTML flag is set.
     void CreateNPCHtmlViewers();
     void CreateTestHtmlViewer();
+    // The developer viewers, unless the engine runs as a console or in network login
+    // (KtConsoleViewers.cpp).
+    void CreateViewers();
     // The messenger's main window: 256 x 401 at (384, 180), minimisable and stuckable, titled
     // with system string 999, its position saved; in "GamingState".
     void CreateMessengerWnd();

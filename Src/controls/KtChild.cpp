@@ -13,7 +13,11 @@
 KtWnd* KtChild::Button(KtWnd& owner, const KtChildRow& row) {
     KtButton* button = owner.MakeChild<KtButton>(row.Place(), row.Texture(0), row.Texture(1), row.Texture(2),
                                                  row.Texture(3), row.Values[0]);
-    if (button && row.Caption != KtChildRow::NoCaption) button->SetButtonName(row.Caption);
+    if (!button) return nullptr;
+    if (row.Caption != KtChildRow::NoCaption)
+        button->SetButtonName(row.Caption);
+    else if (row.Label)
+        button->SetButtonName(FString(row.Label));
     return button;
 }
 
@@ -58,7 +62,7 @@ KtWnd* KtChild::CheckBox(KtWnd& owner, const KtChildRow& row) {
     const INT* v = row.Values;
     KtCheckBox* box = nullptr;
     if (row.Caption == KtChildRow::NoCaption)
-        box = owner.MakeChild<KtCheckBox>(row.Place(), u"", v[0], v[1], v[2]);
+        box = owner.MakeChild<KtCheckBox>(row.Place(), row.Label ? row.Label : u"", v[0], v[1], v[2]);
     else
         box = owner.MakeChild<KtCheckBox>(row.Place(), row.Caption, v[0], v[1], v[2]);
     if (!box) return nullptr;

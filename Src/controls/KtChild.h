@@ -6,7 +6,8 @@
 #include "KtChildTable.h"
 
 struct KWINDOW_API KtChild {
-    // KtButton: textures normal, pushed, over, drop; values {flags}; the caption is its name.
+    // KtButton: textures normal, pushed, over, drop; values {flags}; the caption, or else the
+    // label, is its name.
     static KtWnd* Button(KtWnd& owner, const KtChildRow& row);
     // KtPushButton: textures normal, pushed; values {auto-hit time in ms, 0 for the button's own}.
     static KtWnd* PushButton(KtWnd& owner, const KtChildRow& row);
@@ -22,7 +23,7 @@ struct KWINDOW_API KtChild {
     // KtTextListBox: values {most rows, rows shown, scroll-bar flag, line gap}.
     static KtWnd* TextListBox(KtWnd& owner, const KtChildRow& row);
     // KtCheckBox: textures checked, unchecked (the box's own when none); the caption is its title
-    // (a system string, or a system message with values[3] 1); values {checked, left-aligned,
+    // (a system string, or a system message with values[3] 1), else the label; values {checked, left-aligned,
     // maximum width, title source}.
     static KtWnd* CheckBox(KtWnd& owner, const KtChildRow& row);
     // KtComboBox: no textures or values.

@@ -51,6 +51,8 @@ struct KWINDOW_API KModuleState {
     // The messenger client while it lives (it registers itself): the console hands it the
     // game window's socket notices.
     MsnSocketNoticeTarget* Messenger = nullptr;
+    // 1 until the pawn viewer's first map change opens a map file (later changes may teleport).
+    INT ViewerFirstMapChange = 1;
 
     // The cache of KWndUtil::ConvertNumToText: ten slots, each an input text and its words
     // (without the money word), kept until the module is reset.

@@ -36,6 +36,9 @@ struct KtChildRow {
     // The event code the child reports with (KControl::SetEventCode), or NoEvent for its own.
     INT Event = NoEvent;
     DWORD Style = KWS_VISIBLE;
+    // A fixed text the child shows where it has no system string (a button's name, a check
+    // box's title), or null.
+    const TCHAR* Label = nullptr;
 
     KtChildPlace Place() const { return KtChildPlace{Id, X, Y, W, H, Style}; }
     // The texture name at i, or an empty text.

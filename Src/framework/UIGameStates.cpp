@@ -2,6 +2,7 @@
 
 #include "KtConsole.h"
 #include "KtMessageWnd.h"
+#include "KtPawnViewerWnd.h"
 
 #include "AActor.h"
 #include "EngineGlobals.h"
@@ -151,7 +152,10 @@ void UIOlympiadObserverState::OnExit() {
     if (APlayerController* controller = FirstPlayerController()) controller->SetObserverMode(0);
 }
 
-void UIPawnViewerState::OnEnter() { UIGameState::OnEnter(); }
+void UIPawnViewerState::OnEnter() {
+    UIGameState::OnEnter();
+    if (KtPawnViewerWnd* viewer = KtPawnViewerWnd::Get()) viewer->EnterViewerState();
+}
 
 void UINpcViewerState::OnEnter() { UIGameState::OnEnter(); }
 

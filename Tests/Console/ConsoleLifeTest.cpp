@@ -8,6 +8,8 @@
 #include "KtEditBox.h"
 #include "KtDebugConsole.h"
 #include "KtGMPetitionWnd.h"
+#include "KtPawnViewerWnd.h"
+#include "KtPawnView_CharacterSelectWnd.h"
 #include "MsnContactDialogs.h"
 #include "MsnWnd.h"
 #include "OptionWnd.h"
@@ -60,8 +62,11 @@ TEST_F(ConsoleLifeTest, InitBuildsTheInterfaceInStartUpOrder) {
     // (its unlock timer, then the caret timers of its three boxes), the server select window (its
     // lock timer), the lobby and the creation screen (the caret timers of the lobby's question box
     // and of the name box), the GM petition window, the dialog boxes (the caret timers of their edit
-    // fields), the chat window (its flood-control timer) and the messenger (the caret timers of
-    // its six edit boxes), then started the one-second timer, and loaded the drag icon.
+    // fields), the chat window (its flood-control timer), the messenger (the caret timers of
+    // its six edit boxes) and the pawn viewer (the caret timers of its twenty edit boxes: four of
+    // its own, the speed box of its character select window, six of the hair page, four of the
+    // mixed-animation page and five of the crowd page), then started the one-second timer, and
+    // loaded the drag icon.
     KtAuthWnd* auth = root->GetAuthWnd();
     KtDebugConsole* debug = Cast<KtDebugConsole>(root->GetDebugConsole());
     KtGMPetitionWnd* petition = Cast<KtGMPetitionWnd>(root->GetGMPetitionWnd());
@@ -86,17 +91,26 @@ TEST_F(ConsoleLifeTest, InitBuildsTheInterfaceInStartUpOrder) {
         {0xF017, root->GetChatWnd()},
     };
     const INT listed = (INT)(sizeof(timers) / sizeof(timers[0]));
-    ASSERT_EQ(Console->GetUITimers().Num(), listed + 7);
+    const INT messengerEdits = 6, viewerEdits = 20;
+    ASSERT_EQ(Console->GetUITimers().Num(), listed + messengerEdits + viewerEdits + 1);
     for (INT i = 0; i < listed; ++i) {
         EXPECT_EQ(Console->GetUITimers()(i).ID, timers[i].ID) << i;
         EXPECT_EQ(Console->GetUITimers()(i).Owner, timers[i].Owner) << i;
     }
-    for (INT i = listed; i < listed + 6; ++i) {
+    for (INT i = listed; i < listed + messengerEdits; ++i) {
         KtWnd* owner = Cast<KtWnd>(Console->GetUITimers()(i).Owner);
         ASSERT_NE(Cast<KtEditBox>(owner), nullptr) << i;
         bool inMessenger = false;
         for (KtWnd* w = owner; w; w = w->GetParentWnd()) inMessenger |= Cast<MsnWnd>(w) || Cast<MsnContactDialog>(w) || Cast<OptionWnd>(w);
         EXPECT_TRUE(inMessenger) << i;
+    }
+    for (INT i = listed + messengerEdits; i < listed + messengerEdits + viewerEdits; ++i) {
+        KtWnd* owner = Cast<KtWnd>(Console->GetUITimers()(i).Owner);
+        ASSERT_NE(Cast<KtEditBox>(owner), nullptr) << i;
+        bool inViewer = false;
+        for (KtWnd* w = owner; w; w = w->GetParentWnd())
+            inViewer |= Cast<KtPawnViewerWnd>(w) || Cast<KtPawnView_CharacterSelectWnd>(w);
+        EXPECT_TRUE(inViewer) << i;
     }
     const KConsoleWnd::FUITimer& balloon = Console->GetUITimers().Last();
     EXPECT_EQ(balloon.ID, 0xFA0D05);

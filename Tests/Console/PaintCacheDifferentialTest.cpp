@@ -152,6 +152,9 @@ protected:
         if (KtWnd* rootWnd = Console->GetRootWnd()) {
             TArray<KtWnd*> windows;
             rootWnd->GetChildren(windows);
+            // Shown, the pawn viewer's pages lie under the sweep: a click focuses one of their
+            // edit boxes, whose input method announces its change to scripts the sample lacks.
+            if (f == 10) Log->ExpectLine(u"script not found ,event id : 1500");
             // The credit roll is left out: shown outside its state it ends at once and goes
             // back to the login screen.
             if (f == 10)
