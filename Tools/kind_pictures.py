@@ -3,7 +3,9 @@
 small definition document per kind, docs/kinds/<Kind>.png the host's screenshot of it.
 
 Each document holds one hidden window named "<Kind>Picture" at the top-left corner of the screen
-with the element inside; its picture is that window's rectangle. The tool makes a game folder
+with the element inside; its picture is that window's rectangle. A kind whose control shows what
+a script gives it (list rows, a gauge's points) may have docs/kinds/<Kind>.scenario: scenario
+steps played after its window is shown, before the screenshot. The tool makes a game folder
 from the sample's System and Textures folders, its schema and the kind documents, plays a
 scenario that shows each picture window alone and takes a screenshot of its rectangle, and
 writes the pictures. With --check it writes nothing and tells whether every kind has its document
@@ -73,14 +75,18 @@ def render(host, kinds, windows, work):
     for kind in kinds:
         shutil.copy(KINDS_DIR / f"{kind}.xml", game / "Interface" / f"{kind}.xml")
         name, width, height = windows[kind]
-        steps += [f"native UIAPI_WINDOW.ShowWindow {name}", "frames 2", f"screenshot {kind} 0 0 {width} {height}",
-                  f"native UIAPI_WINDOW.HideWindow {name}"]
+        steps += [f"# {kind}", f"native UIAPI_WINDOW.ShowWindow {name}"]
+        filling = KINDS_DIR / f"{kind}.scenario"
+        if filling.is_file():
+            steps += filling.read_text(encoding="utf-8").splitlines()
+        steps += ["frames 2", f"screenshot {kind} 0 0 {width} {height}", f"native UIAPI_WINDOW.HideWindow {name}"]
     scenario = work / "Pictures.scenario"
     scenario.write_text("\n".join(steps) + "\n", encoding="utf-8")
     run = subprocess.run([str(host), "--game", str(game), "--scenario", str(scenario), "--out", str(out),
                           "--convert", "--strict"], capture_output=True, text=True)
     if run.returncode != 0:
         print(run.stdout + run.stderr)
+        print(f"the scenario played, with each kind's steps after its '# <Kind>' line:\n{scenario.read_text(encoding='utf-8')}")
         print(f"kwindow-host stopped with exit code {run.returncode}")
         return None
     return out

@@ -79,7 +79,10 @@ def reference():
         lines.append(f"### `{name}`")
         lines.append("")
         if name in kinds:
-            lines += [f"![{name}](kinds/{name}.png) (drawn from [`kinds/{name}.xml`](kinds/{name}.xml))", ""]
+            drawn = f"[`kinds/{name}.xml`](kinds/{name}.xml)"
+            if (KINDS_DIR / f"{name}.scenario").is_file():
+                drawn += f" with the steps of [`kinds/{name}.scenario`](kinds/{name}.scenario)"
+            lines += [f"![{name}](kinds/{name}.png) (drawn from {drawn})", ""]
         if entry["parents"]:
             lines.append("Stands in: " + ", ".join(f"`{p}`" for p in entry["parents"]) + ".")
         else:
