@@ -7,7 +7,8 @@
 # the CJK ideographs from WenQuanYi Zen Hei (fonts-wqy-zenhei) and Thai from Loma
 # (fonts-tlwg-loma): the printable ASCII characters, the kana, the Hangul letters (compatibility
 # jamo), the Thai block, and every other character that the sample's texts use (its scenario,
-# definitions, pages and game data), so every text that the sample types or shows is drawn.
+# definitions, pages and game data) and that the module's own text literals hold (the labels of
+# its native windows), so every text that the sample types or shows is drawn.
 #   apt-get install fonts-dejavu-core fonts-wqy-zenhei fonts-tlwg-loma libfreetype-dev libpng-dev
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -28,6 +29,16 @@ for top, _, files in os.walk(sys.argv[1]):
         except (UnicodeDecodeError, OSError):
             continue
         chars.update(ch for ch in text if 0x7E < ord(ch) <= 0xFFFF and ch.isprintable())
+# The module's own native windows draw fixed texts too (the developer viewers' labels): every
+# character of the text literals of its sources.
+import re
+src = os.path.join(sys.argv[1], '..', '..', 'Src')
+for top, _, files in os.walk(src):
+    for name in files:
+        if name.endswith(('.cpp', '.h')):
+            text = open(os.path.join(top, name), encoding='utf-8', errors='ignore').read()
+            for literal in re.findall(r'u"((?:[^"\\]|\\.)*)"', text):
+                chars.update(ch for ch in literal if 0x7E < ord(ch) <= 0xFFFF and ch.isprintable())
 print(''.join(sorted(chars)))
 PY
 )"

@@ -5,6 +5,10 @@
 #include "EngineGlobals.h"
 #include "KtPawnViewerWnd.h"
 
+namespace {
+enum : INT { PawnViewerWidth = 290, PawnViewerHeight = 599 };
+}  // namespace
+
 void KtConsole::CreateViewers() {
     guard(KtConsole::CreateViewers);
     if (GIsQxConsole || GIsQxNetLogin) return;
@@ -13,8 +17,11 @@ void KtConsole::CreateViewers() {
         GLog->Log(u"The pawn viewer cannot be made");
         return;
     }
-    // The size first: the viewer lays its children out from it when it is created.
-    pawnViewer->SetWindowSize(290.f, 599.f);
+    // The place and size first: the viewer lays its children out from its size when it is
+    // created. It stands at the screen's right edge, clear of its character select window and
+    // shortcut bar, which the root places at the left.
+    pawnViewer->SetPosition(GJovScreenX - PawnViewerWidth, 0, 0, 0, 0, 0, 0);
+    pawnViewer->SetWindowSize((FLOAT)PawnViewerWidth, (FLOAT)PawnViewerHeight);
     pawnViewer->SetHandle(RegisterChildWindow(pawnViewer, 0));
     pawnViewer->SetWindowTitle(u"PAWNVIEWER");
     pawnViewer->HideWindow();

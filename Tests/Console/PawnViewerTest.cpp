@@ -4,6 +4,7 @@
 // shortcut bar; each through the engine calls it records, in order and with their values.
 #include "ConsoleWorld.h"
 
+#include "EngineGlobals.h"
 #include "FConfigCache.h"
 #include "FQxGameData.h"
 #include "GameDataBuilder.h"
@@ -98,6 +99,9 @@ TEST_F(PawnViewerTest, TheRootMakesTheViewerHiddenWithItsPagesAndTheRecordsOfThe
     EXPECT_FALSE(Viewer->IsShowWindow(0));
     EXPECT_FLOAT_EQ(Viewer->GetRect().width, 290.f);
     EXPECT_FLOAT_EQ(Viewer->GetRect().height, 599.f);
+    // At the screen's right edge, clear of the character select window at the left.
+    EXPECT_FLOAT_EQ(Viewer->GetRect().position.x, (FLOAT)(GJovScreenX - 290));
+    EXPECT_FLOAT_EQ(Viewer->GetRect().position.y, 0.f);
     // The character select window and the shortcut bar hang from the root, not from the viewer.
     EXPECT_EQ(Select->GetParentWnd(), Console->GetConsoleWnd());
     EXPECT_EQ(Viewer->GetShortCutWnd()->GetParentWnd(), Console->GetConsoleWnd());
