@@ -5,14 +5,24 @@
 // clan or macro data) or changes the control itself (a replay would leave it unchanged). A control class without a function here is painted every frame.
 #include "KtBarCtrl.h"
 #include "KtButton.h"
+#include "KtCheckBox.h"
+#include "KtEffectButton.h"
+#include "KtExButton.h"
 #include "KtItemWnd.h"
 #include "KtListBox.h"
 #include "KtProgressCtrl.h"
 #include "KtPushButton.h"
+#include "KtRadioButton.h"
+#include "KtScrollWnd.h"
 #include "KtSliderBar.h"
+#include "KtSliderCtrl.h"
+#include "KtStatusBarCtrl.h"
+#include "KtTabButton.h"
+#include "KtTabControl.h"
 #include "KtTextListBox.h"
 #include "KtTextBox.h"
 #include "KtTextureCtrl.h"
+#include "KtThumbButton.h"
 #include "KtWndPaintCache.h"
 
 namespace {
@@ -56,6 +66,42 @@ UBOOL ButtonKey(KtWnd* window, KtWndPaintKey& key) {
     // function, so a button on one is never replayed.
     return 1;
 }
+
+UBOOL EffectButtonKey(KtWnd* window, KtWndPaintKey& key) {
+    const KtEffectButton* button = static_cast<KtEffectButton*>(window);
+    // A running glow fades and grows by its timers.
+    if (button->IsRunning()) return 0;
+    key.Add(button->IsBlinkOn() ? 1 : 0);
+    return ButtonKey(window, key);
+}
+
+UBOOL CheckBoxKey(KtWnd* window, KtWndPaintKey& key) {
+    const KtCheckBox* box = static_cast<KtCheckBox*>(window);
+    key.Add((QWORD)(DWORD)box->IsChecked() << 32 | (DWORD)box->IsDisabled() << 1 | (DWORD)(box->IsLeftAligned() != 0));
+    key.Add((QWORD)(DWORD)box->GetMaxWidth());
+    for (UTexture* t : {box->GetCheckedTexture(), box->GetUncheckedTexture(), box->GetDisabledTexture(),
+                        box->GetDisabledCheckedTexture()})
+        key.AddPointer(t);
+    // A title given by id is read from the game's strings each time.
+    if (box->GetTitleID() >= 0) key.ReadsOutside();
+    key.AddText(box->GetTitle());
+    return 1;
+}
+
+// A scroll area sets the base clip for its children; another scroll window paints nothing.
+UBOOL ScrollAreaKey(KtWnd* window, KtWndPaintKey& key) {
+    key.Add(static_cast<KtScrollWnd*>(window)->IsScrollArea() ? 1 : 0);
+    return 1;
+}
+
+// A tab control paints nothing of its own: its tabs are buttons.
+UBOOL NothingKey(KtWnd*, KtWndPaintKey&) { return 1; }
+
+UBOOL StatusBarKey(KtWnd* window, KtWndPaintKey& key) {
+    return static_cast<KtStatusBarCtrl*>(window)->AddPaintKey(key);
+}
+
+UBOOL SliderCtrlKey(KtWnd* window, KtWndPaintKey& key) { return static_cast<KtSliderCtrl*>(window)->AddPaintKey(key); }
 
 UBOOL TextureKey(KtWnd* window, KtWndPaintKey& key) {
     KtTextureCtrl* texture = static_cast<KtTextureCtrl*>(window);
@@ -127,6 +173,17 @@ struct FControlKeys {
         KtWndPaintCache::RegisterClassKey(&KtTextListBox::StaticClass, &TextListBoxKey);
         KtWndPaintCache::RegisterClassKey(&KtItemWnd::StaticClass, &ItemGridKey);
         KtWndPaintCache::RegisterClassKey(&KtProgressCtrl::StaticClass, &ProgressKey);
+        // Buttons that paint as buttons do: tabs, slider thumbs and the owner-reporting button.
+        KtWndPaintCache::RegisterClassKey(&KtTabButton::StaticClass, &ButtonKey);
+        KtWndPaintCache::RegisterClassKey(&KtThumbButton::StaticClass, &ButtonKey);
+        KtWndPaintCache::RegisterClassKey(&KtExButton::StaticClass, &ButtonKey);
+        KtWndPaintCache::RegisterClassKey(&KtEffectButton::StaticClass, &EffectButtonKey);
+        KtWndPaintCache::RegisterClassKey(&KtCheckBox::StaticClass, &CheckBoxKey);
+        KtWndPaintCache::RegisterClassKey(&KtRadioButton::StaticClass, &CheckBoxKey);
+        KtWndPaintCache::RegisterClassKey(&KtTabControl::StaticClass, &NothingKey);
+        KtWndPaintCache::RegisterClassKey(&KtScrollWnd::StaticClass, &ScrollAreaKey);
+        KtWndPaintCache::RegisterClassKey(&KtStatusBarCtrl::StaticClass, &StatusBarKey);
+        KtWndPaintCache::RegisterClassKey(&KtSliderCtrl::StaticClass, &SliderCtrlKey);
     }
 } GControlKeys;
 

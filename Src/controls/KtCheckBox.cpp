@@ -22,6 +22,7 @@ void KtCheckBox::Setup(INT checked, INT leftAligned, INT maxWidth) {
     m_bChecked = checked;
     m_bLeftAligned = leftAligned;
     m_nMaxWidth = maxWidth;
+    NotePaintChange();
 }
 
 KtCheckBox* KtCheckBox::Make(const TCHAR* title, INT checked, INT leftAligned, INT maxWidth) {
@@ -50,6 +51,7 @@ INT KtCheckBox::OnCreate() {
     if (!m_pUncheckedTex) LoadInto(m_pUncheckedTex, u"QxUI.Control.CheckBox");
     if (!m_pDisabledTex) LoadInto(m_pDisabledTex, u"QxUI.Control.CheckBox_Unable");
     if (!m_pDisabledCheckedTex) LoadInto(m_pDisabledCheckedTex, u"QxUI.Control.CheckBox_Checked_unable");
+    NotePaintChange();
     return 1;
 }
 
@@ -59,17 +61,19 @@ void KtCheckBox::SetTexture(const TCHAR* checked, const TCHAR* unchecked, const 
     LoadInto(m_pUncheckedTex, unchecked);
     LoadInto(m_pDisabledTex, disabled);
     LoadInto(m_pDisabledCheckedTex, disabledChecked);
+    NotePaintChange();
 }
 
 void KtCheckBox::SetEnable(INT enable) {
     KControl::SetEnable(enable);
     m_bDisabled = enable == 0;
+    NotePaintChange();
 }
 
 // No sound and no hit test: the press is the click.
 INT KtCheckBox::OnLButtonDown(WPARAM, LPARAM) {
     if (m_bDisabled) return 1;
-    m_bChecked = !m_bChecked;
+    SetChecked(!m_bChecked);
     SendEventMessage(m_bChecked);
     if (UUIScript* script = GetUIScript()) script->eventOnClickCheckBox(GetWindowName());
     return 1;

@@ -29,18 +29,18 @@ public:
 
     // Each name given and not empty replaces its texture.
     void SetTexture(const TCHAR* checked, const TCHAR* unchecked, const TCHAR* disabled, const TCHAR* disabledChecked);
-    void SetTitleText(FString title) { m_strTitle = title; }
+    void SetTitleText(FString title) { m_strTitle = title; NotePaintChange(); }
     // The title drawn: the title text when the id is negative, else the text of the id.
     FString GetTitle() const;
-    void SetTitleSource(INT source) { m_nTitleSource = source; }
+    void SetTitleSource(INT source) { m_nTitleSource = source; NotePaintChange(); }
     INT GetTitleID() const { return m_nTitleID; }
 
     INT IsChecked() const { return m_bChecked; }
     // Stores the flag; nothing is sent.
-    void SetChecked(INT checked) { m_bChecked = checked; }
+    void SetChecked(INT checked) { m_bChecked = checked; NotePaintChange(); }
     INT IsDisabled() const { return m_bDisabled; }
     // Stores the flag alone (the window's enabled flag stays).
-    void SetDisabled(INT disabled) { m_bDisabled = disabled; }
+    void SetDisabled(INT disabled) { m_bDisabled = disabled; NotePaintChange(); }
     INT IsLeftAligned() const { return m_bLeftAligned; }
     INT GetMaxWidth() const { return m_nMaxWidth; }
     UTexture* GetCheckedTexture() const { return m_pCheckedTex; }

@@ -33,6 +33,7 @@ INT KtEffectButton::OnCreate() {
     m_nEffectAlpha = 0;
     m_nEffectSize = 50;
     m_bRunning = 0;
+    NotePaintChange();
     return 1;
 }
 
@@ -51,6 +52,7 @@ void KtEffectButton::StartEffect() {
     m_nFadeTimerID = SetTimer(FadeTimerID, 10);
     m_nGrowTimerID = SetTimer(GrowTimerID, 50);
     m_bRunning = 1;
+    NotePaintChange();
 }
 
 INT KtEffectButton::OnTimer(INT timerId) {
@@ -77,6 +79,8 @@ INT KtEffectButton::OnTimer(INT timerId) {
     case GrowTimerID: m_nEffectSize += 5; break;
     default: return KtButton::OnTimer(timerId);
     }
+    // The blink and the glow are drawn: the paint cache repaints the button.
+    NotePaintChange();
     return 1;
 }
 

@@ -10,13 +10,13 @@ KtExButton* KtExButton::Make(const FString& normal, const FString& pushed, INT f
 
 // No sound and no capture; the press is reported even off the button.
 INT KtExButton::OnLButtonDown(WPARAM, LPARAM lParam) {
-    if (HitTest(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) m_nState = BS_Pushed;
+    if (HitTest(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) SetState(BS_Pushed);
     SendEventMessage(1);
     return 1;
 }
 
 INT KtExButton::OnLButtonUp(WPARAM, LPARAM) {
     SendEventMessage(0);
-    m_nState = BS_Normal;
+    SetState(BS_Normal);
     return 1;
 }

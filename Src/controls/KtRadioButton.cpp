@@ -21,7 +21,7 @@ INT KtRadioButton::OnCreate() {
 }
 
 void KtRadioButton::SetCheck(INT checked) {
-    m_bChecked = checked;
+    SetChecked(checked);
     SendEventMessage(checked);
 }
 

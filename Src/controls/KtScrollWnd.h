@@ -38,7 +38,7 @@ public:
     // As SetMaxHeight, but a thumb that ends low in the bar goes back to the top instead.
     void SetMaxHeight2(INT maxHeight);
     // Scroll-area mode: the window moves and clips its own child windows.
-    void SetBaseClip(INT on) { m_bScrollArea = on; }
+    void SetBaseClip(INT on) { m_bScrollArea = on, NotePaintChange(); }
     // Moves the slider there and scrolls as if the thumb had been dragged there.
     void SetScrollPosition(INT position);
     // The repeat interval of both held arrow buttons.

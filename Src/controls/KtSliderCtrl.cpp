@@ -3,6 +3,7 @@
 #include "KtGDevice.h"
 #include "KtPushButton.h"
 #include "KtThumbButton.h"
+#include "KtWndPaintKey.h"
 #include "UMaterial.h"
 #include "UUIScript.h"
 
@@ -31,6 +32,7 @@ void KtSliderCtrl::Build() {
     m_pBackTex = LoadTexture(*m_Info.backTexture, 1);
     m_pDisableBackTex = LoadTexture(*m_Info.disableBackTexture, 1);
     m_pTickTex = LoadTexture(*m_Info.tickTexture, 1);
+    NotePaintChange();
     m_pThumb = KtThumbButton::Make(m_Info.thumbBtnNormalTexture, m_Info.thumbBtnDownTexture, 0);
     if (m_pThumb) {
         m_pThumb->SetControlID(ThumbID);
@@ -132,6 +134,12 @@ INT KtSliderCtrl::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
 }
 
 INT KtSliderCtrl::OnLButtonDblClick(WPARAM wParam, LPARAM lParam) { return OnLButtonDown(wParam, lParam); }
+
+UBOOL KtSliderCtrl::AddPaintKey(KtWndPaintKey& key) const {
+    for (UTexture* t : {m_pBackTex, m_pDisableBackTex, m_pTickTex}) key.AddPointer(t);
+    key.Add((QWORD)(DWORD)m_nTickCount << 32 | (DWORD)m_nTickInterval);
+    return 1;
+}
 
 INT KtSliderCtrl::OnPaint(KtGDevice* device) {
     guard(KtSliderCtrl::OnPaint);

@@ -9,6 +9,7 @@
 
 class KtPushButton;
 class KtThumbButton;
+class KtWndPaintKey;
 class UTexture;
 
 class KWINDOW_API KtSliderCtrl : public KControl {
@@ -30,6 +31,8 @@ public:
     // The base sizing; the first sizing of a registered control builds it.
     void SetWindowSize(FLOAT width, FLOAT height) override;
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key (Build sets it all and marks).
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonDblClick(WPARAM wParam, LPARAM lParam) override;
 

@@ -4,7 +4,10 @@
 #include "KtGDevice.h"
 #include "KtGaugeFill.h"
 #include "KtSize.h"
+#include "KtWndPaintKey.h"
 #include "UMaterial.h"
+
+#include <cstring>
 
 IMPLEMENT_CLASS(KtStatusBarCtrl)
 
@@ -57,12 +60,14 @@ void KtStatusBarCtrl::SetValues(SQWORD current, SQWORD lower, SQWORD upper, INT 
     m_Maximum = upper;
     if (percentMode) m_Lower = lower;
     if (current <= 0) ResetRegen();
+    NotePaintChange();
 }
 
 void KtStatusBarCtrl::SetRegenInfo(INT duration, INT period, FLOAT rate) {
     // A period of 0 or below gives no regeneration to show: every step divides by it.
     if (period <= 0) {
         ResetRegen();
+        NotePaintChange();
         return;
     }
     m_nRegenPeriod = period;
@@ -70,6 +75,21 @@ void KtStatusBarCtrl::SetRegenInfo(INT duration, INT period, FLOAT rate) {
     m_RegenAmount = m_RegenTime / (REGEN_FACTOR * (DOUBLE)period) * (DOUBLE)rate;
     m_RegenRate = rate;
     m_LastRegenStep = appSecondsQPC();
+    NotePaintChange();
+}
+
+UBOOL KtStatusBarCtrl::AddPaintKey(KtWndPaintKey& key) const {
+    for (UTexture* t : {m_pForeTexture, m_pBackTexture, m_pRegenTexture, m_pWarnTexture}) key.AddPointer(t);
+    key.Add((QWORD)(DWORD)m_nTextureWidth << 32 | (DWORD)m_nTextureHeight);
+    key.Add((QWORD)m_Maximum);
+    key.Add((QWORD)m_Current);
+    key.Add((QWORD)m_Lower);
+    key.Add((QWORD)(DWORD)m_bPercentMode << 2 | (DWORD)(m_bWarning != 0) << 1 | (DWORD)(m_bRegen != 0));
+    QWORD regen = 0;
+    std::memcpy(&regen, &m_RegenAmount, sizeof(regen));
+    key.Add(regen);
+    key.AddText(m_Title);
+    return 1;
 }
 
 void KtStatusBarCtrl::AdvanceRegen() {

@@ -8,6 +8,8 @@
 
 class UTexture;
 
+class KtWndPaintKey;
+
 class KWINDOW_API KtStatusBarCtrl : public KControl {
     DECLARE_CLASS(KtStatusBarCtrl, KControl, 0, KWindow)
 public:
@@ -18,6 +20,8 @@ public:
                     const TCHAR* regen, const TCHAR* warning);
 
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key (the setters mark the bar).
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
 
     // Absolute mode.
     void SetPoint(SQWORD current, SQWORD maximum);

@@ -12,7 +12,7 @@ KtTabButton* KtTabButton::Make(const FString& normal, const FString& pushed, INT
 
 void KtTabButton::SetForeGround(INT front) {
     m_bBackground = front == 0;
-    m_nState = m_bBackground ? BS_Pushed : BS_Normal;
+    SetState(m_bBackground ? BS_Pushed : BS_Normal);
 }
 
 INT KtTabButton::OnMouseMove(WPARAM wParam, LPARAM lParam) {
@@ -20,10 +20,10 @@ INT KtTabButton::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     if (!IsEnable()) return 1;
     const INT x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
     if (IsTopWindowAt(x, y)) {
-        m_nState = m_bBackground ? BS_Pushed : BS_Highlight;
+        SetState(m_bBackground ? BS_Pushed : BS_Highlight);
         SetCapture();
     } else {
-        m_nState = m_bBackground ? BS_Pushed : BS_Normal;
+        SetState(m_bBackground ? BS_Pushed : BS_Normal);
         ReleaseCapture();
     }
     m_bHover = m_rect.PtInRect(x, y);
@@ -34,7 +34,7 @@ INT KtTabButton::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
     KControl::OnLButtonDown(wParam, lParam);
     if (!IsEnable()) return 1;
     if (HitTest(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) {
-        m_nState = BS_Pushed;
+        SetState(BS_Pushed);
         SetCapture();
         PlayClickSound();
     }

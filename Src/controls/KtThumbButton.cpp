@@ -11,7 +11,7 @@ KtThumbButton* KtThumbButton::Make(const FString& normal, const FString& pushed,
 INT KtThumbButton::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
     if (!IsEnable()) return 1;
     KControl::OnLButtonDown(wParam, lParam);
-    m_nState = BS_Pushed;
+    SetState(BS_Pushed);
     return 1;
 }
 
@@ -25,6 +25,6 @@ INT KtThumbButton::OnMouseMove(WPARAM wParam, LPARAM lParam) {
 INT KtThumbButton::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
     if (!IsEnable()) return 1;
     KControl::OnLButtonUp(wParam, lParam);
-    m_nState = BS_Normal;
+    SetState(BS_Normal);
     return 1;
 }

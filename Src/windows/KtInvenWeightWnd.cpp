@@ -5,6 +5,7 @@
 #include "KtGDevice.h"
 #include "KtTooltip.h"
 #include "KtTooltipManager.h"
+#include "KtWndPaintCache.h"
 #include "UMaterial.h"
 #include "User.h"
 
@@ -15,6 +16,14 @@ const User* Player() {
     KConsoleServices* console = KConsoleServices::Get();
     return console ? console->GetPlayerInfo() : nullptr;
 }
+
+struct FWeightKey {
+    FWeightKey() {
+        KtWndPaintCache::RegisterClassKey(&KtInvenWeightWnd::StaticClass, [](KtWnd* window, KtWndPaintKey& key) {
+            return static_cast<KtInvenWeightWnd*>(window)->AddPaintKey(key);
+        });
+    }
+} GWeightKey;
 }  // namespace
 
 INT KtInvenWeightWnd::OnCreate() {
@@ -24,6 +33,7 @@ INT KtInvenWeightWnd::OnCreate() {
     for (INT i = 0; i < BarCount; ++i)
         m_pBars[i] = KtObject::LoadTexture(*FString::Printf(u"QxUI_Tz3.PlayerStatusWnd.PS_weightbar%d", i + 1), 1);
     m_pPendingTexture = KtObject::LoadTexture(u"QxUI_Tz3.PlayerStatusWnd.PS_mpbar", 1);
+    NotePaintChange();
     return 1;
     unguard;
 }
@@ -42,6 +52,19 @@ FString KtInvenWeightWnd::PercentText(INT current, INT maximum) {
     // Without a maximum the ratio is not a number: the bar shows no load.
     const FLOAT percent = maximum ? (FLOAT)current / (FLOAT)maximum * 100.f : 0.f;
     return FString::Printf(u"%.2f%s", (double)percent, u"%");
+}
+
+UBOOL KtInvenWeightWnd::AddPaintKey(KtWndPaintKey& key) const {
+    if (!key.IsOutsideOnly()) {
+        for (UTexture* t : m_pBars) key.AddPointer(t);
+        key.AddPointer(m_pPendingTexture);
+        key.Add((QWORD)(DWORD)m_nPending);
+    }
+    key.ReadsOutside();
+    const User* player = Player();
+    if (!player) return 0;
+    key.Add((QWORD)(DWORD)player->CarryWeight << 32 | (DWORD)player->MaxCarryWeight);
+    return 1;
 }
 
 INT KtInvenWeightWnd::OnPaint(KtGDevice* device) {

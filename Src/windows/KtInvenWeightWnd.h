@@ -5,6 +5,7 @@
 
 #include "KtWnd.h"
 
+class KtWndPaintKey;
 class UTexture;
 
 class KWINDOW_API KtInvenWeightWnd : public KtWnd {
@@ -15,11 +16,14 @@ public:
     INT OnCreate() override;
     INT OnDestroy() override;
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key: the player's load is read again
+    // every frame; 0 without a player (nothing is drawn).
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
     INT OnPostPaint(KtGDevice* device) override;
 
-    void AddWeight(INT amount) { m_nPending += amount; }
-    void ReduceWeight(INT amount) { m_nPending -= amount; }
-    void ZeroWeight() { m_nPending = 0; }
+    void AddWeight(INT amount) { m_nPending += amount, NotePaintChange(); }
+    void ReduceWeight(INT amount) { m_nPending -= amount, NotePaintChange(); }
+    void ZeroWeight() { m_nPending = 0, NotePaintChange(); }
     INT GetPendingWeight() const { return m_nPending; }
 
     // The bar (0 to 4) that a load percentage shows.

@@ -15,6 +15,11 @@
 #include "ControlKindElements.h"
 #include "KtBarCtrl.h"
 #include "KtButton.h"
+#include "KtCheckBox.h"
+#include "KtEffectButton.h"
+#include "KtRadioButton.h"
+#include "KtSliderCtrl.h"
+#include "KtStatusBarCtrl.h"
 #include "KtTextBox.h"
 #include "KtTextureCtrl.h"
 #include "KtItem.h"
@@ -68,7 +73,8 @@ protected:
         // One control of every kind, in one window away from where the mouse goes.
         WriteGameFile("Interface/PaintKinds.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QxUI "
                                                   "xmlns=\"urn:kwindow:interface\">\n" +
-                                                      FControlKindElements::HostWindow("K", 240, 120, 7, 9) + "</QxUI>\n");
+                                                      FControlKindElements::HostWindow("K", 240, 120, 7, 9) +
+                                                      ReplayedKindsWindow() + "</QxUI>\n");
         Console->InitForXMLConvert();
         ASSERT_EQ(Console->XMLConvert(), 1);
         Console->DestroyForXMLConvert();
@@ -79,6 +85,19 @@ protected:
         Log->ExpectLine(u"script not found ,event id : 1500");
     }
 
+    // A window "R" of the kinds whose paint the cache replays, away from where the mouse goes.
+    static std::string ReplayedKindsWindow() {
+        std::string controls;
+        int n = 0;
+        for (const char* kind : {"Window", "Button", "TextBox", "Texture", "Tab", "ItemWindow", "CheckBox", "Progress",
+                                 "ListBox", "StatusBar", "SliderCtrl", "EffectButton", "TextListBox", "RadioButton",
+                                 "BarCtrl", "ScrollArea"}) {
+            controls += FControlKindElements::OneElement("R", kind, n % 4 * 48, n / 4 * 24);
+            ++n;
+        }
+        return FControlKindElements::Window("R", 460, 120, controls);
+    }
+
     KtWnd* Find(const char* name) { return Console->FindXMLControl(FString::FromUtf8(name)); }
     KtWnd* Find(const std::string& name) { return Find(name.c_str()); }
     KtListBox* List(INT w) { return dynamic_cast<KtListBox*>(Find(Mixed(w, FMixedControlsInterface::ListControl))); }
@@ -86,6 +105,7 @@ protected:
     KtProgressCtrl* Progress(INT w) {
         return dynamic_cast<KtProgressCtrl*>(Find(Mixed(w, FMixedControlsInterface::ProgressControl)));
     }
+    template <class T> T* Kind(const char* kind) { return dynamic_cast<T*>(Find(std::string("R.RKind") + kind)); }
     static std::string Mixed(INT w, INT c) {
         return "X" + std::to_string(w) + ".X" + std::to_string(w) + "C" + std::to_string(c);
     }
@@ -334,6 +354,16 @@ TEST_F(PaintCacheDifferentialTest, EachMarkingSetterShowsInTheNextFrame) {
              Grid(3)->SetDisableTex(u"Default.WhiteTexture");
          }},
         {"grid cleared", true, [this] { Grid(1)->Clear(); }},
+        // The other kinds that replay, in the window "R".
+        {"check box checked", true, [this] { Kind<KtCheckBox>("CheckBox")->SetChecked(1); }},
+        {"check box clicked", true, [this] { Kind<KtCheckBox>("CheckBox")->OnLButtonDown(0, 0); }},
+        {"check box disabled", true, [this] { Kind<KtCheckBox>("CheckBox")->SetEnable(0); }},
+        {"radio button clicked", true, [this] { Kind<KtRadioButton>("RadioButton")->OnLButtonDown(0, 0); }},
+        {"effect blink", true, [this] { Kind<KtEffectButton>("EffectButton")->OnTimer(KtEffectButton::BlinkTimerID); }},
+        {"status bar points", true, [this] { Kind<KtStatusBarCtrl>("StatusBar")->SetPoint(30, 100); }},
+        {"status bar percent", true, [this] { Kind<KtStatusBarCtrl>("StatusBar")->SetPointPercent(40, 20, 80); }},
+        {"status bar regen", false, [this] { Kind<KtStatusBarCtrl>("StatusBar")->SetRegenInfo(4000, 3, 6.f); }},
+        {"slider tick", true, [this] { Kind<KtSliderCtrl>("SliderCtrl")->SetCurrentTick(2); }},
         // What the console holds: the item being dragged and the toggle skills that are on.
         {"item selected for a drag", true, [this] {
              KtItem* item = Grid(0)->GetItemAt(1);
@@ -354,6 +384,8 @@ TEST_F(PaintCacheDifferentialTest, EachMarkingSetterShowsInTheNextFrame) {
              Console->GetDataManager()->BuffAddList(buff);
          }},
         {"toggle off", true, [this] { Console->GetDataManager()->BuffClearList(); }},
+        // Last: its window paints every frame while the glow runs.
+        {"effect started", true, [this] { Kind<KtEffectButton>("EffectButton")->StartEffect(); }},
     };
     // A toggle skill in the first grid, whose mark shows while the console holds its buff.
     const auto setUp = [this] {
@@ -365,6 +397,9 @@ TEST_F(PaintCacheDifferentialTest, EachMarkingSetterShowsInTheNextFrame) {
         info.ItemSubType = KtItemWnd::SUBTYPE_Skill;
         KtCopyItemText(info.IconName, u"Default.GrayTexture");
         Grid(0)->AddItem(info);
+        // Boxes whose looks are textures that the interface has.
+        for (KtCheckBox* box : {Kind<KtCheckBox>("CheckBox"), static_cast<KtCheckBox*>(Kind<KtRadioButton>("RadioButton"))})
+            box->SetTexture(u"Default.WhiteTexture", u"Default.GrayTexture", u"Default.BlackTexture", u"Default.ChatBack");
     };
     // Two quiet frames before each change: one records what the last change painted, one
     // replays it; the change comes before the third.

@@ -29,23 +29,32 @@ struct FControlKindElements {
         return "";
     }
 
+    // One element of the kind, named "<host>Kind<element>", 40 x 20 at (x, y) in its window.
+    static std::string OneElement(const std::string& host, const std::string& element, int x, int y) {
+        return "    <" + element + RequiredAttributes(element) + "><DefaultProperty name=\"" + host + "Kind" + element +
+               "\"><Size><AbsoluteSize width=\"40\" height=\"20\"/></Size><Position relativePoint=\"TopLeft\" "
+               "offsetX=\"" + std::to_string(x) + "\" offsetY=\"" + std::to_string(y) + "\"/></DefaultProperty></" +
+               element + ">\n";
+    }
+
+    // A window "<host>" of 200 x 100 at (x, y) holding the given elements.
+    static std::string Window(const std::string& host, int x, int y, const std::string& controls) {
+        return "  <Window>\n    <DefaultProperty name=\"" + host +
+               "\"><Size><AbsoluteSize width=\"200\" height=\"100\"/></Size><Position relativePoint=\"TopLeft\" offsetX=\"" +
+               std::to_string(x) + "\" offsetY=\"" + std::to_string(y) + "\"/></DefaultProperty>\n" + controls +
+               "  </Window>\n";
+    }
+
     // A window "<host>" of 200 x 100 at (x, y) whose children are one element of each built kind,
-    // named "<host>Kind<element>", each 40 x 20 at the given step from the last (so that they do
-    // not all stand on one spot).
+    // each at the given step from the last (so that they do not all stand on one spot).
     static std::string HostWindow(const std::string& host, int x = 0, int y = 0, int stepX = 0, int stepY = 0) {
         std::string controls;
         int n = 0;
-#define CONTROL_KIND(Element, Record, Control, Handle, ByName)                                                  \
-    controls += std::string("    <") + #Element + RequiredAttributes(#Element) + "><DefaultProperty name=\"" + host + \
-                "Kind" #Element "\"><Size><AbsoluteSize width=\"40\" height=\"20\"/></Size><Position "          \
-                "relativePoint=\"TopLeft\" offsetX=\"" + std::to_string(n * stepX % 160) + "\" offsetY=\"" +        \
-                std::to_string(n * stepY % 80) + "\"/></DefaultProperty></" #Element ">\n";                           \
+#define CONTROL_KIND(Element, Record, Control, Handle, ByName) \
+    controls += OneElement(host, #Element, n * stepX % 160, n * stepY % 80);  \
     ++n;
 #include "ControlKinds.def"
 #undef CONTROL_KIND
-        return "  <Window>\n    <DefaultProperty name=\"" + host +
-               "\"><Size><AbsoluteSize width=\"200\" height=\"100\"/></Size><Position relativePoint=\"TopLeft\" offsetX=\"" +
-               std::to_string(x) + "\" offsetY=\"" + std::to_string(y) + "\"/></DefaultProperty>\n" +
-               controls + "  </Window>\n";
+        return Window(host, x, y, controls);
     }
 };
