@@ -3,6 +3,7 @@
 // the window's style, alpha, rectangle, clip offsets and enable flag (which the walk adds), and
 // answers 0 where the paint would read something the key cannot hold (the clock, drag state,
 // clan or macro data) or changes the control itself (a replay would leave it unchanged). A control class without a function here is painted every frame.
+#include "KControlPaintKeys.h"
 #include "KtBarCtrl.h"
 #include "KtButton.h"
 #include "KtCheckBox.h"
@@ -10,6 +11,7 @@
 #include "KtExButton.h"
 #include "KtItemWnd.h"
 #include "KtListBox.h"
+#include "KtNameCtrl.h"
 #include "KtProgressCtrl.h"
 #include "KtPushButton.h"
 #include "KtRadioButton.h"
@@ -49,7 +51,9 @@ UBOOL TextBoxKey(KtWnd* window, KtWndPaintKey& key) {
     return 1;
 }
 
-UBOOL ButtonKey(KtWnd* window, KtWndPaintKey& key) {
+}  // namespace
+
+UBOOL KtButtonPaintKey(KtWnd* window, KtWndPaintKey& key) {
     const KtButton* button = static_cast<KtButton*>(window);
     // A dropped-on button reads the drag state while it paints (and may change its own).
     if (button->GetState() == KtButton::BS_Drop) return 0;
@@ -67,12 +71,14 @@ UBOOL ButtonKey(KtWnd* window, KtWndPaintKey& key) {
     return 1;
 }
 
+namespace {
+
 UBOOL EffectButtonKey(KtWnd* window, KtWndPaintKey& key) {
     const KtEffectButton* button = static_cast<KtEffectButton*>(window);
     // A running glow fades and grows by its timers.
     if (button->IsRunning()) return 0;
     key.Add(button->IsBlinkOn() ? 1 : 0);
-    return ButtonKey(window, key);
+    return KtButtonPaintKey(window, key);
 }
 
 UBOOL CheckBoxKey(KtWnd* window, KtWndPaintKey& key) {
@@ -100,6 +106,8 @@ UBOOL NothingKey(KtWnd*, KtWndPaintKey&) { return 1; }
 UBOOL StatusBarKey(KtWnd* window, KtWndPaintKey& key) {
     return static_cast<KtStatusBarCtrl*>(window)->AddPaintKey(key);
 }
+
+UBOOL NameKey(KtWnd* window, KtWndPaintKey& key) { return static_cast<KtNameCtrl*>(window)->AddPaintKey(key); }
 
 UBOOL SliderCtrlKey(KtWnd* window, KtWndPaintKey& key) { return static_cast<KtSliderCtrl*>(window)->AddPaintKey(key); }
 
@@ -163,20 +171,20 @@ UBOOL SliderKey(KtWnd* window, KtWndPaintKey& key) {
 struct FControlKeys {
     FControlKeys() {
         KtWndPaintCache::RegisterClassKey(&KtTextBox::StaticClass, &TextBoxKey);
-        KtWndPaintCache::RegisterClassKey(&KtButton::StaticClass, &ButtonKey);
+        KtWndPaintCache::RegisterClassKey(&KtButton::StaticClass, &KtButtonPaintKey);
         KtWndPaintCache::RegisterClassKey(&KtTextureCtrl::StaticClass, &TextureKey);
         KtWndPaintCache::RegisterClassKey(&KtBarCtrl::StaticClass, &BarKey);
         // The arrows of the scroll bars paint as buttons.
-        KtWndPaintCache::RegisterClassKey(&KtPushButton::StaticClass, &ButtonKey);
+        KtWndPaintCache::RegisterClassKey(&KtPushButton::StaticClass, &KtButtonPaintKey);
         KtWndPaintCache::RegisterClassKey(&KtSliderBar::StaticClass, &SliderKey);
         KtWndPaintCache::RegisterClassKey(&KtListBox::StaticClass, &ListBoxKey);
         KtWndPaintCache::RegisterClassKey(&KtTextListBox::StaticClass, &TextListBoxKey);
         KtWndPaintCache::RegisterClassKey(&KtItemWnd::StaticClass, &ItemGridKey);
         KtWndPaintCache::RegisterClassKey(&KtProgressCtrl::StaticClass, &ProgressKey);
         // Buttons that paint as buttons do: tabs, slider thumbs and the owner-reporting button.
-        KtWndPaintCache::RegisterClassKey(&KtTabButton::StaticClass, &ButtonKey);
-        KtWndPaintCache::RegisterClassKey(&KtThumbButton::StaticClass, &ButtonKey);
-        KtWndPaintCache::RegisterClassKey(&KtExButton::StaticClass, &ButtonKey);
+        KtWndPaintCache::RegisterClassKey(&KtTabButton::StaticClass, &KtButtonPaintKey);
+        KtWndPaintCache::RegisterClassKey(&KtThumbButton::StaticClass, &KtButtonPaintKey);
+        KtWndPaintCache::RegisterClassKey(&KtExButton::StaticClass, &KtButtonPaintKey);
         KtWndPaintCache::RegisterClassKey(&KtEffectButton::StaticClass, &EffectButtonKey);
         KtWndPaintCache::RegisterClassKey(&KtCheckBox::StaticClass, &CheckBoxKey);
         KtWndPaintCache::RegisterClassKey(&KtRadioButton::StaticClass, &CheckBoxKey);
@@ -184,6 +192,7 @@ struct FControlKeys {
         KtWndPaintCache::RegisterClassKey(&KtScrollWnd::StaticClass, &ScrollAreaKey);
         KtWndPaintCache::RegisterClassKey(&KtStatusBarCtrl::StaticClass, &StatusBarKey);
         KtWndPaintCache::RegisterClassKey(&KtSliderCtrl::StaticClass, &SliderCtrlKey);
+        KtWndPaintCache::RegisterClassKey(&KtNameCtrl::StaticClass, &NameKey);
     }
 } GControlKeys;
 

@@ -7,6 +7,7 @@
 #include "KtSize.h"
 #include "KtTooltip.h"
 #include "KtTooltipManager.h"
+#include "KtWndPaintKey.h"
 #include "QxParamStack.h"
 #include "UNameCtrlHandle.h"
 
@@ -30,6 +31,7 @@ void KtNameCtrl::SetNameData(const TCHAR* text, INT kind, INT alignment, DWORD c
     m_nAlignment = alignment;
     m_strText = text ? text : TEXT("");
     m_dwColor = colour;
+    NotePaintChange();
     if (KtTooltipManager* manager = TooltipManager()) manager->MakeTooltipInfo(m_strText, &m_Tooltip, 0);
     unguard;
 }
@@ -40,6 +42,7 @@ void KtNameCtrl::SetNameData(QxParamStack& values, INT kind, INT alignment) {
     m_nAlignment = alignment;
     const TCHAR* text = values.TopString();
     m_strText = text ? text : TEXT("");
+    NotePaintChange();
     if (kind == KIND_Plain) {
         m_Tooltip.Clear();
         if (KtTooltipManager* manager = TooltipManager()) manager->MakeTooltipInfo(m_strText, &m_Tooltip, 0);
@@ -49,6 +52,7 @@ void KtNameCtrl::SetNameData(QxParamStack& values, INT kind, INT alignment) {
         m_nEnchant = values.TopInt();
         m_nGrade = values.TopInt();
         m_nStack = values.TopInt();
+        NotePaintChange();
         KtItem* item = ConstructObjectWith<KtItem>();
         KtCopyItemText(item->Name, *m_strText);
         item->ClassID = m_nClassID;
@@ -94,6 +98,23 @@ INT KtNameCtrl::OnPaint(KtGDevice* device) {
     device->SetOrigin(0, 0);
     return 1;
     unguard;
+}
+
+UBOOL KtNameCtrl::AddPaintKey(KtWndPaintKey& key) const {
+    key.Add((QWORD)(DWORD)m_nKind << 32 | (DWORD)m_nAlignment);
+    key.AddText(m_strText);
+    if (m_nKind == KIND_Plain) {
+        key.Add(m_dwColor);
+    } else if (m_nKind == KIND_Item) {
+        key.Add((QWORD)(DWORD)m_nEnchant << 32 | (DWORD)m_nItemType);
+        key.Add((QWORD)(DWORD)m_nStack << 32 | (DWORD)m_bShowStack);
+        // The additional name and the grade's word are read from the game's tables each time.
+        key.ReadsOutside();
+        key.AddText(KConsoleServices::HasItemAdditionalName(m_nClassID) ? KConsoleServices::GetItemAdditionalName(m_nClassID)
+                                                                         : nullptr);
+        key.AddText(m_nGrade < 5 ? KConsoleServices::GetItemGradeString(m_nGrade) : nullptr);
+    }
+    return 1;
 }
 
 void KtNameCtrl::DrawName(KtGDevice* device) {

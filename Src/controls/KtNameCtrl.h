@@ -9,6 +9,8 @@
 
 class QxParamStack;
 
+class KtWndPaintKey;
+
 class KWINDOW_API KtNameCtrl : public KControl {
     DECLARE_CLASS(KtNameCtrl, KControl, 0, KWindow)
 public:
@@ -20,6 +22,8 @@ public:
     enum : INT { GradeMarkWidth = 14 };
 
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key (SetNameData marks the control).
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
     INT OnPostPaint(KtGDevice* device) override;
     UClass* GetScriptHandleClass() override;
 
@@ -28,7 +32,7 @@ public:
     // The text from the stack; an item name takes five more values (class id, type, enchant,
     // grade, count) and the item's tooltip.
     void SetNameData(QxParamStack& values, INT kind, INT alignment);
-    void SetShowStackNumber(INT show) { m_bShowStack = show; }
+    void SetShowStackNumber(INT show) { m_bShowStack = show, NotePaintChange(); }
     void SetTooltipFlag(INT on) { m_bTooltip = on; }
 
     const FString& GetName() const { return m_strText; }

@@ -1,6 +1,7 @@
 #include "KtShortcutItemWnd.h"
 
 #include "KConsoleWnd.h"
+#include "KControlPaintKeys.h"
 #include "KModuleState.h"
 #include "KWndUtil.h"
 #include "KtCoolTimeIcon.h"
@@ -10,6 +11,7 @@
 #include "KtShortCutItem.h"
 #include "KtShortcutItemManager.h"
 #include "KtWndHandle.h"
+#include "KtWndPaintCache.h"
 #include "QxParamStack.h"
 #include "UMaterial.h"
 
@@ -22,6 +24,14 @@ const TCHAR* const GOutlineDownTexture = u"QxUI_Tz3.Etc.menu_outline_down";
 const TCHAR* const GToggleTexture = u"Qx_SkillTime.ToggleEffect.ToggleEffect001";
 const TCHAR* const GRecipeTexture = u"QxUI_tz3.ShortcutWnd.shortcut_recipeicon";
 const DWORD GMacroTextColour = 0xFFDCDCDC;
+
+struct FQuickSlotKey {
+    FQuickSlotKey() {
+        KtWndPaintCache::RegisterClassKey(&KtShortcutItemWnd::StaticClass, [](KtWnd* window, KtWndPaintKey& key) {
+            return static_cast<KtShortcutItemWnd*>(window)->AddPaintKey(key);
+        });
+    }
+} GQuickSlotKey;
 
 // The windows whose items register as what they are, with the registration's last value.
 enum EDropSource { DROP_None, DROP_Inventory, DROP_Pet, DROP_Plain, DROP_Action, DROP_Recipe };
@@ -61,6 +71,7 @@ INT KtShortcutItemWnd::OnCreate() {
     m_pIconToggle = LoadTexture(GToggleTexture, 1);
     check(m_pIconToggle);
     m_pIconRecipe = LoadTexture(GRecipeTexture, 1);
+    NotePaintChange();
     SetForeground(GOutlineTexture);
     SetBackground(GOutlineDownTexture);
     return KtWnd::OnCreate();
@@ -102,6 +113,39 @@ UBOOL KtShortcutItemWnd::DeleteItem() {
     return 1;
 }
 
+UBOOL KtShortcutItemWnd::AddPaintKey(KtWndPaintKey& key) {
+    if (!key.IsOutsideOnly()) {
+        key.AddPointer(m_pIconToggle);
+        key.AddPointer(m_pIconRecipe);
+        key.Add(m_bAlwaysShowOutline ? 1 : 0);
+        // The empty slot's outline is the normal button whatever the state.
+        if (!(m_pItem && m_pItem->IsUsed()) && m_bAlwaysShowOutline) {
+            const INT state = m_nState;
+            m_nState = BS_Normal;
+            const UBOOL keyed = KtButtonPaintKey(this, key);
+            m_nState = state;
+            if (!keyed) return 0;
+        } else if (!KtButtonPaintKey(this, key)) {
+            return 0;
+        }
+    }
+    // The slot is the quick-slot manager's, which may show it in more than one window, and the
+    // toggle, macro and cool-time states are the console's: all of it is taken again every frame.
+    key.ReadsOutside();
+    key.AddPointer(m_pItem);
+    if (!m_pItem || !m_pItem->IsUsed()) return 1;
+    KConsoleServices* console = KConsoleServices::Get();
+    // A macro's text is the macro data's.
+    if (m_pItem->ItemSubType == KtShortCutItem::TYPE_Macro) return 0;
+    KtCoolTimeIcon* icon = nullptr;
+    if (KtCooltimeManager* coolTimes = KConsoleServices::ModuleCooltimeManager())
+        if (coolTimes->CoolTimeFindItem(m_pItem->ClassID, m_pItem->ItemSubType, &icon) && icon) return 0;
+    const UBOOL toggled = m_pItem->IsToggleSkill() && console && console->IsToggleOn(m_pItem->ClassID);
+    key.AddPointer(m_pItem->GetIconTexture());
+    key.Add((QWORD)(DWORD)m_pItem->ItemSubType << 32 | (DWORD)(toggled != 0) << 1 | (DWORD)(m_pItem->IsAutoUse() != 0));
+    return 1;
+}
+
 INT KtShortcutItemWnd::OnPaint(KtGDevice* device) {
     guard(KtShortcutItemWnd::OnPaint);
     const INT x = m_rect.X(), y = m_rect.Y();
@@ -132,10 +176,12 @@ INT KtShortcutItemWnd::OnPaint(KtGDevice* device) {
             }
         }
     } else if (m_bAlwaysShowOutline) {
-        const INT state = GetState();
-        SetState(BS_Normal);
+        // The outline is drawn as the normal button without changing the state for long: the
+        // state is put back before the paint ends, so no change is reported.
+        const INT state = m_nState;
+        m_nState = BS_Normal;
         DrawButton(device);
-        SetState(state);
+        m_nState = state;
     }
     device->EndPaint();
     device->SetOrigin(0, 0);

@@ -8,6 +8,7 @@
 #include "KtButton.h"
 
 class KtShortCutItem;
+class KtWndPaintKey;
 struct FDelayInfo;
 
 class KWINDOW_API KtShortcutItemWnd : public KtButton {
@@ -21,6 +22,9 @@ public:
     INT OnCreate() override;
     INT OnDestroy() override;
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key; 0 while a cool time or a macro's
+    // text is drawn.
+    UBOOL AddPaintKey(KtWndPaintKey& key);
     INT OnMouseMove(WPARAM wParam, LPARAM lParam) override;
     INT OnRButtonDown(WPARAM wParam, LPARAM lParam) override;
     INT OnDropItem(WPARAM wParam, LPARAM lParam) override;
@@ -36,6 +40,7 @@ public:
     UBOOL DeleteItem();
     UBOOL SetAlwaysShowOutline(INT on) {
         m_bAlwaysShowOutline = on;
+        NotePaintChange();
         return 1;
     }
     INT IsAlwaysShowOutline() const { return m_bAlwaysShowOutline; }

@@ -17,7 +17,9 @@
 #include "KtButton.h"
 #include "KtCheckBox.h"
 #include "KtEffectButton.h"
+#include "KtNameCtrl.h"
 #include "KtRadioButton.h"
+#include "KtShortcutItemWnd.h"
 #include "KtSliderCtrl.h"
 #include "KtStatusBarCtrl.h"
 #include "KtTextBox.h"
@@ -91,7 +93,7 @@ protected:
         int n = 0;
         for (const char* kind : {"Window", "Button", "TextBox", "Texture", "Tab", "ItemWindow", "CheckBox", "Progress",
                                  "ListBox", "StatusBar", "SliderCtrl", "EffectButton", "TextListBox", "RadioButton",
-                                 "BarCtrl", "ScrollArea"}) {
+                                 "BarCtrl", "ScrollArea", "NameCtrl", "ShortcutItemWindow"}) {
             controls += FControlKindElements::OneElement("R", kind, n % 4 * 48, n / 4 * 24);
             ++n;
         }
@@ -364,6 +366,14 @@ TEST_F(PaintCacheDifferentialTest, EachMarkingSetterShowsInTheNextFrame) {
         {"status bar percent", true, [this] { Kind<KtStatusBarCtrl>("StatusBar")->SetPointPercent(40, 20, 80); }},
         {"status bar regen", false, [this] { Kind<KtStatusBarCtrl>("StatusBar")->SetRegenInfo(4000, 3, 6.f); }},
         {"slider tick", true, [this] { Kind<KtSliderCtrl>("SliderCtrl")->SetCurrentTick(2); }},
+        {"name", true, [this] {
+             Kind<KtNameCtrl>("NameCtrl")->SetNameData(u"Wren", KtNameCtrl::KIND_Plain, KtNameCtrl::ALIGN_Left, 0xFFFFFFFFu);
+         }},
+        {"name centred", true, [this] {
+             Kind<KtNameCtrl>("NameCtrl")->SetNameData(u"Wren", KtNameCtrl::KIND_Plain, KtNameCtrl::ALIGN_Center, 0xFFFFFFFFu);
+         }},
+        {"quick slot outline", true, [this] { Kind<KtShortcutItemWnd>("ShortcutItemWindow")->SetAlwaysShowOutline(1); }},
+        {"quick slot state", false, [this] { Kind<KtShortcutItemWnd>("ShortcutItemWindow")->SetState(KtButton::BS_Pushed); }},
         // What the console holds: the item being dragged and the toggle skills that are on.
         {"item selected for a drag", true, [this] {
              KtItem* item = Grid(0)->GetItemAt(1);
@@ -397,6 +407,8 @@ TEST_F(PaintCacheDifferentialTest, EachMarkingSetterShowsInTheNextFrame) {
         info.ItemSubType = KtItemWnd::SUBTYPE_Skill;
         KtCopyItemText(info.IconName, u"Default.GrayTexture");
         Grid(0)->AddItem(info);
+        // A name asks the scripts for its tooltip, and no script listens here.
+        Log->ExpectLine(u"script not found ,event id : 2920");
         // Boxes whose looks are textures that the interface has.
         for (KtCheckBox* box : {Kind<KtCheckBox>("CheckBox"), static_cast<KtCheckBox*>(Kind<KtRadioButton>("RadioButton"))})
             box->SetTexture(u"Default.WhiteTexture", u"Default.GrayTexture", u"Default.BlackTexture", u"Default.ChatBack");
