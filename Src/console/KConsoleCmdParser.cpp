@@ -5,7 +5,6 @@
 #include "FQxGameData.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
-#include "KtDataManager.h"
 #include "User.h"
 
 const TCHAR* const KConsoleCmdParser::PredefinedVars[11] = {
@@ -21,13 +20,6 @@ enum : INT { VAR_Target = 0, VAR_Self = 1, VAR_Pet = 2, VAR_Party1 = 3 };
 void Overwrite(TCHAR* token, const TCHAR* value) { appStrncpy(token, value ? value : u"", FParser::TOKEN_SIZE); }
 
 INT IsCommandPrefix(TCHAR c) { return c == u'/' || c == 0xFF0F; }
-
-// The name of party member n in the order of the client game data's party list; empty when the
-// member does not exist or there is no data store.
-FString PartyMemberName(KConsoleWnd* console, INT n) {
-    KtDataManager* store = console ? console->GetDataManager() : nullptr;
-    return store ? store->GetPartyMemberName(n) : FString();
-}
 
 }  // namespace
 
@@ -66,7 +58,7 @@ INT KConsoleCmdParser::ReplacePredefinedVar(TCHAR* token) {
         Overwrite(token, *pet.Name);
         return 1;
     }
-    const FString name = PartyMemberName(console, var - VAR_Party1);
+    const FString name = console ? console->GetPartyMemberName(var - VAR_Party1) : FString();
     Overwrite(token, *name);
     return name.IsEmpty() ? 0 : 1;
 }

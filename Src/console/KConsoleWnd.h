@@ -77,7 +77,6 @@ public:
     // Engine operations the windows reach through the services as well.
     using UQxConsoleWnd::StopIntroMusic;
     using UQxConsoleWnd::PlayIntroMusic;
-    using UQxConsoleWnd::UpdateBenchMarkUIState;
 
     KConsoleWnd();
     ~KConsoleWnd() override;
@@ -671,6 +670,9 @@ public:
     // lobby's question go; on one of the lobby's characters, its slot is selected (a second
     // click on the selected one plays its action).
     void OnLobbyClick();
+    // The name of party member n of the client game data store (the chat line's party
+    // placeholders); empty without a store or such a member.
+    FString GetPartyMemberName(INT n) const;
 
     // The window-manager root and the native root window. The root window is the KtConsole
     // that Initialize makes; a test world may put a plain window in its place.

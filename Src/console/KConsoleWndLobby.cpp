@@ -4,7 +4,9 @@
 #include "KConsoleWnd.h"
 
 #include "EngineGlobals.h"
+#include "FQxReplayManager.h"
 #include "KtConsole.h"
+#include "KtDataManager.h"
 #include "KtLobbyCommon.h"
 #include "KtLobbyWnd.h"
 #include "KtPawnCreateWnd.h"
@@ -177,3 +179,27 @@ void KConsoleWnd::ReceiveCharacterSelectedPacket() {
 }
 
 void KConsoleWnd::IgnoreEngineNotice(INT, INT, INT) {}
+
+// In the replay mode the replay manager's state names the benchmark screen: 1 its menu, 5 its
+// result, any other its play, which shows the chat window when the replay carries chat.
+void KConsoleWnd::UpdateBenchMarkUIState() {
+    guard(KConsoleWnd::UpdateBenchMarkUIState);
+    FQxReplayManager* replay = m_Engine ? m_Engine->ReplayManager : nullptr;
+    if (!GQxReplayMode || !replay) return;
+    switch (replay->GetState()) {
+    case 1: SetUIState(u"BenchMarkMenuState"); break;
+    case 5: SetUIState(u"BenchMarkResultState"); break;
+    default:
+        SetUIState(u"BenchMarkPlayState");
+        if (replay->UseChatData())
+            if (KtWnd* chat = m_pConsole ? m_pConsole->GetChatWnd() : nullptr) chat->ShowWindow();
+        break;
+    }
+    unguard;
+}
+
+INT KConsoleWnd::GetPartyMemberCount() { return m_pDataManager ? m_pDataManager->GetPartyMemberCount() : 0; }
+
+FString KConsoleWnd::GetPartyMemberName(INT n) const {
+    return m_pDataManager ? m_pDataManager->GetPartyMemberName(n) : FString();
+}

@@ -167,6 +167,10 @@ TEST_F(ConsoleCmdParserTest, PartyVariablesNameTheMembersInListOrder) {
         EXPECT_EQ(Parser.ReplacePredefinedVar(token), c.answer) << FString(c.token).ToUtf8();
         EXPECT_EQ(FString(token).ToUtf8(), c.after);
     }
+    // The console answers the same store's count and names.
+    EXPECT_EQ(Console->GetPartyMemberCount(), 2);
+    EXPECT_EQ(Console->GetPartyMemberName(1), FString(u"Baldric"));
+    EXPECT_EQ(Console->GetPartyMemberName(2), FString());
 }
 
 }  // namespace
