@@ -6,7 +6,7 @@
 #include "KtWnd.h"
 
 class KtItem;
-class KtItemInfo;
+struct KtItemInfo;
 class KtListBox;
 
 class KWINDOW_API KtPawnView_InvenTextWnd : public KtWnd {

@@ -12,7 +12,7 @@ class KtButton;
 class KtCheckBox;
 class KtComboBox;
 class KtEditBox;
-class KtItemInfo;
+struct KtItemInfo;
 class KtTabControl;
 class KtPawnView_CharacterSelectWnd;
 class KtPawnView_InvenItemWnd;
