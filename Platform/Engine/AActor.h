@@ -174,6 +174,8 @@ public:
     FKMagicInfo MagicInfo;
     AActor* ActionTarget = nullptr;
     TArray<AActor*> TargetList;
+    // How many of the targets of TargetList the skill set-up aims at.
+    INT MagicTargetCount = 0;
     // The attack set-up of a plain attack: the attack flag word (its low four bits choose the
     // swing), the started flag, the queue of pending hits, two timers and the attack byte.
     DWORD AttackFlags = 0;

@@ -2,6 +2,8 @@
 
 #include "KtConsole.h"
 #include "KtMessageWnd.h"
+#include "KtMSViewerWnd.h"
+#include "KtNpcViewerWnd.h"
 #include "KtPawnViewerWnd.h"
 
 #include "AActor.h"
@@ -157,6 +159,12 @@ void UIPawnViewerState::OnEnter() {
     if (KtPawnViewerWnd* viewer = KtPawnViewerWnd::Get()) viewer->EnterViewerState();
 }
 
-void UINpcViewerState::OnEnter() { UIGameState::OnEnter(); }
+void UINpcViewerState::OnEnter() {
+    UIGameState::OnEnter();
+    if (KtNpcViewerWnd* viewer = KtNpcViewerWnd::Get()) viewer->EnterViewerState();
+}
 
-void UIMSViewerState::OnEnter() { UIGameState::OnEnter(); }
+void UIMSViewerState::OnEnter() {
+    UIGameState::OnEnter();
+    if (KtMSViewerWnd* viewer = KtMSViewerWnd::Get()) viewer->EnterViewerState();
+}
