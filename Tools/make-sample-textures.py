@@ -948,6 +948,9 @@ VIEWER_TEXTURES = [
     ("Jov.cbui144", lambda: panel(256, 256)),
     ("QxUI.ShortcutWnd.Back1", lambda: panel(437, 44)),
     ("Icon.NoImage", lambda: item_frame((120, 120, 120, 255), 2)),
+    # The skill effect viewer's lower back, and the reed skill's icon.
+    ("QxUI.SkillWnd.SkillBack", lambda: panel(240, 300, (28, 34, 48, 240), (16, 20, 30, 240))),
+    ("SampleIcon.ward", lambda: buff_icon((96, 130, 56, 255), [(11, 4, 13, 20), (7, 8, 9, 20), (15, 8, 17, 20)])),
 ]
 
 

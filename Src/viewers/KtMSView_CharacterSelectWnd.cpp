@@ -83,16 +83,16 @@ INT KtMSView_CharacterSelectWnd::OnNameComboBox(INT index) {
     guard(KtMSView_CharacterSelectWnd::OnNameComboBox);
     KtMSViewerWnd* viewer = KtMSViewerWnd::Get();
     User* record = viewer ? viewer->GetRecord(index) : nullptr;
-    if (!record || index == m_nChosen) return 1;
+    // The new pawn takes the place of the player's: without a pawn to replace nothing is made.
     ULevel* level = KtViewerWorld::CurrentLevel();
     APlayerController* player = KtViewerWorld::PlayerController();
-    if (!level || !player) return 1;
+    APawn* old = KtViewerWorld::PlayerPawn();
+    if (!record || index == m_nChosen || !level || !player || !old) return 1;
     AController* controller = KtViewerWorld::SpawnController(*level, FVector(), 0, 0);
     if (!controller) return 1;
     const User copy = *record;
     controller->PawnClass = KtViewerWorld::LoadPawnClass(copy.GetClassNamePointer());
-    APawn* old = KtViewerWorld::PlayerPawn();
-    if (!controller->PawnClass || !old) return 1;
+    if (!controller->PawnClass) return 1;
     const FVector at(old->Location.X, old->Location.Y, old->Location.Z + SpawnHeight);
     APawn* pawn = Cast<APawn>(
         level->SpawnActor(controller->PawnClass, NAME_None, at, FRotator(), nullptr, 1, 1, controller, nullptr));

@@ -17,6 +17,9 @@
 #include "KtLobbyWnd.h"
 #include "KtPawnCreateWnd.h"
 #include "KtPawnSetupWnd.h"
+#include "KtMSViewerWnd.h"
+#include "KtNpcViewerWnd.h"
+#include "KtNpcView_CharacterSelectWnd.h"
 
 #include "EngineGlobals.h"
 #include "UCanvas.h"
@@ -63,10 +66,11 @@ TEST_F(ConsoleLifeTest, InitBuildsTheInterfaceInStartUpOrder) {
     // lock timer), the lobby and the creation screen (the caret timers of the lobby's question box
     // and of the name box), the GM petition window, the dialog boxes (the caret timers of their edit
     // fields), the chat window (its flood-control timer), the messenger (the caret timers of
-    // its six edit boxes) and the pawn viewer (the caret timers of its twenty edit boxes: four of
+    // its six edit boxes), the pawn viewer (the caret timers of its twenty edit boxes: four of
     // its own, the speed box of its character select window, six of the hair page, four of the
-    // mixed-animation page and five of the crowd page), then started the one-second timer, and
-    // loaded the drag icon.
+    // mixed-animation page and five of the crowd page) and the NPC and skill viewers (the caret
+    // timers of their edit boxes: the NPC viewer's search box and its character window's thirteen
+    // boxes, the skill viewer's two), then started the one-second timer, and loaded the drag icon.
     KtAuthWnd* auth = root->GetAuthWnd();
     KtDebugConsole* debug = Cast<KtDebugConsole>(root->GetDebugConsole());
     KtGMPetitionWnd* petition = Cast<KtGMPetitionWnd>(root->GetGMPetitionWnd());
@@ -91,8 +95,8 @@ TEST_F(ConsoleLifeTest, InitBuildsTheInterfaceInStartUpOrder) {
         {0xF017, root->GetChatWnd()},
     };
     const INT listed = (INT)(sizeof(timers) / sizeof(timers[0]));
-    const INT messengerEdits = 6, viewerEdits = 20;
-    ASSERT_EQ(Console->GetUITimers().Num(), listed + messengerEdits + viewerEdits + 1);
+    const INT messengerEdits = 6, viewerEdits = 20, npcAndSkillViewerEdits = 16;
+    ASSERT_EQ(Console->GetUITimers().Num(), listed + messengerEdits + viewerEdits + npcAndSkillViewerEdits + 1);
     for (INT i = 0; i < listed; ++i) {
         EXPECT_EQ(Console->GetUITimers()(i).ID, timers[i].ID) << i;
         EXPECT_EQ(Console->GetUITimers()(i).Owner, timers[i].Owner) << i;
@@ -111,6 +115,13 @@ TEST_F(ConsoleLifeTest, InitBuildsTheInterfaceInStartUpOrder) {
         for (KtWnd* w = owner; w; w = w->GetParentWnd())
             inViewer |= Cast<KtPawnViewerWnd>(w) || Cast<KtPawnView_CharacterSelectWnd>(w);
         EXPECT_TRUE(inViewer) << i;
+    }
+    for (INT i = listed + messengerEdits + viewerEdits; i < listed + messengerEdits + viewerEdits + npcAndSkillViewerEdits; ++i) {
+        KtWnd* owner = Cast<KtWnd>(Console->GetUITimers()(i).Owner);
+        ASSERT_NE(Cast<KtEditBox>(owner), nullptr) << i;
+        KtWnd* parent = owner->GetParentWnd();
+        EXPECT_TRUE(Cast<KtNpcViewerWnd>(parent) || Cast<KtNpcView_CharacterSelectWnd>(parent) || Cast<KtMSViewerWnd>(parent))
+            << i;
     }
     const KConsoleWnd::FUITimer& balloon = Console->GetUITimers().Last();
     EXPECT_EQ(balloon.ID, 0xFA0D05);
