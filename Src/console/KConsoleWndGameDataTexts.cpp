@@ -10,6 +10,8 @@
 #include "NetworkInterface.h"
 #include "User.h"
 
+#include <climits>
+
 namespace {
 
 const TCHAR* SystemString(INT index) { return GQxGameData ? GQxGameData->GetSystemString(index) : nullptr; }
@@ -147,9 +149,11 @@ const TCHAR* KConsoleWnd::GetCastleName(INT castleID) { return CastleText(castle
 const TCHAR* KConsoleWnd::GetCastleText2(INT castleID) { return CastleText(castleID, &FQxCastleData::Text2); }
 const TCHAR* KConsoleWnd::GetCastleText3(INT castleID) { return CastleText(castleID, &FQxCastleData::Text3); }
 
+// A class id from the server so large that its string number passes the top of INT has no text.
 const TCHAR* KConsoleWnd::GetClassType(INT classID) {
     if (classID < 0) return nullptr;
-    return SystemString(classID <= 87 ? 247 + classID : 1071 + classID);
+    if (classID <= 87) return SystemString(247 + classID);
+    return classID <= INT_MAX - 1071 ? SystemString(1071 + classID) : nullptr;
 }
 
 const TCHAR* KConsoleWnd::GetManorName(INT manorID) {

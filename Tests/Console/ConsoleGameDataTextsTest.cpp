@@ -9,6 +9,8 @@
 #include "NetworkInterface.h"
 #include "RecordingNetwork.h"
 
+#include <climits>
+
 namespace {
 
 class ConsoleGameDataTextsTest : public ConsoleTest {
@@ -50,6 +52,7 @@ TEST_F(ConsoleGameDataTextsTest, TextsByNumber) {
         {"class type 87", [] { return KConsoleWnd::GetClassType(87); }, "S334"},
         {"class type 88", [] { return KConsoleWnd::GetClassType(88); }, "S1159"},
         {"class type -1", [] { return KConsoleWnd::GetClassType(-1); }, "(null)"},
+        {"class type past the string numbers", [] { return KConsoleWnd::GetClassType(INT_MAX - 1070); }, "(null)"},
         {"manor 1", [] { return KConsoleWnd::GetManorName(1); }, "S1049"},
         {"manor 9", [] { return KConsoleWnd::GetManorName(9); }, "S1056"},
         {"manor 0", [] { return KConsoleWnd::GetManorName(0); }, ""},
