@@ -8,6 +8,8 @@
 #include "KtCheckBox.h"
 #include "KtComboBox.h"
 #include "KtEditBox.h"
+#include "KtGDevice.h"
+#include "KtVirtualWndMain.h"
 #include "KtItem.h"
 #include "KtItemInfo.h"
 #include "KtNpcViewerWnd.h"
@@ -592,6 +594,36 @@ TEST_F(NpcViewerTest, TheGridsPutItemsOnTheViewedNpcAndTakeThemOff) {
     APawn* next = Become(2);
     EXPECT_NE(next, pawn);
     EXPECT_EQ(Lines(next->Log).back(), "SetPawnResource 0,0,0 hair=0,0 face=0 npc=1002 equip=0:23,8:22");
+}
+
+TEST_F(NpcViewerTest, TheCharacterWindowPaintsItsBacksTheInformationLinesInYellowAndTheEditLabels) {
+    ClickRow(1);
+    KtGDevice* device = Console->GetWndMain()->GetGDevice();
+    device->SetCanvas(World->Canvas);
+    World->Canvas->ClearCalls();
+    Select->OnPaint(device);
+    device->ReleaseCanvas();
+    Strings tiles, lines;
+    std::vector<INT> labelX;
+    char line[256];
+    for (const FCanvasCall& call : World->Canvas->Calls) {
+        if (call.Op == CANVAS_TileUV) {
+            snprintf(line, sizeof line, "%d,%d %dx%d", call.X, call.Y, call.W, call.H);
+            tiles.push_back(line);
+        } else if (call.Op == CANVAS_Text && call.Color == 0xFFFFFF00) {
+            snprintf(line, sizeof line, "%d,%d %s", call.X, call.Y, call.Text.ToUtf8().c_str());
+            lines.push_back(line);
+        } else if (call.Op == CANVAS_Text && call.Color == 0xFFDCDCDC) {
+            const std::string text = call.Text.ToUtf8();
+            if (text == "Speed" || text == "AnimRate" || text == "Scale") labelX.push_back(call.X);
+        }
+    }
+    // The window stands at (10, 40): the title bar over its width, the back under it, each an
+    // integer texel region stretched.
+    EXPECT_EQ(tiles, (Strings{"10,40 350x20", "10,60 350x610"}));
+    EXPECT_EQ(lines, (Strings{"20,341 TalvarNPCs.BrassWarden", "20,357 Brass WardenTex.Skin0", "20,373 Brass WardenTex.Skin1",
+                              "20,389 Brass WardenTex.Skin2", "20,405 Brass WardenTex.Skin3"}));
+    EXPECT_EQ(labelX, (std::vector<INT>{20, 160, 20}));
 }
 
 }  // namespace

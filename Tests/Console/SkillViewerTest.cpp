@@ -8,6 +8,8 @@
 #include "KtCheckBox.h"
 #include "KtComboBox.h"
 #include "KtEditBox.h"
+#include "KtGDevice.h"
+#include "KtVirtualWndMain.h"
 #include "KtItem.h"
 #include "KtMSViewerWnd.h"
 #include "KtMSView_CharacterSelectWnd.h"
@@ -363,6 +365,32 @@ TEST_F(SkillViewerTest, ADoubleClickPlaysTheSkillThenLoadsTheEffectPackage) {
     EXPECT_EQ(Lines(World->Content.Log), Strings{"Load Package TalvarEffect"});
     EXPECT_EQ(errors.Count(u"Can't find edit package"), 1);
     GError->RemoveOutputDevice(&errors);
+}
+
+TEST_F(SkillViewerTest, TheCharacterWindowPaintsItsBackTitleAndLabelsAtTheirPlaces) {
+    const INT labels[] = {157, 50, 88, 90, 91, 92, 101};
+    for (INT id : labels) GQxGameData->SystemStrings.Set(id, *FString::Printf(u"S%d", id));
+    KtGDevice* device = Console->GetWndMain()->GetGDevice();
+    device->SetCanvas(World->Canvas);
+    World->Canvas->ClearCalls();
+    Select->OnPaint(device);
+    device->ReleaseCanvas();
+    Strings calls;
+    char line[256];
+    for (const FCanvasCall& call : World->Canvas->Calls) {
+        if (call.Op == CANVAS_Text)
+            snprintf(line, sizeof line, "Text %d,%d %08X %s", call.X, call.Y, call.Color, call.Text.ToUtf8().c_str());
+        else if (call.Op == CANVAS_Tile)
+            snprintf(line, sizeof line, "Tile %d,%d %dx%d", call.X, call.Y, call.W, call.H);
+        else
+            continue;
+        calls.push_back(line);
+    }
+    // The window stands at (34, 34): its back over the whole window, the title bar at (2, 3),
+    // then the title in the light colour and the labels in the grey one.
+    EXPECT_EQ(calls, (Strings{"Tile 34,34 208x161", "Tile 36,37 204x20", "Text 57,42 FFDCDCDC S157",
+                              "Text 42,66 FFA3A3A3 S50", "Text 42,106 FFA3A3A3 S88", "Text 42,134 FFA3A3A3 S90",
+                              "Text 141,134 FFA3A3A3 S91", "Text 42,148 FFA3A3A3 S92", "Text 40,162 FFA3A3A3 S101"}));
 }
 
 }  // namespace
