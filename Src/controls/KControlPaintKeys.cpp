@@ -19,6 +19,7 @@
 #include "KtSliderBar.h"
 #include "KtSliderCtrl.h"
 #include "KtStatusBarCtrl.h"
+#include "KtStatusIconCtrl.h"
 #include "KtTabButton.h"
 #include "KtTabControl.h"
 #include "KtTextListBox.h"
@@ -109,6 +110,10 @@ UBOOL StatusBarKey(KtWnd* window, KtWndPaintKey& key) {
 
 UBOOL NameKey(KtWnd* window, KtWndPaintKey& key) { return static_cast<KtNameCtrl*>(window)->AddPaintKey(key); }
 
+UBOOL StatusIconsKey(KtWnd* window, KtWndPaintKey& key) {
+    return static_cast<KtStatusIconCtrl*>(window)->AddPaintKey(key);
+}
+
 UBOOL SliderCtrlKey(KtWnd* window, KtWndPaintKey& key) { return static_cast<KtSliderCtrl*>(window)->AddPaintKey(key); }
 
 UBOOL TextureKey(KtWnd* window, KtWndPaintKey& key) {
@@ -193,6 +198,7 @@ struct FControlKeys {
         KtWndPaintCache::RegisterClassKey(&KtStatusBarCtrl::StaticClass, &StatusBarKey);
         KtWndPaintCache::RegisterClassKey(&KtSliderCtrl::StaticClass, &SliderCtrlKey);
         KtWndPaintCache::RegisterClassKey(&KtNameCtrl::StaticClass, &NameKey);
+        KtWndPaintCache::RegisterClassKey(&KtStatusIconCtrl::StaticClass, &StatusIconsKey);
     }
 } GControlKeys;
 

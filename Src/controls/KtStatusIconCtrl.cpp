@@ -9,6 +9,7 @@
 #include "KtStatusIconItem.h"
 #include "KtTooltip.h"
 #include "KtTooltipManager.h"
+#include "KtWndPaintKey.h"
 #include "ScriptStructs.h"
 #include "UMaterial.h"
 #include "UStatusIconHandle.h"
@@ -22,6 +23,7 @@ INT KtStatusIconCtrl::OnCreate() {
     m_nCountdownTimer = SetTimer(TIMER_Countdown, CountdownMs);
     m_nBlinkTimer = SetTimer(TIMER_Blink, BlinkMs);
     m_pDebuffTexture = KtObject::LoadTexture(TEXT("QxUI_Tz3.PlayerStatusWnd.debuff"), 1);
+    NotePaintChange();
     return 1;
 }
 
@@ -53,7 +55,7 @@ void KtStatusIconCtrl::GetItem(INT row, INT col, FStatusIconInfo& out) const {
 }
 
 void KtStatusIconCtrl::SetItem(INT row, INT col, const FStatusIconInfo& info) {
-    if (KtStatusIconItem* item = m_Table.GetItem(row, col)) item->CopyStatusIconInfo(info);
+    if (KtStatusIconItem* item = m_Table.GetItem(row, col)) item->CopyStatusIconInfo(info), NotePaintChange();
 }
 
 void KtStatusIconCtrl::SetIconSize(INT size) {
@@ -96,6 +98,8 @@ void KtStatusIconCtrl::CalculateSize() {
         m_nTotalWidth = width;
         SetWindowSize((FLOAT)width, (FLOAT)y);
     }
+    // Every change of the table ends here.
+    NotePaintChange();
 }
 
 void KtStatusIconCtrl::Blink(KtStatusIconItem& item) {
@@ -114,11 +118,17 @@ void KtStatusIconCtrl::Blink(KtStatusIconItem& item) {
     }
 }
 
+INT KtStatusIconCtrl::DrawnSeconds(const KtStatusIconItem& item) const {
+    return !m_bNoClip && !item.Debuff && item.RemainTime >= 0 && item.RemainTime <= 59 ? item.RemainTime : -1;
+}
+
 INT KtStatusIconCtrl::OnTimer(INT timerId) {
     guard(KtStatusIconCtrl::OnTimer);
     if (timerId == TIMER_Countdown) {
-        m_Table.ForEach([](KtStatusIconItem* item) {
+        m_Table.ForEach([this](KtStatusIconItem* item) {
+            const INT shown = DrawnSeconds(*item);
             if (item->RemainTime > 0) --item->RemainTime;
+            if (DrawnSeconds(*item) != shown) NotePaintChange();
             item->Reserved = item->Debuff ? -1 : item->RemainTime;
             // An open tooltip shows the new time.
             if (KtDrawItem* line = item->GetTooltipInfo().GetDrawItem(TEXT("RemainTime"))) {
@@ -130,11 +140,32 @@ INT KtStatusIconCtrl::OnTimer(INT timerId) {
         });
     } else if (timerId == TIMER_Blink && !m_bNoClip) {
         m_Table.ForEach([this](KtStatusIconItem* item) {
-            if (item->RemainTime >= 0 && item->RemainTime <= 30) Blink(*item);
+            if (item->RemainTime >= 0 && item->RemainTime <= 30) Blink(*item), NotePaintChange();
         });
     }
     return 1;
     unguard;
+}
+
+UBOOL KtStatusIconCtrl::AddPaintKey(KtWndPaintKey& key) const {
+    key.Add((QWORD)(DWORD)m_bNoClip << 1 | (DWORD)(m_bNoTooltip != 0));
+    key.AddPointer(m_pDebuffTexture);
+    // The paint also finds the hovered icon (kept for the tooltip): a replay keeps the one found
+    // with the same mouse place and cells.
+    if (!m_bNoTooltip) key.Add((QWORD)(DWORD)m_nMouseX << 32 | (DWORD)m_nMouseY);
+    INT count = 0;
+    m_Table.ForEach([&](const KtStatusIconItem* item) {
+        ++count;
+        key.AddPointer(item);
+        key.AddPointer(item->GetIconTexture());
+        key.AddPointer(item->FrameTexture);
+        key.Add((QWORD)(DWORD)item->Cell.X() << 32 | (DWORD)item->Cell.Y());
+        key.Add((QWORD)(DWORD)item->CellSize << 32 | (DWORD)item->IconSize);
+        key.Add((QWORD)(DWORD)item->Alpha << 32 | (DWORD)DrawnSeconds(*item));
+        key.Add((QWORD)(DWORD)(item->Shown != 0) << 2 | (DWORD)(item->Debuff != 0) << 1 | (DWORD)(item->CenteredDigits != 0));
+    });
+    key.Add((QWORD)(DWORD)count);
+    return 1;
 }
 
 INT KtStatusIconCtrl::OnPaint(KtGDevice* device) {
@@ -151,7 +182,7 @@ INT KtStatusIconCtrl::OnPaint(KtGDevice* device) {
         const BYTE alpha = (BYTE)Clamp(item->Alpha, 0, 255);
         if (item->FrameTexture) device->DrawTextureRect(cx, cy, item->CellSize, item->CellSize, item->FrameTexture, flag, 255);
         device->DrawTextureRect(cx + d, cy + d, item->IconSize, item->IconSize, item->GetIconTexture(), flag, alpha);
-        if (!m_bNoClip && !item->Debuff && item->RemainTime >= 0 && item->RemainTime <= 59) {
+        if (DrawnSeconds(*item) >= 0) {
             const FString seconds = FString::Printf(TEXT("%d"), item->RemainTime);
             if (item->CenteredDigits) {
                 KtSize size;
@@ -192,7 +223,8 @@ INT KtStatusIconCtrl::OnPostPaint(KtGDevice* device) {
 
 INT KtStatusIconCtrl::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     KtWnd::OnMouseMove(wParam, lParam);
-    m_nMouseX = GET_X_LPARAM(lParam) - m_rect.X();
-    m_nMouseY = GET_Y_LPARAM(lParam) - m_rect.Y();
+    const INT x = GET_X_LPARAM(lParam) - m_rect.X(), y = GET_Y_LPARAM(lParam) - m_rect.Y();
+    // The paint finds the hovered icon for the tooltip.
+    if (x != m_nMouseX || y != m_nMouseY) m_nMouseX = x, m_nMouseY = y, NotePaintChange();
     return 1;
 }

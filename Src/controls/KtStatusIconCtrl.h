@@ -10,6 +10,8 @@
 struct FStatusIconInfo;
 class KtStatusIconItem;
 
+class KtWndPaintKey;
+
 class KWINDOW_API KtStatusIconCtrl : public KControl {
     DECLARE_CLASS(KtStatusIconCtrl, KControl, 0, KWindow)
 public:
@@ -23,6 +25,9 @@ public:
     INT OnDestroy() override;
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key (the table's changes, the timers'
+    // countdown and blink and the mouse's moves mark the control).
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
     INT OnPostPaint(KtGDevice* device) override;
     INT OnMouseMove(WPARAM wParam, LPARAM lParam) override;
     UClass* GetScriptHandleClass() override;
@@ -50,6 +55,8 @@ public:
 private:
     void AddItem(INT row, INT col, const FStatusIconInfo& info);
     void Blink(KtStatusIconItem& item);
+    // The remaining seconds the paint draws over an icon (the last minute), or -1.
+    INT DrawnSeconds(const KtStatusIconItem& item) const;
 
     INT m_bNoClip = 0;
     INT m_bNoTooltip = 0;

@@ -22,6 +22,7 @@
 #include "KtShortcutItemWnd.h"
 #include "KtSliderCtrl.h"
 #include "KtStatusBarCtrl.h"
+#include "KtStatusIconCtrl.h"
 #include "KtTextBox.h"
 #include "KtTextureCtrl.h"
 #include "KtItem.h"
@@ -93,7 +94,7 @@ protected:
         int n = 0;
         for (const char* kind : {"Window", "Button", "TextBox", "Texture", "Tab", "ItemWindow", "CheckBox", "Progress",
                                  "ListBox", "StatusBar", "SliderCtrl", "EffectButton", "TextListBox", "RadioButton",
-                                 "BarCtrl", "ScrollArea", "NameCtrl", "ShortcutItemWindow"}) {
+                                 "BarCtrl", "ScrollArea", "NameCtrl", "ShortcutItemWindow", "StatusIconCtrl"}) {
             controls += FControlKindElements::OneElement("R", kind, n % 4 * 48, n / 4 * 24);
             ++n;
         }
@@ -372,6 +373,33 @@ TEST_F(PaintCacheDifferentialTest, EachMarkingSetterShowsInTheNextFrame) {
         {"name centred", true, [this] {
              Kind<KtNameCtrl>("NameCtrl")->SetNameData(u"Wren", KtNameCtrl::KIND_Plain, KtNameCtrl::ALIGN_Center, 0xFFFFFFFFu);
          }},
+        {"status icon added", true, [this] {
+             KtStatusIconCtrl* icons = Kind<KtStatusIconCtrl>("StatusIconCtrl");
+             icons->AddRow(0);
+             for (INT seconds : {40, 45}) {
+                 FStatusIconInfo info;
+                 info.IconName = u"Default.GrayTexture";
+                 info.Size = 8;
+                 info.Reserved = seconds;
+                 info.ShowTooltip = true;
+                 icons->AddCol(0, info);
+             }
+         }},
+        // The countdown before any icon is in its last 30 seconds: those blink by the control's
+        // own timer, which repaints it.
+        {"status icon countdown", true, [this] {
+             Kind<KtStatusIconCtrl>("StatusIconCtrl")->OnTimer(KtStatusIconCtrl::TIMER_Countdown);
+         }},
+        {"status icon set", true, [this] {
+             FStatusIconInfo info;
+             info.IconName = u"Default.BlackTexture";
+             info.Size = 8;
+             info.Reserved = 20;
+             info.ShowTooltip = true;
+             Kind<KtStatusIconCtrl>("StatusIconCtrl")->SetItem(0, 1, info);
+         }},
+        {"status icon blink", true, [this] { Kind<KtStatusIconCtrl>("StatusIconCtrl")->OnTimer(KtStatusIconCtrl::TIMER_Blink); }},
+        {"status icon removed", true, [this] { Kind<KtStatusIconCtrl>("StatusIconCtrl")->DelItem(0, 1); }},
         {"quick slot outline", true, [this] { Kind<KtShortcutItemWnd>("ShortcutItemWindow")->SetAlwaysShowOutline(1); }},
         {"quick slot state", false, [this] { Kind<KtShortcutItemWnd>("ShortcutItemWindow")->SetState(KtButton::BS_Pushed); }},
         // What the console holds: the item being dragged and the toggle skills that are on.
