@@ -109,6 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         lobby->DelCharacter();
         lobby->OnDelCharacterAnswer(0, 0);
     }
+    // The stand-ins' records of this input go, so that a long run does not grow with them.
     world->Engine->Canvas->ClearCalls();
+    world->Console->BaseCalls.ClearCalls();
+    world->Engine->Engine->Log.Clear();
+    world->Engine->Audio->Log.Clear();
+    world->Engine->Level->Log.Clear();
     return 0;
 }
