@@ -154,25 +154,6 @@ public:
     // A text as a system chat line (type 5) in the colour, through the native root window;
     // nothing without it.
     void AddSystemMessageString(const TCHAR* text, DWORD colour);
-    // Relays of the engine to the native root window and the client game data: each does
-    // nothing without its target. The manor list pops a count and (id, unused value) pairs; a
-    // count beyond the pairs the stack holds stops at the last whole pair.
-    void IgnoreParamStack(QxParamStack& Stack) override;
-    void ShowMainWndDefault() override;
-    void SetJoypadRadar(INT A, INT B, INT C, INT D) override;
-    void ReadThreeValues(QxParamStack& Stack) override;
-    void OnSendManorList(QxParamStack& Stack) override;
-    void GMViewCharacterInfo(const User& Character) override;
-    void ShowMinimapWnd() override;
-    // Hands the item to the seal window, then shows it focused or hides it.
-    void ShowSealWnd(INT ItemClassID) override;
-    void appFree(void* Block) override;
-    // The event-match relays; the server's team 1 is index 0, team 2 index 1, another value 0.
-    void OnEventMatchTeamInfoStart(INT A, BYTE Team, INT B) override;
-    void OnEventMatchTeamInfo(INT A, INT B, FString Name, INT V1, INT V2, INT V3, INT V4, INT V5, INT V6, INT V7,
-                              INT V8, INT V9, INT V10) override;
-    void OnEventMatchSpellInfoStart(INT A, INT B, INT C) override;
-    void OnEventMatchSpellInfo(INT A, INT B, INT C, INT D) override;
     // The developer viewers of the native root window; null without it.
     KtWnd* GetPawnViewerWnd() const;
     KtWnd* GetNpcViewerWnd() const;
@@ -225,10 +206,6 @@ public:
     // one) and the frame tick runs its timers.
     void SetFishVIewportWnd(KtFishViewportWnd* Window) { m_pFishViewportWnd = Window; }
     KtFishViewportWnd* GetFishViewportWnd() const;
-    void InitFishViewportWnd(INT Start) override;
-    void InitFishStatus(INT HP, INT Time, BYTE Value) override;
-    void SetFishStatus(INT HP, INT Time, BYTE Effect, BYTE HintKind, BYTE Action, INT Penalty, BYTE BarWarning) override;
-    void SetFishViewportWindowFinalAction() override;
 
     // ---- UI states and special modes (KConsoleWndModes.cpp) ----
     // Registers the window found by name (FindXMLControl) with the state.
@@ -425,33 +402,8 @@ public:
     AQxPickup* GetTargetedPickup() const;
     // 1 when the player's class makes items.
     INT AmIItemCreator() const;
-    // Forced attack: 1 while Ctrl is held or the PK flag is set, never in the young-user
-    // restriction of language type 0.
-    INT IsPKMode() override;
-    void SetPKModeOn() override;
-    void SetPKModeOff() override;
-    // The party look-up and the quest target, radar mark, 3D arrow and target name and point
-    // kept by the data store (KConsoleWndQuestTarget.cpp): 0, empty or zeros, and nothing kept,
-    // without the store. The quest target's point moves the 3D arrow too.
-    INT IsPartyMember(INT creatureID) override;
-    void GetTargetInfo(FString& name, FLOAT* position) override;
-    INT IsShowTargetInRadar() override;
-    void SetShowTargetInRadar(INT on) override;
-    INT IsShowArrow() override;
-    void SetShowArrow(INT on) override;
-    FString GetTargetName() override;
-    void SetTargetName(const FString& name) override;
-    void GetTargetPos(FLOAT* position) override;
-    void SetTargetPos(FLOAT x, FLOAT y, FLOAT z) override;
-    INT GetQuestID() override;
-    void SetQuestID(INT questID) override;
-    void Get3DArrowTargetPos(FLOAT* position) override;
-    void Set3DArrowTargetPos(FLOAT x, FLOAT y, FLOAT z) override;
-    void SetQuestTarget(const FString& name, FLOAT* position, INT questID) override;
-    // A game master's move to another server (KConsoleWndGMChangeServer.cpp): the lobby's
-    // garbage collection is switched off, the change is marked as begun and the server number
-    // and the location are kept for the frames that carry it out.
-    void BeginGMChangeServer(INT ServerID, FLOAT X, FLOAT Y, FLOAT Z) override;
+    // A game master's move to another server (BeginGMChangeServer, a row of the packet list)
+    // as the frames that carry it out read it.
     INT IsGMChangeServerBegun() const { return m_bGMChangeServer; }
     INT GetGMChangeServerID() const { return m_nGMChangeServerID; }
     const FVector& GetGMChangeServerPoint() const { return m_GMChangeServerPoint; }
@@ -538,10 +490,6 @@ public:
     const TCHAR* MakeFullSystemMsg(TCHAR* out, const TCHAR* format, const TCHAR* p1, const TCHAR* p2,
                                    const TCHAR* p3);
     void SetSystemMessageParam(TCHAR* out, QxParamStack& stack);
-    void AddSystemMessageParam(const FString& Param) override;
-    void AddSystemMessageParam(QxParamStack& Stack) override;
-    void EndSystemMessageParam(QxParamStack& Stack, BYTE ReturnText, TCHAR* Out, UBOOL AsDialog) override;
-    void ConfirmDlg(QxParamStack& Stack) override;
     void GetSystemMsgWithParamNumber(INT number, INT value, TCHAR* out);
     // A time in seconds as the text of system message 713 (its first part a number, the other
     // four two-wide texts) in out, a buffer of TIME_TEXT_SIZE characters; empty when message 713
@@ -597,16 +545,12 @@ public:
     static UBOOL IsCommandArgument(const TCHAR* text);
     // UI event 1820 (on) or 1830 (off) of the quest-target display.
     void SetQuestOn(INT on);
-    void OnExNeedToChangeName(QxParamStack& Stack) override;
     // A line for the chat window (its text, colour, chat type and system type): the chat
     // window's AddChatMessage; nothing while there is no chat window.
     void AddChatWindowLine(const TCHAR* text, DWORD colour, INT chatType, INT systemType);
     // The first (first 1) or second system dialog box of the native root window, or null.
     KtGaraDialogBox* GetSystemDialogBox(INT first) const;
     // ---- Chat (KConsoleWndChat.cpp) ----
-    // A received chat line: creature id, chat type, speaker code and text, shown through the
-    // native root window in the colour and type of its chat type; an empty text shows nothing.
-    void DisplayChatMsg(QxParamStack& Stack) override;
     // The colour and the type handed on of a received chat type.
     static void GetChatTypeStyle(INT chatType, DWORD& colour, INT& type);
     // The native root window's chat window, or null.
