@@ -159,6 +159,14 @@ void KtMultiEdit::KeyUp() {
     }
     const INT s = GetRowStartColumn(m_nCaretRow);
     const INT p = GetRowStartColumn(m_nCaretRow - 1);
+    if (s < 0 || p < 0) {
+        // The caret's row or the one above is not among the rows the layout builds (the row
+        // count and the rows can disagree where a line's break wraps onto a row of its own in
+        // a narrow edit): the caret stays where it is rather than take a column outside its line.
+        EnsureCaretVisible();
+        UpdateScrollBar();
+        return;
+    }
     if (s == 0) {
         FString* prev = LineText(m_nCaretLine - 1);
         const INT end = prev ? GetLineLengthWithoutBreak(*prev) : 0;
@@ -195,6 +203,7 @@ void KtMultiEdit::MoveCursorDown() {
     FString* text = LineText(m_nCaretLine);
     if (!text || m_nCaretRow >= m_nTotalRows - 1) return;
     const INT s = GetRowStartColumn(m_nCaretRow);
+    if (s < 0) return;  // a row the layout does not build, as for Up
     const INT e = GetRowEndColumn(s, m_nCaretLine);
     const INT offset = IsThai() ? ThaiCellCount(text->Mid(s, m_nCaretColumn - s)) : m_nCaretColumn - s;
     INT start = e;

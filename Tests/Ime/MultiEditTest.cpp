@@ -181,6 +181,28 @@ TEST_F(MultiEditTest, KeysMoveTheCaretByRowsAndLines) {
     EXPECT_EQ(Joined(edit), "bcdefghijklm\r\nxy");
 }
 
+// Two wide characters in a narrow edit, Enter between them and Up: the caret's row may lie past
+// the rows the layout builds; the caret then keeps a column inside its line (it was -1, which the
+// next typed character would have been inserted at).
+TEST_F(MultiEditTest, UpFromARowTheLayoutNoLongerHasKeepsTheCaretInItsLine) {
+    GLanguageType = 3;
+    KtMultiEdit* edit = MakeEdit(51.f, 51.f);
+    edit->SetFocus();
+    Type(u"\u6030\ubd00");
+    Key(VK_LEFT);
+    Key(VK_RETURN);
+    for (INT up = 0; up < 3; ++up) {
+        Key(VK_UP);
+        const KtLineNode* line = edit->GetLines().GetAt(edit->GetCaretLine());
+        ASSERT_NE(line, nullptr);
+        EXPECT_GE(edit->GetCaretColumn(), 0);
+        EXPECT_LE(edit->GetCaretColumn(), line->Text.Len());
+    }
+    Key(VK_DOWN);
+    EXPECT_GE(edit->GetCaretColumn(), 0);
+    GLanguageType = 0;
+}
+
 TEST_F(MultiEditTest, WheelScrollsByRowsWithinThePages) {
     KtMultiEdit* edit = MakeEdit();
     ASSERT_GT(edit->GetVisibleRows(), 0);
