@@ -31,8 +31,17 @@ protected:
     void SetUp() override;
     void TearDown() override;
     static std::string SampleFile(const std::string& rel);
-    // Copies the sample interface schema into the game folder's Interface folder.
-    void InstallSchema() { WriteGameFile("Interface/Schema.xsd", SampleFile("Interface/Schema.xsd")); }
+    // Copies the sample interface schema into the game folder's Interface folder; with
+    // NoRequiredAttributes, with no attribute required (a schema of the author's own may leave out
+    // an attribute that a record needs, and the record's own check then refuses the document).
+    void InstallSchema() {
+        std::string schema = SampleFile("Interface/Schema.xsd");
+        const std::string required = " use=\"required\"";
+        if (NoRequiredAttributes)
+            for (size_t at; (at = schema.find(required)) != std::string::npos;) schema.erase(at, required.size());
+        WriteGameFile("Interface/Schema.xsd", schema);
+    }
+    bool NoRequiredAttributes = false;
     // A document of the UI namespace with the given content inside its root.
     static std::string Doc(const std::string& body);
     // Loads the definitions of the Interface folder with new data forced, makes their windows

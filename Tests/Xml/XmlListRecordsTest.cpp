@@ -100,7 +100,17 @@ TEST_F(XmlListRecordsTest, ChatWindowKeepsItsOwnLineGapUnlessOneIsGiven) {
     EXPECT_EQ(a->GetTextureFlag(), 0);
 }
 
+// The sample schema requires the four settings of a text list box, so a document without one is
+// refused by the schema, with its line, before the record's own check.
+TEST_F(XmlListRecordsTest, TheSchemaRequiresTheTextListBoxSettings) {
+    Log->ExpectLine(u"Lists.xml Line=3 Reason=Element '{urn:kwindow:interface}TextListBox': The attribute "
+                    u"'isShowScroll' is required but missing.");
+    TArray<XMLUIData*>* children = Convert("<TextListBox maxRow=\"3\" showRow=\"3\" lineGap=\"1\">" + Common("Bad") + "</TextListBox>");
+    EXPECT_EQ(children, nullptr);
+}
+
 TEST_F(XmlListRecordsTest, MissingRequiredSettingsAreRefusedWithTheirMessages) {
+    NoRequiredAttributes = true;
     struct Case {
         const char* element;
         const char* message;

@@ -224,6 +224,7 @@ TEST_F(XmlTabSliderComboRecordsTest, TabButtonsInDocumentOrderWithTheirDefaultsA
 }
 
 TEST_F(XmlTabSliderComboRecordsTest, TabButtonsMissingRequiredSettingsAreRefused) {
+    NoRequiredAttributes = true;
     const std::string full =
         " buttonName=\"1\" target=\"A\" width=\"6\" height=\"2\" normalTex=\"n\" pushedTex=\"p\" movable=\"false\"";
     const char* names[] = {"buttonName", "target", "width", "height", "normalTex", "pushedTex", "movable"};
