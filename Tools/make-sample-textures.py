@@ -8,9 +8,10 @@ Data/Sample/Interface/SampleScreens.xml, since a frame window repeats its textur
 own size. Only the standard library is used."""
 import math
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pngfile  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Data", "Sample", "Textures")
 
@@ -45,16 +46,8 @@ class Image:
         parts = name.split(".")
         path = os.path.join(ROOT, *parts[:-1], parts[-1] + ".png")
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        raw = b"".join(b"\x00" + bytes(v for p in self.px[y * self.w:(y + 1) * self.w] for v in p)
-                       for y in range(self.h))
-
-        def chunk(kind, data):
-            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-        png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)) +
-               chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-        with open(path, "wb") as f:
-            f.write(png)
+        pngfile.write(path, self.w, self.h,
+                      (bytes(v for p in self.px[y * self.w:(y + 1) * self.w] for v in p) for y in range(self.h)))
 
 
 def panel(w, h, top=(34, 42, 58, 235), bottom=(20, 26, 38, 235)):
@@ -653,15 +646,7 @@ def save_rows(name, w, h, row):
     parts = name.split(".")
     path = os.path.join(ROOT, *parts[:-1], parts[-1] + ".png")
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    raw = b"".join(b"\x00" + row(y) for y in range(h))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
-           chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-    with open(path, "wb") as f:
-        f.write(png)
+    pngfile.write(path, w, h, (row(y) for y in range(h)))
 
 
 def world_tile(k):

@@ -11,9 +11,10 @@ with its picture, a half-size copy of the screenshot in Data/Sample/Screens/NAME
 Only the standard library is used."""
 import os
 import re
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pngfile  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SCENARIO = os.path.join(ROOT, "Data", "Sample", "Sample.scenario")
@@ -39,60 +40,8 @@ def listed():
     return names + ["!" + n for n in names if "](Screens/%s.png)" % n not in text]
 
 
-def read_png(path):
-    data = open(path, "rb").read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError("%s is not a PNG file" % path)
-    at, idat, w, h, kind = 8, b"", 0, 0, 0
-    while at + 8 <= len(data):
-        length, tag = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if tag == b"IHDR":
-            w, h, depth, kind = struct.unpack(">IIBB", body[:10])
-            if depth != 8 or kind not in (2, 6):
-                raise ValueError("%s: only 8-bit RGB or RGBA pictures are read" % path)
-        elif tag == b"IDAT":
-            idat += body
-        at += 12 + length
-    bpp = 4 if kind == 6 else 3
-    raw = zlib.decompress(idat)
-    stride = w * bpp
-    rows, prev = [], bytearray(stride)
-    for y in range(h):
-        f = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - bpp] if i >= bpp else 0
-            b = prev[i]
-            c = prev[i - bpp] if i >= bpp else 0
-            if f == 1:
-                line[i] = (line[i] + a) & 255
-            elif f == 2:
-                line[i] = (line[i] + b) & 255
-            elif f == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line)
-        prev = line
-    return w, h, bpp, rows
-
-
-def write_png(path, w, h, rows):
-    raw = b"".join(b"\x00" + bytes(r) for r in rows)
-
-    def chunk(tag, body):
-        return struct.pack(">I", len(body)) + tag + body + struct.pack(">I", zlib.crc32(tag + body) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
-                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def shrink(src, dst):
-    w, h, bpp, rows = read_png(src)
+    w, h, bpp, rows = pngfile.read(src)
     sw, sh = w // SCALE, h // SCALE
     out = []
     for y in range(sh):
@@ -106,7 +55,7 @@ def shrink(src, dst):
                         total += r[(x * SCALE + dx) * bpp + ch]
                 line[x * 3 + ch] = total // (SCALE * SCALE)
         out.append(line)
-    write_png(dst, sw, sh, out)
+    pngfile.write(dst, sw, sh, out, colour_type=2)
 
 
 def main(argv):

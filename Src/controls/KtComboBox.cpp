@@ -104,17 +104,18 @@ void KtComboBox::AnchorDropButton() {
     if (m_pDropButton && m_nClosedHeight != 0) m_pDropButton->SetAnchor(3, 3, this, -1, m_nClosedHeight / 2 - 7);
 }
 
+void KtComboBox::LoadBoxPieces(const TCHAR* stem) {
+    for (INT i = 0; i < 3; ++i) {
+        m_pBoxTex[i] = LoadTexture(*FString::Printf(u"%s%d", stem, i + 1), 1);
+        m_pDisabledBoxTex[i] = LoadTexture(*FString::Printf(u"%s%d_disable", stem, i + 1), 1);
+    }
+}
+
 INT KtComboBox::OnCreate() {
     guard(KtComboBox::OnCreate);
     KControl::OnCreate();
     MarkForceDispatch();
-    static const TCHAR* const boxNames[3] = {u"QxUI_Tz3.Etc.textbox1", u"QxUI_Tz3.Etc.textbox2", u"QxUI_Tz3.Etc.textbox3"};
-    static const TCHAR* const disabledNames[3] = {u"QxUI_Tz3.Etc.textbox1_disable", u"QxUI_Tz3.Etc.textbox2_disable",
-                                                  u"QxUI_Tz3.Etc.textbox3_disable"};
-    for (INT i = 0; i < 3; ++i) {
-        m_pBoxTex[i] = LoadTexture(boxNames[i], 1);
-        m_pDisabledBoxTex[i] = LoadTexture(disabledNames[i], 1);
-    }
+    LoadBoxPieces(u"QxUI_Tz3.Etc.textbox");
     m_pSelectTex[0] = LoadTexture(u"QxUI_Tz3.ListCtrl.TextSelect", 1);
     m_pSelectTex[1] = LoadTexture(u"QxUI_Tz3.ListCtrl.TextSelect2", 1);
     KtSize letter;

@@ -74,6 +74,10 @@ public:
 
 protected:
     void DrawRow(KtGDevice* device, INT top, INT width, UTexture* const* pieces);
+    // Loads the box pieces "<stem>1" to "<stem>3" and their "_disable" set.
+    void LoadBoxPieces(const TCHAR* stem);
+    // The height of "A" measured at creation.
+    INT GetLetterHeight() const { return m_nLetterHeight; }
 
     // The text position and the box, disabled-box and hover pieces (a derived box may load its own).
     INT m_nTextX = 5;

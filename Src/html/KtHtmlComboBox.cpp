@@ -12,19 +12,8 @@ IMPLEMENT_CLASS(KtHtmlComboBox)
 INT KtHtmlComboBox::OnCreate() {
     guard(KtHtmlComboBox::OnCreate);
     KtComboBox::OnCreate();
-    // The page's look replaces the combo box's own pieces.
-    static const TCHAR* const box[3] = {u"QxUI_Tz3.Etc.inputbox1", u"QxUI_Tz3.Etc.inputbox2", u"QxUI_Tz3.Etc.inputbox3"};
-    static const TCHAR* const disabled[3] = {u"QxUI_Tz3.Etc.inputbox1_disable", u"QxUI_Tz3.Etc.inputbox2_disable",
-                                             u"QxUI_Tz3.Etc.inputbox3_disable"};
-    for (INT i = 0; i < 3; ++i) {
-        m_pBoxTex[i] = LoadTexture(box[i], 1);
-        m_pDisabledBoxTex[i] = LoadTexture(disabled[i], 1);
-    }
-    m_pSelectTex[0] = LoadTexture(u"QxUI_Tz3.ListCtrl.TextSelect", 1);
-    m_pSelectTex[1] = LoadTexture(u"QxUI_Tz3.ListCtrl.TextSelect2", 1);
-    KtSize letter;
-    KtGDevice::GetTextSize(letter, u"A");
-    m_nTextHeight = letter.height;
+    // The page's box pieces replace the combo box's own (its hover pieces and letter height stay).
+    LoadBoxPieces(u"QxUI_Tz3.Etc.inputbox");
     // The combo box's own drop button draws unclipped: the page's button, which is clipped to
     // the viewer, takes its place and its expand id, so that a click still opens the list.
     if (KtButton* plain = GetDropButton()) plain->HideWindow();
@@ -55,7 +44,7 @@ INT KtHtmlComboBox::OnPaint(KtGDevice* device) {
     if (IsOpen()) device->SetClip(m_rect.X(), m_rect.Y(), m_rect.width, m_rect.height);
     else KtHtmlClip::ClipToViewer(device, this);
     const INT width = appTrunc(m_rect.width);
-    const INT t = 9 - m_nTextHeight / 2;
+    const INT t = 9 - GetLetterHeight() / 2;
     const UBOOL enabled = IsEnable() != 0;
     DrawRow(device, 0, width, enabled ? m_pBoxTex : m_pDisabledBoxTex);
     const INT selected = GetSelectedNum();

@@ -25,5 +25,4 @@ public:
 
 private:
     KtHtmlButton* m_pHtmlDropButton = nullptr;
-    INT m_nTextHeight = 0;
 };

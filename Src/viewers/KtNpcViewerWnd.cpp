@@ -12,6 +12,7 @@
 #include "KtNpcView_InvenItemWnd.h"
 #include "KtRouteTable.h"
 #include "KtTabControl.h"
+#include "KtViewerItemInfo.h"
 #include "KtViewerShared.h"
 #include "UMaterial.h"
 
@@ -134,16 +135,7 @@ void KtNpcViewerWnd::EnterViewerState() {
 
 void KtNpcViewerWnd::MakeItemInfo(const GameDataItemRecord& record, KtItemInfo& info) {
     if (KtIsEmptyEngineName(record.Name)) return;
-    KtCopyItemText(info.Name, *record.Name);
-    KtCopyItemText(info.AdditionalName, *record.AdditionalName);
-    KtCopyItemText(info.IconName, *record.IconName);
-    KtCopyItemText(info.IconNameEx1, *record.IconNameEx[0]);
-    KtCopyItemText(info.IconNameEx2, *record.IconNameEx[1]);
-    KtCopyItemText(info.IconNameEx3, *record.IconNameEx[2]);
-    KtCopyItemText(info.IconNameEx4, *record.IconNameEx[3]);
-    KtCopyItemText(info.Description, *record.Description);
-    info.ItemType = record.Kind;
-    info.ClassID = record.ClassId;
+    KtViewerCopyItemTexts(record, info);
     // The icon with the engine's fallback; the no-image icon only when not even that comes back.
     UTexture* icon = LoadTexture(*record.IconName, 1);
     if (!icon) {
@@ -154,23 +146,12 @@ void KtNpcViewerWnd::MakeItemInfo(const GameDataItemRecord& record, KtItemInfo& 
     switch (record.Kind) {
     case GameDataItemRecord::KIND_Weapon:
         info.Weight = record.Weight;
-        info.WeaponType = record.WeaponType;
-        info.PhysicalDamage = record.PhysicalDamage;
-        info.MagicalDamage = record.MagicalDamage;
-        info.ShieldDefense = record.ShieldDefense;
-        info.CrystalType = record.WeaponCrystalType;
-        info.SoulshotCount = record.SoulshotCount;
-        info.SpiritshotCount = record.SpiritshotCount;
-        info.SlotBitType = record.BodyPart;
+        KtViewerCopyWeaponFields(record, info);
         break;
     case GameDataItemRecord::KIND_Armor: break;
     default:
         info.Weight = record.Weight;
-        info.CrystalType = record.OtherCrystalType;
-        info.ConsumeType = record.ConsumeType;
-        info.ItemSubType = record.SubType;
-        info.Arrow = record.SubType == 2 || record.SubType == 16;
-        info.Recipe = record.SubType == 5;
+        KtViewerCopyOtherFields(record, info);
         break;
     }
 }

@@ -12,6 +12,7 @@
 #include "KtPawnView_CharacterSelectWnd.h"
 #include "KtPawnView_InvenItemWnd.h"
 #include "KtPawnView_InvenTextWnd.h"
+#include "KtViewerItemInfo.h"
 #include "KtViewerWorld.h"
 #include "UMaterial.h"
 
@@ -23,16 +24,7 @@ constexpr INT GComboHoldTypes[] = {0, 1, 2, 3, 4, 5, 7};
 
 void KtPawnViewerWnd::MakeItemInfo(const GameDataItemRecord& record, KtItemInfo& info) {
     if (record.Name.IsEmpty()) return;
-    KtCopyItemText(info.Name, *record.Name);
-    KtCopyItemText(info.AdditionalName, *record.AdditionalName);
-    KtCopyItemText(info.IconName, *record.IconName);
-    KtCopyItemText(info.IconNameEx1, *record.IconNameEx[0]);
-    KtCopyItemText(info.IconNameEx2, *record.IconNameEx[1]);
-    KtCopyItemText(info.IconNameEx3, *record.IconNameEx[2]);
-    KtCopyItemText(info.IconNameEx4, *record.IconNameEx[3]);
-    KtCopyItemText(info.Description, *record.Description);
-    info.ItemType = record.Kind;
-    info.ClassID = record.ClassId;
+    KtViewerCopyItemTexts(record, info);
     if (!UTexture::Load(info.IconName, LOAD_Quiet)) {
         KtCopyItemText(info.IconName, u"Icon.NoImage");
         LoadTexture(info.IconName, 1);
@@ -40,14 +32,7 @@ void KtPawnViewerWnd::MakeItemInfo(const GameDataItemRecord& record, KtItemInfo&
     info.Weight = record.Weight;
     switch (record.Kind) {
     case GameDataItemRecord::KIND_Weapon:
-        info.WeaponType = record.WeaponType;
-        info.PhysicalDamage = record.PhysicalDamage;
-        info.MagicalDamage = record.MagicalDamage;
-        info.ShieldDefense = record.ShieldDefense;
-        info.CrystalType = record.WeaponCrystalType;
-        info.SoulshotCount = record.SoulshotCount;
-        info.SpiritshotCount = record.SpiritshotCount;
-        info.SlotBitType = record.BodyPart;
+        KtViewerCopyWeaponFields(record, info);
         break;
     case GameDataItemRecord::KIND_Armor:
         info.CrystalType = record.ArmorCrystalType;
@@ -57,11 +42,7 @@ void KtPawnViewerWnd::MakeItemInfo(const GameDataItemRecord& record, KtItemInfo&
         info.SlotBitType = record.BodyPart;
         break;
     default:
-        info.CrystalType = record.OtherCrystalType;
-        info.ConsumeType = record.ConsumeType;
-        info.ItemSubType = record.SubType;
-        info.Arrow = record.SubType == 2 || record.SubType == 16;
-        info.Recipe = record.SubType == 5;
+        KtViewerCopyOtherFields(record, info);
         break;
     }
 }
