@@ -18,26 +18,17 @@
 #include "KtSliderBar.h"
 #include "KtTabControl.h"
 
+#include "ViewerTestHelpers.h"
+
 #include <string>
 #include <vector>
 
 namespace {
 
-using Strings = std::vector<std::string>;
-
-Strings Lines(const FEngineCallLog& log) {
-    Strings out;
-    for (const FString& line : log.Lines) out.push_back(line.ToUtf8());
-    return out;
-}
-
-std::string Name(const UObject* object) { return object ? FString(object->GetName()).ToUtf8() : "None"; }
-
-void SetText(KtEditBox* edit, const TCHAR* text) {
-    ASSERT_NE(edit, nullptr);
-    edit->Clear();
-    if (*text) edit->AddString(text, 0);
-}
+using ViewerTest::Lines;
+using ViewerTest::Name;
+using ViewerTest::SetText;
+using ViewerTest::Strings;
 
 std::string Text(KtEditBox* edit) {
     const TCHAR* text = edit ? edit->GetBuffer() : nullptr;

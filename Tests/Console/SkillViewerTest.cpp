@@ -17,26 +17,17 @@
 #include "KtTabControl.h"
 #include "USkillVisualEffect.h"
 
+#include "ViewerTestHelpers.h"
+
 #include <string>
 #include <vector>
 
 namespace {
 
-using Strings = std::vector<std::string>;
-
-Strings Lines(const FEngineCallLog& log) {
-    Strings out;
-    for (const FString& line : log.Lines) out.push_back(line.ToUtf8());
-    return out;
-}
-
-std::string Name(const UObject* object) { return object ? FString(object->GetName()).ToUtf8() : "None"; }
-
-void SetText(KtEditBox* edit, const TCHAR* text) {
-    ASSERT_NE(edit, nullptr);
-    edit->Clear();
-    if (*text) edit->AddString(text, 0);
-}
+using ViewerTest::Lines;
+using ViewerTest::Name;
+using ViewerTest::SetText;
+using ViewerTest::Strings;
 
 LPARAM CellPoint(const KtItemWnd& grid, INT index) {
     const KtRect& rect = grid.GetRect();
