@@ -37,8 +37,12 @@ for top, _, files in os.walk(src):
     for name in files:
         if name.endswith(('.cpp', '.h')):
             text = open(os.path.join(top, name), encoding='utf-8', errors='ignore').read()
-            for literal in re.findall(r'u"((?:[^"\\]|\\.)*)"', text):
+            for literal in re.findall(r'(?:\bu|\bTEXT\()"((?:[^"\\]|\\.)*)"', text):
                 chars.update(ch for ch in literal if 0x7E < ord(ch) <= 0xFFFF and ch.isprintable())
+                # A character written as an escape ("\xAC00", which the multi-line edit measures
+                # its line height with) is drawn or measured too.
+                chars.update(chr(int(h, 16)) for h in re.findall(r'\\x([0-9A-Fa-f]{4})', literal)
+                             if 0x7E < int(h, 16) <= 0xFFFF and chr(int(h, 16)).isprintable())
 print(''.join(sorted(chars)))
 PY
 )"
