@@ -1,6 +1,7 @@
 #include "ChatBox.h"
 
 #include "KtGDevice.h"
+#include "KtItemCell.h"
 #include "MsnFriend.h"
 #include "MsnGameText.h"
 #include "UMaterial.h"
@@ -61,7 +62,7 @@ INT ChatBox::OnPaint(KtGDevice* device) {
         const INT y = m_nTextY + k * RowPitch();
         const TCHAR* text = row.text.GetText() ? row.text.GetText() : u"";
         if (row.icon) {
-            device->DrawTexture(m_nTextX, y, IconSize, IconSize, 0, 0, IconSize, IconSize, row.icon, 255, 1);
+            KtItemCell::DrawIcon(device, row.icon, m_nTextX, y, IconSize, IconSize);
             device->DrawTextW(m_nTextX + 17, y + 2, row.GetColor(), text, width - 35);
         } else {
             device->DrawTextW(m_nTextX + (row.reserved == 0 ? 0 : IndentWidth), y, row.GetColor(), text, width - 22);

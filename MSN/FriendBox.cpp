@@ -1,6 +1,7 @@
 #include "FriendBox.h"
 
 #include "KtGDevice.h"
+#include "KtItemCell.h"
 #include "MsnFriend.h"
 #include "MsnStatusIcon.h"
 #include "MsnUtil.h"
@@ -27,7 +28,7 @@ INT FriendBox::OnPaint(KtGDevice* device) {
     SetLineGap(2);
     PaintShownRows(device, [&](const KtLBData& row, INT, INT k) {
         const INT y = k * RowPitchPixels;
-        if (row.icon) device->DrawTexture(m_nTextX, y, 15, 15, 0, 0, 15, 15, row.icon, 255, 1);
+        KtItemCell::DrawIcon(device, row.icon, m_nTextX, y, 15, 15);
         FString name;
         Util::FitTextLine(row.text.GetText() ? row.text.GetText() : u"", name, NameWidth, 12);
         device->DrawTextW(21, y + 2, row.GetColor(), *name);

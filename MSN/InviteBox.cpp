@@ -1,6 +1,7 @@
 #include "InviteBox.h"
 
 #include "KtGDevice.h"
+#include "KtItemCell.h"
 #include "MsnUtil.h"
 #include "UMaterial.h"
 
@@ -52,7 +53,7 @@ INT InviteBox::OnPaint(KtGDevice* device) {
             if (m_pSelectTex) device->DrawTexture(m_nTextX, y, SelectionWidth, 15, 0, 0, 16, 13, m_pSelectTex, 255, 1);
             if (m_pSelectTex2) device->DrawTexture(m_nTextX + SelectionWidth, y, 32, 15, 0, 0, 32, 13, m_pSelectTex2, 255, 1);
         }
-        if (row.icon) device->DrawTexture(m_nTextX, y, 15, 15, 0, 0, 15, 15, row.icon, 255, 1);
+        KtItemCell::DrawIcon(device, row.icon, m_nTextX, y, 15, 15);
         FString text;
         Util::FitTextLine(row.text.GetText() ? row.text.GetText() : u"", text, TextWidth, 12);
         device->DrawTextW(m_nTextX + 18, y, row.GetColor(), *text);

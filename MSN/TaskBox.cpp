@@ -1,6 +1,7 @@
 #include "TaskBox.h"
 
 #include "KtGDevice.h"
+#include "KtItemCell.h"
 #include "MsnUtil.h"
 #include "Task.h"
 #include "UMaterial.h"
@@ -91,7 +92,7 @@ INT TaskBox::OnPaint(KtGDevice* device) {
         else if (task && task->IsFlashing() && task->GetBlinkPhase() == 1)
             button = m_pButtonTex[2];
         if (button) device->DrawTexture(0, y, ButtonWidth, ButtonHeight, 0, 0, ButtonWidth, ButtonHeight, button, 255, 1);
-        if (row.icon) device->DrawTexture(4, 4 + y, 15, 15, 0, 0, 15, 15, row.icon, 255, 1);
+        KtItemCell::DrawIcon(device, row.icon, 4, 4 + y, 15, 15);
         FString title;
         Util::FitTextLine(row.text.GetText() ? row.text.GetText() : u"", title, TitleWidth, 12);
         device->DrawTextW(GetTitleX(), 4 + y, row.GetColor(), *title);

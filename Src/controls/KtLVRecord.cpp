@@ -7,10 +7,7 @@ FString Cut(const TCHAR* text, INT size) { return text ? FString(text).Left(size
 void KtLVData::SetText(const TCHAR* text) { m_strText = Cut(text, TextSize); }
 
 void KtLVData::SetTexture(UTexture* texture, INT width, INT height) {
-    if (!texture) return;
-    m_pTexture = texture;
-    m_nTextureWidth = width;
-    m_nTextureHeight = height;
+    if (texture) KtItemCell::SetTexture(texture, width, height);
 }
 
 void KtLVData::AddTexture(UTexture* texture, INT x, INT y, INT width, INT height, INT u, INT v, INT ul, INT vl) {

@@ -4,6 +4,7 @@
 // cell per column, its own reserved text and numbers, and the tooltip record of its row.
 #pragma once
 
+#include "KtItemCell.h"
 #include "TooltipInfo.h"
 
 class UTexture;
@@ -15,10 +16,12 @@ struct KtLVTexture {
     INT x = 0, y = 0, width = 0, height = 0, u = 0, v = 0, ul = 0, vl = 0;
 };
 
-class KWINDOW_API KtLVData {
+class KWINDOW_API KtLVData : public KtItemCell {
 public:
     enum : INT { TextSize = 2048, ReservedSize = 1024, StripSize = 16 };
     enum : DWORD { DefaultTextColor = 0xFFDCDCDC };
+
+    KtLVData() : KtItemCell(DefaultTextColor) {}
 
     // Texts are cut to 2047 (cell text) and 1023 (reserved text) characters; null is empty.
     void SetText(const TCHAR* text);
@@ -28,7 +31,7 @@ public:
     void AddTexture(UTexture* texture, INT x, INT y, INT width, INT height, INT u, INT v, INT ul, INT vl);
     void SetReserved(const TCHAR* text);
     void SetReserved(INT n1, INT n2, INT n3);
-    void SetTextColor(DWORD color) { m_dwTextColor = color; }
+    void SetTextColor(DWORD color) { m_dwColor = color; }
     void SetTextFlag(INT on) { m_bText = on; }
 
     const FString& GetText() const { return m_strText; }
@@ -36,24 +39,19 @@ public:
     INT GetReserved1() const { return m_nReserved[0]; }
     INT GetReserved2() const { return m_nReserved[1]; }
     INT GetReserved3() const { return m_nReserved[2]; }
-    DWORD GetTextColor() const { return m_dwTextColor; }
+    DWORD GetTextColor() const { return m_dwColor; }
     UTexture* GetTexture() const { return m_pTexture; }
-    INT GetTextureWidth() const { return m_nTextureWidth; }
-    INT GetTextureHeight() const { return m_nTextureHeight; }
+    INT GetTextureWidth() const { return m_nWidth; }
+    INT GetTextureHeight() const { return m_nHeight; }
     INT IsTextShown() const { return m_bText; }
     const KtLVTexture& GetStripEntry(INT index) const { return m_Strip[index]; }
     // The sum of the widths of the strip entries that hold a texture.
     INT GetStripWidth() const;
 
 private:
-    FString m_strText;
-    UTexture* m_pTexture = nullptr;
     KtLVTexture m_Strip[StripSize];
-    DWORD m_dwTextColor = DefaultTextColor;
     FString m_strReserved;
     INT m_nReserved[3] = {-1, -1, -1};
-    INT m_nTextureWidth = 0;
-    INT m_nTextureHeight = 0;
     INT m_bText = 1;
 };
 

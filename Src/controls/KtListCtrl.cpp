@@ -370,14 +370,11 @@ void KtListCtrl::PaintRecord(KtGDevice* device, const KtLVRecord& record, INT r,
                 device->DrawTexture(x + e.x, cellY + e.y, e.width, e.height, e.u, e.v, e.ul ? e.ul : e.width,
                                     e.vl ? e.vl : e.height, e.texture, 255, 1);
             }
-            if (UTexture* texture = cell->GetTexture())
-                device->DrawTexture(x + columnWidth / 2 - cell->GetTextureWidth() / 2,
-                                    y0 + m_nRowHeight / 2 - cell->GetTextureHeight() / 2, cell->GetTextureWidth(),
-                                    cell->GetTextureHeight(), 0, 0, cell->GetTextureWidth(), cell->GetTextureHeight(),
-                                    texture, 255, 1);
+            // The centred texture, then the text after the texture and the strip.
+            cell->DrawTexture(device, x + columnWidth / 2 - cell->GetTextureWidth() / 2,
+                              y0 + m_nRowHeight / 2 - cell->GetTextureHeight() / 2);
             if (cell->IsTextShown())
-                device->DrawTextW(x + cell->GetTextureWidth() + cell->GetStripWidth() + 10, cellY, cell->GetTextColor(),
-                                  *cell->GetText());
+                cell->DrawText(device, x + cell->GetTextureWidth() + cell->GetStripWidth() + 10, cellY);
         }
         x += columnWidth;
     }

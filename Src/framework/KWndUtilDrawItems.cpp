@@ -309,8 +309,7 @@ void KWndUtil::DrawItemList(KtGDevice* device, const TArray<KtDrawItem*>& items,
             break;
         }
         case KtDrawItem::KIND_Texture:
-            device->DrawTexture(x, y + item->m_nOffsetY, item->m_nWidth, item->m_nHeight, 0, 0, item->m_nTexelWidth,
-                                item->m_nTexelHeight, item->m_pTexture, 255, 1);
+            item->DrawTexture(device, x, y + item->m_nOffsetY);
             x += item->m_nWidth;
             itemHeight = item->m_nHeight;
             break;

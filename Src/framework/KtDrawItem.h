@@ -1,15 +1,15 @@
 // One entry of a draw-item list: a text, a texture or a vertical gap, laid out in lines by
 // KWndUtil::CalculateDrawItemListRect and drawn by KWndUtil::DrawItemList. Tooltip records and
-// draw panels own their items.
+// draw panels own their items. The text with its colour (white unless set) and the texture with
+// its size and texel region are the item's cell.
 #pragma once
 
-#include "FString.h"
-#include "KWindowApi.h"
+#include "KtItemCell.h"
 
-class UTexture;
-
-struct KWINDOW_API KtDrawItem {
+struct KWINDOW_API KtDrawItem : KtItemCell {
     enum : INT { KIND_Gap = 0, KIND_Text = 1, KIND_Texture = 2 };
+
+    KtDrawItem() : KtItemCell(0xFFFFFFFF) {}
 
     INT m_nKind = KIND_Text;
     // Horizontal distance from the previous item on the line (from the line start for the
@@ -22,17 +22,9 @@ struct KWINDOW_API KtDrawItem {
     INT m_nGapHeight = 0;
     // Text: when 1 or more, the number of the system string shown instead of the text.
     INT m_nTextOption = 0;
-    FString m_strText;
-    DWORD m_dwColor = 0xFFFFFFFF;
     // Text: 1 keeps the text on one line.
     INT m_bNoWrap = 0;
-    // Texture: size on screen and the texel region (0, 0, texel width, texel height) drawn.
-    INT m_nWidth = 0;
-    INT m_nHeight = 0;
-    INT m_nTexelWidth = 0;
-    INT m_nTexelHeight = 0;
     FString m_strTextureName;
-    UTexture* m_pTexture = nullptr;
     // A parameter text attached to the item (its key "Type" names a live condition and lets a
     // tooltip find the item).
     FString m_strParam;

@@ -5,6 +5,7 @@
 #include "KConsoleWnd.h"
 #include "KWndUtil.h"
 #include "KtGDevice.h"
+#include "KtItemCell.h"
 #include "KtItem.h"
 #include "KtSize.h"
 #include "ScriptStructs.h"
@@ -123,7 +124,7 @@ INT KtVIPShopItemInfoWnd::DrawItemDetail(KtGDevice* device, KtItem* item, INT x,
     guard(KtVIPShopItemInfoWnd::DrawItemDetail);
     if (!item) return y;
     if (m_pIconBox) device->DrawTexture(x - 1, y - 1, IconBoxSize, IconBoxSize, 0, 0, IconBoxSize, IconBoxSize, m_pIconBox, 255, 1);
-    if (UTexture* icon = item->GetIconTexture()) device->DrawTexture(x, y, IconSize, IconSize, 0, 0, IconSize, IconSize, icon, 255, 1);
+    KtItemCell::DrawIcon(device, item->GetIconTexture(), x, y, IconSize, IconSize);
     KtSize a;
     KtGDevice::GetCharSize(a, u'A');
     const INT h = a.height;

@@ -1,6 +1,7 @@
 #include "KtVIPShopListWnd.h"
 
 #include "KtGDevice.h"
+#include "KtItemCell.h"
 #include "KtNameCtrl.h"
 #include "KtSliderBar.h"
 #include "QxParamStack.h"
@@ -55,7 +56,7 @@ INT KtVIPShopListWnd::OnScrollMove(INT position) {
 
 void KtVIPShopListWnd::DrawRow(KtGDevice* device, INT row, UTexture* icon) {
     if (m_pIconBox) device->DrawTexture(10, RowPitch * row + 5, IconBoxSize, IconBoxSize, 0, 0, IconBoxSize, IconBoxSize, m_pIconBox, 255, 1);
-    if (icon) device->DrawTexture(11, RowPitch * row + 6, IconSize, IconSize, 0, 0, IconSize, IconSize, icon, 255, 1);
+    KtItemCell::DrawIcon(device, icon, 11, RowPitch * row + 6, IconSize, IconSize);
 }
 
 KtNameCtrl* KtVIPShopListWnd::MakeNameCtrl(INT place, INT row, INT width, const TCHAR* name, INT classID, INT itemType,
