@@ -7,6 +7,7 @@
 #include "KtBarCtrl.h"
 #include "KtButton.h"
 #include "KtCheckBox.h"
+#include "KtDrawPanel.h"
 #include "KtEffectButton.h"
 #include "KtExButton.h"
 #include "KtItemWnd.h"
@@ -26,6 +27,10 @@
 #include "KtTextBox.h"
 #include "KtTextureCtrl.h"
 #include "KtThumbButton.h"
+#include "KtTree.h"
+#include "KtTreeCtrl.h"
+#include "KtXMLTree.h"
+#include "KtXMLTreeCtrl.h"
 #include "KtWndPaintCache.h"
 
 namespace {
@@ -173,6 +178,10 @@ UBOOL SliderKey(KtWnd* window, KtWndPaintKey& key) {
     return 1;
 }
 
+template <class Control> UBOOL MemberKey(KtWnd* window, KtWndPaintKey& key) {
+    return static_cast<Control*>(window)->AddPaintKey(key);
+}
+
 struct FControlKeys {
     FControlKeys() {
         KtWndPaintCache::RegisterClassKey(&KtTextBox::StaticClass, &TextBoxKey);
@@ -199,6 +208,11 @@ struct FControlKeys {
         KtWndPaintCache::RegisterClassKey(&KtSliderCtrl::StaticClass, &SliderCtrlKey);
         KtWndPaintCache::RegisterClassKey(&KtNameCtrl::StaticClass, &NameKey);
         KtWndPaintCache::RegisterClassKey(&KtStatusIconCtrl::StaticClass, &StatusIconsKey);
+        KtWndPaintCache::RegisterClassKey(&KtTree::StaticClass, &MemberKey<KtTree>);
+        KtWndPaintCache::RegisterClassKey(&KtTreeCtrl::StaticClass, &MemberKey<KtTreeCtrl>);
+        KtWndPaintCache::RegisterClassKey(&KtXMLTree::StaticClass, &MemberKey<KtXMLTree>);
+        KtWndPaintCache::RegisterClassKey(&KtXMLTreeCtrl::StaticClass, &MemberKey<KtXMLTreeCtrl>);
+        KtWndPaintCache::RegisterClassKey(&KtDrawPanel::StaticClass, &MemberKey<KtDrawPanel>);
     }
 } GControlKeys;
 

@@ -6,6 +6,7 @@
 #include "KtDrawItem.h"
 
 struct FDrawItemInfo;
+class KtWndPaintKey;
 
 class KWINDOW_API KtDrawPanel : public KControl {
     DECLARE_CLASS(KtDrawPanel, KControl, 0, KWindow)
@@ -17,6 +18,10 @@ public:
     // Deletes every item and empties the list.
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key (inserting and clearing mark the
+    // panel): the items, and, read outside, the system strings that texts given by number show.
+    // 0 while a text item names a live condition (the paint reads the player's items for it).
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
     UClass* GetScriptHandleClass() override;
 
     // Appends an item made from the script's item.

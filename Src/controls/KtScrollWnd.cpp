@@ -141,6 +141,22 @@ void KtScrollWnd::SetMaxHeight2(INT maxHeight) {
     unguard;
 }
 
+UBOOL KtScrollWnd::IsMaxHeightSet(INT maxHeight) const {
+    const INT h = appTrunc(m_rect.height);
+    const INT minOffset = maxHeight <= h ? 0 : appTrunc(m_rect.height - (FLOAT)maxHeight);
+    return m_nMinOffset == minOffset && (!m_pSlider || m_pSlider->IsRangeSet(maxHeight <= h ? 0 : maxHeight, h));
+}
+
+UBOOL KtScrollWnd::IsMaxHeight2Set(INT maxHeight) const {
+    const INT h = appTrunc(m_rect.height);
+    // The thumb ends low: SetMaxHeight2 goes back to the top, which changes nothing only there.
+    if (m_pSlider && m_pSlider->GetThumbOffset() + m_pSlider->GetThumbLength() > h - 30)
+        return m_nScrollOffset == 0 && m_nLastChange == 0 && m_nMinOffset == 0 && m_pSlider->GetCurrentPos() == 0 &&
+               m_pSlider->GetThumbOffset() == 0 && (!m_bScrollArea || m_nArrangedPos == 0);
+    const INT minOffset = maxHeight <= h ? 0 : appTrunc(m_rect.height - (FLOAT)maxHeight);
+    return m_nMinOffset == minOffset && (!m_pSlider || m_pSlider->IsRangeSet(maxHeight, h));
+}
+
 void KtScrollWnd::SetScrollPosition(INT position) {
     if (!m_pSlider) return;
     m_pSlider->SetPosition(position);

@@ -41,6 +41,23 @@ INT KtSliderBar::SetRange(INT total, INT visible) {
     unguard;
 }
 
+UBOOL KtSliderBar::IsRangeSet(INT total, INT visible) const {
+    if (m_nTotal != total || m_nVisible != visible) return 0;
+    const FLOAT height = m_rect.height;
+    const UBOOL shown = (m_dwStyle & KWS_VISIBLE) != 0;
+    INT thumb = 0;
+    if (total <= visible) {
+        if (shown) return 0;
+        thumb = appTrunc(height);
+    } else {
+        KtWnd* parent = GetParentWnd();
+        if (parent && (parent->GetWindowStyle() & KWS_VISIBLE) && !shown) return 0;
+        thumb = appTrunc((FLOAT)visible * height / (FLOAT)total);
+    }
+    if (thumb < MinThumbLength) thumb = MinThumbLength;
+    return m_nThumbLength == thumb && m_nTrackLength == appTrunc(height - (FLOAT)thumb);
+}
+
 INT KtSliderBar::SetPosition(INT position) {
     NotePaintChange();
     const INT previous = m_nPosition;

@@ -27,6 +27,9 @@ public:
     // again while its parent is shown when not) and answers the track length. The thumb offset
     // is left for the following SetPosition.
     INT SetRange(INT total, INT visible);
+    // Whether SetRange(total, visible) would change nothing: the counts, the thumb and track
+    // lengths and the bar's visibility already are what it would make them.
+    UBOOL IsRangeSet(INT total, INT visible) const;
     // Stores the position, limited to 0 .. total - visible, and moves the thumb to it; answers
     // the thumb offset, or the previous position when there is nothing to scroll. Sends nothing.
     INT SetPosition(INT position);

@@ -1,5 +1,7 @@
 #include "KtTVItem.h"
 
+#include "KtWnd.h"
+
 void KtTVItemInfo::CopyText(TCHAR* field, INT size, const TCHAR* text) {
     INT i = 0;
     if (text)
@@ -11,8 +13,30 @@ KtTVItem::KtTVItem(INT type) : m_nType(type) {}
 
 KtTVItem::~KtTVItem() { DeleteAllChildItems(); }
 
+void KtTVItem::NotePaintChange() const {
+    const KtTVItem* root = this;
+    while (root->m_pParent) root = root->m_pParent;
+    if (root->m_pPaintOwner) root->m_pPaintOwner->NotePaintChange();
+}
+
+void KtTVItem::SetLabel(const TCHAR* text) {
+    KtTVItemInfo::SetLabel(text);
+    NotePaintChange();
+}
+
+void KtTVItem::SetIcon(UTexture* icon) {
+    m_pIcon = icon;
+    NotePaintChange();
+}
+
+void KtTVItem::SetSelected(INT selected) {
+    m_bSelected = selected;
+    NotePaintChange();
+}
+
 KtTVItem* KtTVItem::AddChildItem(KtTVItem* child, INT index) {
     if (!child) return nullptr;
+    NotePaintChange();
     if (index == -1)
         m_Children.AddItem(child);
     else
@@ -28,21 +52,26 @@ void KtTVItem::DeleteChildItem(KtTVItem* child) {
             m_Children.Remove(i);
             found = true;
         }
-    if (found) delete child;
+    if (!found) return;
+    NotePaintChange();
+    delete child;
 }
 
 void KtTVItem::DeleteAllChildItems() {
     TArray<KtTVItem*> children = m_Children;
+    if (children.Num() > 0) NotePaintChange();
     m_Children.Empty();
     for (KtTVItem* child : children) delete child;
 }
 
 void KtTVItem::Expand() {
+    NotePaintChange();
     m_bExpanded = 1;
     for (KtTVItem* child : m_Children) child->m_bShown = 1;
 }
 
 void KtTVItem::Collapse() {
+    NotePaintChange();
     m_bExpanded = 0;
     for (KtTVItem* child : m_Children) child->m_bShown = 0;
 }

@@ -6,6 +6,8 @@
 #include "KtTVItemInfo.h"
 #include "TArray.h"
 
+class KtWnd;
+
 class KWINDOW_API KtTVItem : public KtTVItemInfo {
 public:
     explicit KtTVItem(INT type);
@@ -26,6 +28,15 @@ public:
     static KtTVItem* GetNextItem(KtTVItem* item);
     // The item itself or one of its ancestors is the given one.
     bool IsWithin(const KtTVItem* ancestor) const;
+    // What the tree draws of the item, changed through the item: the tree that shows it (the
+    // root's paint owner) is marked for the paint cache.
+    void SetLabel(const TCHAR* text);
+    void SetIcon(UTexture* icon);
+    void SetSelected(INT selected);
+    // The window that draws the tree of this root (set on the root only; the tree sets it).
+    void SetPaintOwner(KtWnd* owner) { m_pPaintOwner = owner; }
+    // Marks the window that draws the item's tree, if any.
+    void NotePaintChange() const;
 
     KtTVItem* m_pParent = nullptr;
     TArray<KtTVItem*> m_Children;
@@ -33,4 +44,7 @@ public:
     INT m_bExpanded = 0;
     INT m_bShown = 1;
     INT m_bSelected = 0;
+
+private:
+    KtWnd* m_pPaintOwner = nullptr;
 };

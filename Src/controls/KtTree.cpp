@@ -3,6 +3,7 @@
 #include "KtGDevice.h"
 #include "KtSize.h"
 #include "KtTVItem.h"
+#include "KtWndPaintKey.h"
 #include "UMaterial.h"
 
 IMPLEMENT_CLASS(KtTree)
@@ -13,6 +14,28 @@ void DrawWhole(KtGDevice* device, INT x, INT y, INT w, INT h, UTexture* texture)
     device->DrawTexture(x, y, w, h, 0, 0, texture->USize, texture->VSize, texture, 255, 1);
 }
 
+// What DrawItem reads of the item and of its children while it is expanded (the positions of
+// its rectangles are written by the paint, not read).
+void AddItemKey(KtWndPaintKey& key, const KtTVItem* item) {
+    if (!item) {
+        key.Add(0);
+        return;
+    }
+    for (const KtRect* r : {&item->m_rcButton, &item->m_rcIcon, &item->m_rcLabel}) {
+        key.AddFloat(r->width);
+        key.AddFloat(r->height);
+    }
+    key.Add((QWORD)(DWORD)item->m_nIndent << 32 | (DWORD)item->m_nShutButtonY);
+    key.Add((QWORD)(DWORD)item->m_bCentreOnIcon << 2 | (DWORD)(item->m_bSelected != 0) << 1 | (DWORD)(item->m_bExpanded != 0));
+    key.AddPointer(item->m_pIcon);
+    key.AddPointer(item->m_pOpenButton);
+    key.AddPointer(item->m_pShutButton);
+    key.AddText(item->m_szLabel);
+    if (!item->m_bExpanded) return;
+    key.Add((QWORD)item->m_Children.Num());
+    for (const KtTVItem* child : item->m_Children) AddItemKey(key, child);
+}
+
 bool InRect(const KtRect& r, INT x, INT y) {
     return x >= r.X() && x < r.X() + appTrunc(r.width) && y >= r.Y() && y < r.Y() + appTrunc(r.height);
 }
@@ -20,8 +43,13 @@ bool InRect(const KtRect& r, INT x, INT y) {
 
 KtTree::KtTree() {}
 
-// A tree deleted without being destroyed still frees its items.
-KtTree::~KtTree() { DeleteAllItems(); }
+// A tree deleted without being destroyed still frees its items (the items no longer mark it).
+KtTree::~KtTree() {
+    if (m_pRoot) m_pRoot->SetPaintOwner(nullptr);
+    KtTVItem* root = m_pRoot;
+    m_pRoot = m_pSelected = m_pHover = nullptr;
+    delete root;
+}
 
 INT KtTree::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     return KControl::DispatchWndMsg(message, wParam, lParam);
@@ -50,6 +78,8 @@ KtTVItem* KtTree::InsertItem(const KtTVItemInfo* info, KtTVItem* parent) {
         parent->AddChildItem(item, -1);
     } else {
         m_pRoot = item;
+        item->SetPaintOwner(this);
+        NotePaintChange();
     }
     return item;
 }
@@ -66,6 +96,8 @@ void KtTree::DeleteItem(KtTVItem*& item) {
     KtTVItem* doomed = item;
     if (doomed == m_pRoot) m_pRoot = nullptr;
     item = nullptr;
+    doomed->SetPaintOwner(nullptr);
+    NotePaintChange();
     delete doomed;
 }
 
@@ -134,6 +166,21 @@ INT KtTree::OnPaint(KtGDevice* device) {
     unguard;
 }
 
+UBOOL KtTree::AddPaintKey(KtWndPaintKey& key) const {
+    KtWnd* parent = GetParentWnd();
+    if (!parent) {
+        key.Add(0);
+        return 1;
+    }
+    // The clip runs down the parent's height from the clip offset.
+    key.AddFloat(parent->GetRect().height);
+    key.Add((QWORD)(DWORD)m_nClipOffset);
+    key.AddPointer(m_pSelectTex[0]);
+    key.AddPointer(m_pSelectTex[1]);
+    AddItemKey(key, m_pRoot);
+    return 1;
+}
+
 INT KtTree::OnMouseMove(WPARAM, LPARAM lParam) {
     const INT px = LOWORD(lParam), py = HIWORD(lParam);
     KtWnd* parent = GetParentWnd();
@@ -150,8 +197,8 @@ INT KtTree::OnLButtonDown(WPARAM, LPARAM lParam) {
     KtTVItem* item = FindItemAt((WORD)(LOWORD(lParam) - m_rect.X()), (WORD)(HIWORD(lParam) - m_rect.Y()), m_pRoot);
     if (!item) return 1;
     if (item != m_pSelected) {
-        if (m_pSelected) m_pSelected->m_bSelected = 0;
-        item->m_bSelected = 1;
+        if (m_pSelected) m_pSelected->SetSelected(0);
+        item->SetSelected(1);
         m_pSelected = item;
     }
     if (item->m_bExpanded)

@@ -8,6 +8,7 @@
 
 class KtTVItem;
 class KtTVItemInfo;
+class KtWndPaintKey;
 class UTexture;
 
 class KWINDOW_API KtTree : public KControl {
@@ -20,6 +21,8 @@ public:
     INT OnCreate() override;
     INT OnDestroy() override;
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key: the items' changes mark the tree.
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
     INT OnPostPaint(KtGDevice* device) override { return 1; }
     INT OnMouseMove(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
@@ -43,7 +46,10 @@ public:
     KtTVItem* GetHoverItem() const { return m_pHover; }
     INT GetTotalHeight() const { return m_nTotalHeight; }
     INT GetClipOffset() const { return m_nClipOffset; }
-    void SetClipOffset(INT offset) { m_nClipOffset = offset; }
+    void SetClipOffset(INT offset) {
+        m_nClipOffset = offset;
+        NotePaintChange();
+    }
 
 protected:
     KtTVItem* m_pRoot = nullptr;

@@ -39,6 +39,10 @@ void KtTreeCtrl::Clear() {
     if (m_pSlider) m_pSlider->SetPosition(0);
 }
 
+UBOOL KtTreeCtrl::AddPaintKey(KtWndPaintKey&) const {
+    return !m_pTree || IsMaxHeight2Set(m_pTree->GetTotalHeight() + 21);
+}
+
 INT KtTreeCtrl::OnPaint(KtGDevice* device) {
     guard(KtTreeCtrl::OnPaint);
     device->SetOrigin(m_rect.X(), m_rect.Y());

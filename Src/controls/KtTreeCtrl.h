@@ -5,6 +5,7 @@
 #include "KtScrollTreeWnd.h"
 
 class KtTree;
+class KtWndPaintKey;
 
 class KWINDOW_API KtTreeCtrl : public KtScrollTreeWnd {
     DECLARE_CLASS(KtTreeCtrl, KtScrollTreeWnd, 0, KWindow)
@@ -18,6 +19,9 @@ public:
     // Empties the tree and scrolls back to the top.
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
+    // The paint draws nothing but sets the scroll height from the tree's: keyed while that
+    // would change nothing (0 otherwise, so that the paint runs).
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
 
     KtTree* GetTree() const { return m_pTree; }
 

@@ -4,6 +4,7 @@
 #include "KtGDevice.h"
 #include "KtSize.h"
 #include "KtTooltip.h"
+#include "KtWndPaintKey.h"
 #include "KtXMLTreeNode.h"
 #include "ScriptStructs.h"
 #include "UMaterial.h"
@@ -49,6 +50,7 @@ INT KtXMLTree::OnDestroy() {
 }
 
 void KtXMLTree::Clear() {
+    NotePaintChange();
     DeleteNode(m_pRoot, 0);
     m_pRoot = nullptr;
     m_pTooltipNode = nullptr;
@@ -111,6 +113,7 @@ KtXMLTreeNode* KtXMLTree::InsertNode(KtXMLTreeNode* parent, const FXMLTreeNodeIn
     KtXMLTreeNode* node = new KtXMLTreeNode();
     CopyNodeFromInfo(node, info);
     node->name = name;
+    NotePaintChange();
     if (parent) {
         node->parent = parent;
         parent->children.AddItem(node);
@@ -135,6 +138,7 @@ void KtXMLTree::ForgetNames(KtXMLTreeNode* node) {
 void KtXMLTree::DeleteNode(KtXMLTreeNode* node, INT forget) {
     guard(KtXMLTree::DeleteNode);
     if (!node) return;
+    NotePaintChange();
     ForgetNames(node);
     if (forget) m_Remembered.Remove(node->name);
     // No pointer of the tree is left on the freed nodes.
@@ -147,6 +151,7 @@ void KtXMLTree::DeleteNode(KtXMLTreeNode* node, INT forget) {
 
 void KtXMLTree::SetExpandedNode(KtXMLTreeNode* node, INT expand) {
     if (!node) return;
+    NotePaintChange();
     if (!m_bMultiExpand && node->parent && node->parent == m_pRoot)
         for (KtXMLTreeNode* sibling : m_pRoot->children) sibling->expanded = 0;
     node->expanded = expand ? 1 : 0;
@@ -154,6 +159,7 @@ void KtXMLTree::SetExpandedNode(KtXMLTreeNode* node, INT expand) {
 
 void KtXMLTree::InsertNodeItem(KtXMLTreeNode* node, const FXMLTreeNodeItemInfo& info) {
     if (!node) return;
+    NotePaintChange();
     KtXMLTreeNodeItem* item = new KtXMLTreeNodeItem();
     item->kind = info.eType;
     item->gap = info.OffsetX;
@@ -187,6 +193,7 @@ void KtXMLTree::SetNodeItemText(KtXMLTreeNode* node, INT textId, const FString& 
     for (KtXMLTreeNodeItem* item : node->items)
         if (item->textId == textId) {
             item->text = text;
+            NotePaintChange();
             return;
         }
 }
@@ -292,6 +299,8 @@ INT KtXMLTree::DrawTreeNode(KtGDevice* device, KtXMLTreeNode* node, INT x, INT y
     }
     th += lh;
     if (!fixed) FixRect(node, sx, sy, mx, th);
+    // The next paint reads the rectangle (the panel's place, the mouse): a new one marks the tree.
+    if (node->rect != old) NotePaintChange();
     if (m_bSaveExpanded) m_Remembered.Set(node->name, node->expanded ? 1 : 0);
     if (node->expanded) {
         for (KtXMLTreeNode* child : node->children) th += DrawTreeNode(device, child, sx, sy + th);
@@ -315,6 +324,65 @@ INT KtXMLTree::OnPaint(KtGDevice* device) {
     unguard;
 }
 
+UBOOL KtXMLTree::AddNodeKey(KtWndPaintKey& key, const KtXMLTreeNode* node, const KtXMLTreeNode*& tooltip) const {
+    if (!node) {
+        key.Add(0);
+        return 1;
+    }
+    // The paint would write the node's state into the remembered ones.
+    if (m_bSaveExpanded && GetRememberedState(node->name) != (node->expanded ? 1 : 0)) return 0;
+    const bool under = node->rect.PtInRect(m_nMouseX, m_nMouseY) != 0;
+    if (under) tooltip = node;
+    key.AddRect(node->rect);
+    key.Add((QWORD)(DWORD)node->expandButton << 3 | (QWORD)(node->expanded != 0) << 2 | (QWORD)under << 1 | 1);
+    key.Add((QWORD)(DWORD)node->xOffset << 32 | (DWORD)node->yOffset);
+    key.Add((QWORD)(DWORD)node->panel << 32 | (DWORD)node->stripes);
+    for (INT v : {node->stripeRowHeight, node->panelWidth, node->panelTexelWidth, node->panelXOffset,
+                  node->panelYOffset, node->panelExtraHeight, node->barXOffset, node->barYOffset, node->barHeight,
+                  node->barEndWidth, node->barTexelWidth, node->barTexelHeight, node->barEndTexelWidth,
+                  node->barEndTexelHeight, node->buttonWidth, node->buttonHeight, node->buttonXOffset,
+                  node->buttonYOffset})
+        key.Add((QWORD)(DWORD)v);
+    key.AddPointer(node->barTexture);
+    key.AddPointer(node->barEndTexture);
+    for (UTexture* t : node->buttonTextures) key.AddPointer(t);
+    key.Add((QWORD)node->items.Num());
+    for (const KtXMLTreeNodeItem* item : node->items) {
+        key.Add((QWORD)(DWORD)item->kind << 32 | (DWORD)item->gap);
+        key.Add((QWORD)(DWORD)item->yOffset << 32 | (DWORD)item->blankHeight);
+        key.Add((QWORD)(DWORD)item->newLine << 2 | (DWORD)(item->endOfClickArea != 0) << 1 | (DWORD)(item->oneLine != 0));
+        if (item->kind == KtXMLTreeNodeItem::Text) {
+            key.AddText(item->text);
+            key.Add(item->colour);
+        } else if (item->kind == KtXMLTreeNodeItem::Texture) {
+            key.Add((QWORD)(DWORD)item->width << 32 | (DWORD)item->height);
+            key.Add((QWORD)(DWORD)item->texelWidth << 32 | (DWORD)item->texelHeight);
+            key.AddPointer(item->texture);
+            key.AddPointer(item->mouseTexture);
+            key.AddPointer(item->expandedTexture);
+        }
+    }
+    if (!node->expanded) return 1;
+    key.Add((QWORD)node->children.Num());
+    for (const KtXMLTreeNode* child : node->children)
+        if (!AddNodeKey(key, child, tooltip)) return 0;
+    return 1;
+}
+
+UBOOL KtXMLTree::AddPaintKey(KtWndPaintKey& key) const {
+    key.Add((QWORD)(DWORD)m_nClipOffset << 32 | (DWORD)m_nVisibleHeight);
+    key.Add(m_bSaveExpanded ? 1 : 0);
+    for (UTexture* t : m_pPanelTex) key.AddPointer(t);
+    key.AddPointer(m_pStripeTex);
+    const KtXMLTreeNode* tooltip = nullptr;
+    if (!AddNodeKey(key, m_pRoot, tooltip)) return 0;
+    // The post-paint draws the tooltip of the node under the mouse (its lines may read the
+    // game's strings): painted while it shows.
+    const bool inside = m_nMouseX >= 0 && m_nMouseX < m_rect.width && m_nMouseY >= m_nClipOffset &&
+                        m_nMouseY < m_nClipOffset + m_nVisibleHeight;
+    return !(tooltip && inside && m_pTooltip && tooltip->tooltip.IsExistTooltipInfo());
+}
+
 INT KtXMLTree::OnPostPaint(KtGDevice* device) {
     guard(KtXMLTree::OnPostPaint);
     device->SetOrigin(m_rect.X(), m_rect.Y());
@@ -335,6 +403,7 @@ INT KtXMLTree::OnPostPaint(KtGDevice* device) {
 // The tree keeps the mouse position (for the mouse textures and the tooltip) and holds the
 // capture while the mouse is over its visible part, so that it learns when the mouse leaves.
 INT KtXMLTree::OnMouseMove(WPARAM, LPARAM lParam) {
+    const INT oldX = m_nMouseX, oldY = m_nMouseY;
     m_nMouseX = (WORD)(LOWORD(lParam) - m_rect.X());
     m_nMouseY = (WORD)(HIWORD(lParam) - m_rect.Y());
     const bool inside = m_nMouseX < m_rect.width && m_nMouseY >= m_nClipOffset && m_nMouseY < m_nClipOffset + m_nVisibleHeight;
@@ -344,6 +413,7 @@ INT KtXMLTree::OnMouseMove(WPARAM, LPARAM lParam) {
         ReleaseCapture();
         m_nMouseX = m_nMouseY = -1;
     }
+    if (m_nMouseX != oldX || m_nMouseY != oldY) NotePaintChange();
     return 0;
 }
 

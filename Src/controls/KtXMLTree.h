@@ -7,6 +7,7 @@
 #include "KControl.h"
 #include "TMap.h"
 
+class KtWndPaintKey;
 class KtXMLTreeNode;
 class UTexture;
 struct FXMLTreeNodeInfo;
@@ -26,6 +27,10 @@ public:
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
     INT OnPostPaint(KtGDevice* device) override;
+    // Writes what OnPaint and OnPostPaint read into the paint cache's key (the tree's operations
+    // and the mouse mark the tree); 0 while the post-paint draws a tooltip or the paint would
+    // remember a node's state anew.
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
     INT OnMouseMove(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
 
@@ -55,9 +60,18 @@ public:
     KtXMLTreeNode* GetTooltipNode() const { return m_pTooltipNode; }
     INT GetTotalHeight() const { return m_nTotalHeight; }
     INT GetClipOffset() const { return m_nClipOffset; }
-    void SetClipOffset(INT offset) { m_nClipOffset = offset; }
-    void SetVisibleHeight(INT height) { m_nVisibleHeight = height; }
-    void SetSaveExpanded(INT on) { m_bSaveExpanded = on; }
+    void SetClipOffset(INT offset) {
+        m_nClipOffset = offset;
+        NotePaintChange();
+    }
+    void SetVisibleHeight(INT height) {
+        m_nVisibleHeight = height;
+        NotePaintChange();
+    }
+    void SetSaveExpanded(INT on) {
+        m_bSaveExpanded = on;
+        NotePaintChange();
+    }
     void SetMultiExpand(INT on) { m_bMultiExpand = on; }
     INT GetSaveExpanded() const { return m_bSaveExpanded; }
     INT GetMultiExpand() const { return m_bMultiExpand; }
@@ -69,6 +83,9 @@ private:
     void ForgetNames(KtXMLTreeNode* node);
     // The node's rectangle fixed from where its content started, its right-most x and height.
     static void FixRect(KtXMLTreeNode* node, INT sx, INT sy, INT mx, INT th);
+    // The key of the node and of its children while it is expanded; the last node under the
+    // mouse (the one the paint makes the tooltip node) lands in tooltip.
+    UBOOL AddNodeKey(KtWndPaintKey& key, const KtXMLTreeNode* node, const KtXMLTreeNode*& tooltip) const;
 
     INT m_nTotalHeight = 0;
     INT m_nClipOffset = 0;

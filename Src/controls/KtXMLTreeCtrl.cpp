@@ -53,6 +53,10 @@ void KtXMLTreeCtrl::Clear() {
     if (m_pTree) m_pTree->Clear();
 }
 
+UBOOL KtXMLTreeCtrl::AddPaintKey(KtWndPaintKey&) const {
+    return !m_pTree || IsMaxHeight2Set(m_pTree->GetTotalHeight());
+}
+
 INT KtXMLTreeCtrl::OnPaint(KtGDevice* device) {
     guard(KtXMLTreeCtrl::OnPaint);
     device->SetOrigin(m_rect.X(), m_rect.Y());

@@ -5,6 +5,7 @@
 
 #include "KtScrollTreeWnd.h"
 
+class KtWndPaintKey;
 class KtXMLTree;
 struct FXMLTreeNodeInfo;
 struct FXMLTreeNodeItemInfo;
@@ -25,6 +26,9 @@ public:
     // The tree's Clear; the scroll position stays.
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
+    // The paint draws nothing but sets the scroll height from the tree's: keyed while that
+    // would change nothing (0 otherwise, so that the paint runs).
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
 
     // The new node's path name, or an empty text when nothing was inserted. An empty parent
     // name makes the root; a parent name that names no node is refused with a log line.

@@ -16,6 +16,8 @@
 #include "KtBarCtrl.h"
 #include "KtButton.h"
 #include "KtCheckBox.h"
+#include "KtDrawPanel.h"
+#include "KtProbeWnd.h"
 #include "KtEffectButton.h"
 #include "KtNameCtrl.h"
 #include "KtRadioButton.h"
@@ -25,6 +27,12 @@
 #include "KtStatusIconCtrl.h"
 #include "KtTextBox.h"
 #include "KtTextureCtrl.h"
+#include "KtTVItem.h"
+#include "KtTree.h"
+#include "KtTreeCtrl.h"
+#include "KtXMLTree.h"
+#include "KtXMLTreeCtrl.h"
+#include "KtXMLTreeNode.h"
 #include "KtItem.h"
 #include "KtItemWnd.h"
 #include "KtListBox.h"
@@ -78,6 +86,7 @@ protected:
                                                   "xmlns=\"urn:kwindow:interface\">\n" +
                                                       FControlKindElements::HostWindow("K", 240, 120, 7, 9) +
                                                       ReplayedKindsWindow() + "</QxUI>\n");
+        WriteGameFile("Interface/PaintTrees.xml", TreesWindowDocument());
         Console->InitForXMLConvert();
         ASSERT_EQ(Console->XMLConvert(), 1);
         Console->DestroyForXMLConvert();
@@ -99,6 +108,22 @@ protected:
             ++n;
         }
         return FControlKindElements::Window("R", 460, 120, controls);
+    }
+
+    // A window "T" of trees and a draw panel, away from where the mouse goes (a tree of native
+    // owners joins it at the start of the test that uses it).
+    static std::string TreesWindowDocument() {
+        const auto element = [](const char* kind, const char* name, int x, int y, int w, int h) {
+            return std::string("    <") + kind + "><DefaultProperty name=\"" + name +
+                   "\"><Size><AbsoluteSize width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                   "\"/></Size><Position relativePoint=\"TopLeft\" offsetX=\"" + std::to_string(x) +
+                   "\" offsetY=\"" + std::to_string(y) + "\"/></DefaultProperty></" + kind + ">\n";
+        };
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QxUI xmlns=\"urn:kwindow:interface\">\n" +
+               FControlKindElements::Window("T", 240, 240,
+                                            element("TreeCtrl", "TXmlTree", 0, 0, 96, 60) +
+                                                element("DrawPanel", "TPanel", 0, 64, 90, 34)) +
+               "</QxUI>\n";
     }
 
     KtWnd* Find(const char* name) { return Console->FindXMLControl(FString::FromUtf8(name)); }
@@ -463,6 +488,208 @@ TEST_F(PaintCacheDifferentialTest, EachMarkingSetterShowsInTheNextFrame) {
     }
     EXPECT_EQ(cached.MarkMisses, 0);
     ExpectSameFrames(live, cached);
+    appClearFakeSystemTime();
+}
+
+// The trees and the draw panel replay while nothing they draw changes, and every path that
+// changes what they draw shows in the next frame: the script-filled tree's nodes, items, texts,
+// expanded states, clicks, the mouse over a node, scrolling and resizing; the native tree's
+// items, labels, icons, selection and scrolling; the panel's items and the game's strings that
+// it shows by number (read each frame, no mark reports them).
+TEST_F(PaintCacheDifferentialTest, TreesAndDrawPanelsReplayUntilWhatTheyDrawChanges) {
+    KtXMLTreeCtrl* xml = nullptr;
+    KtTreeCtrl* plain = nullptr;
+    KtDrawPanel* panel = nullptr;
+    KtTVItem* plainRoot = nullptr;
+    const auto node = [](const TCHAR* name, bool button) {
+        FXMLTreeNodeInfo info;
+        info.strName = name;
+        info.OffsetX = 4;
+        if (button) {
+            info.HasButton = 1;
+            info.ButtonValue1 = info.ButtonValue2 = 8;
+            info.ButtonTexture1 = u"Default.GrayTexture";
+            info.ButtonTexture2 = u"Default.WhiteTexture";
+            info.ButtonTexture3 = u"Default.BlackTexture";
+            info.ButtonTexture4 = u"Default.ChatBack";
+        }
+        return info;
+    };
+    const auto text = [](const TCHAR* t, INT id = 0, bool newLine = false) {
+        FXMLTreeNodeItemInfo item;
+        item.eType = 1;
+        item.Text = t;
+        item.SysStringID = id;
+        item.bLineBreak = newLine;
+        return item;
+    };
+    const auto picture = [](INT w, INT h) {
+        FXMLTreeNodeItemInfo item;
+        item.eType = 2;
+        item.Width = w;
+        item.Height = h;
+        item.Texture = u"Default.GrayTexture";
+        item.Texture2 = u"Default.BlackTexture";
+        item.Texture3 = u"Default.WhiteTexture";
+        return item;
+    };
+    const auto label = [](const TCHAR* t) {
+        KtTVItemInfo info;
+        info.SetLabel(t);
+        info.m_rcIcon.width = info.m_rcIcon.height = 12.f;
+        info.m_rcLabel.width = 70.f;
+        info.m_rcLabel.height = 12.f;
+        info.m_rcButton.width = info.m_rcButton.height = 6.f;
+        info.m_pOpenButton = KtObject::LoadTexture(u"Default.WhiteTexture", 1);
+        info.m_pShutButton = KtObject::LoadTexture(u"Default.GrayTexture", 1);
+        return info;
+    };
+    const auto drawText = [](const TCHAR* t, INT id = 0, const TCHAR* param = u"") {
+        FDrawItemInfo info;
+        info.eType = 1;
+        info.Text = t;
+        info.SysStringID = id;
+        info.bLineBreak = true;
+        info.Param = param;
+        return info;
+    };
+    const auto pictureItem = [](INT w) {
+        FDrawItemInfo info;
+        info.eType = 2;
+        info.Width = w;
+        info.Height = 6;
+        info.Texture = u"Default.GrayTexture";
+        return info;
+    };
+    // A point inside the node's rectangle of the last paint, in screen coordinates.
+    const auto onNode = [&](const TCHAR* name) {
+        KtXMLTree* tree = xml->GetTree();
+        const KtXMLTreeNode* n = tree->FindNode(name);
+        return MAKELPARAM(tree->GetRect().X() + n->rect.X() + 1, tree->GetRect().Y() + n->rect.Y() + 1);
+    };
+    const auto onItem = [&](const KtTVItem* item) {
+        KtTree* tree = plain->GetTree();
+        return MAKELPARAM(tree->GetRect().X() + item->m_rcLabel.X() + 2, tree->GetRect().Y() + item->m_rcLabel.Y() + 2);
+    };
+    const auto setUp = [&] {
+        FGameDataBuilder(*GQxGameData).SystemString(5101, u"Bound").SystemString(5102, u"Stored");
+        xml = dynamic_cast<KtXMLTreeCtrl*>(Find("T.TXmlTree"));
+        panel = dynamic_cast<KtDrawPanel*>(Find("T.TPanel"));
+        ASSERT_TRUE(xml && panel);
+        xml->InsertNode(u"", node(u"Quest", false));
+        xml->InsertNodeItem(u"Quest", text(u"Journal"));
+        for (const TCHAR* n : {u"Main", u"Side", u"Daily"}) {
+            xml->InsertNode(u"Quest", node(n, true));
+            xml->InsertNodeItem(FString(u"Quest.") + n, picture(10, 10));
+            xml->InsertNodeItem(FString(u"Quest.") + n, text(n, 7));
+        }
+        xml->InsertNode(u"Quest.Main", node(u"Step", false));
+        xml->InsertNodeItem(u"Quest.Main.Step", text(u"Find the well keeper by the old mill", 0, true));
+        plain = KtProbeWnd::PlaceTestWnd(ConstructObject<KtTreeCtrl>(), "TPlainTree", 100, 0, 96, 60, KWS_VISIBLE,
+                                         Find("T"));
+        ASSERT_TRUE(plain && plain->GetTree());
+        const KtTVItemInfo root = label(u"Friends");
+        plainRoot = plain->GetTree()->InsertItem(&root, nullptr);
+        plainRoot->Expand();
+        for (const TCHAR* n : {u"Aldo", u"Brin", u"Cora", u"Dane"}) {
+            const KtTVItemInfo info = label(n);
+            plain->GetTree()->InsertItem(&info, plainRoot);
+        }
+        panel->InsertDrawItem(drawText(u"Sword of dawn"));
+        panel->InsertDrawItem(pictureItem(20));
+        panel->InsertDrawItem(drawText(u"", 5101));
+    };
+    struct FChange {
+        const char* Name;
+        std::function<void()> Apply;
+        bool Shows = true;  // the paint shows it (else only the key tells)
+        bool Hovered = false;  // the mouse was on a node before it: the tree painted every frame
+    };
+    const std::vector<FChange> changes = {
+        {"xml node inserted", [&] { xml->InsertNode(u"Quest", node(u"Guild", true)); }},
+        {"xml item inserted", [&] { xml->InsertNodeItem(u"Quest.Guild", text(u"Guild orders")); }},
+        {"xml item text", [&] { xml->SetNodeItemText(u"Quest.Side", 7, u"Side tasks"); }},
+        {"xml node expanded", [&] { xml->SetExpandedNode(u"Quest.Main", 1); }},
+        {"xml scrolled down", [&] { xml->OnDownBtnClick(); }},
+        {"xml wheel", [&] { xml->OnMouseWheel(MAKEWPARAM(0, 120), 0); }},
+        {"xml thumb", [&] { xml->OnScrollMove(5); }},
+        {"xml thumb back", [&] { xml->OnScrollMove(0); }},
+        {"xml node collapsed", [&] { xml->SetExpandedNode(u"Quest.Main", 0); }},
+        {"xml node clicked", [&] { xml->GetTree()->OnLButtonDown(MK_LBUTTON, onNode(u"Quest.Side")); }},
+        {"xml node deleted", [&] { xml->DeleteNode(u"Quest.Daily"); }},
+        {"xml resized", [&] { xml->SetWindowSize(90.f, 56.f); }},
+        {"xml remembers states", [&] { xml->GetTree()->SetSaveExpanded(1); }, false},
+        {"xml mouse on a node", [&] { xml->GetTree()->OnMouseMove(0, onNode(u"Quest.Guild")); }},
+        {"xml mouse away", [&] { xml->GetTree()->OnMouseMove(0, MAKELPARAM(900, 700)); }, true, true},
+        {"tree item inserted", [&] {
+             const KtTVItemInfo info = label(u"Esme");
+             plain->GetTree()->InsertItem(&info, plainRoot);
+         }},
+        {"tree label", [&] { plainRoot->m_Children(0)->SetLabel(u"Aldous"); }},
+        {"tree icon", [&] { plainRoot->m_Children(1)->SetIcon(KtObject::LoadTexture(u"Default.BlackTexture", 1)); }},
+        {"tree child added", [&] {
+             KtTVItem* child = new KtTVItem(-1);
+             static_cast<KtTVItemInfo&>(*child) = label(u"Fenn");
+             child->m_pParent = plainRoot->m_Children(2);
+             plainRoot->m_Children(2)->AddChildItem(child, -1);
+         }, false},
+        {"tree expanded", [&] { plainRoot->m_Children(2)->Expand(); }},
+        {"tree scrolled", [&] { plain->OnDownBtnClick(); }},
+        {"tree scrolled back", [&] { plain->OnUpBtnClick(); }},
+        {"tree clicked", [&] { plain->GetTree()->OnLButtonDown(MK_LBUTTON, onItem(plainRoot->m_Children(1))); }},
+        {"tree collapsed", [&] { plainRoot->m_Children(2)->Collapse(); }},
+        {"tree selected", [&] { plainRoot->m_Children(3)->SetSelected(1); }},
+        {"tree item deleted", [&] {
+             KtTVItem* doomed = plainRoot->m_Children(0);
+             plain->GetTree()->DeleteItem(doomed);
+         }},
+        {"panel item inserted", [&] { panel->InsertDrawItem(pictureItem(12)); }},
+        // No mark reports the game's strings: the panel reads the one it shows by number each frame.
+        {"panel string changed", [&] { FGameDataBuilder(*GQxGameData).SystemString(5101, u"Unbound"); }},
+        {"panel cleared and filled", [&] {
+             panel->Clear();
+             panel->InsertDrawItem(drawText(u"Shield of dusk"));
+         }},
+        {"tree cleared", [&] { plain->Clear(); }},
+        {"xml cleared", [&] { xml->Clear(); }},
+    };
+    // Three quiet frames before each change: a change of a tree's height is painted, then the
+    // tree control takes the new scroll height in its paint, then the window is recorded.
+    const auto at = [](size_t i) { return (INT)(4 + 4 * i); };
+    const INT hidden = at(changes.size());
+    // Last: a panel whose text follows the player's items paints every frame; a node under the
+    // mouse (with its tooltip) likewise.
+    const INT live = hidden + 6;
+    const FAct act = [&](INT f) {
+        if (f == 0) setUp();
+        for (size_t i = 0; i < changes.size(); ++i)
+            if (f == at(i)) changes[i].Apply();
+        if (f == hidden) Find("T")->HideWindow();
+        if (f == hidden + 3) Find("T")->ShowWindow();
+        if (f == live) panel->InsertDrawItem(drawText(u"", 0, u"Type=InventoryCount ClassID=57"));
+    };
+    const INT frames = live + 4;
+    const FRun liveRun = Paint(0, frames, act);
+    TearDown();
+    SetUp();
+    const FRun cached = Paint(1, frames, act);
+    // Before each change every window that replays when all is quiet replayed, "T" among them:
+    // hidden, it takes one replay away.
+    const INT quiet = cached.ReplayedIn[(size_t)at(0) - 1];
+    EXPECT_EQ(cached.ReplayedIn[(size_t)hidden + 2], quiet - 1);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const INT f = at(i);
+        if (!changes[i].Hovered) {
+            EXPECT_EQ(cached.ReplayedIn[(size_t)f - 1], quiet) << changes[i].Name;
+        }
+        if (changes[i].Shows) {
+            EXPECT_NE(liveRun.Frames[(size_t)f], liveRun.Frames[(size_t)f - 1]) << changes[i].Name;
+        }
+    }
+    EXPECT_EQ(cached.ReplayedIn[(size_t)live - 1], quiet);
+    EXPECT_EQ(cached.ReplayedIn[(size_t)live + 3], quiet - 1);
+    EXPECT_EQ(cached.MarkMisses, 0);
+    ExpectSameFrames(liveRun, cached);
     appClearFakeSystemTime();
 }
 
