@@ -7,6 +7,7 @@
 #include "KtBarCtrl.h"
 #include "KtButton.h"
 #include "KtCheckBox.h"
+#include "KtComboBox.h"
 #include "KtDrawPanel.h"
 #include "KtEffectButton.h"
 #include "KtExButton.h"
@@ -169,7 +170,9 @@ UBOOL ProgressKey(KtWnd* window, KtWndPaintKey& key) {
     return 1;
 }
 
-UBOOL SliderKey(KtWnd* window, KtWndPaintKey& key) {
+}  // namespace
+
+UBOOL KtSliderBarPaintKey(KtWnd* window, KtWndPaintKey& key) {
     const KtSliderBar* slider = static_cast<KtSliderBar*>(window);
     key.Add((QWORD)(DWORD)slider->GetThumbOffset() << 32 | (DWORD)slider->GetThumbLength());
     key.AddPointer(slider->GetTopTexture());
@@ -177,6 +180,8 @@ UBOOL SliderKey(KtWnd* window, KtWndPaintKey& key) {
     key.AddPointer(slider->GetBottomTexture());
     return 1;
 }
+
+namespace {
 
 template <class Control> UBOOL MemberKey(KtWnd* window, KtWndPaintKey& key) {
     return static_cast<Control*>(window)->AddPaintKey(key);
@@ -190,7 +195,7 @@ struct FControlKeys {
         KtWndPaintCache::RegisterClassKey(&KtBarCtrl::StaticClass, &BarKey);
         // The arrows of the scroll bars paint as buttons.
         KtWndPaintCache::RegisterClassKey(&KtPushButton::StaticClass, &KtButtonPaintKey);
-        KtWndPaintCache::RegisterClassKey(&KtSliderBar::StaticClass, &SliderKey);
+        KtWndPaintCache::RegisterClassKey(&KtSliderBar::StaticClass, &KtSliderBarPaintKey);
         KtWndPaintCache::RegisterClassKey(&KtListBox::StaticClass, &ListBoxKey);
         KtWndPaintCache::RegisterClassKey(&KtTextListBox::StaticClass, &TextListBoxKey);
         KtWndPaintCache::RegisterClassKey(&KtItemWnd::StaticClass, &ItemGridKey);
@@ -213,6 +218,7 @@ struct FControlKeys {
         KtWndPaintCache::RegisterClassKey(&KtXMLTree::StaticClass, &MemberKey<KtXMLTree>);
         KtWndPaintCache::RegisterClassKey(&KtXMLTreeCtrl::StaticClass, &MemberKey<KtXMLTreeCtrl>);
         KtWndPaintCache::RegisterClassKey(&KtDrawPanel::StaticClass, &MemberKey<KtDrawPanel>);
+        KtWndPaintCache::RegisterClassKey(&KtComboBox::StaticClass, &MemberKey<KtComboBox>);
     }
 } GControlKeys;
 

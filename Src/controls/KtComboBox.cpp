@@ -8,6 +8,7 @@
 #include "KtGDevice.h"
 #include "KtSize.h"
 #include "KtTextBuffer.h"
+#include "KtWndPaintKey.h"
 #include "UMaterial.h"
 #include "UScriptHandleClasses.h"
 #include "UUIScript.h"
@@ -44,6 +45,7 @@ void KtComboBox::Append(INT stringId, INT messageId, const TCHAR* text, const IN
     ComboElem elem(stringId, messageId, text);
     if (reserved) elem.SetReserved(*reserved);
     m_Elems.AddItem(elem);
+    NotePaintChange();
 }
 
 void KtComboBox::AddString(INT id) {
@@ -74,6 +76,7 @@ INT KtComboBox::GetReserved(INT index) const {
 }
 
 void KtComboBox::ClearStringArray() {
+    NotePaintChange();
     for (INT i = 0; i < m_Elems.Num(); ++i) {
         delete m_Elems(i).text;
         m_Elems(i).text = nullptr;
@@ -85,6 +88,7 @@ void KtComboBox::Clear() {
     ClearStringArray();
     m_nSelected = -1;
     m_nHover = -1;
+    NotePaintChange();
 }
 
 // The open list reaches beyond the parents: the root's hit test looks into every window up to
@@ -105,6 +109,7 @@ void KtComboBox::AnchorDropButton() {
 }
 
 void KtComboBox::LoadBoxPieces(const TCHAR* stem) {
+    NotePaintChange();
     for (INT i = 0; i < 3; ++i) {
         m_pBoxTex[i] = LoadTexture(*FString::Printf(u"%s%d", stem, i + 1), 1);
         m_pDisabledBoxTex[i] = LoadTexture(*FString::Printf(u"%s%d_disable", stem, i + 1), 1);
@@ -114,6 +119,7 @@ void KtComboBox::LoadBoxPieces(const TCHAR* stem) {
 INT KtComboBox::OnCreate() {
     guard(KtComboBox::OnCreate);
     KControl::OnCreate();
+    NotePaintChange();
     MarkForceDispatch();
     LoadBoxPieces(u"QxUI_Tz3.Etc.textbox");
     m_pSelectTex[0] = LoadTexture(u"QxUI_Tz3.ListCtrl.TextSelect", 1);
@@ -137,6 +143,7 @@ INT KtComboBox::OnCreate() {
 
 void KtComboBox::SetWindowSize(FLOAT width, FLOAT height) {
     KControl::SetWindowSize(width, height);
+    NotePaintChange();
     if (m_nClosedWidth == 0) m_nClosedWidth = appTrunc(width);
     if (m_nClosedHeight == 0) {
         m_nClosedHeight = appTrunc(height);
@@ -160,6 +167,7 @@ INT KtComboBox::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
 
 INT KtComboBox::OnExpandBtnClick() {
     if (!IsEnable()) return 1;
+    NotePaintChange();
     m_bOpen = 1;
     KControl::SetWindowSize((FLOAT)m_nClosedWidth, (FLOAT)(m_nClosedHeight + m_Elems.Num() * m_nRowHeight));
     SetFocus();
@@ -170,6 +178,7 @@ void KtComboBox::ReleaseFocus() {
     if (m_bOpen) {
         KControl::SetWindowSize((FLOAT)m_nClosedWidth, (FLOAT)m_nClosedHeight);
         m_bOpen = 0;
+        NotePaintChange();
     }
     KControl::ReleaseFocus();
 }
@@ -177,9 +186,11 @@ void KtComboBox::ReleaseFocus() {
 INT KtComboBox::OnMouseMove(WPARAM, LPARAM lParam) {
     const INT x = (WORD)(LOWORD(lParam) - m_rect.X());
     const INT y = (WORD)(HIWORD(lParam) - m_rect.Y());
+    const INT before = m_nHover;
     m_nHover = -1;
     if (x > 0 && x < m_rect.width && y > m_nClosedHeight && y < m_rect.height)
         m_nHover = Min((y - m_nClosedHeight) / m_nRowHeight, m_Elems.Num() - 1);
+    if (m_nHover != before) NotePaintChange();
     return 1;
 }
 
@@ -188,6 +199,7 @@ INT KtComboBox::OnLButtonDown(WPARAM, LPARAM) {
     if (!IsEnable()) return 1;
     if (!m_bOpen) return OnExpandBtnClick();
     if (m_nHover >= 0) {
+        NotePaintChange();
         m_nSelected = m_nHover;
         SendEventMessage(m_nSelected);
         if (UUIScript* script = GetUIScript()) script->eventOnComboBoxItemSelected(GetWindowName(), m_nSelected);
@@ -236,5 +248,35 @@ INT KtComboBox::OnDestroy() {
     m_pDropButton = nullptr;
     ClearStringArray();
     KControl::OnDestroy();
+    return 1;
+}
+
+// The box, the selected entry and, while the list is open and focused, every entry with the
+// hovered row. An entry shown from the game data is looked up each time it is drawn: its text is
+// taken again every frame, with the focus; the rest is vouched for by the marks.
+UBOOL KtComboBox::AddPaintKey(KtWndPaintKey& key) {
+    const INT count = m_Elems.Num();
+    if (!key.IsOutsideOnly()) {
+        key.Add((QWORD)(DWORD)m_nTextX << 32 | (DWORD)m_nTextY);
+        key.Add((QWORD)(DWORD)m_nClosedWidth << 32 | (DWORD)m_nClosedHeight);
+        key.Add((QWORD)(DWORD)m_nLetterHeight << 32 | (DWORD)m_nRowHeight);
+        key.Add((QWORD)(DWORD)m_nSelected << 32 | (DWORD)m_nHover);
+        key.Add((QWORD)(DWORD)m_bOpen << 32 | (DWORD)count);
+        for (UTexture* t : m_pBoxTex) key.AddPointer(t);
+        for (UTexture* t : m_pDisabledBoxTex) key.AddPointer(t);
+        for (UTexture* t : m_pSelectTex) key.AddPointer(t);
+        for (INT i = 0; i < count; ++i) {
+            const ComboElem& e = m_Elems(i);
+            key.Add((QWORD)(DWORD)e.systemStringId << 32 | (DWORD)e.systemMessageId);
+            if (e.systemStringId < 0 && e.systemMessageId < 0) key.AddText(e.GetString());
+        }
+    }
+    key.ReadsOutside();
+    const UBOOL listed = m_bOpen && IsFocused();
+    key.Add(listed ? 1 : 0);
+    for (INT i = listed ? 0 : m_nSelected; i >= 0 && i < count && (listed || i == m_nSelected); ++i) {
+        const ComboElem& e = m_Elems(i);
+        if (e.systemStringId >= 0 || e.systemMessageId >= 0) key.AddText(e.GetString());
+    }
     return 1;
 }

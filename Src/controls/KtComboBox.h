@@ -8,6 +8,7 @@
 
 class KtButton;
 class KtTextBuffer;
+class KtWndPaintKey;
 class UTexture;
 
 // One entry: the texts are looked up each time they are shown.
@@ -61,7 +62,10 @@ public:
     const TCHAR* GetString(INT index) const;
     INT GetReserved(INT index) const;
     // Stored unchecked; nothing is told.
-    INT SetSelectedNum(INT index) { return m_nSelected = index; }
+    INT SetSelectedNum(INT index) {
+        NotePaintChange();
+        return m_nSelected = index;
+    }
     INT GetSelectedNum() const { return m_nSelected; }
     INT GetHoverIndex() const { return m_nHover; }
     INT IsOpen() const { return m_bOpen; }
@@ -71,6 +75,8 @@ public:
     KtButton* GetDropButton() const { return m_pDropButton; }
     // Frees every entry's text and empties the list; selection and hover stay.
     void ClearStringArray();
+    // What the paint reads, for the paint cache (the page's combo box paints from the same).
+    UBOOL AddPaintKey(KtWndPaintKey& key);
 
 protected:
     void DrawRow(KtGDevice* device, INT top, INT width, UTexture* const* pieces);

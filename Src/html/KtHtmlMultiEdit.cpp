@@ -7,6 +7,7 @@
 #include "KtHtmlSliderBar.h"
 #include "KtIMEManager.h"
 #include "KtSize.h"
+#include "KtWndPaintKey.h"
 #include "KtWndDefs.h"
 #include "UMaterial.h"
 
@@ -15,6 +16,7 @@ IMPLEMENT_CLASS(KtHtmlMultiEdit)
 INT KtHtmlMultiEdit::OnCreate() {
     guard(KtHtmlMultiEdit::OnCreate);
     if (!KtWnd::OnCreate()) return 0;
+    NotePaintChange();
     for (INT i = 0; i < BorderPieces; ++i) {
         m_pBorder[i] = LoadTexture(*FString::Printf(u"qxui_tz3.multiedit.M_inputbox0%d", i + 1), 1);
         m_pBorderDisabled[i] = LoadTexture(*FString::Printf(u"qxui_tz3.multiedit.M_inputbox0%d_disable", i + 1), 1);
@@ -77,6 +79,15 @@ INT KtHtmlMultiEdit::OnPaint(KtGDevice* device) {
     device->SetOrigin(0, 0);
     return 1;
     unguard;
+}
+
+UBOOL KtHtmlMultiEdit::AddPaintKey(KtWndPaintKey& key) {
+    if (!key.IsOutsideOnly())
+        for (INT i = 0; i < BorderPieces; ++i) {
+            key.AddPointer(m_pBorder[i]);
+            key.AddPointer(m_pBorderDisabled[i]);
+        }
+    return KtMultiEdit::AddPaintKey(key);
 }
 
 INT KtHtmlMultiEdit::OnLButtonDown(WPARAM, LPARAM) {

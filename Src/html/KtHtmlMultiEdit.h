@@ -24,6 +24,9 @@ public:
     KtPushButton* GetDownButton() const { return m_pDownButton; }
     // Piece i (0 top-left corner ... 8 bottom-right corner) of the focused or the unfocused set.
     UTexture* GetBorderPiece(INT i, INT focused) const;
+    // What the paint reads, for the paint cache: both sets of border pieces, then what the
+    // multi-line edit's drawing reads.
+    UBOOL AddPaintKey(KtWndPaintKey& key);
 
 private:
     UTexture* m_pBorder[BorderPieces] = {};

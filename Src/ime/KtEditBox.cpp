@@ -46,6 +46,7 @@ void KtEditBox::Init(INT editType, const TCHAR* textureName, INT candidateAbove,
     if (textureName && *textureName) m_pBackTex = LoadTexture(textureName);
     // The word-wrapping languages type no input-method text into single-line fields.
     m_bEnglishOnly = (GLanguageType == 1 || GLanguageType == 6) ? 1 : englishOnly;
+    NotePaintChange();
 }
 
 INT KtEditBox::IsThai() const { return KThaiChar::IsThaiLanguage(); }
@@ -122,6 +123,7 @@ const TCHAR* KtEditBox::GetBuffer() {
 }
 
 void KtEditBox::Clear() {
+    NotePaintChange();
     m_strFore.Empty();
     m_strBack.Empty();
     m_strComp.Empty();
@@ -132,6 +134,7 @@ void KtEditBox::Clear() {
 void KtEditBox::AddString(const TCHAR* text, INT append) {
     guard(KtEditBox::AddString);
     if (!m_bNotFull || !text) return;
+    NotePaintChange();
     // Only the not-full flag is tested: the whole text goes in, even past the maximum length
     // (the maximum limits typing), and the strings grow to hold it.
     const FString insert(text);
@@ -163,6 +166,7 @@ void KtEditBox::AddString(const TCHAR* text, INT append) {
 
 void KtEditBox::SetCommaStr() {
     guard(KtEditBox::SetCommaStr);
+    NotePaintChange();
     const FString oldFore = m_strFore;
     INT n = oldFore.Len();
     const TCHAR* digits = GetBuffer();
@@ -186,6 +190,7 @@ void KtEditBox::SetCommaStr() {
 
 void KtEditBox::MoveToLastCursor() {
     guard(KtEditBox::MoveToLastCursor);
+    NotePaintChange();
     if (IsThai()) {
         m_strFore += m_strBack;
         m_strBack.Empty();
@@ -201,6 +206,7 @@ void KtEditBox::MoveToLastCursor() {
 }
 
 void KtEditBox::AllSelect() {
+    NotePaintChange();
     m_nSelLength = -m_strFore.Len();
     m_nSelWidth = m_nEditType == EBT_PASSWORD ? KEditText::CharWidth(TEXT('*')) * m_strFore.Len()
                                               : KEditText::TextWidth(m_strFore);
@@ -231,6 +237,7 @@ void KtEditBox::ReleaseFocus() {
     guard(KtEditBox::ReleaseFocus);
     m_bSelectAllOnClick = 1;
     MoveToLastCursor();
+    NotePaintChange();
     m_nSelLength = 0;
     m_nSelWidth = 0;
     if (KtWnd::IsFocused() && HasLanguageIME()) m_pIMEManager->DeactivateIME();
@@ -259,6 +266,7 @@ INT KtEditBox::OnTimer(INT timerId) {
 INT KtEditBox::OnCreate() {
     guard(KtEditBox::OnCreate);
     if (!KtWnd::OnCreate()) return 0;
+    NotePaintChange();
     for (INT i = 0; i < 6; ++i) m_pFrameTex[i] = LoadTexture(GFrameTextures[i], 1);
     m_pHighLightTex = LoadTexture(GHighLightTexture, 1);
     m_nCaretTimer = SetTimer(CaretTimerID, CaretInterval);
@@ -345,12 +353,12 @@ INT KtEditBox::OnDragItem(WPARAM wParam, LPARAM lParam) {
     if (!item) return 0;
     // A quick-slot item comes from a quick-slot window.
     if (source && source->GetClass() && appStrcmp(source->GetClass()->GetName(), TEXT("tShortcutItemWnd")) == 0)
-        m_bHighLight = 1;
+        SetHighLight(1);
     return 1;
 }
 
 INT KtEditBox::OnDragItemEnd(WPARAM wParam, LPARAM lParam) {
     KtWnd::OnDragItemEnd(wParam, lParam);
-    m_bHighLight = 0;
+    SetHighLight(0);
     return 1;
 }

@@ -13,6 +13,7 @@
 #include "ThaiCharacter.h"
 
 class KtIMEManager;
+class KtWndPaintKey;
 class UTexture;
 
 class KWINDOW_API KtEditBox : public KControl {
@@ -81,16 +82,19 @@ public:
     virtual void NotifyCursorMove();
 
     // Settings.
-    void SetEditType(INT type) { m_nEditType = type; }
+    void SetEditType(INT type) { m_nEditType = type; NotePaintChange(); }
     INT GetEditType() const { return m_nEditType; }
     void SetLimitedCharNum(INT n) { if (n >= 0) m_nMaxLength = n; }
     INT GetLimitedCharNum() const { return m_nMaxLength; }
-    void SetShowStartNum(INT n) { m_nShowStart = n; }
+    void SetShowStartNum(INT n) { m_nShowStart = n; NotePaintChange(); }
     INT GetShowStartNum() const { return m_nShowStart; }
-    void SetDefaultString(const FString& text) { m_strDefault = text; }
-    void SetHighLight(INT on) { m_bHighLight = on; }
+    void SetDefaultString(const FString& text) { m_strDefault = text; NotePaintChange(); }
+    void SetHighLight(INT on) {
+        if (m_bHighLight != on) NotePaintChange();
+        m_bHighLight = on;
+    }
     INT GetHighLight() const { return m_bHighLight; }
-    void SetShowCursor(INT on) { m_bShowCursor = on; }
+    void SetShowCursor(INT on) { m_bShowCursor = on; NotePaintChange(); }
     INT GetShowCursor() const { return m_bShowCursor; }
 
     // Text operations.
@@ -115,6 +119,9 @@ public:
     void DrawCursorInTaiwan(INT x, INT y, INT foreWidth, INT compWidth, INT targetOffset, INT readingWidth, KtGDevice* device);
     void DrawChineseAttribute(INT x, INT y, INT foreWidth, KtGDevice* device);
     void DrawCursorInChinese(INT x, INT y, INT foreWidth, INT compWidth, KtGDevice* device);
+
+    // What the paint reads, for the paint cache: 0 while a composition or a reading shows.
+    UBOOL AddPaintKey(KtWndPaintKey& key);
 
     // State, for the paint, the natives and tests.
     INT IsNotFull() const { return m_bNotFull; }

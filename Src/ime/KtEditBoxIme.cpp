@@ -45,6 +45,7 @@ INT KtEditBox::OnKIMECompStr(WPARAM wParam, LPARAM lParam) {
 
 INT KtEditBox::OnKIMEResultStr(WPARAM wParam, LPARAM lParam) {
     guard(KtEditBox::OnKIMEResultStr);
+    NotePaintChange();
     m_bReadingShown = 0;
     m_strReading.Empty();
     if (!m_bNotFull) return 1;
@@ -127,12 +128,14 @@ INT KtEditBox::OnKIMECandCursorPos(WPARAM wParam, LPARAM lParam) {
 }
 
 INT KtEditBox::OnKIMEEndComposition(WPARAM wParam, LPARAM lParam) {
+    NotePaintChange();
     if (HasLanguageIME() && m_pIMEManager->IsEndComposition() == 1) m_strComp.Empty();
     return 1;
 }
 
 INT KtEditBox::OnKIMECursorPos(WPARAM wParam, LPARAM lParam) {
     m_nCompCaret = (INT)wParam;
+    NotePaintChange();
     return 1;
 }
 
@@ -141,7 +144,9 @@ INT KtEditBox::OnKIMEStartComposition(WPARAM wParam, LPARAM lParam) {
     return 1;
 }
 
+// Every report may change the composition, the reading or the text: the paint shows them.
 INT KtEditBox::StartIMEReport(INT readingShown, WPARAM code) {
+    NotePaintChange();
     m_bReadingShown = readingShown;
     m_strReading.Empty();
     // A password box takes no composition or reading, which would show in clear.

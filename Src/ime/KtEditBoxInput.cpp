@@ -20,6 +20,7 @@ INT LowX(LPARAM lParam, INT windowX) { return (INT)(WORD)((WORD)LOWORD(lParam) -
 INT KtEditBox::OnKeyDown(WPARAM wParam, LPARAM lParam) {
     guard(KtEditBox::OnKeyDown);
     if (!IsEnable()) return 1;
+    NotePaintChange();
     switch ((INT)wParam) {
     case VK_SHIFT: m_bSelecting = 1; break;
     case VK_LEFT: MoveCursorLeft(1); break;
@@ -182,6 +183,7 @@ void KtEditBox::OnDelete() {
 
 void KtEditBox::MoveCursorLeft(INT notify) {
     guard(KtEditBox::MoveCursorLeft);
+    NotePaintChange();
     const UBOOL thai = IsThai();
     if (m_bSelecting) {
         const INT foreCount = thai ? m_ForeCells.Num() : m_strFore.Len();
@@ -224,6 +226,7 @@ void KtEditBox::MoveCursorLeft(INT notify) {
 
 void KtEditBox::MoveCursorRight(INT notify) {
     guard(KtEditBox::MoveCursorRight);
+    NotePaintChange();
     const UBOOL thai = IsThai();
     if (m_bSelecting) {
         const INT backCount = thai ? m_BackCells.Num() : m_strBack.Len();
@@ -268,6 +271,7 @@ void KtEditBox::MoveCursorRight(INT notify) {
 
 INT KtEditBox::DeleteClipBoard() {
     guard(KtEditBox::DeleteClipBoard);
+    NotePaintChange();
     const INT length = m_nSelLength;
     if (length == 0) return 0;
     m_nSelLength = 0;
@@ -308,6 +312,7 @@ INT KtEditBox::IsValidThaiChar(TCHAR c) {
 INT KtEditBox::OnChar(WPARAM wParam, LPARAM lParam) {
     guard(KtEditBox::OnChar);
     if (!IsEnable()) return 1;
+    NotePaintChange();
     const TCHAR c = (TCHAR)wParam;
     if (c != 8 && !m_bNotFull && m_nSelWidth < 1) return 1;
     if (m_nEditType == EBT_NUMBER && (c < TEXT('0') || c > TEXT('9'))) return 1;
@@ -350,6 +355,7 @@ INT KtEditBox::OnChar(WPARAM wParam, LPARAM lParam) {
 
 INT KtEditBox::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
     guard(KtEditBox::OnLButtonDown);
+    NotePaintChange();
     if (m_bSelectAllOnClick) {
         AllSelect();
         return 1;
@@ -389,6 +395,7 @@ INT KtEditBox::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
 INT KtEditBox::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     guard(KtEditBox::OnMouseMove);
     if (!m_bSelecting) return 1;
+    NotePaintChange();
     const INT x = (INT)LOWORD(lParam) - m_rect.position.x;
     m_nSelLength = 0;
     m_nSelWidth = 0;

@@ -9,6 +9,7 @@
 #include "KModuleState.h"
 #include "KtGDevice.h"
 #include "KtIMEManager.h"
+#include "KtWndPaintKey.h"
 
 namespace {
 constexpr DWORD GTextColor = 0xFFDCDCDC;
@@ -140,15 +141,19 @@ void KtEditBox::PaintComposingCaret(KtGDevice* device, const FEditPaint& paint, 
         }
     }
     if (paint.Focused && C == 0 && m_bShowCursor && m_bBlink) device->DrawTextW(F - 1, 2, GTextColor, TEXT("|"));
-    if (F + C > paint.Width) ++m_nShowStart;
+    if (F + C > paint.Width) {
+        ++m_nShowStart;
+        NotePaintChange();
+    }
 }
 
 // The caret x, and the show start that keeps the caret inside the window (no selection, no
-// password).
+// password). A moved show start marks the box: the next paint draws the text from there.
 void KtEditBox::PlaceCaret(const FEditPaint& paint, INT caretX) {
     m_nCaretX = caretX;
     if (m_nSelLength != 0 || paint.Password) return;
     const INT W = paint.Width;
+    const INT before = m_nShowStart;
     if (m_nCaretX >= W) {
         const INT at = IndexCovering(m_strFore, m_nShowStart, m_nCaretX - W);
         if (at >= 0) m_nShowStart = at;
@@ -157,6 +162,7 @@ void KtEditBox::PlaceCaret(const FEditPaint& paint, INT caretX) {
         const INT at = IndexCovering(m_strFore, 0, G - m_nCaretX);
         if (at >= 0) m_nShowStart = G - m_nCaretX > 0 ? at : 0;
     }
+    if (m_nShowStart != before) NotePaintChange();
 }
 
 // The blinking caret, then the selection: before the caret as one block, after it character by
@@ -175,4 +181,31 @@ void KtEditBox::PaintCaretAndSelection(KtGDevice* device, const FEditPaint& pain
         device->DrawTextureRect(m_nCaretX + before + 1, 2, w, 12, (UMaterial*)m_pWhiteTex, 1, GSelectionAlpha);
         before += w;
     }
+}
+
+// What the paint reads, for the paint cache. A composition or a reading is drawn by the
+// language's drawers, which read the input method's clauses and attributes and place the
+// candidate and composition boxes: such a box is painted every frame (answers 0). The box's own
+// fields are vouched for by its marks; the focus, the caret's blink phase, whether the input
+// method composes and the language are taken again every frame.
+UBOOL KtEditBox::AddPaintKey(KtWndPaintKey& key) {
+    if (!m_strComp.IsEmpty() || !m_strReading.IsEmpty()) return 0;
+    if (!key.IsOutsideOnly()) {
+        key.Add((QWORD)(DWORD)m_nEditType << 32 | (m_bHighLight ? 2u : 0u) | (m_bShowCursor ? 1u : 0u));
+        for (UTexture* t : m_pFrameTex) key.AddPointer(t);
+        key.AddPointer(m_pHighLightTex);
+        key.AddPointer(m_pWhiteTex);
+        key.Add((QWORD)(DWORD)m_nShowStart << 32 | (DWORD)m_nSelLength);
+        key.Add((QWORD)(DWORD)m_nSelWidth);
+        key.AddText(m_strFore);
+        key.AddText(m_strBack);
+        key.AddText(m_strDefault);
+    }
+    key.ReadsOutside();
+    if (IsComposing()) return 0;
+    const UBOOL focused = KtWnd::IsFocused() != 0;
+    // The caret's phase only where the caret is drawn: an unfocused box does not change with it.
+    const UBOOL caret = focused && m_bShowCursor && m_bBlink;
+    key.Add((QWORD)(DWORD)GLanguageType << 32 | (focused ? 2u : 0u) | (caret ? 1u : 0u));
+    return 1;
 }

@@ -28,6 +28,7 @@ KtMultiEdit::~KtMultiEdit() {
 INT KtMultiEdit::OnCreate() {
     guard(KtMultiEdit::OnCreate);
     if (!KtWnd::OnCreate()) return 0;
+    NotePaintChange();
     m_pWhiteTex = LoadTexture(TEXT("Default.WhiteTexture"), 1);
     m_pIMEManager = KtIMEManager::Make(0, 0);
     if (m_pIMEManager)
@@ -79,6 +80,7 @@ INT KtMultiEdit::OnCreate() {
 
 INT KtMultiEdit::OnDestroy() {
     guard(KtMultiEdit::OnDestroy);
+    NotePaintChange();
     m_nCaretLine = 0;
     m_nCaretColumn = 0;
     m_Lines.RemoveAll();
@@ -141,10 +143,12 @@ INT KtMultiEdit::OnTimer(INT timerId) {
 
 void KtMultiEdit::SetWindowSize(FLOAT width, FLOAT height) {
     KtWnd::SetWindowSize(width, height);
+    NotePaintChange();
     m_nVisibleRows = (appTrunc(height) - m_nLineGap) / (m_nLineHeight + m_nLineGap);
 }
 
 void KtMultiEdit::Clear() {
+    NotePaintChange();
     m_Lines.RemoveAll();
     m_Lines.InsertAt(-1);
     m_nLineCount = 1;
@@ -233,6 +237,7 @@ void KtMultiEdit::InsertLineFeed() {
 
 void KtMultiEdit::InsertCharacter(TCHAR c) {
     guard(KtMultiEdit::InsertCharacter);
+    NotePaintChange();
     if (c == TEXT('\n')) InsertLineFeed();
     else InsertInLine(c);
     EnsureCaretVisible();
@@ -275,6 +280,7 @@ INT KtMultiEdit::UpdateScrollBar() {
 }
 
 INT KtMultiEdit::OnUpBtnClick() {
+    NotePaintChange();
     if (m_nTotalRows > m_nVisibleRows) {
         if (m_nFirstRow > 0) --m_nFirstRow;
         if (m_pSlider) m_pSlider->SetPosition(m_nFirstRow);
@@ -283,6 +289,7 @@ INT KtMultiEdit::OnUpBtnClick() {
 }
 
 INT KtMultiEdit::OnDownBtnClick() {
+    NotePaintChange();
     if (m_nTotalRows > m_nVisibleRows) {
         if (m_nFirstRow < m_nTotalRows - m_nVisibleRows) ++m_nFirstRow;
         if (m_pSlider) m_pSlider->SetPosition(m_nFirstRow);
@@ -291,12 +298,14 @@ INT KtMultiEdit::OnDownBtnClick() {
 }
 
 INT KtMultiEdit::OnSliderMove(INT position) {
+    NotePaintChange();
     m_nFirstRow = position;
     return 1;
 }
 
 INT KtMultiEdit::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
     const INT notches = (INT)(SHORT)HIWORD((DWORD)wParam) / 120;
+    NotePaintChange();
     if (notches > 0) {
         m_nFirstRow -= notches;
         if (m_nFirstRow < 0) m_nFirstRow = 0;
@@ -311,6 +320,7 @@ INT KtMultiEdit::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
 }
 
 void KtMultiEdit::EnsureCaretVisible() {
+    NotePaintChange();
     if (m_nFirstRow + m_nVisibleRows <= m_nCaretRow) m_nFirstRow = m_nCaretRow - m_nVisibleRows + 1;
     if (m_nFirstRow + m_nVisibleRows > m_nTotalRows && m_nFirstRow >= 1) {
         m_nFirstRow = m_nTotalRows - m_nVisibleRows;

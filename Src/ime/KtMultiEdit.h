@@ -12,6 +12,7 @@
 class KtIMEManager;
 class KtPushButton;
 class KtSliderBar;
+class KtWndPaintKey;
 class UTexture;
 
 class KWINDOW_API KtMultiEdit : public KControl {
@@ -114,6 +115,9 @@ public:
     void DrawJapaneseComposition(const FString& text, INT start, INT x, INT y, INT k, KtGDevice* device, INT& placed);
     void DrawTaiwanComposition(const FString& text, INT start, INT x, INT y, INT k, KtGDevice* device, INT& placed);
     void DrawChineseComposition(const FString& text, INT start, INT x, INT y, INT k, KtGDevice* device, INT& placed);
+
+    // What the paint reads, for the paint cache: 0 while a composition or a reading shows.
+    UBOOL AddPaintKey(KtWndPaintKey& key);
 
     // State, for painting, the natives and tests.
     KtLineList& GetLines() { return m_Lines; }

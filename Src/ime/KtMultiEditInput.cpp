@@ -47,6 +47,7 @@ INT KtMultiEdit::OnChar(WPARAM wParam, LPARAM lParam) {
 
 INT KtMultiEdit::OnKeyDown(WPARAM wParam, LPARAM lParam) {
     guard(KtMultiEdit::OnKeyDown);
+    NotePaintChange();
     const INT still = !IsComposing();
     const INT mode = GetIMEMode();
     const INT boxMode = mode >= 9 && mode <= 12;
@@ -301,6 +302,7 @@ void KtMultiEdit::KeyDelete() {
 
 INT KtMultiEdit::OnKIMECompStr(WPARAM wParam, LPARAM lParam) {
     guard(KtMultiEdit::OnKIMECompStr);
+    NotePaintChange();
     m_bReading = 0;
     m_strReading.Empty();
     const TCHAR* comp = m_pIMEManager && m_pIMEManager->HasIME() ? m_pIMEManager->GetCompStr() : nullptr;
@@ -313,6 +315,7 @@ INT KtMultiEdit::OnKIMECompStr(WPARAM wParam, LPARAM lParam) {
 
 INT KtMultiEdit::OnKIMEResultStr(WPARAM wParam, LPARAM lParam) {
     guard(KtMultiEdit::OnKIMEResultStr);
+    NotePaintChange();
     m_bReading = 0;
     m_strReading.Empty();
     const TCHAR* result = m_pIMEManager && m_pIMEManager->HasIME() ? m_pIMEManager->GetResultStr() : nullptr;
@@ -332,6 +335,7 @@ INT KtMultiEdit::OnKIMECandCursorPos(WPARAM wParam, LPARAM lParam) {
 }
 
 INT KtMultiEdit::OnKIMEBopomofoStr(WPARAM wParam, LPARAM lParam) {
+    NotePaintChange();
     m_bReading = 1;
     m_strReading.Empty();
     const TCHAR* reading = m_pIMEManager && m_pIMEManager->HasIME() ? m_pIMEManager->GetReadingStr() : nullptr;
@@ -343,6 +347,7 @@ INT KtMultiEdit::OnKIMEBopomofoStr(WPARAM wParam, LPARAM lParam) {
 }
 
 INT KtMultiEdit::OnKIMECandStr(WPARAM wParam, LPARAM lParam) {
+    NotePaintChange();
     m_bReading = 0;
     m_strReading.Empty();
     return 1;
@@ -350,6 +355,7 @@ INT KtMultiEdit::OnKIMECandStr(WPARAM wParam, LPARAM lParam) {
 
 INT KtMultiEdit::UpdateCompositionString(const FString& text, INT isResult) {
     guard(KtMultiEdit::UpdateCompositionString);
+    NotePaintChange();
     if (!text.IsEmpty() && !isResult) {
         const INT rows = CalculateLineNum(m_nCaretLine, 1);
         m_strComp = text;

@@ -12,6 +12,7 @@
 #include "KtGDevice.h"
 #include "KtIME.h"
 #include "KtIMEManager.h"
+#include "KtWndPaintKey.h"
 
 namespace {
 constexpr DWORD GGrey = 0xFFDCDCDC, GBlack = 0xFF000000, GRed = 0xFFFF0000, GBlue = 0xFF0000FF;
@@ -338,4 +339,27 @@ void KtMultiEdit::DrawChineseComposition(const FString& text, INT start, INT x, 
     (void)k;
     (void)placed;
     unguard;
+}
+
+// What the paint reads, for the paint cache. A composition or a reading is drawn by the
+// language's drawers, which read the input method's clauses and attributes and place the
+// candidate and composition boxes: the control is then painted every frame (answers 0). The
+// lines, the caret and the scroll are vouched for by the marks; the focus, the caret's blink
+// phase, whether the input method composes and the language are taken again every frame.
+UBOOL KtMultiEdit::AddPaintKey(KtWndPaintKey& key) {
+    if (!m_strComp.IsEmpty() || !m_strReading.IsEmpty()) return 0;
+    if (!key.IsOutsideOnly()) {
+        key.Add((QWORD)(DWORD)m_nFirstRow << 32 | (DWORD)m_nVisibleRows);
+        key.Add((QWORD)(DWORD)m_nTotalRows << 32 | (DWORD)m_nCaretRow);
+        key.Add((QWORD)(DWORD)m_nCaretLine << 32 | (DWORD)m_nCaretColumn);
+        key.Add((QWORD)(DWORD)m_nCaretOffset << 32 | (DWORD)m_nLineHeight);
+        const INT count = m_Lines.GetCount();
+        key.Add((QWORD)(DWORD)count);
+        for (INT l = 0; l < count; ++l) key.AddText(m_Lines.GetAt(l)->Text);
+    }
+    key.ReadsOutside();
+    if (IsComposing()) return 0;
+    const UBOOL focused = KtWnd::IsFocused() != 0;
+    key.Add((QWORD)(DWORD)GLanguageType << 32 | (focused ? 2u : 0u) | (focused && m_bBlink ? 1u : 0u));
+    return 1;
 }

@@ -16,8 +16,17 @@
 #include "KtBarCtrl.h"
 #include "KtButton.h"
 #include "KtCheckBox.h"
+#include "ImeDriver.h"
+#include "KtComboBox.h"
 #include "KtDrawPanel.h"
+#include "KtEditBox.h"
+#include "KtHtmlComboBox.h"
+#include "KtHtmlEdit.h"
+#include "KtHtmlMultiEdit.h"
+#include "KtMultiEdit.h"
 #include "KtProbeWnd.h"
+#include "KtWndDefs.h"
+#include "Win32Window.h"
 #include "KtEffectButton.h"
 #include "KtNameCtrl.h"
 #include "KtRadioButton.h"
@@ -81,6 +90,7 @@ protected:
         }
         WriteGameFile("Interface/PaintGrid.xml", FControlGridInterface::Document(GridWindows, 4, "G"));
         WriteGameFile("Interface/PaintMixed.xml", FMixedControlsInterface::Document(MixedWindows, 3, "X"));
+        WriteGameFile("Interface/PaintEdits.xml", EditControlsDocument());
         // One control of every kind, in one window away from where the mouse goes.
         WriteGameFile("Interface/PaintKinds.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QxUI "
                                                   "xmlns=\"urn:kwindow:interface\">\n" +
@@ -123,6 +133,29 @@ protected:
                FControlKindElements::Window("T", 240, 240,
                                             element("TreeCtrl", "TXmlTree", 0, 0, 96, 60) +
                                                 element("DrawPanel", "TPanel", 0, 64, 90, 34)) +
+               "</QxUI>\n";
+    }
+
+    // A window "E" of text inputs and a combo box, and an empty window "H" that the page's form
+    // controls are put in at run time, both away from where the mouse goes.
+    static std::string EditControlsDocument() {
+        const auto place = [](const char* name, int w, int h, int x, int y) {
+            return std::string("<DefaultProperty name=\"") + name + "\"><Size><AbsoluteSize width=\"" +
+                   std::to_string(w) + "\" height=\"" + std::to_string(h) +
+                   "\"/></Size><Position relativePoint=\"TopLeft\" offsetX=\"" + std::to_string(x) +
+                   "\" offsetY=\"" + std::to_string(y) + "\"/></DefaultProperty>";
+        };
+        const std::string edits =
+            "    <EditBox>" + place("EEdit", 80, 17, 4, 4) + "</EditBox>\n" +
+            "    <EditBox editBoxType=\"Password\">" + place("EPassword", 80, 17, 4, 24) + "</EditBox>\n" +
+            "    <EditBox editBoxType=\"Number\" maxLength=\"12\">" + place("ENumber", 80, 17, 4, 44) + "</EditBox>\n" +
+            "    <EditBox>" + place("EHint", 80, 17, 4, 64) + "</EditBox>\n" +
+            "    <MultiEdit>" + place("EMulti", 96, 40, 96, 4) + "</MultiEdit>\n" +
+            "    <ComboBox>" + place("ECombo", 80, 21, 96, 50) +
+            "<ComboItem text=\"Low\" reserved=\"1\"/><ComboItem sysstring=\"1103\" reserved=\"2\"/>"
+            "<ComboItem text=\"High\" reserved=\"3\"/></ComboBox>\n";
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QxUI xmlns=\"urn:kwindow:interface\">\n" +
+               FControlKindElements::Window("E", 460, 240, edits) + FControlKindElements::Window("H", 680, 240, "") +
                "</QxUI>\n";
     }
 
@@ -690,6 +723,217 @@ TEST_F(PaintCacheDifferentialTest, TreesAndDrawPanelsReplayUntilWhatTheyDrawChan
     EXPECT_EQ(cached.ReplayedIn[(size_t)live + 3], quiet - 1);
     EXPECT_EQ(cached.MarkMisses, 0);
     ExpectSameFrames(liveRun, cached);
+    appClearFakeSystemTime();
+}
+
+// The text inputs and the combo box replay while nothing they draw changes, and every way their
+// looks change shows in the next frame as it does without the cache: typing, deleting, caret
+// moves, selections, compositions, the show start scrolling, password and number fields, focus,
+// the caret's blink, enabling, and the combo box's list; the page's form controls the same. A
+// composition paints its window every frame while it lasts, and the window replays again after.
+TEST_F(PaintCacheDifferentialTest, TextInputsAndComboBoxesShowEveryChange) {
+    struct FChange {
+        const char* Name;
+        bool Shows;  // the paint shows it (else only the key tells)
+        std::function<void()> Apply;
+        // A window hidden by the change that was replayed in the frame before (else none).
+        const char* Probe = nullptr;
+    };
+    const auto edit = [this](const char* n) { return dynamic_cast<KtEditBox*>(Find(std::string("E.") + n)); };
+    const auto multi = [this] { return dynamic_cast<KtMultiEdit*>(Find("E.EMulti")); };
+    const auto combo = [this] { return dynamic_cast<KtComboBox*>(Find("E.ECombo")); };
+    KtHtmlEdit* htmlEdit = nullptr;
+    KtHtmlMultiEdit* htmlMulti = nullptr;
+    KtHtmlComboBox* htmlCombo = nullptr;
+    FImeDriver* ime = nullptr;
+    const auto type = [](KtWnd* box, const char16_t* text) {
+        for (const char16_t* c = text; *c; ++c) box->OnChar((WPARAM)*c, 0);
+    };
+    const auto key = [](KtWnd* box, INT k, INT times = 1) {
+        for (INT i = 0; i < times; ++i) box->OnKeyDown((WPARAM)k, 0);
+    };
+    // The mouse at x in a box (and the list's row y of a combo box).
+    const auto at = [](KtWnd* w, INT x, INT y) { return (LPARAM)MAKELPARAM(w->GetRect().X() + x, w->GetRect().Y() + y); };
+    const std::vector<FChange> changes = {
+        {"hidden", true, [this] { Find("E")->HideWindow(); }, "E"},
+        {"shown", true, [this] { Find("E")->ShowWindow(); }},
+        {"page controls hidden", true, [this] { Find("H")->HideWindow(); }, "H"},
+        {"page controls shown", true, [this] { Find("H")->ShowWindow(); }},
+        // The edit box.
+        {"focus in", true, [=] { edit("EEdit")->SetFocus(); }},
+        {"typing", true, [=] { type(edit("EEdit"), u"quick brown"); }},
+        {"typing past the width", true, [=] { type(edit("EEdit"), u" foxes jump"); }},
+        {"caret blink", true, [=] { edit("EEdit")->OnTimer(KtEditBox::CaretTimerID); }},
+        {"caret blink back", true, [=] { edit("EEdit")->OnTimer(KtEditBox::CaretTimerID); }},
+        {"caret left", true, [=] { key(edit("EEdit"), VK_LEFT, 3); }},
+        {"caret home", true, [=] { key(edit("EEdit"), VK_HOME); }},
+        {"caret right", true, [=] { key(edit("EEdit"), VK_RIGHT, 2); }},
+        {"caret end", true, [=] { key(edit("EEdit"), VK_END); }},
+        {"backspace", true, [=] { key(edit("EEdit"), VK_BACK, 2); }},
+        {"delete", true, [=] {
+             key(edit("EEdit"), VK_LEFT, 4);
+             key(edit("EEdit"), VK_DELETE);
+         }},
+        {"shift selection", true, [=] {
+             key(edit("EEdit"), VK_SHIFT);
+             key(edit("EEdit"), VK_LEFT, 2);
+             edit("EEdit")->OnKeyUp(VK_SHIFT, 0);
+         }},
+        {"typed over the selection", true, [=] { type(edit("EEdit"), u"Z"); }},
+        {"selection to the right", true, [=] {
+             key(edit("EEdit"), VK_HOME);
+             key(edit("EEdit"), VK_SHIFT);
+             key(edit("EEdit"), VK_RIGHT, 3);
+             edit("EEdit")->OnKeyUp(VK_SHIFT, 0);
+         }},
+        {"all selected", true, [=] { edit("EEdit")->OnLButtonDblClick(0, 0); }},
+        {"mouse selection", true, [=] {
+             KtEditBox* box = edit("EEdit");
+             box->OnLButtonUp(0, at(box, 30, 5));
+             box->OnLButtonDown(0, at(box, 30, 5));
+             box->OnMouseMove(0, at(box, 8, 5));
+             box->OnLButtonUp(0, at(box, 8, 5));
+         }},
+        {"show start set", true, [=] { edit("EEdit")->SetShowStartNum(2); }},
+        {"highlight", true, [=] { edit("EEdit")->SetHighLight(1); }},
+        {"highlight off", true, [=] { edit("EEdit")->SetHighLight(0); }},
+        {"cleared", true, [=] { edit("EEdit")->Clear(); }},
+        {"text added", true, [=] { edit("EEdit")->AddString(u"Pasted", 1); }},
+        {"composition started", true, [&] {
+             ASSERT_TRUE(ime->Compose(u"하"));
+         }},
+        {"composition changed", true, [&] { ASSERT_TRUE(ime->Compose(u"한")); }},
+        {"composition ended", true, [&] { ASSERT_TRUE(ime->Result(u"한")); }},
+        {"composition replays again", true, [this] { Find("E")->HideWindow(); }, "E"},
+        {"shown after the composition", true, [this] { Find("E")->ShowWindow(); }},
+        {"password typing", true, [=] {
+             edit("EPassword")->SetFocus();
+             type(edit("EPassword"), u"secret");
+         }},
+        {"password blink", true, [=] { edit("EPassword")->OnTimer(KtEditBox::CaretTimerID); }},
+        {"number typing", true, [=] {
+             edit("ENumber")->SetFocus();
+             type(edit("ENumber"), u"1234567");
+         }},
+        {"number caret", true, [=] { key(edit("ENumber"), VK_LEFT, 2); }},
+        {"made a password box", true, [=] { edit("EEdit")->SetEditType(EBT_PASSWORD); }},
+        {"hint", false, [=] { edit("EHint")->SetDefaultString(FString(u"Your name")); }},
+        {"hint focused", true, [=] { edit("EHint")->SetFocus(); }},
+        {"hint unfocused", true, [=] { edit("EHint")->ReleaseFocus(); }},
+        {"caret hidden", false, [=] { edit("EHint")->SetShowCursor(0); }},
+        {"disabled", false, [=] { edit("EEdit")->SetEnable(0); }},
+        {"blink unfocused", false, [=] { edit("EEdit")->OnTimer(KtEditBox::CaretTimerID); }},
+        // The multi-line edit.
+        {"lines focused", true, [=] { multi()->SetFocus(); }},
+        {"lines typed", true, [=] { multi()->SetString(u"first line\r\nsecond line is longer\r\nthird"); }},
+        {"lines blink", true, [=] { multi()->OnTimer(KtMultiEdit::CaretTimerID); }},
+        {"lines char", true, [=] { type(multi(), u"!"); }},
+        {"lines enter", true, [=] { key(multi(), VK_RETURN); }},
+        {"lines caret up", true, [=] { key(multi(), VK_UP, 2); }},
+        {"lines caret left", true, [=] { key(multi(), VK_LEFT, 3); }},
+        {"lines home", true, [=] { key(multi(), VK_HOME); }},
+        {"lines end", true, [=] { key(multi(), VK_END); }},
+        {"lines backspace", true, [=] { key(multi(), VK_BACK, 2); }},
+        {"lines delete", true, [=] {
+             key(multi(), VK_HOME);
+             key(multi(), VK_DELETE);
+         }},
+        {"lines scrolled down", true, [=] { multi()->OnDownBtnClick(); }},
+        {"lines scrolled up", true, [=] { multi()->OnUpBtnClick(); }},
+        {"lines wheel", true, [=] { multi()->OnMouseWheel(MAKEWPARAM(0, (WORD)-120), 0); }},
+        {"lines slider", true, [=] { multi()->OnSliderMove(0); }},
+        {"lines composition", true, [&] { ASSERT_TRUE(ime->Compose(u"가")); }},
+        {"lines composition ended", true, [&] { ASSERT_TRUE(ime->Result(u"각")); }},
+        {"lines unfocused", false, [=] { multi()->ReleaseFocus(); }},
+        {"lines cleared", true, [=] { multi()->Clear(); }},
+        // The combo box.
+        {"combo opened", true, [=] { combo()->OnLButtonDown(0, at(combo(), 10, 10)); }},
+        {"combo hover", true, [=] { combo()->OnMouseMove(0, at(combo(), 10, 21 + 17 + 3)); }},
+        {"combo hover moved", true, [=] { combo()->OnMouseMove(0, at(combo(), 10, 21 + 3)); }},
+        {"combo selected", true, [=] { combo()->OnLButtonDown(0, at(combo(), 10, 21 + 3)); }},
+        {"combo opened by its button", true, [=] { combo()->DispatchWndMsg(KWM_NOTIFY, KtComboBox::DropButtonID, 0); }},
+        {"combo entry added while open", true, [=] { combo()->AddString(u"Extra"); }},
+        {"combo closed", true, [=] { combo()->ReleaseFocus(); }},
+        {"combo selection set", true, [=] { combo()->SetSelectedNum(1); }},
+        {"combo disabled", true, [=] { combo()->SetEnable(0); }},
+        {"combo enabled", true, [=] { combo()->SetEnable(1); }},
+        {"combo cleared", true, [=] { combo()->Clear(); }},
+        {"combo filled", true, [=] {
+             combo()->AddString(u"Again");
+             combo()->SetSelectedNum(0);
+         }},
+        // The page's form controls.
+        {"page edit focused", true, [&] { htmlEdit->SetFocus(); }},
+        {"page edit typing", true, [&] { type(htmlEdit, u"page text runs long"); }},
+        {"page edit blink", true, [&] { htmlEdit->OnTimer(KtEditBox::CaretTimerID); }},
+        {"page edit caret", true, [&] { key(htmlEdit, VK_HOME); }},
+        {"page lines focused", true, [&] { htmlMulti->SetFocus(); }},
+        {"page lines typed", true, [&] { htmlMulti->SetString(u"one\r\ntwo\r\nthree\r\nfour\r\nfive"); }},
+        {"page lines blink", true, [&] { htmlMulti->OnTimer(KtMultiEdit::CaretTimerID); }},
+        {"page lines scrolled", true, [&] { htmlMulti->OnUpBtnClick(); }},
+        {"page combo opened", true, [&] { htmlCombo->OnLButtonDown(0, at(htmlCombo, 10, 8)); }},
+        {"page combo hover", true, [&] { htmlCombo->OnMouseMove(0, at(htmlCombo, 10, 17 + 17 + 3)); }},
+        {"page combo selected", true, [&] { htmlCombo->OnLButtonDown(0, at(htmlCombo, 10, 17 + 17 + 3)); }},
+        {"page combo list", true, [&] { htmlCombo->SetList(u"red;green;blue", u"blue"); }},
+        {"page lines unfocused", false, [&] { htmlMulti->ReleaseFocus(); }},
+        {"page controls replay", true, [this] { Find("H")->HideWindow(); }, "H"},
+        {"inputs replay", true, [this] { Find("E")->HideWindow(); }, "E"},
+    };
+    const auto setUp = [&] {
+        // Focusing a text input turns the input method on: UI event 1500, which no script hears.
+        Log->ExpectLine(u"script not found ,event id : 1500");
+        // The game window hands its messages to the interface, as the host's window does: the
+        // input method's reach the focused box.
+        SetGameWindowProc(KModule().GameWindow, [this](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+            const INT answer = Console->GetWndMain()->DispatchWndMsg(m, w, l);
+            return answer ? answer : DefWindowProcW(h, m, w, l);
+        });
+        delete ime;
+        ime = new FImeDriver();
+        KtWnd* host = Find("H");
+        const auto add = [host](KControl* control, INT x, INT y, INT w, INT h, DWORD style) {
+            control->SetPosition(x, y, (DWORD)w, (DWORD)h, 0, 0, 0);
+            control->SetWindowSize((FLOAT)w, (FLOAT)h);
+            if (KtWndHandle* handle = host->RegisterChildWindow(control, style)) control->SetHandle(handle);
+        };
+        htmlEdit = KtHtmlEdit::Make(KtHtmlEdit::ExtraTextWidth, EBT_DEFAULT);
+        add(htmlEdit, 4, 4, 80, 17, KWS_VISIBLE);
+        htmlMulti = ConstructObject<KtHtmlMultiEdit>();
+        add(htmlMulti, 4, 28, 96, 44, KWS_VISIBLE);
+        htmlCombo = ConstructObject<KtHtmlComboBox>();
+        add(htmlCombo, 104, 4, 80, 17, KWS_VISIBLE);
+        htmlCombo->SetList(u"one;two;three", u"two");
+    };
+    // Two quiet frames before each change: one records what the last change painted, one
+    // replays it; the change comes before the third.
+    const auto frameOf = [](size_t i) { return (INT)(3 + 3 * i); };
+    const FAct act = [&](INT f) {
+        if (f == 0) setUp();
+        for (size_t i = 0; i < changes.size(); ++i)
+            if (f == frameOf(i)) changes[i].Apply();
+    };
+    const INT frames = frameOf(changes.size());
+    const FRun live = Paint(0, frames, act);
+    SetGameWindowProc(KModule().GameWindow, nullptr);
+    TearDown();
+    SetUp();
+    const FRun cached = Paint(1, frames, act);
+    SetGameWindowProc(KModule().GameWindow, nullptr);
+    delete ime;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const INT f = frameOf(i);
+        if (changes[i].Shows) {
+            EXPECT_TRUE(live.Frames[(size_t)f] != live.Frames[(size_t)f - 1]) << changes[i].Name;
+        }
+        // The hidden window was replayed the frame before: one replay fewer once it is gone (the
+        // frame of the change also records the window painted after it, which starts from
+        // another device state).
+        if (changes[i].Probe) {
+            EXPECT_EQ(cached.ReplayedIn[(size_t)f - 1] - cached.ReplayedIn[(size_t)f + 1], 1) << changes[i].Name;
+        }
+    }
+    EXPECT_EQ(cached.MarkMisses, 0);
+    ExpectSameFrames(live, cached);
     appClearFakeSystemTime();
 }
 
