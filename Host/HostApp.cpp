@@ -596,6 +596,10 @@ private:
         // What the tick posted (the sockets' notices among them) is delivered in the frame.
         Win32PumpMessages();
         m_world->Viewport->CurrentTime += m_frameTime;
+        // While the player is in the world (the gaming state) the engine renders the level into
+        // the whole viewport before the console draws the interface over it.
+        if (m_console->GetUIState() == FString(u"GAMINGSTATE"))
+            m_world->Canvas->DrawViewport(0, 0, 0, m_world->Canvas->SizeX, m_world->Canvas->SizeY);
         m_console->ConsolePostRender(m_world->Canvas);
         ++m_frames;
     }

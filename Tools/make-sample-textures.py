@@ -4,8 +4,8 @@ and footer, the game screen's frames, buttons, check boxes, the warning dialog, 
 drag icon and the three digit textures of the drawing device) and writes them as PNG files under
 Data/Sample/Textures/<Package>/<Group>/<Name>.png, so that the texture "Package.Group.Name" finds
 them. Each window texture is drawn at the size of the window that uses it in
-Data/Sample/Interface/SampleScreens.xml, since a frame window repeats its texture at the texture's
-own size. Only the standard library is used."""
+Data/Sample/Interface, since a frame window draws its texture texel for texel below its title bar
+(a smaller texture repeats with a seam, a larger one is cut). Only the standard library is used."""
 import math
 import os
 import sys
@@ -555,6 +555,19 @@ TEXTURES = [
     ("QxUI_Tz3.Dialog.system_back", lambda: panel(256, 108)),
     ("QxUI_Tz3.Dialog.warningicon", warning_icon),
     ("SampleUI.Lists.ServerPanel", lambda: panel(320, 120)),
+    # The game screen's windows, each back at its window's size (a framed window's below its
+    # 20-pixel title bar).
+    ("SampleUI.Game.Purse", lambda: panel(220, 120)),
+    ("SampleUI.Game.Bag", lambda: panel(214, 118)),
+    ("SampleUI.Game.QuickBar", lambda: panel(240, 52)),
+    ("SampleUI.Game.QuickSlots", lambda: panel(138, 52)),
+    ("SampleUI.Game.Map", lambda: panel(200, 214)),
+    ("SampleUI.Game.Store", lambda: panel(244, 236)),
+    ("SampleUI.Game.World", lambda: panel(230, 340)),
+    ("SampleUI.Game.Board", lambda: panel(380, 260)),
+    ("SampleUI.Game.Tutorial", lambda: panel(300, 160)),
+    ("SampleUI.Game.OptionPanel", lambda: panel(300, 200)),
+    ("SampleUI.Tabs.Options", lambda: panel(360, 150)),
 ] + [("QxUI_Tz3.ListCtrl.tab%d%s" % (k + 1, "_down" if down else ""), (lambda k=k, down=down: list_tab(k, down)))
      for k in range(3) for down in (False, True)] + [
     ("QxUI_Tz3.ListCtrl.TextSelect", lambda: list_band(16, 13, (90, 110, 160, 200))),

@@ -351,25 +351,26 @@ TEST_F(HostProgramTest, TheSampleRunsIntoTheGamingStateWithScreenshots) {
     EXPECT_TRUE(Has(log.str(), "kwindow-host: packet IsPartyMember answered 0")) << log.str();
     EXPECT_TRUE(Has(log.str(), "kwindow-host: scenario done after 5 frame(s), 2 screenshot(s)")) << log.str();
     EXPECT_TRUE(Has(log.str(), "window class KtFrameWnd: ")) << log.str();
-    // The login screen's background window covers the screen in the login state only; the
-    // in-game menu stands at the bottom right in the gaming state only.
-    struct Shot {
-        const char* Name;
-        bool LoginBackShown, GameMenuShown;
-    } shots[] = {{"login", true, false}, {"gaming", false, true}};
-    for (const Shot& shot : shots) {
-        SCOPED_TRACE(shot.Name);
-        FHostImage image(1, 1);
-        std::string error;
-        ASSERT_TRUE(image.LoadPng(Out + "/" + shot.Name + ".png", error)) << error;
-        EXPECT_EQ(image.Width(), 1024);
-        EXPECT_EQ(image.Height(), 768);
-        // Below the framed window of the game screen, whose title bar starts at (10, 20).
-        EXPECT_EQ(image.Get(20, 400) != 0xFF000000u, shot.LoginBackShown);
-        if (!shot.LoginBackShown) {
-            EXPECT_EQ(image.Get(1000, 740) != 0xFF000000u, shot.GameMenuShown);
-        }
+    // The login screen's background window covers the screen in the login state only. In the
+    // gaming state the engine renders the scene into the whole viewport behind the interface
+    // (a plain rectangle of the scene colour), and the in-game menu stands at the bottom right.
+    constexpr uint32_t Black = 0xFF000000u, Scene = 0xFF283848u;
+    FHostImage login(1, 1), gaming(1, 1);
+    std::string error;
+    ASSERT_TRUE(login.LoadPng(Out + "/login.png", error)) << error;
+    ASSERT_TRUE(gaming.LoadPng(Out + "/gaming.png", error)) << error;
+    for (const FHostImage* image : {&login, &gaming}) {
+        EXPECT_EQ(image->Width(), 1024);
+        EXPECT_EQ(image->Height(), 768);
     }
+    // (20, 400) lies left of every window of the game screen.
+    EXPECT_NE(login.Get(20, 400), Black);
+    EXPECT_NE(login.Get(20, 400), Scene);
+    EXPECT_EQ(gaming.Get(20, 400), Scene);
+    EXPECT_EQ(gaming.Get(600, 300), Scene);
+    const uint32_t menu = gaming.Get(1000, 740);
+    EXPECT_NE(menu, Black);
+    EXPECT_NE(menu, Scene);
 }
 
 // A screenshot with a region holds that part of the screen, pixel for pixel; a region that does
