@@ -639,6 +639,8 @@ TEXTURES = [
     ("QxUI_Tz3.Button.downbutton_down", lambda: scroll_arrow(False, True)),
     ("SampleUI.Tabs.Panel", lambda: panel(360, 170)),
     ("SampleUI.Tabs.Page", lambda: panel(340, 106, (28, 34, 48, 235), (18, 22, 32, 235))),
+    # The tab pages of the element reference's picture of a tab control.
+    ("SampleUI.Tabs.SmallPage", lambda: panel(180, 50, (28, 34, 48, 235), (18, 22, 32, 235))),
     ("SampleUI.Tabs.Tab", lambda: button(80, 20, *BUTTON)),
     ("SampleUI.Tabs.TabDown", lambda: button(80, 20, *BUTTON_OVER)),
     ("SampleUI.Slider.Back", lambda: gauge(200, 20, (16, 16, 20, 255), (30, 34, 44, 255))),

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Checks that every window of the sample's definition documents (Data/Sample/Interface) whose
-background texture (backTex) it names at an absolute size gets a texture of exactly the size the
-window draws it at. A frame window draws its background texel for texel from the texture's
+"""Checks that every window of the sample's definition documents (Data/Sample/Interface) and of
+the element reference's kind documents (docs/kinds) whose background texture (backTex) is named
+at an absolute size gets a sample texture of exactly the size the window draws it at. A frame window draws its background texel for texel from the texture's
 corner below its title bar (20 pixels for a "Big" frame along the top or the left side, 12 for a
 "Small" one), so a smaller texture repeats with a seam and a larger one loses its right or bottom
 edge. Tools/make-sample-textures.py draws the sample's textures at these sizes.
@@ -16,7 +16,9 @@ import xml.etree.ElementTree as ET
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pngfile  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Data", "Sample")
+TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+ROOT = os.path.join(TOP, "Data", "Sample")
+FOLDERS = [os.path.join(ROOT, "Interface"), os.path.join(TOP, "docs", "kinds")]
 NS = "{urn:kwindow:interface}"
 # The title bar's width by the frame's size word, along the top ("Top") or the left ("Left").
 INSETS = {"Big": 20, "Small": 12}
@@ -38,7 +40,13 @@ def drawn_size(window, width, height):
 
 def problems():
     found = []
-    folder = os.path.join(ROOT, "Interface")
+    for folder in FOLDERS:
+        found += folder_problems(folder)
+    return found
+
+
+def folder_problems(folder):
+    found = []
     for name in sorted(os.listdir(folder)):
         if not name.endswith(".xml"):
             continue
@@ -51,7 +59,7 @@ def problems():
             want = drawn_size(window, int(size.get("width", "0")), int(size.get("height", "0")))
             parts = texture.split(".")
             path = os.path.join(ROOT, "Textures", *parts[:-1], parts[-1] + ".png")
-            where = "%s: window %s" % (name, prop.get("name"))
+            where = "%s: window %s" % (os.path.relpath(os.path.join(folder, name), TOP), prop.get("name"))
             if not os.path.isfile(path):
                 found.append("%s: its texture %s has no file" % (where, texture))
                 continue
