@@ -2,6 +2,7 @@
 
 #include "FCanvasCall.h"
 #include "FCanvasCallList.h"
+#include "FMissingTextures.h"
 #include "UCanvas.h"
 #include "UMaterial.h"
 #include "UQxFont.h"
@@ -102,6 +103,17 @@ void FCanvasRasterizer::Region(FHostImage& img, int x, int y, int w, int h, UTex
     }
 }
 
+void FCanvasRasterizer::Placeholder(FHostImage& img, int x, int y, int w, int h, unsigned alpha)
+{
+    if (w <= 0 || h <= 0) return;
+    const int x0 = std::max(x, m_clip.X0), y0 = std::max(y, m_clip.Y0);
+    const int x1 = (int)std::min<long long>((long long)x + w, m_clip.X1);
+    const int y1 = (int)std::min<long long>((long long)y + h, m_clip.Y1);
+    for (int py = y0; py < y1; ++py)
+        for (int px = x0; px < x1; ++px)
+            img.Blend(px, py, WithAlpha(FMissingTextures::PlaceholderPixel((long long)px - x, (long long)py - y, w, h), alpha));
+}
+
 void FCanvasRasterizer::Line(FHostImage& img, int x1, int y1, int x2, int y2, uint32_t argb)
 {
     long long dx = std::llabs((long long)x2 - x1), dy = -std::llabs((long long)y2 - y1);
@@ -176,9 +188,17 @@ void FCanvasRasterizer::Digits(FHostImage& img, const FCanvasCall& c, UTexture* 
 void FCanvasRasterizer::Draw(const FCanvasCallList& calls, FHostImage& image)
 {
     m_clip = {0, 0, image.Width(), image.Height()};
+    const bool placeholders = FMissingTextures::IsPlaceholderOn();
     for (const FCanvasCall& raw : calls) {
         const FCanvasCall c = InRange(raw);
         const uint32_t white = WithAlpha(0xFFFFFF, (unsigned)std::clamp(c.Alpha, 0, 255));
+        // A missing texture's placeholder covers the rectangle the draw asks for, whatever its
+        // texel region, untinted.
+        if (placeholders && FMissingTextures::IsPlaceholder(c.Material) &&
+            (c.Op == CANVAS_Tile || c.Op == CANVAS_TileUV || c.Op == CANVAS_TileRect || c.Op == CANVAS_TileColor)) {
+            Placeholder(image, c.X, c.Y, c.W, c.H, (c.Op == CANVAS_TileColor ? c.Color : white) >> 24);
+            continue;
+        }
         switch (c.Op) {
         case CANVAS_Tile:
         case CANVAS_TileUV:

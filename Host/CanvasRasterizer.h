@@ -12,6 +12,9 @@
 //   Digit               digit cells of the digit texture ('0' at u 0, '1' at u = cell width, ...)
 //   Viewport            the rectangle of a rendered scene, in a plain scene colour
 //   Clip                limits every later operation to its rectangle (and the image)
+// A missing texture's placeholder (FMissingTextures, while the host draws placeholders) is drawn
+// by Tile, TileUV, TileRect and TileColor as a magenta and black checker of 8-pixel cells with a
+// one-pixel white frame, over the whole rectangle asked for.
 // Texels are picked nearest to the pixel centre and wrap around the texture; textures are found
 // by the path name that the canvas recorded. Operations without a screen position (3D texts,
 // chat balloons, radar, text animation) draw nothing.
@@ -51,6 +54,7 @@ private:
     void Region(FHostImage& img, int x, int y, int w, int h, UTexture* t, double u, double v, double ul, double vl,
                 uint32_t modulate);
     void Fill(FHostImage& img, int x, int y, int w, int h, uint32_t argb);
+    void Placeholder(FHostImage& img, int x, int y, int w, int h, unsigned alpha);
     void Line(FHostImage& img, int x1, int y1, int x2, int y2, uint32_t argb);
     void Text(FHostImage& img, const FCanvasCall& c);
     void Digits(FHostImage& img, const FCanvasCall& c, UTexture* t);

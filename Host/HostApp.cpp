@@ -4,6 +4,7 @@
 #include "FEngineWorld.h"
 #include "CanvasRasterizer.h"
 #include "EngineGlobals.h"
+#include "FMissingTextures.h"
 #include "FQxGameData.h"
 #include "HostConsoleOps.h"
 #include "HostLog.h"
@@ -299,6 +300,7 @@ private:
             return Fail(HOST_BadGameFolder, "cannot enter " + m_system.string());
         UTexture::SetTextureFolder((m_game / "Textures").string());
         UTexture::RegisterLoader();
+        FMissingTextures::SetPlaceholder(m_opt.Placeholders);
         if (!GQxGameData->Load(0))
             return Fail(HOST_BadGameFolder, "the game data under " + (m_system / "GameData").string() +
                                                 " does not load (see the lines above)");
@@ -865,6 +867,18 @@ private:
         return HOST_Ok;
     }
 
+    // Each texture that the module's fallback replaced, with its count and the windows that
+    // asked for it (each was named once in the log at its first request).
+    void ReportMissingTextures()
+    {
+        const TArray<FMissingTextures::FEntry>& missing = FMissingTextures::Entries();
+        if (missing.Num() == 0) return;
+        Say("kwindow-host: " + std::to_string(missing.Num()) + " missing texture(s), drawn as " +
+            (FMissingTextures::IsPlaceholderOn() ? "placeholders" : "the black texture"));
+        for (const FMissingTextures::FEntry& entry : missing)
+            Say("kwindow-host: missing texture " + Utf8(FMissingTextures::Describe(entry)));
+    }
+
     void TearDown()
     {
         if (m_scriptRegistered) FHostScript::Unregister();
@@ -878,6 +892,7 @@ private:
         // The servers go after the messenger has closed its connections.
         m_peer.reset();
         if (m_logAttached) {
+            ReportMissingTextures();
             GLog->RemoveOutputDevice(&m_log);
             GWarn->RemoveOutputDevice(&m_log);
             GError->RemoveOutputDevice(&m_log);
@@ -920,6 +935,7 @@ const char* const HostVersion = "kwindow-host 0.2";
 
 const char* const HostUsage =
     "usage: kwindow-host [--game DIR] [--scenario FILE] [--out DIR] [--convert | --no-convert] [--strict]\n"
+    "                    [--placeholders]\n"
     "       kwindow-host --init DIR\n"
     "       kwindow-host --help | --version\n"
     "\n"
@@ -931,6 +947,7 @@ const char* const HostUsage =
     "                   (without either, the host converts when Interface.xdat is missing or\n"
     "                   older than a definition document or the schema)\n"
     "  --strict         a finding of the definition checks stops the run (exit code 9)\n"
+    "  --placeholders   draw a missing texture as a magenta and black checker, not black\n"
     "  --init DIR       write the least game folder that runs into DIR (a new or empty folder)\n"
     "  --opt=VALUE is the same as --opt VALUE.\n"
     "\n"
@@ -955,6 +972,7 @@ bool FHostOptions::Parse(const std::vector<std::string>& args, std::string& erro
         bool* flag = a == "--convert"      ? &convert
                      : a == "--no-convert" ? &noConvert
                      : a == "--strict"     ? &Strict
+                     : a == "--placeholders" ? &Placeholders
                      : a == "--help" || a == "-h" ? &Help
                      : a == "--version"   ? &Version
                                           : nullptr;

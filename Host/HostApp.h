@@ -46,6 +46,9 @@ struct FHostOptions {
     // --strict: a finding of the definition checks (what the schema cannot see) stops the run
     // with exit code 9, as a definition that does not convert does.
     bool Strict = false;
+    // --placeholders: a texture that the module's fallback replaced (no file has it) is drawn as
+    // a visible placeholder instead of the black texture.
+    bool Placeholders = false;
     // --init DIR: writes the least game folder that runs into DIR and exits.
     std::string InitDir;
     bool Help = false;     // --help, -h

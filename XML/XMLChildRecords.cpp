@@ -4,6 +4,8 @@
 #include "XMLUIManager.h"
 #include "XMLWindowData.h"
 
+#include "KtTextureAsker.h"
+
 namespace {
 INT GSerializeDepth = 0;
 INT GCreateDepth = 0;
@@ -125,6 +127,8 @@ INT XMLChildRecords::Create(XMLUIData* owner, XMLChildList* list, KtWnd* parentW
                                         *owner->GetName());
             return 0;
         }
+        // The textures the child's window loads are reported as asked for by that window.
+        KtTextureAsker asking(child->GetName());
         if (!child->Create(nullptr, parentWnd)) {
             XMLUIManager::PrintErrorMsg((FString(className) + u"(%s):failed to create child window(%s)!!").Std().c_str(),
                                         *owner->GetName(), *child->GetName());

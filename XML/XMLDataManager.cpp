@@ -18,6 +18,7 @@
 #include "FFileManager.h"
 #include "KConsoleServices.h"
 #include "KtConstantManager.h"
+#include "KtTextureAsker.h"
 #include "KtWnd.h"
 
 #include <memory>
@@ -443,6 +444,8 @@ UBOOL XMLDataManager::CreateWindows(XMLWindowMap* nameMap) {
         }
         if (GIsQxNetLogin && record->GetWorkingConfiguration() == u"PawnViewer") continue;
         XMLUIManager::PrintMsg(u"Creating %s...", *record->GetName());
+        // The textures the window loads are reported as asked for by that window.
+        KtTextureAsker asking(record->GetName());
         if (!record->PreCreate()) {
             XMLUIManager::PrintErrorMsg(u"XMLDataManager:Window(%s) pre-creation failed!!", *record->GetName());
             ++errors;

@@ -1,5 +1,7 @@
 #include "EngineGlobals.h"
 
+#include "FMissingTextures.h"
+
 #define ENGINE_GLOBAL(type, name, init) type name = init;
 #include "EngineGlobals.def"
 #undef ENGINE_GLOBAL
@@ -14,4 +16,5 @@ void ResetEngineGlobals()
 #undef ENGINE_GLOBAL
     GQxConsole = nullptr;
     GRenDev = nullptr;
+    FMissingTextures::Reset();
 }

@@ -17,5 +17,6 @@ ENGINE_API extern UQxConsoleWnd* GQxConsole;
 // The render device of the engine object in use (null without an engine).
 ENGINE_API extern URenderDevice* GRenDev;
 
-// Puts every engine global back to its start value and clears the console and device pointers.
+// Puts every engine global back to its start value, clears the console and device pointers and
+// forgets the missing textures counted so far.
 ENGINE_API void ResetEngineGlobals();

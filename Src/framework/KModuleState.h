@@ -11,6 +11,7 @@
 struct KtWndHandle;
 class FOutputDevice;
 class KConsoleWnd;
+class KtTextureAsker;
 class MsnSocketNoticeTarget;
 class QxParamStack;
 class UCanvas;
@@ -51,6 +52,8 @@ struct KWINDOW_API KModuleState {
     // The messenger client while it lives (it registers itself): the console hands it the
     // game window's socket notices.
     MsnSocketNoticeTarget* Messenger = nullptr;
+    // The innermost scope that names the window loading textures (KtTextureAsker), or null.
+    const KtTextureAsker* TextureAsker = nullptr;
     // 1 until the pawn viewer's first map change opens a map file (later changes may teleport).
     INT ViewerFirstMapChange = 1;
 

@@ -2,6 +2,8 @@
 
 #include "KConsoleServices.h"
 #include "KModuleState.h"
+#include "KtTextureAsker.h"
+#include "FMissingTextures.h"
 #include "Imm.h"
 #include "AActor.h"
 #include "ULevel.h"
@@ -24,11 +26,16 @@ void KtObject::Destroy() {
 UTexture* KtObject::LoadTexture(const TCHAR* name, INT useFallback) {
     guard(KtObject::LoadTexture);
     if (!name) return nullptr;
+    const bool fallback = useFallback && appStricmp(name, BlackTextureName) != 0;
     UTexture* texture = Cast<UTexture>(UObject::StaticFindObject(UTexture::StaticClass(), ANY_PACKAGE, name));
-    if (!texture) texture = UTexture::Load(name);
+    // With the fallback, the missing texture's one report line comes from the replacement below,
+    // which names the window that asked; without it, the object system's own line stands.
+    if (!texture) texture = UTexture::Load(name, fallback ? LOAD_Quiet : LOAD_None);
     if (!texture) {
-        if (!useFallback || appStricmp(name, BlackTextureName) == 0) return nullptr;
-        return LoadTexture(BlackTextureName, 0);
+        if (!fallback) return nullptr;
+        texture = FMissingTextures::Replace(name, *KtTextureAsker::Current(), LoadTexture(BlackTextureName, 0));
+        if (texture) texture->SetFlags(RF_NotForGC);
+        return texture;
     }
     texture->SetFlags(RF_NotForGC);
     return texture;

@@ -18,7 +18,9 @@ public:
 
     // A texture by full name ("Package.Group.Name"): first among the loaded objects, then
     // loaded through the engine. When neither has it: null with useFallback 0, else the black
-    // default texture (null when that is missing too). The texture answered is kept from
+    // default texture (null when that is missing too), or what the engine's missing-texture
+    // report answers in its place (FMissingTextures: a placeholder while the host draws them),
+    // reported with the window that asks (KtTextureAsker). The texture answered is kept from
     // garbage collection.
     static UTexture* LoadTexture(const TCHAR* name, INT useFallback = 1);
     static UTexture* LoadTexture(const FString& name, INT useFallback = 1) { return LoadTexture(*name, useFallback); }

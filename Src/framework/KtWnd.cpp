@@ -8,6 +8,7 @@
 #include "KtAbstractMain.h"
 #include "KtPositionInfo.h"
 #include "KtRelativeSize.h"
+#include "KtTextureAsker.h"
 #include "KtTooltip.h"
 #include "UUIScript.h"
 #include "UWindowHandle.h"
@@ -235,6 +236,9 @@ void KtWnd::SetHandle(KtWndHandle* handle) {
     // A class that always ticks joins the tick list once it stands in the tree.
     UpdateTickList();
     NoteTopWindowChange();
+    // The textures loaded by the create step (and by the children it makes) are reported as
+    // asked for by this window.
+    KtTextureAsker asking(this);
     DispatchWndMsg(WM_CREATE, 0, 0);
     unguard;
 }

@@ -1,5 +1,7 @@
 #include "FrameworkWorld.h"
 
+#include "FMissingTextures.h"
+#include "KtTextureAsker.h"
 #include "UMaterial.h"
 
 namespace {
@@ -15,6 +17,84 @@ TEST_F(KtObjectTest, TexturesByNameWithTheBlackFallback) {
     UTexture* declared = UTexture::Declare(TEXT("Pkg.Grp.Name"), 4, 4);
     EXPECT_EQ(KtObject::LoadTexture(FString(TEXT("Pkg.Grp.Name")), 1), declared);
     EXPECT_TRUE(declared->GetFlags() & RF_NotForGC);
+}
+
+// A texture the fallback replaces is named once, with the window that asked (the innermost
+// scope: a record's name, a window's name, else its class); every request is counted.
+TEST_F(KtObjectTest, AMissingTextureIsReportedOnceWithTheWindowThatAsked) {
+    FMissingTextures::Reset();  // counted from here, after the world's own windows
+    UTexture* black = KtObject::LoadTexture(TEXT("Default.BlackTexture"), 0);
+    KtWnd* unnamed = ConstructObject<KtWnd>();
+    KtWnd* named = ConstructObject<KtWnd>();
+    named->SetWindowName(TEXT("NamedPanel"));
+    {
+        KtTextureAsker record(FString(TEXT("RecordPanel")));
+        EXPECT_EQ(KtObject::LoadTexture(TEXT("Nowhere.A.Tex")), black);
+        {
+            KtTextureAsker window(unnamed);
+            EXPECT_EQ(KtObject::LoadTexture(TEXT("Nowhere.B.Tex")), black);
+            KtTextureAsker inner(named);
+            EXPECT_EQ(KtObject::LoadTexture(TEXT("Nowhere.A.Tex")), black);
+            EXPECT_EQ(KtObject::LoadTexture(TEXT("Nowhere.C.Tex")), black);
+        }
+        EXPECT_EQ(KtObject::LoadTexture(TEXT("Nowhere.D.Tex")), black);
+    }
+    EXPECT_EQ(KtObject::LoadTexture(TEXT("Nowhere.E.Tex")), black);
+    EXPECT_EQ(KtTextureAsker::Current(), FString());
+    const TCHAR* lines[] = {
+        TEXT("Missing texture 'Nowhere.A.Tex', asked for by RecordPanel: drawn as Default.BlackTexture"),
+        TEXT("Missing texture 'Nowhere.B.Tex', asked for by KtWnd: drawn as Default.BlackTexture"),
+        TEXT("Missing texture 'Nowhere.C.Tex', asked for by NamedPanel: drawn as Default.BlackTexture"),
+        TEXT("Missing texture 'Nowhere.D.Tex', asked for by RecordPanel: drawn as Default.BlackTexture"),
+        TEXT("Missing texture 'Nowhere.E.Tex', asked for by no window: drawn as Default.BlackTexture"),
+    };
+    for (const TCHAR* line : lines) EXPECT_EQ(Log->Count(line), 1) << FString(line).ToUtf8();
+    EXPECT_EQ(Log->Count(TEXT("Missing texture 'Nowhere.A.Tex'")), 1);
+    // The fallback's report stands for the object system's line.
+    EXPECT_EQ(Log->Count(TEXT("Failed to load")), 0);
+    const TArray<FMissingTextures::FEntry>& entries = FMissingTextures::Entries();
+    ASSERT_EQ(entries.Num(), 5);
+    EXPECT_EQ(FMissingTextures::Describe(entries[0]), FString(TEXT("'Nowhere.A.Tex': 2 requests, asked for by RecordPanel, NamedPanel")));
+    EXPECT_EQ(FMissingTextures::Describe(entries[1]), FString(TEXT("'Nowhere.B.Tex': 1 request, asked for by KtWnd")));
+    EXPECT_EQ(FMissingTextures::Describe(entries[4]), FString(TEXT("'Nowhere.E.Tex': 1 request, asked for by no window")));
+
+    // The summary names four of the windows that asked and counts the others.
+    const TCHAR* panels[] = {TEXT("P1"), TEXT("P2"), TEXT("P3"), TEXT("P4"), TEXT("P5"), TEXT("P6"), TEXT("P1")};
+    for (const TCHAR* panel : panels) {
+        KtTextureAsker asking{FString(panel)};
+        KtObject::LoadTexture(TEXT("Nowhere.F.Tex"));
+    }
+    EXPECT_EQ(FMissingTextures::Describe(FMissingTextures::Entries().Last()),
+              FString(TEXT("'Nowhere.F.Tex': 7 requests, asked for by P1, P2, P3, P4 and 2 other windows")));
+    // Without the fallback the texture is the object system's affair: its own line, no report.
+    Log->ExpectLine(TEXT("Failed to load 'Nowhere.G.Tex'"));
+    EXPECT_EQ(KtObject::LoadTexture(TEXT("Nowhere.G.Tex"), 0), nullptr);
+    EXPECT_EQ(FMissingTextures::Entries().Num(), 6);
+    unnamed->ConditionalDestroy();
+    named->ConditionalDestroy();
+    delete unnamed;
+    delete named;
+}
+
+// With the placeholder on, only a texture that the fallback replaces becomes the placeholder:
+// a texture asked for without the fallback (a derived hover texture) stays empty, and the black
+// texture asked for by name is still the black texture.
+TEST_F(KtObjectTest, ThePlaceholderStandsOnlyForWhatTheFallbackReplaces) {
+    FMissingTextures::Reset();
+    FMissingTextures::SetPlaceholder(1);
+    UTexture* placeholder = KtObject::LoadTexture(TEXT("Nowhere.Group.Tex"), 1);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->GetPathName(), FString(FMissingTextures::PlaceholderName));
+    EXPECT_TRUE(placeholder->GetFlags() & RF_NotForGC);
+    EXPECT_EQ(Log->Count(TEXT("Missing texture 'Nowhere.Group.Tex', asked for by no window: drawn as a placeholder")), 1);
+    EXPECT_EQ(KtObject::LoadTexture(TEXT("Other.Group.Tex"), 1), placeholder);
+    EXPECT_EQ(KtObject::LoadOptionalTexture(FString(TEXT("Nowhere.Group.Tex_over"))), nullptr);
+    Log->ExpectLine(TEXT("Failed to load 'Nowhere.Group.Plain'"));
+    EXPECT_EQ(KtObject::LoadTexture(TEXT("Nowhere.Group.Plain"), 0), nullptr);
+    UTexture* black = KtObject::LoadTexture(TEXT("Default.BlackTexture"), 1);
+    ASSERT_NE(black, nullptr);
+    EXPECT_EQ(black->GetPathName(), FString(TEXT("Default.BlackTexture")));
+    EXPECT_EQ(FMissingTextures::Entries().Num(), 2);
 }
 
 TEST_F(KtObjectTest, KeptFromCollectionUntilDestroyed) {

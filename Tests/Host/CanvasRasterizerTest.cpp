@@ -1,5 +1,6 @@
 #include "CanvasRasterizer.h"
 #include "EngineTestWorld.h"
+#include "FMissingTextures.h"
 #include "KWindowTestEnv.h"
 #include "PngBytes.h"
 
@@ -94,6 +95,38 @@ TEST_F(CanvasRasterizerTest, TilesMapTheirTexelRegionWithTheAlpha) {
     EXPECT_EQ(img.Get(9, 1), White);
     EXPECT_EQ(img.Get(10, 0), Black);
     EXPECT_EQ(img.Get(12, 0), 0xFF000080u);
+}
+
+// A missing texture's placeholder covers the rectangle each draw asks for, whatever its texel
+// region and tint: a one-pixel white frame around magenta and black cells of 8 pixels, magenta
+// at the rectangle's corner.
+TEST_F(CanvasRasterizerTest, APlaceholderIsACheckerWithAFrameSizedAsTheDrawAsks) {
+    const uint32_t Magenta = 0xFFFF00FF;
+    FMissingTextures::SetPlaceholder(1);
+    UTexture* t = FMissingTextures::Replace(TEXT("HostTest.Misspelt"), TEXT("Panel"), nullptr);
+    ASSERT_NE(t, nullptr);
+    Canvas->DrawTile(1, 1, 12, 10, 0, 0, 2, 2, t, 255, 0);
+    Canvas->DrawTileColor(14, 0, 2, 3, 0, 0, 1, 1, t, 0xFF00FF00);  // green tint: still the checker
+    FHostImage img = Draw();
+    const struct {
+        int X, Y;
+        uint32_t Color;
+    } pixels[] = {
+        {0, 0, Black},  {1, 1, White},  {12, 1, White}, {1, 10, White},  {12, 10, White}, {13, 5, Black},
+        {2, 2, Magenta}, {8, 8, Magenta}, {9, 2, Black}, {2, 9, Black},   {9, 9, Magenta}, {11, 9, Magenta},
+        {14, 0, White}, {15, 2, White},
+    };
+    for (const auto& p : pixels) EXPECT_EQ(img.Get(p.X, p.Y), p.Color) << p.X << "," << p.Y;
+
+    // With the placeholder off its texture is drawn by its texels, as any texture.
+    FMissingTextures::SetPlaceholder(0);
+    Canvas->ClearCalls();
+    Canvas->DrawTile(0, 0, 16, 12, 0, 0, 16, 12, t, 255, 0);
+    FHostImage off = Draw();
+    EXPECT_EQ(off.Get(0, 0), White);
+    EXPECT_EQ(off.Get(5, 5), Magenta);
+    EXPECT_EQ(off.Get(9, 2), Black);
+    EXPECT_EQ(off.Get(14, 11), Magenta);  // texel (14, 11) of the 16 x 16 texture, inside its frame
 }
 
 TEST_F(CanvasRasterizerTest, TextIsDrawnWithTheGlyphsOfItsSlotsFont) {

@@ -495,6 +495,70 @@ TEST_P(HostScenarioErrorTest, AFailingStepStopsTheRunWithItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, HostScenarioErrorTest, ::testing::ValuesIn(GScenarioErrorCases));
 
+// Two windows whose texture controls misspell one texture: the module draws its black texture
+// in its place, and with --placeholders a magenta and black checker with a white frame over the
+// control; the texture is named once, with the window that asked, and the end of the run gives
+// it with its count and both windows.
+TEST_F(HostProgramTest, AMissingTextureIsNamedOnceAndPlaceholdersShowWhereItStands) {
+    std::string windows;
+    for (const char* side : {"A", "B"}) {
+        const std::string x = *side == 'A' ? "600" : "700";
+        windows += std::string("  <Window hidden=\"true\" state=\"LoginState\">\n") +
+                   "    <DefaultProperty name=\"Misspelt" + side + "\"><Size><AbsoluteSize width=\"48\" height=\"48\"/></Size>"
+                   "<Position relativePoint=\"TopLeft\" offsetX=\"" + x + "\" offsetY=\"600\"/></DefaultProperty>\n"
+                   "    <Texture file=\"SampleUI.Login.Bakground\" type=\"Stretch\"><DefaultProperty name=\"MisspeltIcon" + side +
+                   "\"><Size><AbsoluteSize width=\"40\" height=\"40\"/></Size>"
+                   "<Position relativePoint=\"TopLeft\" offsetX=\"4\" offsetY=\"4\"/></DefaultProperty></Texture>\n"
+                   "  </Window>\n";
+    }
+    Write(Game + "/Interface/Misspelt.xml", "<?xml version=\"1.0\"?>\n<QxUI xmlns=\"urn:kwindow:interface\">\n" + windows + "</QxUI>\n");
+    const std::string steps = GameDir() + "/missing.scenario";
+    Write(steps, "frames 1\nnative UIAPI_WINDOW.ShowWindow MisspeltA\nnative UIAPI_WINDOW.ShowWindow MisspeltB\n"
+                 "frames 1\nscreenshot missing\n");
+    auto count = [](const std::string& text, const std::string& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    };
+    const uint32_t Magenta = 0xFFFF00FF, Black = 0xFF000000, White = 0xFFFFFFFF;
+    const struct {
+        const char* Option;
+        const char* Drawn;    // the report line's end
+        const char* Summary;  // the end of the run's line
+        uint32_t Corner, Inside, NextCell;
+    } cases[] = {
+        {"--placeholders", "drawn as a placeholder", "1 missing texture(s), drawn as placeholders", White, Magenta, Black},
+        {"", "drawn as Default.BlackTexture", "1 missing texture(s), drawn as the black texture", Black, Black, Black},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Option);
+        std::vector<std::string> args = {"--game", Game, "--scenario", steps, "--out", Out, "--convert"};
+        if (*c.Option) args.push_back(c.Option);
+        FRun r = Run(args);
+        ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
+        EXPECT_EQ(count(r.Output, "Missing texture 'SampleUI.Login.Bakground'"), 1u) << r.Output;
+        EXPECT_TRUE(Has(r.Output, std::string("log: Missing texture 'SampleUI.Login.Bakground', asked for by MisspeltIconA: ") +
+                                      c.Drawn + "\n"))
+            << r.Output;
+        EXPECT_FALSE(Has(r.Output, "Failed to load")) << r.Output;
+        EXPECT_TRUE(Has(r.Output, std::string("kwindow-host: ") + c.Summary + "\n")) << r.Output;
+        EXPECT_TRUE(Has(r.Output, "kwindow-host: missing texture 'SampleUI.Login.Bakground': 2 requests, asked for by "
+                                  "MisspeltIconA, MisspeltIconB\n"))
+            << r.Output;
+        FHostImage image(1, 1);
+        std::string error;
+        ASSERT_TRUE(image.LoadPng(Out + "/missing.png", error)) << error;
+        // Each control stands 4 pixels inside its window: its corner, a pixel of its first cell
+        // and one of the cell to the right (8 pixels on).
+        for (int x : {604, 704}) {
+            EXPECT_EQ(image.Get(x, 604), c.Corner) << x;
+            EXPECT_EQ(image.Get(x + 1, 605), c.Inside) << x;
+            EXPECT_EQ(image.Get(x + 9, 605), c.NextCell) << x;
+            EXPECT_EQ(image.Get(x + 39, 643), c.Corner) << x;
+        }
+    }
+}
+
 // The worked example of docs/authoring.md converts and shows its windows: the panel centred,
 // the anchored window to the right of the panel's top right.
 TEST_F(HostProgramTest, TheAuthoringGuidesExampleRuns) {
