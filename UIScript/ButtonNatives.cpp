@@ -2,6 +2,7 @@
 // UUIAPI_EFFECTBUTTON for the effect button).
 #include "ControlTwinNatives.h"
 #include "KtEffectButton.h"
+#include "KtTextureAsker.h"
 #include "ScriptBinding.h"
 #include "UButtonHandle.h"
 #include "UUIAPI_BUTTON.h"
@@ -36,6 +37,7 @@ void UButtonHandle::execSetTexture(FFrame& Stack, RESULT_DECL) {
     P_FINISH;
     KtButton* button = ControlOf<KtButton>(FHandleTarget{this});
     if (!button) return;
+    KtTextureAsker asking(button);
     if (Foreground.Len()) button->SetForeground(Foreground);
     if (Background.Len()) button->SetBackground(Background);
     if (Highlight.Len()) button->SetHighlight(Highlight);

@@ -3,6 +3,7 @@
 // written, except SetItem by handle, which answers false.
 #include "KtItem.h"
 #include "KtItemWnd.h"
+#include "KtTextureAsker.h"
 #include "ScriptBinding.h"
 #include "ScriptStructs.h"
 #include "UItemWindowHandle.h"
@@ -130,11 +131,13 @@ KW_ITEMWINDOW_TWINS(KW_TWIN, UItemWindowHandle, UUIAPI_ITEMWINDOW, ItemWindowNat
 #undef KW_ITEMWINDOW_TWINS
 
 void UItemWindowHandle::execSetItem(FFrame& Stack, RESULT_DECL) {
+    KtTextureAsker asking(UIScriptLookup::TargetOf(this));
     *(UBOOL*)Result = ItemWindowNatives::SetItem(Stack, FHandleTarget{this});
 }
 
 void UUIAPI_ITEMWINDOW::execSetItem(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(WindowName);
+    KtTextureAsker asking(WindowName);
     ItemWindowNatives::SetItem(Stack, FNameTarget{WindowName});
 }
 
@@ -177,7 +180,10 @@ void UItemWindowHandle::execGetIndexAt(FFrame& Stack, RESULT_DECL) {
 void UItemWindowHandle::execSetDisableTex(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(TextureName);
     P_FINISH;
-    if (KtItemWnd* g = ItemWindowNatives::Grid(FHandleTarget{this})) g->SetDisableTex(TextureName);
+    KtItemWnd* g = ItemWindowNatives::Grid(FHandleTarget{this});
+    if (!g) return;
+    KtTextureAsker asking(g);
+    g->SetDisableTex(TextureName);
 }
 
 void UItemWindowHandle::execSetRow(FFrame& Stack, RESULT_DECL) {

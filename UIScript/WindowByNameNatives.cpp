@@ -5,6 +5,7 @@
 #include "KtFrameWnd.h"
 #include "KtIcon.h"
 #include "KtRadioButton.h"
+#include "KtTextureAsker.h"
 #include "KtWnd.h"
 #include "ScriptBinding.h"
 #include "ScriptStructs.h"
@@ -124,6 +125,7 @@ void UUIAPI_WINDOW::execIconize(FFrame& Stack, RESULT_DECL) {
     P_GET_INT(Number);
     P_FINISH;
     KW_FOUND;
+    KtTextureAsker asking(Name);
     if (KtIcon* icon = Found ? Cast<KtIcon>(Found->GetIcon()) : nullptr) icon->SetIconEnable(*Texture, Number, 0);
 }
 

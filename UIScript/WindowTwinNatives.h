@@ -4,6 +4,7 @@
 // that the name finds) and acts on it. A missing window gives each native's no-target answer.
 #pragma once
 
+#include "KtTextureAsker.h"
 #include "KtWnd.h"
 #include "ScriptBinding.h"
 #include "ScriptFrame.h"
@@ -46,15 +47,18 @@
 // acts on the window that resolve() answers (FHandleTarget or FNameTarget below).
 #define KW_EXPORT_NATIVE(Native, Class) IMPLEMENT_NATIVE(Class, Native)
 
-// A handle native over Ops::Op: the handle's target.
+// A handle native over Ops::Op: the handle's target. A texture the native loads is asked for
+// by the addressed window (KtTextureAsker), in both forms.
 #define KW_HANDLE_NATIVE(Class, Native, Ops, Op)                   \
     void Class::exec##Native(FFrame& Stack, RESULT_DECL) {         \
+        KtTextureAsker asking(UIScriptLookup::TargetOf(this));     \
         Ops::Op(Stack, Result, FHandleTarget{this});               \
     }
 // A name-addressed native over Ops::Op: the window name comes first.
 #define KW_NAME_NATIVE(Class, Native, Ops, Op)                     \
     void Class::exec##Native(FFrame& Stack, RESULT_DECL) {         \
         P_GET_STR(WindowName);                                     \
+        KtTextureAsker asking(WindowName);                         \
         Ops::Op(Stack, Result, FNameTarget{WindowName});           \
     }
 // The rows of a list on one side only, or on both.

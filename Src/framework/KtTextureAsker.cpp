@@ -4,12 +4,24 @@
 #include "KtWnd.h"
 #include "UClass.h"
 
-KtTextureAsker::KtTextureAsker(const KtWnd* window) : m_window(window), m_outer(KModule().TextureAsker) {
-    KModule().TextureAsker = this;
+namespace {
+
+FString NameOf(const KtWnd* window) {
+    if (!window) return FString();
+    FString name = window->GetWindowName();
+    return name.IsEmpty() ? window->GetClass()->GetCppName() : name;
 }
 
-KtTextureAsker::KtTextureAsker(const FString& windowName) : m_name(windowName), m_outer(KModule().TextureAsker) {
-    KModule().TextureAsker = this;
+}  // namespace
+
+KtTextureAsker::KtTextureAsker(const KtWnd* window) : m_name(NameOf(window)) { Enter(); }
+
+KtTextureAsker::KtTextureAsker(const FString& windowName) : m_name(windowName) { Enter(); }
+
+void KtTextureAsker::Enter() {
+    KModuleState& state = KModule();
+    m_outer = state.TextureAsker;
+    state.TextureAsker = this;
 }
 
 KtTextureAsker::~KtTextureAsker() {
@@ -18,9 +30,7 @@ KtTextureAsker::~KtTextureAsker() {
 }
 
 FString KtTextureAsker::Current() {
-    const KtTextureAsker* asker = KModule().TextureAsker;
-    if (!asker) return FString();
-    if (!asker->m_window) return asker->m_name;
-    const FString name = asker->m_window->GetWindowName();
-    return name.IsEmpty() ? asker->m_window->GetClass()->GetCppName() : name;
+    for (const KtTextureAsker* asker = KModule().TextureAsker; asker; asker = asker->m_outer)
+        if (!asker->m_name.IsEmpty()) return asker->m_name;
+    return FString();
 }

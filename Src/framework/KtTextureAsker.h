@@ -1,6 +1,7 @@
 // The window on whose behalf textures are being loaded, for the report of a texture that is
 // missing. A scope object names it while a definition record makes its window (the record's
-// name) and while a window runs its create step (the window); scopes nest, the innermost one
+// name), while a window runs its create step (the window) and while a script's native acts on a
+// window (the window the native addresses); scopes nest, the innermost one that names a window
 // counts, and leaving a scope gives the outer one back.
 #pragma once
 
@@ -11,18 +12,21 @@ class KtWnd;
 
 class KWINDOW_API KtTextureAsker {
 public:
+    // The window's name, or its C++ class when it has none; a null window names nothing.
     explicit KtTextureAsker(const KtWnd* window);
+    // A window by name (a record's, or the name a script addresses); an empty one names nothing.
     explicit KtTextureAsker(const FString& windowName);
     ~KtTextureAsker();
     KtTextureAsker(const KtTextureAsker&) = delete;
     KtTextureAsker& operator=(const KtTextureAsker&) = delete;
 
-    // The window that asks now, as a report names it: its name, or its class when it has none;
-    // empty outside every scope.
+    // The window that asks now, as the report names it; empty outside every scope that names one.
     static FString Current();
 
 private:
-    const KtWnd* m_window = nullptr;
-    FString m_name;  // the record's name (kept: the scope may outlive the text it was given)
+    void Enter();
+
+    // Taken when the scope opens, so that the scope never reaches back into its window.
+    FString m_name;
     const KtTextureAsker* m_outer = nullptr;
 };

@@ -56,6 +56,10 @@ TEST_F(GaugeAndTextureNativesTest, TextureNativesByHandleAndByName) {
         name.Reset();
         call(u"GetTextureName", {}, &name);
         EXPECT_EQ(name.Value().ToString().ToUtf8(), "\"WhiteTexture\"");
+        // A texture that does not exist is reported as asked for by the addressed control.
+        const FString misspelt = byName ? u"Pics.Map.Wrold" : u"Pics.Map.Wordl";
+        call(u"SetTexture", {FScriptValue::String(*misspelt)});
+        EXPECT_EQ(Log->Count(u"Missing texture '" + misspelt + u"', asked for by Pic: drawn as Default.BlackTexture"), 1);
         Host->UnRegisterChildWindow(pic->GetHandle());
         delete pic;
     }

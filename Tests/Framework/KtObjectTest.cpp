@@ -38,6 +38,9 @@ TEST_F(KtObjectTest, AMissingTextureIsReportedOnceWithTheWindowThatAsked) {
             EXPECT_EQ(KtObject::LoadTexture(TEXT("Nowhere.C.Tex")), black);
         }
         EXPECT_EQ(KtObject::LoadTexture(TEXT("Nowhere.D.Tex")), black);
+        // A scope that names no window (a handle without a window) leaves the outer one asking.
+        KtTextureAsker none(static_cast<const KtWnd*>(nullptr));
+        EXPECT_EQ(KtTextureAsker::Current(), FString(TEXT("RecordPanel")));
     }
     EXPECT_EQ(KtObject::LoadTexture(TEXT("Nowhere.E.Tex")), black);
     EXPECT_EQ(KtTextureAsker::Current(), FString());
