@@ -57,18 +57,20 @@ UTexture* FMissingTextures::Replace(const TCHAR* name, const TCHAR* asker, UText
             entry = &e;
             break;
         }
-    UTexture* placeholder = s.Placeholder ? PlaceholderTexture() : nullptr;
-    UTexture* answer = placeholder ? placeholder : fallback;
-    if (!entry) {
-        FEntry fresh;
-        fresh.Name = texture;
-        s.Entries.AddItem(fresh);
+    const bool first = !entry;
+    if (first) {
+        s.Entries.AddItem(FEntry{texture, 0, {}});
         entry = &s.Entries.Last();
-        const FString drawn = placeholder ? FString(u"a placeholder") : fallback ? fallback->GetPathName() : FString(u"nothing");
-        GLog->Logf(u"Missing texture '%s', asked for by %s: drawn as %s", *texture, *who, *drawn);
     }
     ++entry->Requests;
     entry->Askers.AddUniqueItem(who);
+    UTexture* placeholder = s.Placeholder ? PlaceholderTexture() : nullptr;
+    UTexture* answer = placeholder ? placeholder : fallback;
+    // Logged last: a log device may do anything, so no entry is held across it.
+    if (first) {
+        const FString drawn = placeholder ? FString(u"a placeholder") : fallback ? fallback->GetPathName() : FString(u"nothing");
+        GLog->Logf(u"Missing texture '%s', asked for by %s: drawn as %s", *texture, *who, *drawn);
+    }
     return answer;
 }
 
