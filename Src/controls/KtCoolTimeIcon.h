@@ -24,6 +24,9 @@ public:
     void ResetCoolTime();
     UBOOL IsCoolTimeEnd() const { return !m_bCooling; }
     UBOOL IsEndEffect() const { return m_bEndEffect != 0; }
+    // Neither turning nor showing its end effect: a caller draws nothing for it, and asking for a
+    // material changes nothing until a cool time starts.
+    UBOOL IsIdle() const { return !m_bCooling && !m_bEndEffect; }
     // The rotation texture for now; null once the end has passed (and the end effect starts
     // when the end is at most 0.5 s ago).
     UTexture* GetCoolTimeMaterial();

@@ -490,7 +490,9 @@ UBOOL KtItemWnd::AddPaintKey(KtWndPaintKey& key) {
         const KtItem* item = m_Items(i);
         if (!item) continue;
         KtCoolTimeIcon* icon = nullptr;
-        if (coolTimes && coolTimes->CoolTimeFindItem(item->ClassID, item->ItemSubType, &icon) && icon) return 0;
+        // A running cool time turns (or ends) by the clock: the grid repaints while it runs.
+        if (coolTimes && coolTimes->CoolTimeFindItem(item->ClassID, item->ItemSubType, &icon) && icon && !icon->IsIdle())
+            return 0;
         if (item->ItemSubType == SUBTYPE_Skill && m_pToggleTexture && item->IsToggleSkill())
             key.Add(console && console->IsToggleOn(item->ClassID) ? 1 : 0);
     }

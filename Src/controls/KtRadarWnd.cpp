@@ -3,26 +3,60 @@
 #include <cstdint>
 
 #include "KtGDevice.h"
+#include "KtWndPaintCache.h"
 #include "XMLUIManager.h"
 
 IMPLEMENT_CLASS(KtRadarWnd)
 
+namespace {
+struct FRadarKey {
+    FRadarKey() {
+        KtWndPaintCache::RegisterClassKey(&KtRadarWnd::StaticClass, [](KtWnd* window, KtWndPaintKey& key) {
+            return static_cast<KtRadarWnd*>(window)->AddPaintKey(key);
+        });
+    }
+} GRadarKey;
+}  // namespace
+
 INT KtRadarWnd::OnCreate() {
     KtWnd::OnCreate();
+    NotePaintChange();
     return 1;
 }
 
 INT KtRadarWnd::OnDestroy() {
     m_Targets.Empty();
+    NotePaintChange();
     KtWnd::OnDestroy();
     return 1;
 }
 
-void KtRadarWnd::Clear() { m_Targets.Empty(); }
+void KtRadarWnd::Clear() {
+    m_Targets.Empty();
+    NotePaintChange();
+}
 
-void KtRadarWnd::AddTargetLoc(INT x, INT y, INT z) { m_Targets.AddItem(RadarTargetLoc{x, y, z}); }
+void KtRadarWnd::AddTargetLoc(INT x, INT y, INT z) {
+    m_Targets.AddItem(RadarTargetLoc{x, y, z});
+    NotePaintChange();
+}
 
-void KtRadarWnd::DeleteTargetLoc(INT x, INT y, INT z) { m_Targets.RemoveItem(RadarTargetLoc{x, y, z}); }
+void KtRadarWnd::DeleteTargetLoc(INT x, INT y, INT z) {
+    if (m_Targets.RemoveItem(RadarTargetLoc{x, y, z}) > 0) NotePaintChange();
+}
+
+DWORD KtRadarWnd::GetDrawnColour() const {
+    return ((DWORD)(BYTE)appTrunc(m_Current[0]) << 16) | ((DWORD)(BYTE)appTrunc(m_Current[1]) << 8) |
+           (DWORD)(BYTE)appTrunc(m_Current[2]);
+}
+
+UBOOL KtRadarWnd::AddPaintKey(KtWndPaintKey& key) const {
+    key.Add(GetDrawnColour());
+    key.Add((QWORD)m_Targets.Num());
+    for (const RadarTargetLoc& target : m_Targets) key.Add((QWORD)(DWORD)target.x << 32 | (DWORD)target.y);
+    // The engine's own marks are drawn by the engine when the operation is carried out.
+    return 1;
+}
 
 void KtRadarWnd::SetRadarColor(DWORD rgb, FLOAT seconds) {
     guard(KtRadarWnd::SetRadarColor);
@@ -43,6 +77,7 @@ void KtRadarWnd::SetRadarColor(DWORD rgb, FLOAT seconds) {
 INT KtRadarWnd::OnTimer(INT timerId) {
     guard(KtRadarWnd::OnTimer);
     if (timerId != FadeTimerID) return 1;
+    const DWORD drawn = GetDrawnColour();
     // A script's fade of a negative time starts at the bottom of the range: the step is taken in
     // 64 bits and held to it, and the fade then ends at this tick.
     m_nFadeTimeLeft = (INT)Max<SQWORD>((SQWORD)m_nFadeTimeLeft - FadeStepMs, INT32_MIN);
@@ -58,6 +93,8 @@ INT KtRadarWnd::OnTimer(INT timerId) {
     } else {
         for (INT i = 0; i < 3; ++i) m_Current[i] += m_Step[i];
     }
+    // A step that leaves the drawn bytes as they were changes nothing that is painted.
+    if (GetDrawnColour() != drawn) NotePaintChange();
     return 1;
     unguard;
 }
@@ -67,9 +104,7 @@ INT KtRadarWnd::OnPaint(KtGDevice* device) {
     if (!device) return 0;
     device->SetOrigin(m_rect.position.x, m_rect.position.y);
     device->SetClip(m_rect.position.x, m_rect.position.y, m_rect.width, m_rect.height);
-    const DWORD colour = ((DWORD)(BYTE)appTrunc(m_Current[0]) << 16) | ((DWORD)(BYTE)appTrunc(m_Current[1]) << 8) |
-                         (DWORD)(BYTE)appTrunc(m_Current[2]);
-    device->DrawRadarBack(colour);
+    device->DrawRadarBack(GetDrawnColour());
     for (INT i = 0; i < m_Targets.Num(); ++i) device->DrawRadarTarget(m_Targets(i).x, m_Targets(i).y);
     device->DrawRadarEtc();
     device->SetOrigin(0, 0);

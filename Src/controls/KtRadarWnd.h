@@ -6,6 +6,8 @@
 #include "KtWnd.h"
 #include "RadarTargetLoc.h"
 
+class KtWndPaintKey;
+
 class KWINDOW_API KtRadarWnd : public KtWnd {
     DECLARE_CLASS(KtRadarWnd, KtWnd, 0, KWindow)
 public:
@@ -27,6 +29,10 @@ public:
     INT GetFadeTimeLeft() const { return m_nFadeTimeLeft; }
     const FLOAT* GetCurrentColour() const { return m_Current; }
     INT GetFadeTimer() const { return m_nFadeTimer; }
+    // The background colour as drawn: each component of the current colour cut to a byte.
+    DWORD GetDrawnColour() const;
+    // What the paint reads, for the paint cache: the drawn colour and the target marks.
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
 
 private:
     TArray<RadarTargetLoc> m_Targets;

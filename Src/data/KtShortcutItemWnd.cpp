@@ -139,7 +139,8 @@ UBOOL KtShortcutItemWnd::AddPaintKey(KtWndPaintKey& key) {
     if (m_pItem->ItemSubType == KtShortCutItem::TYPE_Macro) return 0;
     KtCoolTimeIcon* icon = nullptr;
     if (KtCooltimeManager* coolTimes = KConsoleServices::ModuleCooltimeManager())
-        if (coolTimes->CoolTimeFindItem(m_pItem->ClassID, m_pItem->ItemSubType, &icon) && icon) return 0;
+        if (coolTimes->CoolTimeFindItem(m_pItem->ClassID, m_pItem->ItemSubType, &icon) && icon && !icon->IsIdle())
+            return 0;
     const UBOOL toggled = m_pItem->IsToggleSkill() && console && console->IsToggleOn(m_pItem->ClassID);
     key.AddPointer(m_pItem->GetIconTexture());
     key.Add((QWORD)(DWORD)m_pItem->ItemSubType << 32 | (DWORD)(toggled != 0) << 1 | (DWORD)(m_pItem->IsAutoUse() != 0));

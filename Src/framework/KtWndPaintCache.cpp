@@ -67,9 +67,16 @@ struct FFrameworkKeys {
 } GFrameworkKeys;
 
 // Operations a replay may repeat: drawing and clipping. Anything else (fonts, text animation,
-// conversions, observer modes) changes the canvas beyond its list and is recorded live.
+// conversions, observer modes) changes the canvas beyond its list and is recorded live. The
+// engine's views (a scene, the radar's own marks, the player's map mark) are drawn by the engine
+// from its state when the operation is carried out: the operation itself is the same.
 bool IsReplayable(ECanvasOp op) {
     switch (op) {
+    case CANVAS_Viewport:
+    case CANVAS_RadarBack:
+    case CANVAS_RadarEtc:
+    case CANVAS_RadarTarget:
+    case CANVAS_MinimapLoc:
     case CANVAS_Text:
     case CANVAS_Digit:
     case CANVAS_Tile:

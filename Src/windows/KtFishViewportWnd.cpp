@@ -5,6 +5,7 @@
 #include "KConsoleServices.h"
 #include "KtGDevice.h"
 #include "KtSize.h"
+#include "KtWndPaintCache.h"
 #include "UMaterial.h"
 #include "XMLUIManager.h"
 
@@ -48,6 +49,16 @@ const TCHAR* SystemMessageText(INT id) {
 
 DWORD WithAlpha(INT alpha, DWORD colour) { return ((DWORD)(alpha & 0xFF) << 24) | colour; }
 
+struct FFishKey {
+    FFishKey() {
+        KtWndPaintCache::RegisterClassKey(&KtFishViewportWnd::StaticClass, [](KtWnd* window, KtWndPaintKey& key) {
+            return static_cast<KtFishViewportWnd*>(window)->AddPaintKey(key);
+        });
+        // The plain viewport window paints nothing.
+        KtWndPaintCache::RegisterClassKey(&KtViewportWnd::StaticClass, [](KtWnd*, KtWndPaintKey&) -> UBOOL { return 1; });
+    }
+} GFishKey;
+
 }  // namespace
 
 const TCHAR* KtFishViewportWnd::DefaultTextureName(INT slot) {
@@ -73,6 +84,7 @@ INT KtFishViewportWnd::OnCreate() {
     for (INT i = 0; i < TEX_Count; ++i)
         if (!m_pTextures[i]) m_pTextures[i] = KtObject::LoadTexture(DefaultTextureName(i), 1);
     m_bViewportPlaced = 0;
+    NotePaintChange();
     return 1;
     unguard;
 }
@@ -84,6 +96,7 @@ void KtFishViewportWnd::SetWindowSize(FLOAT width, FLOAT height) {
     if (m_bViewportPlaced) return;
     m_Viewport.SetViewport(0, 2, 20, appTrunc(m_rect.width - 4.f), appTrunc(m_rect.height - 20.f - 2.f));
     m_bViewportPlaced = 1;
+    NotePaintChange();
 }
 
 void KtFishViewportWnd::Init(INT start) {
@@ -100,6 +113,7 @@ void KtFishViewportWnd::Init(INT start) {
     m_byHintKind = 0;
     m_bMessageRed = 0;
     m_byBarWarning = 0;
+    NotePaintChange();
     XMLUIManager::RaiseUIEvent(start ? EVENT_Start : EVENT_Stop);
     unguard;
 }
@@ -117,6 +131,7 @@ void KtFishViewportWnd::InitFishStatus(INT hp, INT time, BYTE hintDisabled) {
     m_byHintKind = 0;
     m_bMessageRed = 0;
     m_byBarWarning = 0;
+    NotePaintChange();
 }
 
 void KtFishViewportWnd::SetFishStatus(INT hp, INT time, BYTE effect, BYTE hintKind, BYTE action, INT penalty,
@@ -155,6 +170,7 @@ void KtFishViewportWnd::SetFishStatus(INT hp, INT time, BYTE effect, BYTE hintKi
         }
     }
     m_byBarWarning = barWarning;
+    NotePaintChange();
     unguard;
 }
 
@@ -167,6 +183,7 @@ void KtFishViewportWnd::ShowEffect() {
     m_bEffectOn = 1;
     m_nEffectAlpha = 255;
     m_fEffectElapsed = 0.f;
+    NotePaintChange();
 }
 
 void KtFishViewportWnd::SetMessage(const FString& text, INT value, INT red) {
@@ -175,6 +192,7 @@ void KtFishViewportWnd::SetMessage(const FString& text, INT value, INT red) {
     m_strMessageNumber = FString::Printf(u"%d", value);
     m_fMessageTimer = MessageSeconds;
     m_bMessageRed = red;
+    NotePaintChange();
 }
 
 void KtFishViewportWnd::ShowFishString(INT systemStringID, INT value) {
@@ -188,8 +206,47 @@ void KtFishViewportWnd::ShowFishStringWithPenalty(INT systemMessageID, INT value
     SetMessage(FString(text), value, 1);
 }
 
+INT KtFishViewportWnd::MessageAlpha() const {
+    if (m_fMessageTimer <= 0.f) return -1;
+    return m_fMessageTimer > 1.f ? 255 : appTrunc(m_fMessageTimer * 255.f);
+}
+
+QWORD KtFishViewportWnd::TimedLooks() const {
+    const UBOOL hint = m_bHintOn && IsHintShownAt(m_fHintElapsed);
+    return (QWORD)(DWORD)MessageAlpha() << 32 | (DWORD)(m_nEffectAlpha & 0xFF) << 8 | (DWORD)(m_bEffectOn != 0) << 1 |
+           (DWORD)(hint != 0);
+}
+
+UBOOL KtFishViewportWnd::AddPaintKey(KtWndPaintKey& key) const {
+    QWORD* v = key.Extend(TEX_Count + 4);
+    for (UTexture* texture : m_pTextures) *v++ = (QWORD)(UPTRINT)texture;
+    *v++ = (QWORD)m_Viewport.GetHandle();
+    *v++ = (QWORD)(DWORD)m_Viewport.GetX() << 32 | (DWORD)m_Viewport.GetY();
+    *v++ = (QWORD)(DWORD)appTrunc(m_Viewport.GetWidth()) << 32 | (DWORD)appTrunc(m_Viewport.GetHeight());
+    *v++ = TimedLooks();
+    if (MessageAlpha() >= 0) {
+        key.Add((QWORD)(DWORD)m_nMessageValue << 32 | (DWORD)(m_bMessageRed != 0));
+        key.AddText(m_strMessage);
+        key.AddText(m_strMessageNumber);
+    }
+    key.Add((QWORD)(DWORD)m_bStarted << 32 | (DWORD)m_byBarWarning << 8 | m_byHintKind);
+    if (m_bStarted) {
+        key.Add((QWORD)(DWORD)m_nTime);
+        key.Add((QWORD)(DWORD)m_nMaxHP << 32 | (DWORD)m_nHP);
+    }
+    // The hint's text is the game data's system message, read at each paint.
+    if (m_bHintOn && IsHintShownAt(m_fHintElapsed)) {
+        key.ReadsOutside();
+        key.AddText(SystemMessageText(m_byHintKind == 0 ? MSG_PumpingHint : MSG_ReelingHint));
+    }
+    return 1;
+}
+
 void KtFishViewportWnd::Tick(FLOAT seconds) {
     guard(KtFishViewportWnd::Tick);
+    // Only a change of what is drawn repaints the window: a message in its first second, a
+    // flash between its steps and the hint between its blinks stay as they are.
+    const QWORD looks = TimedLooks();
     if (m_bEffectOn) {
         m_fEffectElapsed += seconds;
         const DOUBLE e = m_fEffectElapsed;
@@ -209,6 +266,7 @@ void KtFishViewportWnd::Tick(FLOAT seconds) {
         m_fFinalTimer -= seconds;
         if (m_fFinalTimer <= 0.f) XMLUIManager::RaiseUIEvent(EVENT_Final);
     }
+    if (TimedLooks() != looks) NotePaintChange();
     unguard;
 }
 
@@ -235,8 +293,8 @@ INT KtFishViewportWnd::OnPaint(KtGDevice* device) {
 }
 
 void KtFishViewportWnd::DrawMessage(KtGDevice* device) {
-    if (m_fMessageTimer <= 0.f) return;
-    const INT alpha = m_fMessageTimer > 1.f ? 255 : appTrunc(m_fMessageTimer * 255.f);
+    const INT alpha = MessageAlpha();
+    if (alpha < 0) return;
     device->DrawTextW(13, 256, WithAlpha(alpha, m_bMessageRed ? COLOR_Red : COLOR_Grey), *m_strMessage);
     if (m_nMessageValue == 0) return;
     KtSize size;

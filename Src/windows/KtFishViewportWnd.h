@@ -7,6 +7,7 @@
 #include "KtViewportWnd.h"
 #include "KtWnd.h"
 
+class KtWndPaintKey;
 class UTexture;
 
 class KWINDOW_API KtFishViewportWnd : public KtWnd {
@@ -85,10 +86,16 @@ public:
     FLOAT GetHintElapsed() const { return m_fHintElapsed; }
     BYTE GetHintKind() const { return m_byHintKind; }
     BYTE GetBarWarning() const { return m_byBarWarning; }
+    // What the paint reads, for the paint cache.
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
 
 private:
     void SetMessage(const FString& text, INT value, INT red);
     UBOOL IsHintShownAt(FLOAT t) const;
+    // What the timers change of the picture: the message's alpha (-1 when it is not shown), the
+    // flash and its alpha's low byte, and whether the hint shows.
+    QWORD TimedLooks() const;
+    INT MessageAlpha() const;
     void DrawMessage(KtGDevice* device);
     void DrawGauge(KtGDevice* device);
     void DrawHint(KtGDevice* device);

@@ -13,6 +13,7 @@
 #include "KtSize.h"
 #include "KtTooltip.h"
 #include "KtTooltipManager.h"
+#include "KtWndPaintCache.h"
 #include "NetworkInterface.h"
 #include "UEngine.h"
 #include "ULevel.h"
@@ -52,6 +53,14 @@ void TileCut(INT t, INT p, FLOAT s, INT& u, INT& d, INT& size) {
     }
 }
 
+struct FMinimapKey {
+    FMinimapKey() {
+        KtWndPaintCache::RegisterClassKey(&KtMinimapWnd::StaticClass, [](KtWnd* window, KtWndPaintKey& key) {
+            return static_cast<KtMinimapWnd*>(window)->AddPaintKey(key);
+        });
+    }
+} GMinimapKey;
+
 }  // namespace
 
 KtMinimapWnd::KtMinimapWnd() = default;
@@ -79,6 +88,7 @@ INT KtMinimapWnd::OnCreate() {
     m_Map.SetShowTown(m_Flags[1] != 0);
     m_Map.SetWindowSize(m_rect.width, m_rect.height);
     InitializeMapDisplay();
+    NotePaintChange();
     return 1;
     unguard;
 }
@@ -93,6 +103,7 @@ INT KtMinimapWnd::OnDestroy() {
     m_TownMapTextures.Empty();
     m_Targets.Empty();
     m_GridIcons.Empty();
+    NotePaintChange();
     KtWnd::OnDestroy();
     return 1;
     unguard;
@@ -170,6 +181,8 @@ void KtMinimapWnd::RefreshButtonLoc() {
 
 void KtMinimapWnd::InitPosition() {
     guard(KtMinimapWnd::InitPosition);
+    // The model may have changed the map or the view before it stopped.
+    NotePaintChange();
     if (!m_Map.InitPosition()) return;
     AdjustReduceBtn();
     RearrangeOpenTownMapButton(m_Map.GetCurrentMap());
@@ -178,6 +191,7 @@ void KtMinimapWnd::InitPosition() {
 
 void KtMinimapWnd::AdjustMapView(INT x, INT y, INT z, UBOOL keepMap, UBOOL snap) {
     guard(KtMinimapWnd::AdjustMapView);
+    NotePaintChange();
     if (!m_Map.AdjustMapView(x, y, z, keepMap, snap)) return;
     AdjustReduceBtn();
     RearrangeOpenTownMapButton(m_Map.GetCurrentMap());
@@ -187,6 +201,7 @@ void KtMinimapWnd::AdjustMapView(INT x, INT y, INT z, UBOOL keepMap, UBOOL snap)
 INT KtMinimapWnd::ReduceBtnClick() {
     guard(KtMinimapWnd::ReduceBtnClick);
     if (m_Map.ReduceToWorldMap()) {
+        NotePaintChange();
         INT x = 0, y = 0, z = 0;
         m_World.GetPlayerPosition(x, y, z);
         AdjustMapView(x, y, z, 1, 0);
@@ -203,6 +218,7 @@ INT KtMinimapWnd::OnBtnClick(INT controlID) {
     if (n < 0 || n >= TownMapButtonsHandled) return 0;
     const KtMinimapMap::OpenResult result = m_Map.OpenTownMap(n);
     if (result == KtMinimapMap::OPEN_Unchanged) return 1;
+    NotePaintChange();
     for (KtButton* button : m_TownMapButtons)
         if (button) button->HideWindow();
     XMLUIManager::RaiseUIEvent(EVENT_TownMap);
@@ -225,16 +241,29 @@ void KtMinimapWnd::ShowWindow() {
     XMLUIManager::RaiseUIEvent(EVENT_WorldMap);
 }
 
-void KtMinimapWnd::Clear() { m_Targets.Empty(); }
-
-void KtMinimapWnd::AddTargetLoc(INT x, INT y, INT z) {
-    if (x != 0 && y != 0 && z != 0) m_Targets.AddItem(RadarTargetLoc{x, y, z});
+void KtMinimapWnd::Clear() {
+    m_Targets.Empty();
+    NotePaintChange();
 }
 
-void KtMinimapWnd::DeleteTargetLoc(INT x, INT y, INT z) { m_Targets.RemoveItem(RadarTargetLoc{x, y, z}); }
+void KtMinimapWnd::AddTargetLoc(INT x, INT y, INT z) {
+    if (x == 0 || y == 0 || z == 0) return;
+    m_Targets.AddItem(RadarTargetLoc{x, y, z});
+    NotePaintChange();
+}
+
+void KtMinimapWnd::DeleteTargetLoc(INT x, INT y, INT z) {
+    if (m_Targets.RemoveItem(RadarTargetLoc{x, y, z}) > 0) NotePaintChange();
+}
+
+void KtMinimapWnd::DeleteAllCursedWeaponIcon() {
+    m_GridIcons.Empty();
+    NotePaintChange();
+}
 
 void KtMinimapWnd::SetQuestOn(INT on) {
     m_bQuestOn = on;
+    NotePaintChange();
     if (!on)
         if (KConsoleServices* console = Console()) console->SetTargetPos(0.f, 0.f, 0.f);
 }
@@ -243,6 +272,7 @@ void KtMinimapWnd::DrawGridIcon(const FString& texture, const FString& overlapTe
                                 INT clear, INT offsetX, INT offsetY, const FString& text) {
     guard(KtMinimapWnd::DrawGridIcon);
     if (clear) m_GridIcons.Empty();
+    NotePaintChange();
     INT mx = 0, my = 0;
     m_Map.GetTargetMinimapPosition(appTrunc(x), appTrunc(y), mx, my, 0);
     MinimapGridIcon icon;
@@ -289,11 +319,7 @@ INT KtMinimapWnd::OnPaint(KtGDevice* device) {
     if (!device) return 0;
     device->SetOrigin(m_rect.position.x, m_rect.position.y);
     device->SetClip(m_rect.position.x, m_rect.position.y, m_rect.width, m_rect.height);
-    const INT map = m_Map.GetCurrentMap();
-    UTexture* town = nullptr;
-    for (INT n = 0; n < m_Map.GetTownMapCount(); ++n)
-        if (m_Map.GetTownMapZone(n) == map && n < m_TownMapTextures.Num()) town = m_TownMapTextures(n);
-    if (map != 0 && town) {
+    if (UTexture* town = GetShownTownMap()) {
         DrawTownMap(device, town);
     } else {
         DrawWorldMap(device);
@@ -309,6 +335,64 @@ INT KtMinimapWnd::OnPaint(KtGDevice* device) {
     device->SetOrigin(0, 0);
     return 1;
     unguard;
+}
+
+UTexture* KtMinimapWnd::GetShownTownMap() const {
+    const INT map = m_Map.GetCurrentMap();
+    if (map == 0) return nullptr;
+    UTexture* town = nullptr;
+    for (INT n = 0; n < m_Map.GetTownMapCount(); ++n)
+        if (m_Map.GetTownMapZone(n) == map && n < m_TownMapTextures.Num()) town = m_TownMapTextures(n);
+    return town;
+}
+
+UBOOL KtMinimapWnd::AddPaintKey(KtWndPaintKey& key) {
+    UTexture* town = GetShownTownMap();
+    if (!key.IsOutsideOnly()) {
+        key.Add((QWORD)(DWORD)m_Map.GetCurrentMap() << 32 | (DWORD)m_Flags[2] << 2 | (DWORD)m_Flags[3] << 1 |
+                (DWORD)(m_bQuestOn != 0));
+        key.Add((QWORD)(DWORD)m_Map.GetViewX() << 32 | (DWORD)m_Map.GetViewY());
+        key.AddPointer(town);
+        if (!town) {
+            for (UTexture* tile : m_Tiles) key.AddPointer(tile);
+            key.Add((QWORD)m_GridIcons.Num());
+            for (const MinimapGridIcon& icon : m_GridIcons) {
+                key.AddPointer(icon.Texture);
+                key.Add((QWORD)(DWORD)icon.X << 32 | (DWORD)icon.Y);
+                key.Add((QWORD)(DWORD)icon.Width << 32 | (DWORD)icon.Height);
+            }
+        }
+        key.AddPointer(m_pMyLocTexture);
+        key.AddPointer(m_pTargetTexture);
+        key.AddPointer(m_pQuestTexture);
+        key.Add((QWORD)m_Targets.Num());
+    }
+    // The game's side, taken again every frame: no mark reports the player's moves, the party
+    // table, the quest target, the zone records or the time of day.
+    key.ReadsOutside();
+    INT hour = 0, minute = 0;
+    if (GetGameTime(hour, minute) && minute != m_nLastMinute) return 0;
+    if (m_Flags[3]) {
+        INT x = 0, y = 0;
+        m_Map.GetPlayerMinimapPosition(x, y, m_Map.GetCurrentMap());
+        key.Add((QWORD)(DWORD)x << 32 | (DWORD)y);
+    }
+    for (const RadarTargetLoc& target : m_Targets) {
+        INT x = 0, y = 0;
+        ToWindow(target.x, target.y, x, y);
+        key.Add((QWORD)(DWORD)x << 32 | (DWORD)y);
+    }
+    if (m_bQuestOn) {
+        INT x = 0, y = 0;
+        const UBOOL shown = GetQuestTarget(x, y);
+        key.Add(shown ? (QWORD)(DWORD)x << 32 | (DWORD)y : ~(QWORD)0);
+    }
+    FPartyPlace places[PartyButtonCount];
+    const INT placed = FindPartyPlaces(places);
+    if (!PartyButtonsPlaced(places, placed)) return 0;
+    key.Add((QWORD)placed);
+    for (INT i = 0; i < placed; ++i) key.Add((QWORD)(DWORD)places[i].X << 32 | (DWORD)places[i].Y);
+    return 1;
 }
 
 void KtMinimapWnd::DrawTownMap(KtGDevice* device, UTexture* texture) {
@@ -407,6 +491,7 @@ INT KtMinimapWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     const INT width = appTrunc(m_rect.width), height = appTrunc(m_rect.height);
     if ((wParam & 1) && 0 < x && (FLOAT)x <= m_rect.width && 0 < y && (FLOAT)y <= m_rect.height) {
         const INT map = m_Map.GetCurrentMap();
+        const INT viewX = m_Map.GetViewX(), viewY = m_Map.GetViewY();
         auto drag = [](INT view, INT d, INT limit) {
             const INT moved = KtMinimapMap::Saturate((SQWORD)view + d);
             return d < 1 ? Max(moved, 0) : Min(moved, limit);
@@ -414,6 +499,7 @@ INT KtMinimapWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
         const INT dx = m_nLastX - x, dy = m_nLastY - y;
         m_Map.SetView(drag(m_Map.GetViewX(), dx, appTrunc((FLOAT)m_Map.GetMapWidth(map) - m_rect.width)),
                       drag(m_Map.GetViewY(), dy, appTrunc((FLOAT)m_Map.GetMapHeight(map) - m_rect.height)));
+        if (m_Map.GetViewX() != viewX || m_Map.GetViewY() != viewY) NotePaintChange();
         RefreshButtonLoc();
     }
     m_bMyLocHover = 11 < m_nMyLocX && m_nMyLocX <= width - 12 && 11 < m_nMyLocY && m_nMyLocY < height - 12 &&
@@ -448,8 +534,7 @@ INT KtMinimapWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     unguard;
 }
 
-void KtMinimapWnd::PlacePartyButtons() {
-    guard(KtMinimapWnd::PlacePartyButtons);
+INT KtMinimapWnd::FindPartyPlaces(FPartyPlace (&places)[PartyButtonCount]) const {
     INT placed = 0;
     KConsoleServices* console = Console();
     NetworkInterface* network = console ? console->GetNetwork() : nullptr;
@@ -463,30 +548,64 @@ void KtMinimapWnd::PlacePartyButtons() {
         INT x = 0, y = 0;
         ToWindow(mark.X, mark.Y, x, y);
         if (!InMarkRange(x, y)) continue;
-        KtButton* button = m_PartyButtons[placed++];
+        places[placed++] = {x, y, member};
+    }
+    return placed;
+}
+
+UBOOL KtMinimapWnd::PartyButtonsPlaced(const FPartyPlace (&places)[PartyButtonCount], INT count) const {
+    for (INT i = 0; i < PartyButtonCount; ++i) {
+        KtButton* button = m_PartyButtons[i];
         if (!button) continue;
-        button->MoveWindowClient(x, y);
+        const UBOOL shown = (button->GetWindowStyle() & KWS_VISIBLE) != 0;
+        if (i >= count) {
+            if (shown) return 0;
+            continue;
+        }
+        const KtPoint& at = button->GetRect().position;
+        if (!shown || at.x != appClampCoord((SQWORD)m_rect.position.x + places[i].X) ||
+            at.y != appClampCoord((SQWORD)m_rect.position.y + places[i].Y))
+            return 0;
+        const FString name = places[i].Member->GetName();
+        if (!name.IsEmpty() && button->GetButtonTooltip() != name) return 0;
+    }
+    return 1;
+}
+
+void KtMinimapWnd::PlacePartyButtons() {
+    guard(KtMinimapWnd::PlacePartyButtons);
+    FPartyPlace places[PartyButtonCount];
+    const INT placed = FindPartyPlaces(places);
+    for (INT i = 0; i < placed; ++i) {
+        KtButton* button = m_PartyButtons[i];
+        if (!button) continue;
+        button->MoveWindowClient(places[i].X, places[i].Y);
         button->ShowWindow();
-        button->SetToolTip(member->GetName(), 1, 0);
+        button->SetToolTip(places[i].Member->GetName(), 1, 0);
     }
     for (INT i = placed; i < PartyButtonCount; ++i)
         if (m_PartyButtons[i] && m_PartyButtons[i]->IsShowWindow(0)) m_PartyButtons[i]->HideWindow();
     unguard;
 }
 
-void KtMinimapWnd::NotifyGameTime() {
-    guard(KtMinimapWnd::NotifyGameTime);
+UBOOL KtMinimapWnd::GetGameTime(INT& hour, INT& minute) {
     UEngine* engine = KConsoleServices::ModuleEngine();
     ULevel* level = engine ? engine->Level : nullptr;
-    if (!level) return;
+    if (!level) return 0;
     const DOUBLE t = level->TimeOfDay;
-    INT hour = appSaturateInt(t);
-    INT minute = appSaturateInt((t - hour) * 60.0);
+    hour = appSaturateInt(t);
+    minute = appSaturateInt((t - hour) * 60.0);
     if (minute >= 60) {
         minute -= 60;
         hour += 1;
     }
-    if (minute == m_nLastMinute) return;
+    return 1;
+}
+
+void KtMinimapWnd::NotifyGameTime() {
+    guard(KtMinimapWnd::NotifyGameTime);
+    INT hour = 0, minute = 0;
+    if (!GetGameTime(hour, minute) || minute == m_nLastMinute) return;
     KtParam param;
     param.AddParam(u"GameHour", hour);
     param.AddParam(u"GameMinute", minute);

@@ -11,7 +11,9 @@
 #include "RadarTargetLoc.h"
 
 class KtButton;
+class KtPartyMemberInfo;
 class KtTooltip;
+class KtWndPaintKey;
 class UTexture;
 
 // An icon placed in a grid cell of the world map.
@@ -69,7 +71,7 @@ public:
     void SetSSQStatus(INT status) { m_nSSQStatus = status; }
     void DrawGridIcon(const FString& texture, const FString& overlapTexture, FLOAT x, FLOAT y, FLOAT z, INT clear,
                       INT offsetX, INT offsetY, const FString& text);
-    void DeleteAllCursedWeaponIcon() { m_GridIcons.Empty(); }
+    void DeleteAllCursedWeaponIcon();
     UBOOL IsOverlapped(INT x1, INT y1, INT x2, INT y2) const { return m_Map.IsOverlapped(x1, y1, x2, y2); }
 
     KtMinimapMap& GetMap() { return m_Map; }
@@ -88,6 +90,12 @@ public:
     static FString WorldMapPackage();
     static FString TownMapPackage();
     BYTE GetFlag(INT index) const { return index >= 0 && index < 6 ? m_Flags[index] : 0; }
+    // What the paint reads, for the paint cache: the map, the view, the icons and marks the window
+    // holds; then what it reads of the game each frame (the player's place, the quest target, the
+    // party members' places, the zone records the conversions use, the game time). 0 while the
+    // paint has something to do besides drawing: a new game minute to tell, or party buttons to
+    // move.
+    UBOOL AddPaintKey(KtWndPaintKey& key);
 
 private:
     void InitializeMapDisplay();
@@ -107,7 +115,19 @@ private:
     void DrawMinimapTarget(KtGDevice* device);
     void DrawQuestTarget(KtGDevice* device);
     void PlacePartyButtons();
+    // Where the party members' buttons go in this paint: up to eight located members in range.
+    struct FPartyPlace {
+        INT X = 0, Y = 0;
+        KtPartyMemberInfo* Member = nullptr;
+    };
+    INT FindPartyPlaces(FPartyPlace (&places)[PartyButtonCount]) const;
+    // Whether the party buttons stand where this paint would put them.
+    UBOOL PartyButtonsPlaced(const FPartyPlace (&places)[PartyButtonCount], INT count) const;
+    // The engine's time of day as the hour and minute the scripts hear; 0 without a level.
+    static UBOOL GetGameTime(INT& hour, INT& minute);
     void NotifyGameTime();
+    // The town map's texture when the current map is a town map that has one.
+    UTexture* GetShownTownMap() const;
     // A hover box's frame around an inner area of w x h at (x + 8, y + 8), from the frame pieces
     // of the window's own tooltip painter.
     void DrawBoxFrame(KtGDevice* device, INT x, INT y, INT w, INT h);

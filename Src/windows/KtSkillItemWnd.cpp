@@ -12,6 +12,7 @@
 #include "KtTooltip.h"
 #include "KtTooltipManager.h"
 #include "KtWndHandle.h"
+#include "KtWndPaintCache.h"
 #include "QxParamStack.h"
 #include "UMaterial.h"
 
@@ -28,6 +29,13 @@ void LoadLooks(UTexture*& outline, UTexture*& pressed, UTexture*& toggle, UTextu
     toggle = KtObject::LoadTexture(u"Qx_SkillTime.ToggleEffect.ToggleEffect001", 1);
     lock = KtObject::LoadTexture(u"Default.ChatBack", 1);
 }
+struct FSkillGridKey {
+    FSkillGridKey() {
+        KtWndPaintCache::RegisterClassKey(&KtSkillItemWnd::StaticClass, [](KtWnd* window, KtWndPaintKey& key) {
+            return static_cast<KtSkillItemWnd*>(window)->AddPaintKey(key);
+        });
+    }
+} GSkillGridKey;
 }  // namespace
 
 KtSkillItemWnd::KtSkillItemWnd() {
@@ -91,6 +99,46 @@ void KtSkillItemWnd::DrawSkillCoolTime(KtGDevice* device, INT index, const KtIte
         if (UTexture* rotation = icon->GetCoolTimeMaterial()) device->DrawTextureRect(x, y, w, h, rotation, 1, 255);
 }
 
+UBOOL KtSkillItemWnd::AddPaintKey(KtWndPaintKey& key) {
+    const INT h = GetCellHeight();
+    const INT stop = (h + 1) * GetRow();
+    if (!key.IsOutsideOnly()) {
+        key.Add((QWORD)(DWORD)GetFirstRow() << 32 | (DWORD)GetCol());
+        key.Add((QWORD)(DWORD)GetRow() << 32 | (DWORD)GetItemNum());
+        key.Add((QWORD)(DWORD)GetCellWidth() << 32 | (DWORD)h);
+        for (UTexture* t : {GetSelectedTexture(), m_pOutline, m_pPressed, m_pToggle, m_pLock}) key.AddPointer(t);
+        key.Add(m_bPressedLook ? (QWORD)(DWORD)GetSelectedIndex() : ~(QWORD)0);
+        // The items' drawn fields: their setters mark the grid.
+        INT drawn = 0;
+        ForEachDrawnCell(stop, [&](INT i, KtItem* item, INT, INT) {
+            ++drawn;
+            key.Add((QWORD)(DWORD)i << 32 | (DWORD)(item->IsSelected() != 0) | (DWORD)(item->ItemType == 0) << 1 |
+                    (DWORD)(item->Lock != 0) << 2);
+            key.AddPointer(item->GetIconTexture());
+        });
+        key.Add((QWORD)drawn);
+    }
+    // Whether a skill is a toggle skill is the game data's, whether it is on the console's; the
+    // cool times are the console's and the clock's.
+    key.ReadsOutside();
+    KConsoleWnd* console = Console();
+    KtCooltimeManager* manager = KConsoleServices::ModuleCooltimeManager();
+    UBOOL keyed = 1;
+    ForEachDrawnCell(stop, [&](INT i, KtItem* item, INT, INT) {
+        if (!keyed) return;
+        if (m_pToggle && console && KConsoleWnd::IsToggleSkill(item->ClassID, item->Level))
+            key.Add(console->IsToggleOn(item->ClassID) ? 1 : 0);
+        KtCoolTimeIcon* icon = GetCoolTimeIcon(i);
+        if (!icon || i >= m_TakenStarts.Num()) return;
+        KtCoolTimeIcon* shared = nullptr;
+        if (!icon->IsIdle() ||
+            (manager && manager->CoolTimeFindItem(item->ClassID, KtCooltimeManager::TYPE_Skill, &shared) && shared &&
+             !shared->IsCoolTimeEnd() && shared->GetStartTime() != m_TakenStarts(i)))
+            keyed = 0;
+    });
+    return keyed;
+}
+
 INT KtSkillItemWnd::OnPaint(KtGDevice* device) {
     guard(KtSkillItemWnd::OnPaint);
     if (!device) return 0;
@@ -150,12 +198,14 @@ INT KtSkillItemWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
 INT KtSkillItemWnd::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
     KtItemWnd::OnLButtonDown(wParam, lParam);
     m_bPressedLook = 1;
+    NotePaintChange();
     return 1;
 }
 
 INT KtSkillItemWnd::OnLButtonUp(WPARAM wParam, LPARAM lParam) {
     guard(KtSkillItemWnd::OnLButtonUp);
     m_bPressedLook = 0;
+    NotePaintChange();
     const INT pressed = GetSelectedIndex();
     KtItem* item = GetItemAt(pressed);
     if (!item) {

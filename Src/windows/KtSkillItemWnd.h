@@ -6,6 +6,7 @@
 #include "KtItemWnd.h"
 
 class KtCoolTimeIcon;
+class KtWndPaintKey;
 
 class KWINDOW_API KtSkillItemWnd : public KtItemWnd {
     DECLARE_CLASS(KtSkillItemWnd, KtItemWnd, 0, KWindow)
@@ -28,6 +29,10 @@ public:
     INT IsPressedLook() const { return m_bPressedLook; }
     // The cool-time icon of the skill at that index (the grid owns one per skill), or null.
     KtCoolTimeIcon* GetCoolTimeIcon(INT index) const { return index >= 0 && index < m_CoolTimes.Num() ? m_CoolTimes(index) : nullptr; }
+    // What the paint reads, for the paint cache: the grid and its shown skills; then the toggle
+    // and cool-time states of the console, taken again every frame. 0 while a skill's cool time
+    // turns or ends, or when the paint would take a new one over from the console.
+    UBOOL AddPaintKey(KtWndPaintKey& key);
 
 private:
     UTexture* m_pOutline = nullptr;

@@ -48,6 +48,16 @@
 #include "KtProgressCtrl.h"
 #include "KtWndPaintCache.h"
 #include "GameDataBuilder.h"
+#include "KtCoolTimeIcon.h"
+#include "KtCooltimeManager.h"
+#include "KtFishViewportWnd.h"
+#include "KtMinimapWnd.h"
+#include "KtPartyMemberInfo.h"
+#include "KtRadarWnd.h"
+#include "KtShortCutItem.h"
+#include "KtShortcutItemManager.h"
+#include "KtSkillItemWnd.h"
+#include "RecordingNetwork.h"
 #include "KtDataManager.h"
 #include "KWndUtil.h"
 #include "MixedControlsInterface.h"
@@ -57,6 +67,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -932,6 +943,268 @@ TEST_F(PaintCacheDifferentialTest, TextInputsAndComboBoxesShowEveryChange) {
             EXPECT_EQ(cached.ReplayedIn[(size_t)f - 1] - cached.ReplayedIn[(size_t)f + 1], 1) << changes[i].Name;
         }
     }
+    EXPECT_EQ(cached.MarkMisses, 0);
+    ExpectSameFrames(live, cached);
+    appClearFakeSystemTime();
+}
+
+// The minimap, the radar, the fishing view, a skill grid and a quick slot bound to a used slot,
+// each alone in a top-level window: changed through every path that changes what they draw (marks
+// added, removed and moved, the town map opened and closed, the view dragged and centred, the
+// player's place and facing, the party's places, the quest target, the game time, cool times
+// started and run out), each change shows in the next frame exactly as without the cache. While
+// something of one window moves by the clock (a turning cool time, a fading message, a flash) only
+// that window is painted; the others, the still map among them, replay.
+TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirOwnWindow) {
+    constexpr INT TownZone = 41;
+    constexpr INT GridSkill = 812;
+    constexpr INT SlotSkill = 813;
+    constexpr INT Slot = 17;
+    struct FMaps {
+        KtMinimapWnd* Map = nullptr;
+        KtRadarWnd* Radar = nullptr;
+        KtFishViewportWnd* Fish = nullptr;
+        KtSkillItemWnd* Skills = nullptr;
+        KtShortcutItemWnd* Quick = nullptr;
+        APawn* Pawn = nullptr;
+        std::unique_ptr<FRecordingNetwork> Network;
+        INT LastMinute = -1;
+    } m;
+    // One top-level window holding one control.
+    const auto host = [this](const char* name, INT x, INT y, FLOAT w, FLOAT h) {
+        return KtProbeWnd::PlaceTestWnd(ConstructObject<KtWnd>(), name, x, y, w, h, KWS_VISIBLE, Console->GetRootWnd());
+    };
+    const auto setUp = [&] {
+        for (INT i = 0; i < KtCoolTimeIcon::RotationCount; ++i)
+            UTexture::Declare(*FString::Printf(u"Qx_SkillTime.Rotation_Type.cooltime%d", i), 32, 32);
+        for (INT i = 1; i <= KtCoolTimeIcon::EndCount; ++i)
+            UTexture::Declare(*FString::Printf(u"Qx_SkillTime.CooltimeEnd.CooltimeEnd00%d", i), 32, 32);
+        // The icons made from here on find the textures.
+        KtCoolTimeIcon::StaticExit();
+        // No script of the sample hears the quick slot's registration, the map's events (town
+        // map, world map, game time) or the end of the radar's fade.
+        for (const TCHAR* id : {u"630", u"1870", u"1880", u"1890", u"80", u"2520"})
+            Log->ExpectLine(FString(u"script not found ,event id : ") + id);
+        FQxZoneData zone;
+        zone.ZoneID = TownZone;
+        zone.Min = FVector(10000, 20000, -1000);
+        zone.Max = FVector(26000, 32000, 1000);
+        zone.MapButtonX = 700;
+        zone.MapButtonY = 1330;
+        zone.TownMapOriginX = 10000;
+        zone.TownMapOriginY = 20000;
+        zone.TownMapWidth = 800;
+        zone.TownMapHeight = 600;
+        zone.TownMapScale = 0.05f;
+        zone.TownMapName = u"harbour";
+        GQxGameData->Zones.AddItem(zone);
+        FGameDataBuilder(*GQxGameData)
+            .Skill(ToggleSkill, 1, u"Ward", u"Default.GrayTexture")
+            .SystemString(1256, u"The line slackens")
+            .SystemString(1261, u"It slipped away")
+            .SystemString(1259, u"Reeled in")
+            .SystemMsg(1664, u"Pump now")
+            .SystemMsg(1665, u"Reel now");
+        GQxGameData->Skills.Find(FQxGameData::MakeKey(ToggleSkill, 1))->OperateType = 3;
+        m.Network = std::make_unique<FRecordingNetwork>(World->Engine);
+        m.Pawn = World->SpawnPlayerPawn(7);
+        m.Pawn->Location = FVector(2000.f, 3000.f, 0.f);
+        World->Engine->Level->TimeOfDay = 9.0f;
+        m.Map = KtProbeWnd::PlaceTestWnd(ConstructObject<KtMinimapWnd>(), "MapsMap", 0, 0, 190.f, 140.f, KWS_VISIBLE,
+                                         host("MapsMapHost", 0, 300, 190.f, 140.f));
+        m.Map->GetMap().SetView(600, 1250);
+        m.Radar = KtProbeWnd::PlaceTestWnd(ConstructObject<KtRadarWnd>(), "MapsRadar", 0, 0, 60.f, 60.f, KWS_VISIBLE,
+                                           host("MapsRadarHost", 200, 300, 60.f, 60.f));
+        m.Fish = KtProbeWnd::PlaceTestWnd(ConstructObject<KtFishViewportWnd>(), "MapsFish", 0, 0, 256.f, 290.f,
+                                          KWS_VISIBLE, host("MapsFishHost", 270, 300, 256.f, 290.f));
+        m.Skills = KtProbeWnd::PlaceTestWnd(ConstructObjectWith<KtSkillItemWnd>(6, 1, 32, 5, 3), "MapsSkills", 0, 0,
+                                            239.f, 40.f, KWS_VISIBLE, host("MapsSkillsHost", 540, 300, 239.f, 40.f));
+        for (INT id : {GridSkill, ToggleSkill}) {
+            KtItemInfo info;
+            info.ClassID = id;
+            info.Level = 1;
+            info.ItemType = 0;
+            info.ItemSubType = KtItemWnd::SUBTYPE_Skill;
+            KtCopyItemText(info.IconName, u"Default.GrayTexture");
+            m.Skills->AddItem(info);
+        }
+        m.Quick = KtProbeWnd::PlaceTestWnd(ConstructObject<KtShortcutItemWnd>(), "MapsQuick", 0, 0, 36.f, 36.f,
+                                           KWS_VISIBLE, host("MapsQuickHost", 540, 360, 36.f, 36.f));
+        // The slot holds a skill that the console's cool times know.
+        KtItemInfo info;
+        info.ItemSubType = KtShortCutItem::TYPE_Skill;
+        info.ClassID = SlotSkill;
+        info.Reserved = Slot;
+        info.Level = 1;
+        KtCopyItemText(info.IconName, u"Default.WhiteTexture");
+        Console->GetShortcutItemManager()->AddShortcutItem(info);
+        Console->GetCooltimeManager()->CoolTimeAddItem(SlotSkill, KtCooltimeManager::TYPE_Skill, -1);
+        ASSERT_TRUE(m.Quick->SetItem(Slot));
+        ASSERT_TRUE(m.Quick->GetShortcutItem()->IsUsed());
+    };
+    const auto party = [&](INT creature, INT x, INT y) {
+        FPartyMemberMark mark;
+        mark.CreatureID = creature;
+        mark.X = x;
+        mark.Y = y;
+        m.Network->Net.PartyMemberMarks.AddItem(mark);
+    };
+    struct FStep {
+        const char* Name;
+        bool Shows;  // the paint shows it (else only the key tells)
+        std::function<void()> Apply;
+        // Frames after the change in which this window alone may be painted, and whether it is
+        // painted in every one of them (a cool time turning by the clock).
+        INT Running = 0;
+        bool EveryFrame = false;
+    };
+    const std::vector<FStep> steps = {
+        // The map: marks, the player, the party, the quest target, the view and the town map.
+        {"map target added", true, [&] { m.Map->AddTargetLoc(3000, 4000, 10); }},
+        {"map target out of range", false, [&] { m.Map->AddTargetLoc(-100000, 4000, 10); }},
+        {"map target removed", true, [&] { m.Map->DeleteTargetLoc(3000, 4000, 10); }},
+        {"map targets cleared", false, [&] { m.Map->Clear(); }},
+        {"player moved", true, [&] { m.Pawn->Location = FVector(4000.f, 5000.f, 0.f); }},
+        {"player moved within a map pixel", false, [&] { m.Pawn->Location = FVector(4001.f, 5001.f, 0.f); }},
+        {"player turned", false, [&] { m.Pawn->Rotation.Yaw += 8192; }},
+        {"party member placed", true, [&] {
+             KtPartyMemberInfo member;
+             member.SetCreatureID(300);
+             member.SetName(u"Orrin");
+             Console->GetDataManager()->AddPartyMember(member);
+             party(300, 6000, 2000);
+         }},
+        {"party member moved", true, [&] { m.Network->Net.PartyMemberMarks(0).X = 9000; }},
+        {"party member out of range", true, [&] { m.Network->Net.PartyMemberMarks(0).X = -120000; }},
+        {"quest shown", true, [&] {
+             Console->SetTargetPos(1000.f, 1000.f, 5.f);
+             m.Map->SetQuestOn(1);
+         }},
+        {"quest target moved", true, [&] { Console->SetTargetPos(7000.f, 2000.f, 5.f); }},
+        {"quest hidden", true, [&] { m.Map->SetQuestOn(0); }},
+        {"grid icon", true, [&] {
+             m.Map->DrawGridIcon(u"Default.GrayTexture", u"Default.BlackTexture", 3000.f, 3000.f, 0.f, 0, 2, 2, u"Camp");
+         }},
+        {"grid icon overlapped", true, [&] {
+             m.Map->DrawGridIcon(u"Default.GrayTexture", u"Default.BlackTexture", 3001.f, 3001.f, 0.f, 0, 4, 4, u"Camp");
+         }},
+        {"grid icons removed", true, [&] { m.Map->DeleteAllCursedWeaponIcon(); }},
+        {"view dragged", true, [&] {
+             const INT x = m.Map->GetRect().X(), y = m.Map->GetRect().Y();
+             m.Map->OnLButtonDown(MK_LBUTTON, MAKELPARAM(x + 100, y + 70));
+             m.Map->OnMouseMove(MK_LBUTTON, MAKELPARAM(x + 90, y + 60));
+             m.Map->OnLButtonUp(0, MAKELPARAM(x + 90, y + 60));
+         }},
+        {"view centred", true, [&] { m.Map->AdjustMapView(-20000, -30000, 0, 1, 1); }},
+        {"view on the player", true, [&] { m.Map->InitPosition(); }},
+        {"town map opened", true, [&] { ASSERT_EQ(m.Map->OnBtnClick(KtMinimapWnd::TownMapButtonBase), 1); }},
+        {"player moved on the town map", true, [&] { m.Pawn->Location = FVector(13000.f, 22000.f, 0.f); }},
+        {"back to the world map", true, [&] { m.Map->ReduceBtnClick(); }},
+        {"game time in the same minute", false, [&] { World->Engine->Level->TimeOfDay = 9.001f; }},
+        {"game minute", false, [&] { World->Engine->Level->TimeOfDay = 9.5f; }},
+        // The radar.
+        {"radar target added", true, [&] { m.Radar->AddTargetLoc(20, 30, 1); }},
+        {"radar second target", true, [&] { m.Radar->AddTargetLoc(5, 6, 1); }},
+        {"radar target removed", true, [&] { m.Radar->DeleteTargetLoc(20, 30, 1); }},
+        {"radar targets cleared", true, [&] { m.Radar->Clear(); }},
+        {"radar fade step", true, [&] {
+             m.Radar->SetRadarColor(0x00FF0000u, 1.f);
+             m.Radar->OnTimer(KtRadarWnd::FadeTimerID);
+         }},
+        {"radar fade ends", true, [&] {
+             for (INT i = 0; i < 9; ++i) m.Radar->OnTimer(KtRadarWnd::FadeTimerID);
+         }},
+        // The fishing view: the console's frame tick runs its timers (the act ticks it).
+        {"new fish", false, [&] { m.Fish->InitFishStatus(100, 30, 0); }},
+        {"fight started", true, [&] { m.Fish->SetFishStatus(90, 27, 0, 0, KtFishViewportWnd::ACTION_Pumping, 0, 0); }},
+        {"fish reset", true, [&] { m.Fish->Init(0); }},
+        {"next fish", false, [&] { m.Fish->InitFishStatus(100, 30, 0); }},
+        {"fight started again", true, [&] { m.Fish->SetFishStatus(90, 27, 0, 0, KtFishViewportWnd::ACTION_Pumping, 0, 0); }},
+        {"gauge and time", true, [&] { m.Fish->SetFishStatus(70, 26, 0, 0, 0, 0, 1); }},
+        // The message's first second draws nothing new; then it fades frame by frame.
+        {"message fades", true, [&] { m.Fish->ShowFishString(1261, 0); }, 125},
+        {"flash", true, [&] { m.Fish->ShowEffect(); }, 14},
+        {"hint", true, [&] { m.Fish->SetFishStatus(70, 25, 0, 1, KtFishViewportWnd::ACTION_Reeling, 0, 0); }, 130},
+        // The skill grid: the pressed look, a lock, a toggle skill's buff, a cool time.
+        {"skill pressed", true, [&] {
+             const KtRect& r = m.Skills->GetRect();
+             m.Skills->OnLButtonDown(MK_LBUTTON, MAKELPARAM(r.X() + 5, r.Y() + 5));
+         }},
+        {"skill released", true, [&] {
+             const KtRect& r = m.Skills->GetRect();
+             m.Skills->OnLButtonUp(0, MAKELPARAM(r.X() + 200, r.Y() + 5));
+         }},
+        {"skill locked", true, [&] { m.Skills->GetItemAt(0)->SetLock(1); }},
+        {"toggle on", true, [&] {
+             KtItem* buff = ConstructObject<KtItem>();
+             buff->ClassID = ToggleSkill;
+             Console->GetDataManager()->BuffAddList(buff);
+         }},
+        {"toggle off", true, [&] { Console->GetDataManager()->BuffClearList(); }},
+        {"skill cool time", true, [&] {
+             Console->GetCooltimeManager()->CoolTimeStart(GridSkill, KtCooltimeManager::TYPE_Skill, 1.0, 0.25);
+         }, 50, true},
+        // The quick slot bound to a used slot.
+        {"slot cool time", true, [&] {
+             Console->GetCooltimeManager()->CoolTimeStart(SlotSkill, KtCooltimeManager::TYPE_Skill, 1.0, 0.25);
+         }, 50, true},
+        {"slot emptied", true, [&] { Console->GetShortcutItemManager()->DeleteShortcutItem(Slot); }},
+    };
+    // A step's change comes after two quiet frames (one records what the last change painted, one
+    // replays it) and after the frames it runs.
+    std::vector<INT> at;
+    INT next = 8;
+    for (const FStep& step : steps) {
+        at.push_back(next);
+        next += 3 + step.Running;
+    }
+    const INT frames = next;
+    const FAct act = [&](INT f) {
+        appSetFakeSeconds(100.0 + f / 60.0);
+        // The windows come once the sample's windows replay.
+        if (f == 4) setUp();
+        if (m.Fish) m.Fish->Tick(1.f / 60.f);
+        for (size_t i = 0; i < steps.size(); ++i)
+            if (f == at[i]) steps[i].Apply();
+        if (f == frames - 1) m.LastMinute = m.Map->GetLastGameMinute();
+    };
+    const FRun live = Paint(0, frames, act);
+    const INT liveMinute = m.LastMinute;
+    m.Network.reset();
+    m = FMaps();
+    TearDown();
+    SetUp();
+    const FRun cached = Paint(1, frames, act);
+    m.Network.reset();
+    // The paint that found the new minute ran in both runs and told the scripts.
+    EXPECT_EQ(liveMinute, 30);
+    EXPECT_EQ(cached.ReplayedIn.size(), (size_t)frames);
+    EXPECT_EQ(m.LastMinute, liveMinute);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const FStep& step = steps[i];
+        const INT f = at[i];
+        const INT all = cached.ReplayedIn[(size_t)f - 1];
+        EXPECT_GT(all, 0) << step.Name;
+        if (step.Shows) {
+            EXPECT_NE(live.Frames[(size_t)f], live.Frames[(size_t)f - 1]) << step.Name;
+        }
+        // While it runs only this window is painted, and once it is still everything replays.
+        INT painted = 0;
+        for (INT g = f + 1; g <= f + step.Running; ++g) {
+            const INT replayed = cached.ReplayedIn[(size_t)g];
+            EXPECT_GE(replayed, all - 1) << step.Name << ", frame " << g - f;
+            if (step.EveryFrame && g <= f + 40) {
+                EXPECT_EQ(replayed, all - 1) << step.Name << ", frame " << g - f;
+            }
+            painted += replayed < all;
+        }
+        if (step.Running) {
+            EXPECT_GT(painted, 0) << step.Name;
+        }
+        EXPECT_EQ(cached.ReplayedIn[(size_t)(f + step.Running + 2)], all) << step.Name;
+    }
+    // The five windows replay once they have recorded.
+    EXPECT_EQ(cached.ReplayedIn[6], cached.ReplayedIn[3] + 5);
     EXPECT_EQ(cached.MarkMisses, 0);
     ExpectSameFrames(live, cached);
     appClearFakeSystemTime();
