@@ -347,8 +347,8 @@ UTexture* KtMinimapWnd::GetShownTownMap() const {
 }
 
 UBOOL KtMinimapWnd::AddPaintKey(KtWndPaintKey& key) {
-    UTexture* town = GetShownTownMap();
     if (!key.IsOutsideOnly()) {
+        UTexture* town = GetShownTownMap();
         key.Add((QWORD)(DWORD)m_Map.GetCurrentMap() << 32 | (DWORD)m_Flags[2] << 2 | (DWORD)m_Flags[3] << 1 |
                 (DWORD)(m_bQuestOn != 0));
         key.Add((QWORD)(DWORD)m_Map.GetViewX() << 32 | (DWORD)m_Map.GetViewY());
@@ -366,32 +366,44 @@ UBOOL KtMinimapWnd::AddPaintKey(KtWndPaintKey& key) {
         key.AddPointer(m_pTargetTexture);
         key.AddPointer(m_pQuestTexture);
         key.Add((QWORD)m_Targets.Num());
+        for (const RadarTargetLoc& target : m_Targets) key.Add((QWORD)(DWORD)target.x << 32 | (DWORD)target.y);
     }
-    // The game's side, taken again every frame: no mark reports the player's moves, the party
-    // table, the quest target, the zone records or the time of day.
+    // What the paint reads of the game, taken again every frame: no mark reports the player's
+    // moves, the quest target, the party's places, the zone records the conversions use or the
+    // time of day. The values are the game's own (world positions, records), so that a change of
+    // the map or the view is told by the marks alone.
     key.ReadsOutside();
     INT hour = 0, minute = 0;
+    // A new minute is told to the scripts by the paint.
     if (GetGameTime(hour, minute) && minute != m_nLastMinute) return 0;
-    if (m_Flags[3]) {
-        INT x = 0, y = 0;
-        m_Map.GetPlayerMinimapPosition(x, y, m_Map.GetCurrentMap());
-        key.Add((QWORD)(DWORD)x << 32 | (DWORD)y);
+    INT x = 0, y = 0, z = 0;
+    m_World.GetPlayerPosition(x, y, z);
+    key.Add((QWORD)(DWORD)x << 32 | (DWORD)y);
+    key.Add((QWORD)(DWORD)z);
+    FLOAT quest[3] = {0.f, 0.f, 0.f};
+    if (KConsoleServices* console = Console()) console->GetTargetPos(quest);
+    key.Add((QWORD)(DWORD)appTrunc(quest[0]) << 32 | (DWORD)appTrunc(quest[1]));
+    key.Add((QWORD)(DWORD)appTrunc(quest[2]));
+    for (INT n = 0; n < m_Map.GetTownMapCount(); ++n) {
+        const FQxZoneData* zone = m_World.GetZone(m_Map.GetTownMapZone(n));
+        key.AddPointer(zone);
+        if (!zone) continue;
+        key.Add((QWORD)(DWORD)zone->TownMapOriginX << 32 | (DWORD)zone->TownMapOriginY);
+        key.AddFloat(zone->TownMapScale);
     }
-    for (const RadarTargetLoc& target : m_Targets) {
-        INT x = 0, y = 0;
-        ToWindow(target.x, target.y, x, y);
-        key.Add((QWORD)(DWORD)x << 32 | (DWORD)y);
+    // The party's places and who they are (a button takes the member's name as its tooltip).
+    KConsoleServices* console = Console();
+    NetworkInterface* network = console ? console->GetNetwork() : nullptr;
+    const FPartyMemberMarks* marks = network ? network->GetPartyMemberMarks() : nullptr;
+    KtDataManager* data = console ? console->GetDataManager() : nullptr;
+    key.Add(marks && data ? (QWORD)marks->Num() : 0);
+    for (INT i = 0; marks && data && i < marks->Num(); ++i) {
+        const FPartyMemberMark& mark = (*marks)(i);
+        KtPartyMemberInfo* member = data->GetPartyMemberInfoWithCreatureID(mark.CreatureID);
+        key.Add((QWORD)(DWORD)mark.X << 32 | (DWORD)mark.Y);
+        key.AddPointer(member);
+        if (member) key.AddText(member->GetName());
     }
-    if (m_bQuestOn) {
-        INT x = 0, y = 0;
-        const UBOOL shown = GetQuestTarget(x, y);
-        key.Add(shown ? (QWORD)(DWORD)x << 32 | (DWORD)y : ~(QWORD)0);
-    }
-    FPartyPlace places[PartyButtonCount];
-    const INT placed = FindPartyPlaces(places);
-    if (!PartyButtonsPlaced(places, placed)) return 0;
-    key.Add((QWORD)placed);
-    for (INT i = 0; i < placed; ++i) key.Add((QWORD)(DWORD)places[i].X << 32 | (DWORD)places[i].Y);
     return 1;
 }
 
@@ -534,7 +546,8 @@ INT KtMinimapWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     unguard;
 }
 
-INT KtMinimapWnd::FindPartyPlaces(FPartyPlace (&places)[PartyButtonCount]) const {
+void KtMinimapWnd::PlacePartyButtons() {
+    guard(KtMinimapWnd::PlacePartyButtons);
     INT placed = 0;
     KConsoleServices* console = Console();
     NetworkInterface* network = console ? console->GetNetwork() : nullptr;
@@ -548,40 +561,11 @@ INT KtMinimapWnd::FindPartyPlaces(FPartyPlace (&places)[PartyButtonCount]) const
         INT x = 0, y = 0;
         ToWindow(mark.X, mark.Y, x, y);
         if (!InMarkRange(x, y)) continue;
-        places[placed++] = {x, y, member};
-    }
-    return placed;
-}
-
-UBOOL KtMinimapWnd::PartyButtonsPlaced(const FPartyPlace (&places)[PartyButtonCount], INT count) const {
-    for (INT i = 0; i < PartyButtonCount; ++i) {
-        KtButton* button = m_PartyButtons[i];
+        KtButton* button = m_PartyButtons[placed++];
         if (!button) continue;
-        const UBOOL shown = (button->GetWindowStyle() & KWS_VISIBLE) != 0;
-        if (i >= count) {
-            if (shown) return 0;
-            continue;
-        }
-        const KtPoint& at = button->GetRect().position;
-        if (!shown || at.x != appClampCoord((SQWORD)m_rect.position.x + places[i].X) ||
-            at.y != appClampCoord((SQWORD)m_rect.position.y + places[i].Y))
-            return 0;
-        const FString name = places[i].Member->GetName();
-        if (!name.IsEmpty() && button->GetButtonTooltip() != name) return 0;
-    }
-    return 1;
-}
-
-void KtMinimapWnd::PlacePartyButtons() {
-    guard(KtMinimapWnd::PlacePartyButtons);
-    FPartyPlace places[PartyButtonCount];
-    const INT placed = FindPartyPlaces(places);
-    for (INT i = 0; i < placed; ++i) {
-        KtButton* button = m_PartyButtons[i];
-        if (!button) continue;
-        button->MoveWindowClient(places[i].X, places[i].Y);
+        button->MoveWindowClient(x, y);
         button->ShowWindow();
-        button->SetToolTip(places[i].Member->GetName(), 1, 0);
+        button->SetToolTip(member->GetName(), 1, 0);
     }
     for (INT i = placed; i < PartyButtonCount; ++i)
         if (m_PartyButtons[i] && m_PartyButtons[i]->IsShowWindow(0)) m_PartyButtons[i]->HideWindow();

@@ -11,7 +11,6 @@
 #include "RadarTargetLoc.h"
 
 class KtButton;
-class KtPartyMemberInfo;
 class KtTooltip;
 class KtWndPaintKey;
 class UTexture;
@@ -92,9 +91,8 @@ public:
     BYTE GetFlag(INT index) const { return index >= 0 && index < 6 ? m_Flags[index] : 0; }
     // What the paint reads, for the paint cache: the map, the view, the icons and marks the window
     // holds; then what it reads of the game each frame (the player's place, the quest target, the
-    // party members' places, the zone records the conversions use, the game time). 0 while the
-    // paint has something to do besides drawing: a new game minute to tell, or party buttons to
-    // move.
+    // party members' places, the zone records the conversions use, the game time). 0 when the
+    // paint has a new game minute to tell the scripts.
     UBOOL AddPaintKey(KtWndPaintKey& key);
 
 private:
@@ -115,14 +113,6 @@ private:
     void DrawMinimapTarget(KtGDevice* device);
     void DrawQuestTarget(KtGDevice* device);
     void PlacePartyButtons();
-    // Where the party members' buttons go in this paint: up to eight located members in range.
-    struct FPartyPlace {
-        INT X = 0, Y = 0;
-        KtPartyMemberInfo* Member = nullptr;
-    };
-    INT FindPartyPlaces(FPartyPlace (&places)[PartyButtonCount]) const;
-    // Whether the party buttons stand where this paint would put them.
-    UBOOL PartyButtonsPlaced(const FPartyPlace (&places)[PartyButtonCount], INT count) const;
     // The engine's time of day as the hour and minute the scripts hear; 0 without a level.
     static UBOOL GetGameTime(INT& hour, INT& minute);
     void NotifyGameTime();

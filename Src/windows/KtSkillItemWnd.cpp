@@ -107,7 +107,8 @@ UBOOL KtSkillItemWnd::AddPaintKey(KtWndPaintKey& key) {
         key.Add((QWORD)(DWORD)GetRow() << 32 | (DWORD)GetItemNum());
         key.Add((QWORD)(DWORD)GetCellWidth() << 32 | (DWORD)h);
         for (UTexture* t : {GetSelectedTexture(), m_pOutline, m_pPressed, m_pToggle, m_pLock}) key.AddPointer(t);
-        key.Add(m_bPressedLook ? (QWORD)(DWORD)GetSelectedIndex() : ~(QWORD)0);
+        // The pressed look is drawn over the pressed (selected) skill.
+        key.Add((QWORD)(DWORD)(m_bPressedLook ? GetSelectedIndex() : -1));
         // The items' drawn fields: their setters mark the grid.
         INT drawn = 0;
         ForEachDrawnCell(stop, [&](INT i, KtItem* item, INT, INT) {

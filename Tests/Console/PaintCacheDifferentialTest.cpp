@@ -1086,7 +1086,7 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
              m.Map->DrawGridIcon(u"Default.GrayTexture", u"Default.BlackTexture", 3000.f, 3000.f, 0.f, 0, 2, 2, u"Camp");
          }},
         {"grid icon overlapped", true, [&] {
-             m.Map->DrawGridIcon(u"Default.GrayTexture", u"Default.BlackTexture", 3001.f, 3001.f, 0.f, 0, 4, 4, u"Camp");
+             m.Map->DrawGridIcon(u"Default.GrayTexture", u"Default.BlackTexture", 3001.f, 3001.f, 0.f, 0, 2, 2, u"Camp");
          }},
         {"grid icons removed", true, [&] { m.Map->DeleteAllCursedWeaponIcon(); }},
         {"view dragged", true, [&] {
@@ -1099,6 +1099,10 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
         {"view on the player", true, [&] { m.Map->InitPosition(); }},
         {"town map opened", true, [&] { ASSERT_EQ(m.Map->OnBtnClick(KtMinimapWnd::TownMapButtonBase), 1); }},
         {"player moved on the town map", true, [&] { m.Pawn->Location = FVector(13000.f, 22000.f, 0.f); }},
+        {"town map's record changed", true, [&] {
+             for (INT i = 0; i < GQxGameData->Zones.Num(); ++i)
+                 if (GQxGameData->Zones(i).ZoneID == TownZone) GQxGameData->Zones(i).TownMapOriginX -= 400;
+         }},
         {"back to the world map", true, [&] { m.Map->ReduceBtnClick(); }},
         {"game time in the same minute", false, [&] { World->Engine->Level->TimeOfDay = 9.001f; }},
         {"game minute", false, [&] { World->Engine->Level->TimeOfDay = 9.5f; }},
@@ -1115,21 +1119,26 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
              for (INT i = 0; i < 9; ++i) m.Radar->OnTimer(KtRadarWnd::FadeTimerID);
          }},
         // The fishing view: the console's frame tick runs its timers (the act ticks it).
-        {"new fish", false, [&] { m.Fish->InitFishStatus(100, 30, 0); }},
+        {"new fish", false, [&] { m.Fish->InitFishStatus(100, 30, 1); }},
         {"fight started", true, [&] { m.Fish->SetFishStatus(90, 27, 0, 0, KtFishViewportWnd::ACTION_Pumping, 0, 0); }},
-        {"fish reset", true, [&] { m.Fish->Init(0); }},
-        {"next fish", false, [&] { m.Fish->InitFishStatus(100, 30, 0); }},
+        {"new fish while a message shows", true, [&] { m.Fish->InitFishStatus(100, 30, 1); }},
         {"fight started again", true, [&] { m.Fish->SetFishStatus(90, 27, 0, 0, KtFishViewportWnd::ACTION_Pumping, 0, 0); }},
-        {"gauge and time", true, [&] { m.Fish->SetFishStatus(70, 26, 0, 0, 0, 0, 1); }},
         // The message's first second draws nothing new; then it fades frame by frame.
         {"message fades", true, [&] { m.Fish->ShowFishString(1261, 0); }, 125},
         {"flash", true, [&] { m.Fish->ShowEffect(); }, 14},
-        {"hint", true, [&] { m.Fish->SetFishStatus(70, 25, 0, 1, KtFishViewportWnd::ACTION_Reeling, 0, 0); }, 130},
+        {"fish reset", true, [&] { m.Fish->Init(0); }},
+        {"next fish", false, [&] { m.Fish->InitFishStatus(100, 30, 0); }},
+        {"hint", true, [&] { m.Fish->SetFishStatus(90, 27, 0, 0, KtFishViewportWnd::ACTION_Pumping, 0, 0); }, 130},
+        {"reeling hint and warning", true, [&] { m.Fish->SetFishStatus(70, 26, 0, 1, 0, 0, 1); }, 30},
+        {"fish weaker", true, [&] { m.Fish->SetFishStatus(60, 26, 0, 1, 0, 0, 1); }},
+        {"hint text", true, [&] { FGameDataBuilder(*GQxGameData).SystemMsg(1665, u"Reel harder"); }},
         // The skill grid: the pressed look, a lock, a toggle skill's buff, a cool time.
+        {"skill selected", true, [&] { m.Skills->GetItemAt(0)->SetSelected(); }},
         {"skill pressed", true, [&] {
              const KtRect& r = m.Skills->GetRect();
              m.Skills->OnLButtonDown(MK_LBUTTON, MAKELPARAM(r.X() + 5, r.Y() + 5));
          }},
+        {"skill unselected while pressed", true, [&] { m.Skills->GetItemAt(0)->ClearSelected(); }},
         {"skill released", true, [&] {
              const KtRect& r = m.Skills->GetRect();
              m.Skills->OnLButtonUp(0, MAKELPARAM(r.X() + 200, r.Y() + 5));
