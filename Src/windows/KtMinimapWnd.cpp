@@ -200,8 +200,8 @@ void KtMinimapWnd::AdjustMapView(INT x, INT y, INT z, UBOOL keepMap, UBOOL snap)
 
 INT KtMinimapWnd::ReduceBtnClick() {
     guard(KtMinimapWnd::ReduceBtnClick);
+    // Back on the world map the view is adjusted to the player, which marks the window.
     if (m_Map.ReduceToWorldMap()) {
-        NotePaintChange();
         INT x = 0, y = 0, z = 0;
         m_World.GetPlayerPosition(x, y, z);
         AdjustMapView(x, y, z, 1, 0);

@@ -197,9 +197,9 @@ INT KtSkillItemWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
 }
 
 INT KtSkillItemWnd::OnLButtonDown(WPARAM wParam, LPARAM lParam) {
+    // The press selects the skill, which marks the grid.
     KtItemWnd::OnLButtonDown(wParam, lParam);
     m_bPressedLook = 1;
-    NotePaintChange();
     return 1;
 }
 

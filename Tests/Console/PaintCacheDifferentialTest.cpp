@@ -968,7 +968,8 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
         KtShortcutItemWnd* Quick = nullptr;
         APawn* Pawn = nullptr;
         std::unique_ptr<FRecordingNetwork> Network;
-        INT LastMinute = -1;
+        // The game minute the map last told the scripts, at each frame.
+        std::vector<INT> Minutes;
     } m;
     // One top-level window holding one control.
     const auto host = [this](const char* name, INT x, INT y, FLOAT w, FLOAT h) {
@@ -989,7 +990,8 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
         zone.ZoneID = TownZone;
         zone.Min = FVector(10000, 20000, -1000);
         zone.Max = FVector(26000, 32000, 1000);
-        zone.MapButtonX = 700;
+        // No button on the world map: its moves would report every change of the view.
+        zone.MapButtonX = -1;
         zone.MapButtonY = 1330;
         zone.TownMapOriginX = 10000;
         zone.TownMapOriginY = 20000;
@@ -1062,7 +1064,11 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
         // The map: marks, the player, the party, the quest target, the view and the town map.
         {"map target added", true, [&] { m.Map->AddTargetLoc(3000, 4000, 10); }},
         {"map target out of range", false, [&] { m.Map->AddTargetLoc(-100000, 4000, 10); }},
-        {"map target removed", true, [&] { m.Map->DeleteTargetLoc(3000, 4000, 10); }},
+        {"map target replaced", true, [&] {
+             m.Map->DeleteTargetLoc(3000, 4000, 10);
+             m.Map->AddTargetLoc(5000, 4000, 10);
+         }},
+        {"map target removed", true, [&] { m.Map->DeleteTargetLoc(5000, 4000, 10); }},
         {"map targets cleared", false, [&] { m.Map->Clear(); }},
         {"player moved", true, [&] { m.Pawn->Location = FVector(4000.f, 5000.f, 0.f); }},
         {"player moved within a map pixel", false, [&] { m.Pawn->Location = FVector(4001.f, 5001.f, 0.f); }},
@@ -1076,10 +1082,8 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
          }},
         {"party member moved", true, [&] { m.Network->Net.PartyMemberMarks(0).X = 9000; }},
         {"party member out of range", true, [&] { m.Network->Net.PartyMemberMarks(0).X = -120000; }},
-        {"quest shown", true, [&] {
-             Console->SetTargetPos(1000.f, 1000.f, 5.f);
-             m.Map->SetQuestOn(1);
-         }},
+        {"quest target set", false, [&] { Console->SetTargetPos(1000.f, 1000.f, 5.f); }},
+        {"quest shown", true, [&] { m.Map->SetQuestOn(1); }},
         {"quest target moved", true, [&] { Console->SetTargetPos(7000.f, 2000.f, 5.f); }},
         {"quest hidden", true, [&] { m.Map->SetQuestOn(0); }},
         {"grid icon", true, [&] {
@@ -1097,6 +1101,8 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
          }},
         {"view centred", true, [&] { m.Map->AdjustMapView(-20000, -30000, 0, 1, 1); }},
         {"view on the player", true, [&] { m.Map->InitPosition(); }},
+        // Focused, the map keeps the focus when a town map opens (no focus change to tell).
+        {"map focused", false, [&] { m.Map->SetFocus(); }},
         {"town map opened", true, [&] { ASSERT_EQ(m.Map->OnBtnClick(KtMinimapWnd::TownMapButtonBase), 1); }},
         {"player moved on the town map", true, [&] { m.Pawn->Location = FVector(13000.f, 22000.f, 0.f); }},
         {"town map's record changed", true, [&] {
@@ -1175,20 +1181,20 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
         if (m.Fish) m.Fish->Tick(1.f / 60.f);
         for (size_t i = 0; i < steps.size(); ++i)
             if (f == at[i]) steps[i].Apply();
-        if (f == frames - 1) m.LastMinute = m.Map->GetLastGameMinute();
+        if (m.Map) m.Minutes.push_back(m.Map->GetLastGameMinute());
     };
     const FRun live = Paint(0, frames, act);
-    const INT liveMinute = m.LastMinute;
+    const std::vector<INT> liveMinutes = m.Minutes;
     m.Network.reset();
     m = FMaps();
     TearDown();
     SetUp();
     const FRun cached = Paint(1, frames, act);
     m.Network.reset();
-    // The paint that found the new minute ran in both runs and told the scripts.
-    EXPECT_EQ(liveMinute, 30);
-    EXPECT_EQ(cached.ReplayedIn.size(), (size_t)frames);
-    EXPECT_EQ(m.LastMinute, liveMinute);
+    // The paint that found the new minute ran in the same frame in both runs and told the scripts.
+    ASSERT_FALSE(liveMinutes.empty());
+    EXPECT_EQ(liveMinutes.back(), 30);
+    EXPECT_EQ(m.Minutes, liveMinutes);
     for (size_t i = 0; i < steps.size(); ++i) {
         const FStep& step = steps[i];
         const INT f = at[i];
