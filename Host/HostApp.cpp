@@ -2,6 +2,7 @@
 
 #include "AActor.h"
 #include "FEngineWorld.h"
+#include "AppTime.h"
 #include "CanvasRasterizer.h"
 #include "EngineGlobals.h"
 #include "FMissingTextures.h"
@@ -311,6 +312,11 @@ private:
         m_world = std::make_unique<FEngineWorld>();
         if (!m_world->IsComplete()) return Fail(HOST_NoStart, "the engine objects cannot be made");
         m_world->Engine->Network = &m_network;
+        // The engine's clock runs with the scenario's frames (each frame adds its frame time), not
+        // with the wall clock, so what the interface draws from the time (cool-times, gauges'
+        // regeneration) is the same on every run.
+        appSetFakeSeconds(ClockStart);
+        m_fakeClock = true;
         Say("kwindow-host: engine ready, screen " + std::to_string(GJovScreenX) + "x" + std::to_string(GJovScreenY));
         return HOST_Ok;
     }
@@ -594,6 +600,7 @@ private:
     void Frame()
     {
         m_world->Canvas->ClearCalls();
+        appAdvanceFakeSeconds(m_frameTime);
         m_console->Tick((FLOAT)m_frameTime);
         // What the tick posted (the sockets' notices among them) is delivered in the frame.
         Win32PumpMessages();
@@ -891,6 +898,8 @@ private:
         }
         // The servers go after the messenger has closed its connections.
         m_peer.reset();
+        if (m_fakeClock) appClearFakeSeconds();
+        m_fakeClock = false;
         if (m_logAttached) {
             ReportMissingTextures();
             GLog->RemoveOutputDevice(&m_log);
@@ -912,6 +921,9 @@ private:
     UQxConsoleWnd* m_console = nullptr;
     FCanvasRasterizer m_raster;
     double m_frameTime = DefaultFrameTime;
+    // The engine clock's time at the start (any time after 0, which some callers take for "never").
+    static constexpr double ClockStart = 1000.0;
+    bool m_fakeClock = false;
     int m_frames = 0;
     WPARAM m_mouseButtons = 0;  // MK_LBUTTON and MK_RBUTTON while held
     int m_shots = 0;

@@ -628,3 +628,24 @@ TEST_F(HostProgramTest, AKeyBoundInTheSampleRunsItsCommand) {
     FRun r = Run({"--game", Game, "--scenario", path, "--out", Out, "--convert"});
     EXPECT_EQ(r.Code, HOST_Ok) << r.Output;
 }
+
+// The engine's clock runs with the scenario's frames: a cool-time of an hour on the quick bar is
+// a quarter over after 90 frames of 10 seconds, however little wall-clock time they take.
+TEST_F(HostProgramTest, TheEngineClockFollowsTheFrames) {
+    const std::string path = GameDir() + "/clock.scenario";
+    Write(path,
+          "state GamingState\nframes 1\n"
+          "native UIAPI_ITEMWINDOW.AddItem SampleQuickBar.QuickSlots struct ItemInfo \"ClassID=1060 ItemSubType=1 ItemNum=5\"\n"
+          "packet StartCoolTime 1060 1 3600 3600\nframes 1\nscreenshot start 404 718 34 34\n"
+          "frametime 10\nframes 90\nscreenshot later 404 718 34 34\n");
+    FRun r = Run({"--game", Game, "--scenario", path, "--out", Out, "--convert"});
+    ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
+    FHostImage start(1, 1), later(1, 1);
+    std::string error;
+    ASSERT_TRUE(start.LoadPng(Out + "/start.png", error)) << error;
+    ASSERT_TRUE(later.LoadPng(Out + "/later.png", error)) << error;
+    int changed = 0;
+    for (int y = 0; y < 34; ++y)
+        for (int x = 0; x < 34; ++x) changed += start.Get(x, y) != later.Get(x, y);
+    EXPECT_GT(changed, 0);
+}
