@@ -13,7 +13,10 @@ bool KtGDevice::FPaintState::operator==(const FPaintState& o) const {
 void KtGDevice::GetPaintState(FPaintState& out) const {
     out.OriginX = m_nOriginX;
     out.OriginY = m_nOriginY;
-    out.OriginStack.assign(m_OriginStack.begin(), m_OriginStack.end());
+    // The stack is empty between windows nearly always: no copy then (a replay takes and puts
+    // back the state of every window it replays).
+    if (m_OriginStack.empty()) out.OriginStack.clear();
+    else out.OriginStack.assign(m_OriginStack.begin(), m_OriginStack.end());
     out.DrawnTop = m_nDrawnTop;
     out.DrawnBottom = m_nDrawnBottom;
     out.LastTextHeight = m_nLastTextHeight;
@@ -29,7 +32,11 @@ void KtGDevice::GetPaintState(FPaintState& out) const {
 void KtGDevice::SetPaintState(const FPaintState& state) {
     m_nOriginX = state.OriginX;
     m_nOriginY = state.OriginY;
-    m_OriginStack.assign(state.OriginStack.begin(), state.OriginStack.end());
+    if (state.OriginStack.empty()) {
+        if (!m_OriginStack.empty()) m_OriginStack.clear();
+    } else {
+        m_OriginStack.assign(state.OriginStack.begin(), state.OriginStack.end());
+    }
     m_nDrawnTop = state.DrawnTop;
     m_nDrawnBottom = state.DrawnBottom;
     m_nLastTextHeight = state.LastTextHeight;

@@ -24,17 +24,6 @@ KtVirtualWndMain::~KtVirtualWndMain() {
     ConditionalDestroy();
 }
 
-UBOOL KtVirtualWndMain::IsRegistered(const KtWndHandle* handle) const {
-    // Handles come from the pool, which never frees them: a given-back one reads as unregistered.
-    return handle && handle->Registered && handle->root == this;
-}
-
-KtWnd* KtVirtualWndMain::LiveWindow(KtWndHandle* handle) const {
-    // A window deleted while registered empties its handle and marks it invalid, so a registered
-    // valid handle holds a live window.
-    return (IsRegistered(handle) && handle->valid) ? handle->window : nullptr;
-}
-
 KtWndHandle* KtVirtualWndMain::RegisterKWindow(KtWnd* window, DWORD style, KtWndHandle* parent) {
     guard(KtVirtualWndMain::RegisterKWindow);
     if (m_nWindowCount >= (DWORD)m_nWindowLimit || !window) return nullptr;

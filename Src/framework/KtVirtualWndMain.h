@@ -7,6 +7,7 @@
 #include "KtAbstractMain.h"
 #include "KtRect.h"
 #include "KtWndDefs.h"
+#include "KtWndHandle.h"
 #include "KtWndPaintCache.h"
 #include "KtWndSpatialIndex.h"
 #include "Win32Types.h"
@@ -90,7 +91,10 @@ public:
     // larger trees raises it).
     void SetWindowLimit(INT limit) { m_nWindowLimit = limit; }
     // True while the handle is registered with this root.
-    UBOOL IsRegistered(const KtWndHandle* handle) const;
+    UBOOL IsRegistered(const KtWndHandle* handle) const {
+        // Handles come from the pool, which never frees them: a given-back one reads as unregistered.
+        return handle && handle->Registered && handle->root == this;
+    }
     // The index of the top-level windows for the mouse (KtVirtualWndMainMouseMove.cpp): a
     // top-level window's place, size, style or shown state changed (KtWnd::NoteTopWindowChange).
     void UpdateTopWindow(KtWndHandle* handle) { m_PointerIndex.Update(handle); }
@@ -115,7 +119,17 @@ private:
     void ShowCursorIndex(INT index);
     // The top-level windows to visit, top down, each checked alive before use.
     void CollectTopDown(TArray<KtWndHandle*>& out) const;
-    KtWnd* LiveWindow(KtWndHandle* handle) const;
+    KtWnd* LiveWindow(KtWndHandle* handle) const {
+        // A window deleted while registered empties its handle and marks it invalid, so a
+        // registered valid handle holds a live window.
+        return (IsRegistered(handle) && handle->valid) ? handle->window : nullptr;
+    }
+    // FindPointingWindow's steps for a live, switched-in window: a minimised one (its icon, then
+    // itself), and one that holds the point or forwards to its children (shown and cursored
+    // already asked of it).
+    KtWndHandle* PointingInMinimised(KtWndHandle* handle, KtWnd* w, INT x, INT y, UBOOL acceptSelf);
+    KtWndHandle* PointingInChildren(KtWndHandle* handle, KtWnd* w, INT x, INT y, UBOOL acceptSelf, UBOOL shown,
+                                    UBOOL cursored);
     // The window already found alive for handle while the life generation was since; checked
     // again only when something has died since then.
     KtWnd* StillLive(KtWndHandle* handle, KtWnd* window, QWORD since) const;

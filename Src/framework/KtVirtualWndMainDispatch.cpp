@@ -49,16 +49,41 @@ UBOOL KtVirtualWndMain::IsCursoredWindow(KtWndHandle* handle, INT x, INT y) {
 KtWndHandle* KtVirtualWndMain::FindPointingWindow(KtWndHandle* handle, INT x, INT y, UBOOL acceptSelf) {
     KtWnd* w = LiveWindow(handle);
     if (!w || !w->IsCurrentState()) return nullptr;
-    if (w->IsMinimizedWindow()) {
-        if (KtWnd* icon = w->GetIcon())
-            if (KtWndHandle* h = FindPointingWindow(icon->GetHandle(), x, y, 1)) return h;
-        return (IsCursoredWindow(handle, x, y) && acceptSelf) ? handle : nullptr;
-    }
-    const UBOOL cursored = IsCursoredWindow(handle, x, y);
+    if ((w->GetWindowStyle() & KWS_ICONABLE) && w->IsMinimizedWindow()) return PointingInMinimised(handle, w, x, y, acceptSelf);
+    const UBOOL shown = w->IsShowWindow(0);
+    const UBOOL cursored = shown && !w->IsPassThrough() && w->HitTest(x, y);
     if (!cursored && !w->IsForceDispatchMessageToChild()) return nullptr;
-    const UBOOL childAccept = acceptSelf && w->IsShowWindow(0);
-    for (KtWnd::ChildNode* n = w->GetChildHead(); n; n = n->next)
-        if (KtWndHandle* h = FindPointingWindow(n->handle, x, y, childAccept)) return h;
+    return PointingInChildren(handle, w, x, y, acceptSelf, shown, cursored);
+}
+
+KtWndHandle* KtVirtualWndMain::PointingInMinimised(KtWndHandle* handle, KtWnd* w, INT x, INT y, UBOOL acceptSelf) {
+    if (KtWnd* icon = w->GetIcon())
+        if (KtWndHandle* h = FindPointingWindow(icon->GetHandle(), x, y, 1)) return h;
+    return (acceptSelf && w->IsShowWindow(0) && !w->IsPassThrough() && w->HitTest(x, y)) ? handle : nullptr;
+}
+
+KtWndHandle* KtVirtualWndMain::PointingInChildren(KtWndHandle* handle, KtWnd* w, INT x, INT y, UBOOL acceptSelf,
+                                                  UBOOL shown, UBOOL cursored) {
+    // Each child is looked at here first, and searched further only when it is minimised, holds
+    // the point or hands the mouse to its children: most children of a large window (and every
+    // child of a hidden window that does not forward) end at this look, without a call of their
+    // own.
+    const UBOOL childAccept = acceptSelf && shown;
+    for (KtWnd::ChildNode* n = w->GetChildHead(); n; n = n->next) {
+        KtWndHandle* const ch = n->handle;
+        KtWnd* const c = LiveWindow(ch);
+        if (!c || !c->IsCurrentState()) continue;
+        KtWndHandle* found;
+        if ((c->GetWindowStyle() & KWS_ICONABLE) && c->IsMinimizedWindow()) {
+            found = PointingInMinimised(ch, c, x, y, childAccept);
+        } else {
+            const UBOOL childShown = c->IsShowWindow(0);
+            const UBOOL childCursored = childShown && !c->IsPassThrough() && c->HitTest(x, y);
+            if (!childCursored && !c->IsForceDispatchMessageToChild()) continue;
+            found = PointingInChildren(ch, c, x, y, childAccept, childShown, childCursored);
+        }
+        if (found) return found;
+    }
     return (cursored && acceptSelf) ? handle : nullptr;
 }
 
