@@ -88,7 +88,6 @@ void KtComboBox::Clear() {
     ClearStringArray();
     m_nSelected = -1;
     m_nHover = -1;
-    NotePaintChange();
 }
 
 // The open list reaches beyond the parents: the root's hit test looks into every window up to
@@ -109,7 +108,6 @@ void KtComboBox::AnchorDropButton() {
 }
 
 void KtComboBox::LoadBoxPieces(const TCHAR* stem) {
-    NotePaintChange();
     for (INT i = 0; i < 3; ++i) {
         m_pBoxTex[i] = LoadTexture(*FString::Printf(u"%s%d", stem, i + 1), 1);
         m_pDisabledBoxTex[i] = LoadTexture(*FString::Printf(u"%s%d_disable", stem, i + 1), 1);
@@ -119,7 +117,6 @@ void KtComboBox::LoadBoxPieces(const TCHAR* stem) {
 INT KtComboBox::OnCreate() {
     guard(KtComboBox::OnCreate);
     KControl::OnCreate();
-    NotePaintChange();
     MarkForceDispatch();
     LoadBoxPieces(u"QxUI_Tz3.Etc.textbox");
     m_pSelectTex[0] = LoadTexture(u"QxUI_Tz3.ListCtrl.TextSelect", 1);
@@ -143,7 +140,6 @@ INT KtComboBox::OnCreate() {
 
 void KtComboBox::SetWindowSize(FLOAT width, FLOAT height) {
     KControl::SetWindowSize(width, height);
-    NotePaintChange();
     if (m_nClosedWidth == 0) m_nClosedWidth = appTrunc(width);
     if (m_nClosedHeight == 0) {
         m_nClosedHeight = appTrunc(height);
@@ -167,7 +163,6 @@ INT KtComboBox::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
 
 INT KtComboBox::OnExpandBtnClick() {
     if (!IsEnable()) return 1;
-    NotePaintChange();
     m_bOpen = 1;
     KControl::SetWindowSize((FLOAT)m_nClosedWidth, (FLOAT)(m_nClosedHeight + m_Elems.Num() * m_nRowHeight));
     SetFocus();
@@ -178,7 +173,6 @@ void KtComboBox::ReleaseFocus() {
     if (m_bOpen) {
         KControl::SetWindowSize((FLOAT)m_nClosedWidth, (FLOAT)m_nClosedHeight);
         m_bOpen = 0;
-        NotePaintChange();
     }
     KControl::ReleaseFocus();
 }
@@ -199,7 +193,6 @@ INT KtComboBox::OnLButtonDown(WPARAM, LPARAM) {
     if (!IsEnable()) return 1;
     if (!m_bOpen) return OnExpandBtnClick();
     if (m_nHover >= 0) {
-        NotePaintChange();
         m_nSelected = m_nHover;
         SendEventMessage(m_nSelected);
         if (UUIScript* script = GetUIScript()) script->eventOnComboBoxItemSelected(GetWindowName(), m_nSelected);

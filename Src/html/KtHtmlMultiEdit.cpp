@@ -16,7 +16,6 @@ IMPLEMENT_CLASS(KtHtmlMultiEdit)
 INT KtHtmlMultiEdit::OnCreate() {
     guard(KtHtmlMultiEdit::OnCreate);
     if (!KtWnd::OnCreate()) return 0;
-    NotePaintChange();
     for (INT i = 0; i < BorderPieces; ++i) {
         m_pBorder[i] = LoadTexture(*FString::Printf(u"qxui_tz3.multiedit.M_inputbox0%d", i + 1), 1);
         m_pBorderDisabled[i] = LoadTexture(*FString::Printf(u"qxui_tz3.multiedit.M_inputbox0%d_disable", i + 1), 1);

@@ -46,7 +46,6 @@ void KtEditBox::Init(INT editType, const TCHAR* textureName, INT candidateAbove,
     if (textureName && *textureName) m_pBackTex = LoadTexture(textureName);
     // The word-wrapping languages type no input-method text into single-line fields.
     m_bEnglishOnly = (GLanguageType == 1 || GLanguageType == 6) ? 1 : englishOnly;
-    NotePaintChange();
 }
 
 INT KtEditBox::IsThai() const { return KThaiChar::IsThaiLanguage(); }
@@ -166,7 +165,6 @@ void KtEditBox::AddString(const TCHAR* text, INT append) {
 
 void KtEditBox::SetCommaStr() {
     guard(KtEditBox::SetCommaStr);
-    NotePaintChange();
     const FString oldFore = m_strFore;
     INT n = oldFore.Len();
     const TCHAR* digits = GetBuffer();
@@ -206,7 +204,6 @@ void KtEditBox::MoveToLastCursor() {
 }
 
 void KtEditBox::AllSelect() {
-    NotePaintChange();
     m_nSelLength = -m_strFore.Len();
     m_nSelWidth = m_nEditType == EBT_PASSWORD ? KEditText::CharWidth(TEXT('*')) * m_strFore.Len()
                                               : KEditText::TextWidth(m_strFore);
@@ -237,7 +234,6 @@ void KtEditBox::ReleaseFocus() {
     guard(KtEditBox::ReleaseFocus);
     m_bSelectAllOnClick = 1;
     MoveToLastCursor();
-    NotePaintChange();
     m_nSelLength = 0;
     m_nSelWidth = 0;
     if (KtWnd::IsFocused() && HasLanguageIME()) m_pIMEManager->DeactivateIME();
@@ -266,7 +262,6 @@ INT KtEditBox::OnTimer(INT timerId) {
 INT KtEditBox::OnCreate() {
     guard(KtEditBox::OnCreate);
     if (!KtWnd::OnCreate()) return 0;
-    NotePaintChange();
     for (INT i = 0; i < 6; ++i) m_pFrameTex[i] = LoadTexture(GFrameTextures[i], 1);
     m_pHighLightTex = LoadTexture(GHighLightTexture, 1);
     m_nCaretTimer = SetTimer(CaretTimerID, CaretInterval);

@@ -250,9 +250,8 @@ void KtEditBox::DrawCursorInChinese(INT x, INT y, INT foreWidth, INT compWidth, 
     }
     PlaceRelative(candidates, m_nCandX, dy);
     if (target < 0 && focused && m_bBlink) device->DrawTextW(running - 2, y, GGrey, TEXT("|"));
-    // Keep the target in view (the next paint draws from the new show start).
+    // Keep the target in view.
     if (target >= 0) {
-        NotePaintChange();
         if (target < m_nShowStart - m_strFore.Len()) {
             --m_nShowStart;
         } else {

@@ -13,6 +13,8 @@ INT IsDigitCode(WPARAM c) { return c >= (WPARAM)TEXT('0') && c <= (WPARAM)TEXT('
 INT KtEditBox::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     guard(KtEditBox::DispatchWndMsg);
     if (KControl::DispatchWndMsg(message, wParam, lParam)) return 1;
+    // Every report of the input method may change the composition, the reading or the text.
+    if (message >= KIME_COMPSTR && message <= KIME_STARTCOMPOSITION) NotePaintChange();
     if (DispatchKIMEReport(*this, message, wParam, lParam)) return 1;
     if (message == WM_LBUTTONDBLCLK) return OnLButtonDblClick(wParam, lParam) ? 1 : 0;
     return 0;
@@ -45,7 +47,6 @@ INT KtEditBox::OnKIMECompStr(WPARAM wParam, LPARAM lParam) {
 
 INT KtEditBox::OnKIMEResultStr(WPARAM wParam, LPARAM lParam) {
     guard(KtEditBox::OnKIMEResultStr);
-    NotePaintChange();
     m_bReadingShown = 0;
     m_strReading.Empty();
     if (!m_bNotFull) return 1;
@@ -128,14 +129,12 @@ INT KtEditBox::OnKIMECandCursorPos(WPARAM wParam, LPARAM lParam) {
 }
 
 INT KtEditBox::OnKIMEEndComposition(WPARAM wParam, LPARAM lParam) {
-    NotePaintChange();
     if (HasLanguageIME() && m_pIMEManager->IsEndComposition() == 1) m_strComp.Empty();
     return 1;
 }
 
 INT KtEditBox::OnKIMECursorPos(WPARAM wParam, LPARAM lParam) {
     m_nCompCaret = (INT)wParam;
-    NotePaintChange();
     return 1;
 }
 
@@ -144,9 +143,7 @@ INT KtEditBox::OnKIMEStartComposition(WPARAM wParam, LPARAM lParam) {
     return 1;
 }
 
-// Every report may change the composition, the reading or the text: the paint shows them.
 INT KtEditBox::StartIMEReport(INT readingShown, WPARAM code) {
-    NotePaintChange();
     m_bReadingShown = readingShown;
     m_strReading.Empty();
     // A password box takes no composition or reading, which would show in clear.

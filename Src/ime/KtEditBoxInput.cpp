@@ -183,7 +183,6 @@ void KtEditBox::OnDelete() {
 
 void KtEditBox::MoveCursorLeft(INT notify) {
     guard(KtEditBox::MoveCursorLeft);
-    NotePaintChange();
     const UBOOL thai = IsThai();
     if (m_bSelecting) {
         const INT foreCount = thai ? m_ForeCells.Num() : m_strFore.Len();
@@ -226,7 +225,6 @@ void KtEditBox::MoveCursorLeft(INT notify) {
 
 void KtEditBox::MoveCursorRight(INT notify) {
     guard(KtEditBox::MoveCursorRight);
-    NotePaintChange();
     const UBOOL thai = IsThai();
     if (m_bSelecting) {
         const INT backCount = thai ? m_BackCells.Num() : m_strBack.Len();
@@ -271,7 +269,6 @@ void KtEditBox::MoveCursorRight(INT notify) {
 
 INT KtEditBox::DeleteClipBoard() {
     guard(KtEditBox::DeleteClipBoard);
-    NotePaintChange();
     const INT length = m_nSelLength;
     if (length == 0) return 0;
     m_nSelLength = 0;

@@ -141,10 +141,7 @@ void KtEditBox::PaintComposingCaret(KtGDevice* device, const FEditPaint& paint, 
         }
     }
     if (paint.Focused && C == 0 && m_bShowCursor && m_bBlink) device->DrawTextW(F - 1, 2, GTextColor, TEXT("|"));
-    if (F + C > paint.Width) {
-        ++m_nShowStart;
-        NotePaintChange();
-    }
+    if (F + C > paint.Width) ++m_nShowStart;
 }
 
 // The caret x, and the show start that keeps the caret inside the window (no selection, no

@@ -28,7 +28,6 @@ KtMultiEdit::~KtMultiEdit() {
 INT KtMultiEdit::OnCreate() {
     guard(KtMultiEdit::OnCreate);
     if (!KtWnd::OnCreate()) return 0;
-    NotePaintChange();
     m_pWhiteTex = LoadTexture(TEXT("Default.WhiteTexture"), 1);
     m_pIMEManager = KtIMEManager::Make(0, 0);
     if (m_pIMEManager)
@@ -80,7 +79,6 @@ INT KtMultiEdit::OnCreate() {
 
 INT KtMultiEdit::OnDestroy() {
     guard(KtMultiEdit::OnDestroy);
-    NotePaintChange();
     m_nCaretLine = 0;
     m_nCaretColumn = 0;
     m_Lines.RemoveAll();
@@ -102,6 +100,8 @@ INT KtMultiEdit::OnDestroy() {
 INT KtMultiEdit::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     guard(KtMultiEdit::DispatchWndMsg);
     if (KControl::DispatchWndMsg(message, wParam, lParam)) return 1;
+    // Every report of the input method may change the composition, the reading or the text.
+    if (message >= KIME_COMPSTR && message <= KIME_STARTCOMPOSITION) NotePaintChange();
     INT result = 0;
     switch (message) {
     case 0x501:
@@ -143,7 +143,6 @@ INT KtMultiEdit::OnTimer(INT timerId) {
 
 void KtMultiEdit::SetWindowSize(FLOAT width, FLOAT height) {
     KtWnd::SetWindowSize(width, height);
-    NotePaintChange();
     m_nVisibleRows = (appTrunc(height) - m_nLineGap) / (m_nLineHeight + m_nLineGap);
 }
 
@@ -280,7 +279,6 @@ INT KtMultiEdit::UpdateScrollBar() {
 }
 
 INT KtMultiEdit::OnUpBtnClick() {
-    NotePaintChange();
     if (m_nTotalRows > m_nVisibleRows) {
         if (m_nFirstRow > 0) --m_nFirstRow;
         if (m_pSlider) m_pSlider->SetPosition(m_nFirstRow);
@@ -289,7 +287,6 @@ INT KtMultiEdit::OnUpBtnClick() {
 }
 
 INT KtMultiEdit::OnDownBtnClick() {
-    NotePaintChange();
     if (m_nTotalRows > m_nVisibleRows) {
         if (m_nFirstRow < m_nTotalRows - m_nVisibleRows) ++m_nFirstRow;
         if (m_pSlider) m_pSlider->SetPosition(m_nFirstRow);
@@ -305,7 +302,6 @@ INT KtMultiEdit::OnSliderMove(INT position) {
 
 INT KtMultiEdit::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
     const INT notches = (INT)(SHORT)HIWORD((DWORD)wParam) / 120;
-    NotePaintChange();
     if (notches > 0) {
         m_nFirstRow -= notches;
         if (m_nFirstRow < 0) m_nFirstRow = 0;
@@ -320,7 +316,6 @@ INT KtMultiEdit::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
 }
 
 void KtMultiEdit::EnsureCaretVisible() {
-    NotePaintChange();
     if (m_nFirstRow + m_nVisibleRows <= m_nCaretRow) m_nFirstRow = m_nCaretRow - m_nVisibleRows + 1;
     if (m_nFirstRow + m_nVisibleRows > m_nTotalRows && m_nFirstRow >= 1) {
         m_nFirstRow = m_nTotalRows - m_nVisibleRows;

@@ -302,7 +302,6 @@ void KtMultiEdit::KeyDelete() {
 
 INT KtMultiEdit::OnKIMECompStr(WPARAM wParam, LPARAM lParam) {
     guard(KtMultiEdit::OnKIMECompStr);
-    NotePaintChange();
     m_bReading = 0;
     m_strReading.Empty();
     const TCHAR* comp = m_pIMEManager && m_pIMEManager->HasIME() ? m_pIMEManager->GetCompStr() : nullptr;
@@ -315,7 +314,6 @@ INT KtMultiEdit::OnKIMECompStr(WPARAM wParam, LPARAM lParam) {
 
 INT KtMultiEdit::OnKIMEResultStr(WPARAM wParam, LPARAM lParam) {
     guard(KtMultiEdit::OnKIMEResultStr);
-    NotePaintChange();
     m_bReading = 0;
     m_strReading.Empty();
     const TCHAR* result = m_pIMEManager && m_pIMEManager->HasIME() ? m_pIMEManager->GetResultStr() : nullptr;
@@ -335,7 +333,6 @@ INT KtMultiEdit::OnKIMECandCursorPos(WPARAM wParam, LPARAM lParam) {
 }
 
 INT KtMultiEdit::OnKIMEBopomofoStr(WPARAM wParam, LPARAM lParam) {
-    NotePaintChange();
     m_bReading = 1;
     m_strReading.Empty();
     const TCHAR* reading = m_pIMEManager && m_pIMEManager->HasIME() ? m_pIMEManager->GetReadingStr() : nullptr;
@@ -347,7 +344,6 @@ INT KtMultiEdit::OnKIMEBopomofoStr(WPARAM wParam, LPARAM lParam) {
 }
 
 INT KtMultiEdit::OnKIMECandStr(WPARAM wParam, LPARAM lParam) {
-    NotePaintChange();
     m_bReading = 0;
     m_strReading.Empty();
     return 1;
@@ -355,7 +351,6 @@ INT KtMultiEdit::OnKIMECandStr(WPARAM wParam, LPARAM lParam) {
 
 INT KtMultiEdit::UpdateCompositionString(const FString& text, INT isResult) {
     guard(KtMultiEdit::UpdateCompositionString);
-    NotePaintChange();
     if (!text.IsEmpty() && !isResult) {
         const INT rows = CalculateLineNum(m_nCaretLine, 1);
         m_strComp = text;

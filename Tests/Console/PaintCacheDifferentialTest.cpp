@@ -798,13 +798,16 @@ TEST_F(PaintCacheDifferentialTest, TextInputsAndComboBoxesShowEveryChange) {
              edit("EEdit")->OnKeyUp(VK_SHIFT, 0);
          }},
         {"all selected", true, [=] { edit("EEdit")->OnLButtonDblClick(0, 0); }},
-        {"mouse selection", true, [=] {
+        {"mouse pressed", true, [=] {
              KtEditBox* box = edit("EEdit");
              box->OnLButtonUp(0, at(box, 30, 5));
              box->OnLButtonDown(0, at(box, 30, 5));
-             box->OnMouseMove(0, at(box, 8, 5));
-             box->OnLButtonUp(0, at(box, 8, 5));
          }},
+        {"mouse dragged", true, [=] { edit("EEdit")->OnMouseMove(0, at(edit("EEdit"), 8, 5)); }},
+        {"mouse released", false, [=] { edit("EEdit")->OnLButtonUp(0, at(edit("EEdit"), 8, 5)); }},
+        {"focus out", true, [=] { edit("EEdit")->ReleaseFocus(); }},
+        {"click selects all", true, [=] { edit("EEdit")->OnLButtonDown(0, at(edit("EEdit"), 20, 5)); }},
+        {"focus in again", true, [=] { edit("EEdit")->SetFocus(); }},
         {"show start set", true, [=] { edit("EEdit")->SetShowStartNum(2); }},
         {"highlight", true, [=] { edit("EEdit")->SetHighLight(1); }},
         {"highlight off", true, [=] { edit("EEdit")->SetHighLight(0); }},
@@ -815,6 +818,10 @@ TEST_F(PaintCacheDifferentialTest, TextInputsAndComboBoxesShowEveryChange) {
          }},
         {"composition changed", true, [&] { ASSERT_TRUE(ime->Compose(u"한")); }},
         {"composition ended", true, [&] { ASSERT_TRUE(ime->Result(u"한")); }},
+        {"typed at once", true, [&] {
+             ASSERT_TRUE(ime->Compose(u"가"));
+             ASSERT_TRUE(ime->Result(u"각"));
+         }},
         {"composition replays again", true, [this] { Find("E")->HideWindow(); }, "E"},
         {"shown after the composition", true, [this] { Find("E")->ShowWindow(); }},
         {"password typing", true, [=] {
@@ -855,6 +862,10 @@ TEST_F(PaintCacheDifferentialTest, TextInputsAndComboBoxesShowEveryChange) {
         {"lines slider", true, [=] { multi()->OnSliderMove(0); }},
         {"lines composition", true, [&] { ASSERT_TRUE(ime->Compose(u"가")); }},
         {"lines composition ended", true, [&] { ASSERT_TRUE(ime->Result(u"각")); }},
+        {"lines typed at once", true, [&] {
+             ASSERT_TRUE(ime->Compose(u"나"));
+             ASSERT_TRUE(ime->Result(u"낙"));
+         }},
         {"lines unfocused", false, [=] { multi()->ReleaseFocus(); }},
         {"lines cleared", true, [=] { multi()->Clear(); }},
         // The combo box.
@@ -865,7 +876,7 @@ TEST_F(PaintCacheDifferentialTest, TextInputsAndComboBoxesShowEveryChange) {
         {"combo opened by its button", true, [=] { combo()->DispatchWndMsg(KWM_NOTIFY, KtComboBox::DropButtonID, 0); }},
         {"combo entry added while open", true, [=] { combo()->AddString(u"Extra"); }},
         {"combo closed", true, [=] { combo()->ReleaseFocus(); }},
-        {"combo selection set", true, [=] { combo()->SetSelectedNum(1); }},
+        {"combo selection set", true, [=] { combo()->SetSelectedNum(2); }},
         {"combo disabled", true, [=] { combo()->SetEnable(0); }},
         {"combo enabled", true, [=] { combo()->SetEnable(1); }},
         {"combo cleared", true, [=] { combo()->Clear(); }},
