@@ -100,8 +100,6 @@ INT KtMultiEdit::OnDestroy() {
 INT KtMultiEdit::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     guard(KtMultiEdit::DispatchWndMsg);
     if (KControl::DispatchWndMsg(message, wParam, lParam)) return 1;
-    // Every report of the input method may change the composition, the reading or the text.
-    if (message >= KIME_COMPSTR && message <= KIME_STARTCOMPOSITION) NotePaintChange();
     INT result = 0;
     switch (message) {
     case 0x501:
@@ -236,7 +234,6 @@ void KtMultiEdit::InsertLineFeed() {
 
 void KtMultiEdit::InsertCharacter(TCHAR c) {
     guard(KtMultiEdit::InsertCharacter);
-    NotePaintChange();
     if (c == TEXT('\n')) InsertLineFeed();
     else InsertInLine(c);
     EnsureCaretVisible();
@@ -272,6 +269,8 @@ const TCHAR* KtMultiEdit::GetString() {
 // ---------------------------------------------------------------------------------------------
 // Scrolling
 
+// The slider's range and position mark it and every window above it: each edit that ends here
+// (a typed character, a line break, the input method's result) marks the multi-line edit so.
 INT KtMultiEdit::UpdateScrollBar() {
     if (!m_pSlider) return 0;
     m_pSlider->SetRange(m_nTotalRows, m_nVisibleRows);
