@@ -970,6 +970,7 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
     constexpr INT TownZone = 41;
     constexpr INT GridSkill = 812;
     constexpr INT SlotSkill = 813;
+    constexpr INT ItemGridItem = 814;
     constexpr INT Slot = 17;
     struct FMaps {
         KtMinimapWnd* Map = nullptr;
@@ -977,10 +978,12 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
         KtFishViewportWnd* Fish = nullptr;
         KtSkillItemWnd* Skills = nullptr;
         KtShortcutItemWnd* Quick = nullptr;
+        KtItemWnd* Items = nullptr;
         APawn* Pawn = nullptr;
         std::unique_ptr<FRecordingNetwork> Network;
-        // The game minute the map last told the scripts, at each frame.
-        std::vector<INT> Minutes;
+        // What the map's paint does besides drawing, at each frame: the game minute it last told
+        // the scripts and the tooltip it gave the first party button.
+        std::vector<std::string> SideEffects;
     } m;
     // One top-level window holding one control.
     const auto host = [this](const char* name, INT x, INT y, FLOAT w, FLOAT h) {
@@ -1054,6 +1057,16 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
         Console->GetCooltimeManager()->CoolTimeAddItem(SlotSkill, KtCooltimeManager::TYPE_Skill, -1);
         ASSERT_TRUE(m.Quick->SetItem(Slot));
         ASSERT_TRUE(m.Quick->GetShortcutItem()->IsUsed());
+        // An item grid that shows cool times, with an item the console's cool times know.
+        m.Items = KtProbeWnd::PlaceTestWnd(ConstructObjectWith<KtItemWnd>(4, 1, 0, 32, 2, 2), "MapsItems", 0, 0, 140.f,
+                                           36.f, KWS_VISIBLE, host("MapsItemsHost", 600, 360, 140.f, 36.f));
+        m.Items->UseCoolTime(1);
+        KtItemInfo item;
+        item.ClassID = ItemGridItem;
+        item.ItemSubType = KtCooltimeManager::TYPE_Item;
+        KtCopyItemText(item.IconName, u"Default.GrayTexture");
+        m.Items->AddItem(item);
+        Console->GetCooltimeManager()->CoolTimeAddItem(ItemGridItem, KtCooltimeManager::TYPE_Item, -1);
     };
     const auto party = [&](INT creature, INT x, INT y) {
         FPartyMemberMark mark;
@@ -1092,6 +1105,9 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
              party(300, 6000, 2000);
          }},
         {"party member moved", true, [&] { m.Network->Net.PartyMemberMarks(0).X = 9000; }},
+        {"party member renamed", false, [&] {
+             Console->GetDataManager()->GetPartyMemberInfoWithCreatureID(300)->SetName(u"Orrin Vale");
+         }},
         {"party member out of range", true, [&] { m.Network->Net.PartyMemberMarks(0).X = -120000; }},
         {"quest target set", false, [&] { Console->SetTargetPos(1000.f, 1000.f, 5.f); }},
         {"quest shown", true, [&] { m.Map->SetQuestOn(1); }},
@@ -1174,7 +1190,26 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
         {"slot cool time", true, [&] {
              Console->GetCooltimeManager()->CoolTimeStart(SlotSkill, KtCooltimeManager::TYPE_Skill, 1.0, 0.25);
          }, 50, true},
-        {"slot emptied", true, [&] { Console->GetShortcutItemManager()->DeleteShortcutItem(Slot); }},
+        {"item cool time", true, [&] {
+             Console->GetCooltimeManager()->CoolTimeStart(ItemGridItem, KtCooltimeManager::TYPE_Item, 1.0, 0.25);
+         }, 50, true},
+        {"slot bound to a toggle skill", true, [&] {
+             KtItemInfo info;
+             info.ItemSubType = KtShortCutItem::TYPE_Skill;
+             info.ClassID = ToggleSkill;
+             info.Reserved = Slot + 1;
+             info.Level = 1;
+             KtCopyItemText(info.IconName, u"Default.GrayTexture");
+             Console->GetShortcutItemManager()->AddShortcutItem(info);
+             ASSERT_TRUE(m.Quick->SetItem(Slot + 1));
+         }},
+        {"slot's toggle on", true, [&] {
+             KtItem* buff = ConstructObject<KtItem>();
+             buff->ClassID = ToggleSkill;
+             Console->GetDataManager()->BuffAddList(buff);
+         }},
+        {"slot's toggle off", true, [&] { Console->GetDataManager()->BuffClearList(); }},
+        {"slot emptied", true, [&] { Console->GetShortcutItemManager()->DeleteShortcutItem(Slot + 1); }},
     };
     // A step's change comes after two quiet frames (one records what the last change painted, one
     // replays it) and after the frames it runs.
@@ -1192,20 +1227,23 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
         if (m.Fish) m.Fish->Tick(1.f / 60.f);
         for (size_t i = 0; i < steps.size(); ++i)
             if (f == at[i]) steps[i].Apply();
-        if (m.Map) m.Minutes.push_back(m.Map->GetLastGameMinute());
+        if (m.Map)
+            m.SideEffects.push_back(std::to_string(m.Map->GetLastGameMinute()) + " " +
+                                    m.Map->GetPartyButton(0)->GetButtonTooltip().ToUtf8());
     };
     const FRun live = Paint(0, frames, act);
-    const std::vector<INT> liveMinutes = m.Minutes;
+    const std::vector<std::string> liveSideEffects = m.SideEffects;
     m.Network.reset();
     m = FMaps();
     TearDown();
     SetUp();
     const FRun cached = Paint(1, frames, act);
     m.Network.reset();
-    // The paint that found the new minute ran in the same frame in both runs and told the scripts.
-    ASSERT_FALSE(liveMinutes.empty());
-    EXPECT_EQ(liveMinutes.back(), 30);
-    EXPECT_EQ(m.Minutes, liveMinutes);
+    // The paints that found a new minute or a renamed party member ran in the same frames in both
+    // runs.
+    ASSERT_FALSE(liveSideEffects.empty());
+    EXPECT_EQ(liveSideEffects.back(), "30 Orrin Vale");
+    EXPECT_EQ(m.SideEffects, liveSideEffects);
     for (size_t i = 0; i < steps.size(); ++i) {
         const FStep& step = steps[i];
         const INT f = at[i];
@@ -1229,8 +1267,8 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
         }
         EXPECT_EQ(cached.ReplayedIn[(size_t)(f + step.Running + 2)], all) << step.Name;
     }
-    // The five windows replay once they have recorded.
-    EXPECT_EQ(cached.ReplayedIn[6], cached.ReplayedIn[3] + 5);
+    // The six windows replay once they have recorded.
+    EXPECT_EQ(cached.ReplayedIn[6], cached.ReplayedIn[3] + 6);
     EXPECT_EQ(cached.MarkMisses, 0);
     ExpectSameFrames(live, cached);
     appClearFakeSystemTime();
