@@ -384,13 +384,22 @@ UBOOL KtMinimapWnd::AddPaintKey(KtWndPaintKey& key) {
     if (KConsoleServices* console = Console()) console->GetTargetPos(quest);
     key.Add((QWORD)(DWORD)appTrunc(quest[0]) << 32 | (DWORD)appTrunc(quest[1]));
     key.Add((QWORD)(DWORD)appTrunc(quest[2]));
-    for (INT n = 0; n < m_Map.GetTownMapCount(); ++n) {
-        const FQxZoneData* zone = m_World.GetZone(m_Map.GetTownMapZone(n));
+    // The conversions on a town map read its zone record: those of all the town maps (so that
+    // the list does not change with the map shown), and the current map's when it is none of them.
+    const INT map = m_Map.GetCurrentMap();
+    UBOOL listed = map == 0;
+    const auto addZone = [&](INT zoneID) {
+        const FQxZoneData* zone = m_World.GetZone(zoneID);
         key.AddPointer(zone);
-        if (!zone) continue;
+        if (!zone) return;
         key.Add((QWORD)(DWORD)zone->TownMapOriginX << 32 | (DWORD)zone->TownMapOriginY);
         key.AddFloat(zone->TownMapScale);
+    };
+    for (INT n = 0; n < m_Map.GetTownMapCount(); ++n) {
+        addZone(m_Map.GetTownMapZone(n));
+        listed = listed || m_Map.GetTownMapZone(n) == map;
     }
+    if (!listed) addZone(map);
     // The party's places and who they are (a button takes the member's name as its tooltip).
     KConsoleServices* console = Console();
     NetworkInterface* network = console ? console->GetNetwork() : nullptr;
