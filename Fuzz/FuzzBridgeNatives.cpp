@@ -48,9 +48,8 @@ TArray<UObject*> MakeObjects() {
 }
 bool AnswersText(UClass* declaring, FName native) {
     const std::string cls = declaring->GetCppName().ToUtf8(), name = native.ToString().ToUtf8();
-    for (const FManifestNative& t : GManifestTextAnswers)
-        if (cls == t.Class && name == t.Name) return true;
-    return false;
+    const FManifestNative* n = FindManifestNative(cls.c_str(), name.c_str());
+    return n && n->AnswersText();
 }
 struct FCandidate {
     UClass* Declaring;

@@ -197,7 +197,9 @@ private:
         m_natives = std::make_unique<FHostNatives>(m_binder);
         std::string error;
         auto bound = [&](const FScenarioStep& s) {
-            if (s.Kind != EScenarioStep::Native || m_natives->Check(s.Name, error)) return true;
+            if (s.Kind != EScenarioStep::Native ||
+                (m_natives->Check(s.Name, error) && FHostNatives::CheckAnswer(s.Name, s.Action, error)))
+                return true;
             error = m_scenario.Source + ":" + std::to_string(s.Line) + ": " + error;
             return false;
         };

@@ -1,7 +1,10 @@
 #include "HostNatives.h"
 
+#include "NativeManifest.h"
 #include "ScriptEvents.h"
 #include "ScriptStructs.h"
+
+#include <cstring>
 
 namespace {
 
@@ -56,7 +59,47 @@ FXMLTreeNodeItemInfo TreeText(const FScenarioValue& v)
     return item;
 }
 
+// The manifest's row of "Class.Name" (the class without its leading U), or null.
+const FManifestNative* Row(const std::string& name)
+{
+    const size_t dot = name.find('.');
+    const std::string cppClass = "U" + name.substr(0, dot), native = name.substr(dot + 1);
+    return FindManifestNative(cppClass.c_str(), native.c_str());
+}
+
+// The kind of a row's answer: a text, an object (an answer named by a script class), a list
+// record (which no result slot of the host holds) or a plain value.
+enum class EAnswerKind { None, Text, Object, Record, Plain };
+EAnswerKind AnswerKind(const FManifestNative& row)
+{
+    static const char* const plain[] = {"int", "bool", "float", "byte", "color", "vector"};
+    if (std::strcmp(row.Answer, "none") == 0) return EAnswerKind::None;
+    if (row.AnswersText()) return EAnswerKind::Text;
+    if (std::strcmp(row.Answer, "FLVDataRecord") == 0) return EAnswerKind::Record;
+    for (const char* p : plain)
+        if (std::strcmp(row.Answer, p) == 0) return EAnswerKind::Plain;
+    return row.Answer[0] == 'F' ? EAnswerKind::Plain : EAnswerKind::Object;
+}
+
 } // namespace
+
+bool FHostNatives::CheckAnswer(const std::string& name, const std::string& resultType, std::string& error)
+{
+    const FManifestNative* row = Row(name);
+    if (!row) return true;
+    const EAnswerKind kind = AnswerKind(*row);
+    if (kind == EAnswerKind::Record) {
+        error = "native " + name + " answers a list record (" + row->Answer + "), which a scenario cannot take";
+        return false;
+    }
+    const bool asksText = resultType == "string", asksObject = resultType == "object";
+    if (!resultType.empty() && kind != EAnswerKind::None &&
+        (asksText != (kind == EAnswerKind::Text) || asksObject != (kind == EAnswerKind::Object))) {
+        error = "native " + name + " answers " + row->Answer + ", not " + resultType;
+        return false;
+    }
+    return true;
+}
 
 bool FHostNatives::Check(const std::string& name, std::string& error) const
 {
@@ -123,7 +166,14 @@ bool FHostNatives::Call(UObject* self, const std::string& name, const std::vecto
         else call.Value((INT)(DWORD)v.IntValue);
     }
     call.End();
-    FScriptResult result(ResultType(resultType));
+    // The slot is of the native's own answer where the manifest has it, so that a text or an
+    // object is never written into a slot of another type.
+    EScriptType slot = ResultType(resultType);
+    if (const FManifestNative* row = Row(name)) {
+        if (AnswerKind(*row) == EAnswerKind::Text) slot = ST_String;
+        else if (AnswerKind(*row) == EAnswerKind::Object) slot = ST_Object;
+    }
+    FScriptResult result(slot);
     if (!Invoke(self, *cppClass, *native, call, result, error)) return false;
     answer.clear();
     if (!resultType.empty()) answer = result.WroteResult() ? result.Value().ToString().ToUtf8() : "(no answer)";

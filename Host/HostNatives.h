@@ -17,6 +17,10 @@ public:
 
     // Whether name ("Class.Name") is a native that the module exports; error says why not.
     bool Check(const std::string& name, std::string& error) const;
+    // Whether the answer asked as resultType (empty: not asked) is of the kind that the native's
+    // row of the binding manifest gives (a text, an object or a plain value), and whether the host
+    // can hold the native's answer at all; error says why not.
+    static bool CheckAnswer(const std::string& name, const std::string& resultType, std::string& error);
     // Calls the native with the values (numbers as int or float, texts as strings). With a result
     // type (int, bool, float, string, object) the answer's text is set, else it stays empty.
     bool Call(UObject* self, const std::string& name, const std::vector<FScenarioValue>& values,

@@ -20,7 +20,7 @@ def main():
                 sys.exit(f"{path}:{number}: class {m.group(1)} declared twice")
             classes[m.group(1)] = (m.group(2), m.group(3))
             continue
-        m = re.match(r"\s*KW_NATIVE\((\w+),\s*(\w+)\)", line)
+        m = re.match(r"\s*KW_NATIVE\((\w+),\s*(\w+),", line)
         if m:
             natives.append((m.group(1), m.group(2), number))
     errors = []

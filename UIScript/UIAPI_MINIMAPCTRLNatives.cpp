@@ -24,7 +24,7 @@ template <class R> void InitPosition(FFrame& Stack, RESULT_DECL, R resolve) {
 template <class R> void AdjustMapView(FFrame& Stack, RESULT_DECL, R resolve) {
     P_GET_STRUCT(FVector, Location);
     P_GET_UBOOL_OPTX(SwitchMap, 1);
-    P_GET_UBOOL_OPTX(Snap, 0);
+    P_GET_UBOOL(Snap);
     P_FINISH;
     if (KtMinimapWnd* m = Minimap(resolve))
         m->AdjustMapView(appTrunc(Location.X), appTrunc(Location.Y), appTrunc(Location.Z), !SwitchMap, Snap);

@@ -177,7 +177,7 @@ void UMacroAPI::execRequestMakeMacro(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(IconText);
     P_GET_INT(IconNum);
     P_GET_STR(Description);
-    P_GET_TARRAY_REF(FString, Lines);
+    P_GET_TARRAY(FString, Lines);
     P_FINISH;
     *(UBOOL*)Result = 0;
     KConsoleWnd* console = Console();

@@ -44,6 +44,14 @@ enum EScriptCode : BYTE {
     EX_DebugInfo = 0x42,
 };
 
+// How a native reads one parameter: one the caller may leave out, or an out parameter that the
+// native writes back into the caller's variable.
+enum EScriptParamFlags : BYTE {
+    SPF_None = 0,
+    SPF_Optional = 1,
+    SPF_Out = 2,
+};
+
 // The script types that travel between scripts and natives.
 enum EScriptType : BYTE {
     ST_None, // not known: a value is written as its own type
@@ -183,6 +191,8 @@ struct CORE_API FFrame {
     // instead of written over a local of the wrong size.
     EScriptType ExpectedType = ST_None;
     const std::type_info* ExpectedStruct = nullptr;
+    // How the native reads the parameter being stepped: SPF_Optional, SPF_Out (EScriptParamFlags).
+    BYTE ExpectedFlags = 0;
     INT ParamIndex = 0;      // parameters read so far
     INT DebugInfoSteps = 0;  // debug codes run
     INT TypeMismatches = 0;  // parameters refused for their type
@@ -212,16 +222,21 @@ CORE_API const TArray<FScriptDirtyMark>& appScriptDirtyMarks();
 CORE_API void appScriptResetDirty();
 
 // Typed parameter reading. Each macro declares the local `var` of the parameter's type.
-#define P_STEP_TYPED(ScriptType, StructT, addr)      \
-    Stack.ExpectedType = ScriptType;                 \
-    Stack.ExpectedStruct = StructT;                  \
-    Stack.Step(Stack.Object, addr);                  \
-    Stack.ExpectedType = ST_None;                    \
-    Stack.ExpectedStruct = nullptr
+#define P_STEP_TYPED(ScriptType, StructT, Flags, addr) \
+    Stack.ExpectedType = ScriptType;                   \
+    Stack.ExpectedStruct = StructT;                    \
+    Stack.ExpectedFlags = Flags;                       \
+    Stack.Step(Stack.Object, addr);                    \
+    Stack.ExpectedType = ST_None;                      \
+    Stack.ExpectedStruct = nullptr;                    \
+    Stack.ExpectedFlags = SPF_None
 
-#define P_GET_TYPED(Type, ScriptType, StructT, var, init) \
-    Type var = init;                                      \
-    P_STEP_TYPED(ScriptType, StructT, &var)
+#define P_GET_TYPED_FLAGGED(Type, ScriptType, StructT, Flags, var, init) \
+    Type var = init;                                                     \
+    P_STEP_TYPED(ScriptType, StructT, Flags, &var)
+#define P_GET_TYPED(Type, ScriptType, StructT, var, init) P_GET_TYPED_FLAGGED(Type, ScriptType, StructT, SPF_None, var, init)
+#define P_GET_TYPED_OPTX(Type, ScriptType, StructT, var, init) \
+    P_GET_TYPED_FLAGGED(Type, ScriptType, StructT, SPF_Optional, var, init)
 
 // An out parameter: `var` refers to the caller's variable when the interpreter addressed one,
 // else to a local; the owning object's property is marked dirty.
@@ -230,27 +245,27 @@ CORE_API void appScriptResetDirty();
     GPropAddr = nullptr;                                                 \
     GPropObject = nullptr;                                               \
     GProperty = nullptr;                                                 \
-    P_STEP_TYPED(ScriptType, StructT, &var##Local);                      \
+    P_STEP_TYPED(ScriptType, StructT, SPF_Out, &var##Local);             \
     if (GPropObject) appScriptNetDirty(GPropObject, GProperty);          \
     Type& var = GPropAddr ? *(Type*)GPropAddr : var##Local
 
 #define P_GET_INT(var) P_GET_TYPED(INT, ST_Int, nullptr, var, 0)
-#define P_GET_INT_OPTX(var, def) P_GET_TYPED(INT, ST_Int, nullptr, var, def)
+#define P_GET_INT_OPTX(var, def) P_GET_TYPED_OPTX(INT, ST_Int, nullptr, var, def)
 #define P_GET_INT_REF(var) P_GET_TYPED_REF(INT, ST_Int, nullptr, var, 0)
 #define P_GET_FLOAT(var) P_GET_TYPED(FLOAT, ST_Float, nullptr, var, 0.f)
-#define P_GET_FLOAT_OPTX(var, def) P_GET_TYPED(FLOAT, ST_Float, nullptr, var, def)
+#define P_GET_FLOAT_OPTX(var, def) P_GET_TYPED_OPTX(FLOAT, ST_Float, nullptr, var, def)
 #define P_GET_FLOAT_REF(var) P_GET_TYPED_REF(FLOAT, ST_Float, nullptr, var, 0.f)
 #define P_GET_BYTE(var) P_GET_TYPED(BYTE, ST_Byte, nullptr, var, 0)
-#define P_GET_BYTE_OPTX(var, def) P_GET_TYPED(BYTE, ST_Byte, nullptr, var, def)
+#define P_GET_BYTE_OPTX(var, def) P_GET_TYPED_OPTX(BYTE, ST_Byte, nullptr, var, def)
 #define P_GET_BYTE_REF(var) P_GET_TYPED_REF(BYTE, ST_Byte, nullptr, var, 0)
 #define P_GET_UBOOL(var) P_GET_TYPED(UBOOL, ST_Bool, nullptr, var, 0)
-#define P_GET_UBOOL_OPTX(var, def) P_GET_TYPED(UBOOL, ST_Bool, nullptr, var, def)
+#define P_GET_UBOOL_OPTX(var, def) P_GET_TYPED_OPTX(UBOOL, ST_Bool, nullptr, var, def)
 #define P_GET_UBOOL_REF(var) P_GET_TYPED_REF(UBOOL, ST_Bool, nullptr, var, 0)
 #define P_GET_STR(var) P_GET_TYPED(FString, ST_String, nullptr, var, FString())
-#define P_GET_STR_OPTX(var, def) P_GET_TYPED(FString, ST_String, nullptr, var, FString(def))
+#define P_GET_STR_OPTX(var, def) P_GET_TYPED_OPTX(FString, ST_String, nullptr, var, FString(def))
 #define P_GET_STR_REF(var) P_GET_TYPED_REF(FString, ST_String, nullptr, var, FString())
 #define P_GET_STRUCT(T, var) P_GET_TYPED(T, TScriptTypeOf<T>::Value, &typeid(T), var, T())
-#define P_GET_STRUCT_OPTX(T, var, def) P_GET_TYPED(T, TScriptTypeOf<T>::Value, &typeid(T), var, def)
+#define P_GET_STRUCT_OPTX(T, var, def) P_GET_TYPED_OPTX(T, TScriptTypeOf<T>::Value, &typeid(T), var, def)
 #define P_GET_STRUCT_REF(T, var) P_GET_TYPED_REF(T, TScriptTypeOf<T>::Value, &typeid(T), var, T())
 #define P_CHECK_OBJECT(T, var) \
     if (!appScriptCheckObject(Stack, (UObject*)var, T::StaticClass())) var = nullptr
@@ -258,10 +273,11 @@ CORE_API void appScriptResetDirty();
     P_GET_TYPED(T*, ST_Object, nullptr, var, nullptr);      \
     P_CHECK_OBJECT(T, var)
 #define P_GET_OBJECT_OPTX(T, var, def)                      \
-    P_GET_TYPED(T*, ST_Object, nullptr, var, def);          \
+    P_GET_TYPED_OPTX(T*, ST_Object, nullptr, var, def);     \
     P_CHECK_OBJECT(T, var)
 #define P_GET_OBJECT_REF(T, var) P_GET_TYPED_REF(T*, ST_Object, nullptr, var, nullptr)
 #define P_GET_NAME(var) P_GET_TYPED(FName, ST_Name, nullptr, var, FName())
-#define P_GET_NAME_OPTX(var, def) P_GET_TYPED(FName, ST_Name, nullptr, var, FName(def))
+#define P_GET_NAME_OPTX(var, def) P_GET_TYPED_OPTX(FName, ST_Name, nullptr, var, FName(def))
+#define P_GET_TARRAY(T, var) P_GET_TYPED(TArray<T>, TScriptTypeOf<TArray<T>>::Value, nullptr, var, TArray<T>())
 #define P_GET_TARRAY_REF(T, var) P_GET_TYPED_REF(TArray<T>, TScriptTypeOf<TArray<T>>::Value, nullptr, var, TArray<T>())
 #define P_FINISH Stack.Finish()

@@ -1,4 +1,4 @@
-// The manifest says which natives answer a text (KW_TEXT_ANSWER): a caller that does not know
+// The manifest gives each native's answer type; "string" is a text: a caller that does not know
 // the native, such as the bridge fuzz target, makes a text result slot for those and a plain
 // slot for every other. A text written into a plain slot, or a plain value into a text slot,
 // wrecks the slot (the text's pointer is garbage), so each native of the module is called once
@@ -8,7 +8,6 @@
 
 #include "../../UIScript/NativeManifest.h"
 
-#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,9 +17,8 @@ namespace {
 class NativeAnswerTypesTest : public BridgeTest {};
 
 bool AnswersText(const std::string& cls, const std::string& name) {
-    for (const FManifestNative& t : GManifestTextAnswers)
-        if (cls == t.Class && name == t.Name) return true;
-    return false;
+    const FManifestNative* n = FindManifestNative(cls.c_str(), name.c_str());
+    return n && n->AnswersText();
 }
 
 UClass* ScriptClassOf(const std::string& cppClass) {
@@ -64,11 +62,6 @@ int FirstDeadCall(UClass* cls, const std::vector<std::string>& natives, size_t f
 }
 
 TEST_F(NativeAnswerTypesTest, EveryNativeAnswersInTheSlotTheManifestGivesIt) {
-    std::set<std::string> manifest;
-    for (const FManifestNative& n : GManifestNatives) manifest.insert(std::string(n.Class) + "." + n.Name);
-    for (const FManifestNative& t : GManifestTextAnswers)
-        EXPECT_TRUE(manifest.count(std::string(t.Class) + "." + t.Name)) << "KW_TEXT_ANSWER of no native: " << t.Class << "." << t.Name;
-
     std::vector<std::string> dead;
     for (const FManifestClass& c : GManifestClasses) {
         UClass* cls = ScriptClassOf(c.Name);

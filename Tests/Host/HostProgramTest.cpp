@@ -54,6 +54,15 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
     }
     static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    // Runs the scenario text as the file steps and expects it refused before any step ran: exit
+    // code 4, the file's name followed by error on the standard error, no screenshot "never".
+    void ExpectScenarioError(const std::string& steps, const std::string& text, const std::string& error) {
+        Write(steps, text);
+        FRun r = Run({"--game", Game, "--scenario", steps, "--out", Out});
+        EXPECT_EQ(r.Code, HOST_BadScenario) << r.Output;
+        EXPECT_TRUE(Has(r.Errors, steps + error)) << r.Errors;
+        EXPECT_FALSE(fs::exists(Out + "/never.png"));
+    }
     std::string Game, Out;
 };
 
@@ -288,15 +297,37 @@ TEST_F(HostProgramTest, AReactionToAnUnknownWindowOrEventIsAScenarioError) {
     const std::string steps = GameDir() + "/react.scenario";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Reaction);
-        Write(steps, std::string("# reactions\n") + c.Reaction + "\nframes 1\nscreenshot never\n");
-        FRun r = Run({"--game", Game, "--scenario", steps, "--out", Out});
-        EXPECT_EQ(r.Code, HOST_BadScenario) << r.Output;
-        EXPECT_TRUE(Has(r.Errors, steps + c.Error)) << r.Errors;
-        EXPECT_FALSE(fs::exists(Out + "/never.png"));
+        ExpectScenarioError(steps, std::string("# reactions\n") + c.Reaction + "\nframes 1\nscreenshot never\n", c.Error);
     }
     // Names are compared without regard to case, as the events reach the reactions.
     Write(steps, "on loginpanel onclickbutton: native UIEventManager.RegisterEvent 150\nframes 1\n");
     EXPECT_EQ(Run({"--game", Game, "--scenario", steps, "--out", Out}).Code, HOST_Ok);
+}
+
+// A native step asks for the answer of the native's own kind (a text, an object, a plain value)
+// or is a scenario error with its line before any step runs; a native that answers a text gets a
+// text result whether the step asks for the answer or not.
+TEST_F(HostProgramTest, ANativeStepAsksForAnAnswerOfTheNativesKind) {
+    const struct {
+        const char* Step;
+        const char* Error;
+    } cases[] = {
+        {"native UIAPI_TEXTBOX.GetText LoginLabels.PasswordLabel -> int", ":2: native UIAPI_TEXTBOX.GetText answers string, not int"},
+        {"native UIAPI_WINDOW.IsShowWindow LoginPanel -> string", ":2: native UIAPI_WINDOW.IsShowWindow answers bool, not string"},
+        {"native UIScript.GetHandle LoginPanel -> int", ":2: native UIScript.GetHandle answers WindowHandle, not int"},
+        {"native UIAPI_LISTCTRL.GetRecord ServerList.ServerListCtrl 0",
+         ":2: native UIAPI_LISTCTRL.GetRecord answers a list record (FLVDataRecord), which a scenario cannot take"},
+    };
+    const std::string steps = GameDir() + "/answer.scenario";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Step);
+        ExpectScenarioError(steps, std::string("frames 1\n") + c.Step + "\nscreenshot never\n", c.Error);
+    }
+    Write(steps, "frames 1\nnative UIAPI_TEXTBOX.GetText LoginLabels.PasswordLabel\n"
+                 "native UIAPI_WINDOW.IsShowWindow LoginPanel -> int\nnative UIScript.GetHandle LoginPanel -> object\n");
+    FRun r = Run({"--game", Game, "--scenario", steps, "--out", Out});
+    EXPECT_EQ(r.Code, HOST_Ok) << r.Output;
+    EXPECT_TRUE(Has(r.Output, "kwindow-host: native UIAPI_WINDOW.IsShowWindow answered 1")) << r.Output;
 }
 
 // --init writes a game folder that runs green as it is; it writes into no folder that holds
