@@ -781,10 +781,9 @@ TEST_F(PaintCacheDifferentialTest, TextInputsAndComboBoxesShowEveryChange) {
         {"caret right", true, [=] { key(edit("EEdit"), VK_RIGHT, 2); }},
         {"caret end", true, [=] { key(edit("EEdit"), VK_END); }},
         {"backspace", true, [=] { key(edit("EEdit"), VK_BACK, 2); }},
-        {"delete", true, [=] {
-             key(edit("EEdit"), VK_LEFT, 4);
-             key(edit("EEdit"), VK_DELETE);
-         }},
+        {"caret left again", true, [=] { key(edit("EEdit"), VK_LEFT, 4); }},
+        // Only the text after the caret changes.
+        {"delete", true, [=] { key(edit("EEdit"), VK_DELETE); }},
         {"shift selection", true, [=] {
              key(edit("EEdit"), VK_SHIFT);
              key(edit("EEdit"), VK_LEFT, 2);
@@ -836,9 +835,10 @@ TEST_F(PaintCacheDifferentialTest, TextInputsAndComboBoxesShowEveryChange) {
         {"number caret", true, [=] { key(edit("ENumber"), VK_LEFT, 2); }},
         {"made a password box", true, [=] { edit("EEdit")->SetEditType(EBT_PASSWORD); }},
         {"hint", false, [=] { edit("EHint")->SetDefaultString(FString(u"Your name")); }},
+        {"caret hidden", false, [=] { edit("EHint")->SetShowCursor(0); }},
+        // No caret: only the focus changes (the hint goes, the frame is the focused one).
         {"hint focused", true, [=] { edit("EHint")->SetFocus(); }},
         {"hint unfocused", true, [=] { edit("EHint")->ReleaseFocus(); }},
-        {"caret hidden", false, [=] { edit("EHint")->SetShowCursor(0); }},
         {"disabled", false, [=] { edit("EEdit")->SetEnable(0); }},
         {"blink unfocused", false, [=] { edit("EEdit")->OnTimer(KtEditBox::CaretTimerID); }},
         // The multi-line edit.
@@ -852,10 +852,9 @@ TEST_F(PaintCacheDifferentialTest, TextInputsAndComboBoxesShowEveryChange) {
         {"lines home", true, [=] { key(multi(), VK_HOME); }},
         {"lines end", true, [=] { key(multi(), VK_END); }},
         {"lines backspace", true, [=] { key(multi(), VK_BACK, 2); }},
-        {"lines delete", true, [=] {
-             key(multi(), VK_HOME);
-             key(multi(), VK_DELETE);
-         }},
+        {"lines home again", true, [=] { key(multi(), VK_HOME); }},
+        // Only the text after the caret changes.
+        {"lines delete", true, [=] { key(multi(), VK_DELETE); }},
         {"lines scrolled down", true, [=] { multi()->OnDownBtnClick(); }},
         {"lines scrolled up", true, [=] { multi()->OnUpBtnClick(); }},
         {"lines wheel", true, [=] { multi()->OnMouseWheel(MAKEWPARAM(0, (WORD)-120), 0); }},
@@ -882,6 +881,12 @@ TEST_F(PaintCacheDifferentialTest, TextInputsAndComboBoxesShowEveryChange) {
         {"combo cleared", true, [=] { combo()->Clear(); }},
         {"combo filled", true, [=] {
              combo()->AddString(u"Again");
+             combo()->SetSelectedNum(0);
+         }},
+        // The same count and selection, another text.
+        {"combo refilled", true, [=] {
+             combo()->Clear();
+             combo()->AddString(u"Other");
              combo()->SetSelectedNum(0);
          }},
         // The page's form controls.
