@@ -812,6 +812,9 @@ TEST_F(PaintCacheDifferentialTest, TextInputsAndComboBoxesShowEveryChange) {
         {"highlight off", true, [=] { edit("EEdit")->SetHighLight(0); }},
         {"cleared", true, [=] { edit("EEdit")->Clear(); }},
         {"text added", true, [=] { edit("EEdit")->AddString(u"Pasted", 1); }},
+        {"caret left in a short text", true, [=] { key(edit("EEdit"), VK_LEFT, 2); }},
+        // Nothing scrolled: only the text after the caret changes.
+        {"delete in a short text", true, [=] { key(edit("EEdit"), VK_DELETE); }},
         {"composition started", true, [&] {
              ASSERT_TRUE(ime->Compose(u"하"));
          }},
