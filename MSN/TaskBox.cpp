@@ -35,9 +35,7 @@ void TaskBox::AddItem(UTexture* icon, const TCHAR* text, Task* task, DWORD color
 void TaskBox::UpdateString(const TCHAR* text, Task* task) {
     for (KtLBData* row : m_Rows)
         if (reinterpret_cast<Task*>(row->data) == task) {
-            const DWORD color = row->GetColor();
-            row->text = KtTextBuffer(text ? text : u"");
-            row->text.m_dwHolder1 = color;
+            row->SetText(text);
             NotePaintChange();
             return;
         }

@@ -16,8 +16,15 @@ const TCHAR* const Black = u"Default.BlackTexture";
 
 KtHeaderCtrl::KtHeaderCtrl() { m_nControlID = HeaderID; }
 
+void KtHeaderCtrl::SetState(INT state) {
+    if (state == m_nState) return;
+    m_nState = state;
+    NotePaintChange();
+}
+
 void KtHeaderCtrl::SetColumn(const KtLVColumn& column) {
     guard(KtHeaderCtrl::SetColumn);
+    NotePaintChange();
     m_nWidth = column.m_nWidth;
     m_nHeight = column.m_nHeight;
     m_nTitle = column.m_nTitle;
@@ -74,10 +81,10 @@ INT KtHeaderCtrl::OnPaint(KtGDevice* device) {
 
 INT KtHeaderCtrl::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     if (IsTopWindowAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) {
-        m_nState = (wParam & MK_LBUTTON) ? HS_Pressed : HS_Hover;
+        SetState((wParam & MK_LBUTTON) ? HS_Pressed : HS_Hover);
         SetCapture();
     } else {
-        m_nState = HS_Normal;
+        SetState(HS_Normal);
         ReleaseCapture();
     }
     return 1;
@@ -85,7 +92,7 @@ INT KtHeaderCtrl::OnMouseMove(WPARAM wParam, LPARAM lParam) {
 
 INT KtHeaderCtrl::OnLButtonDown(WPARAM, LPARAM lParam) {
     if (!HitTest(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) return 1;
-    m_nState = HS_Pressed;
+    SetState(HS_Pressed);
     if (KConsoleServices* console = KConsoleServices::Get()) console->PlayInterfaceSound(IsEnable() ? 0 : 2);
     return 1;
 }
@@ -94,7 +101,7 @@ INT KtHeaderCtrl::OnLButtonUp(WPARAM, LPARAM lParam) {
     guard(KtHeaderCtrl::OnLButtonUp);
     const INT x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
     if (HitTest(x, y) && m_bClickEnable && m_nEventCode != -1) SendEventMessage(m_nEventCode);
-    m_nState = IsTopWindowAt(x, y) ? HS_Hover : HS_Normal;
+    SetState(IsTopWindowAt(x, y) ? HS_Hover : HS_Normal);
     return 1;
     unguard;
 }

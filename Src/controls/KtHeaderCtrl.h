@@ -41,6 +41,9 @@ public:
     UTexture* GetBackground(INT state) const { return m_pBack[state]; }
 
 private:
+    // Changes the state (and marks the window for the paint cache when it changes).
+    void SetState(INT state);
+
     UTexture* m_pBack[3] = {};
     UTexture* m_pPieces[3][3] = {};
     INT m_nTitle = -1;

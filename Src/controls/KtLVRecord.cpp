@@ -4,7 +4,7 @@ namespace {
 FString Cut(const TCHAR* text, INT size) { return text ? FString(text).Left(size - 1) : FString(); }
 }  // namespace
 
-void KtLVData::SetText(const TCHAR* text) { m_strText = Cut(text, TextSize); }
+void KtLVData::SetText(const TCHAR* text) { KtItemCell::SetText(Cut(text, TextSize)); }
 
 void KtLVData::SetTexture(UTexture* texture, INT width, INT height) {
     if (texture) KtItemCell::SetTexture(texture, width, height);

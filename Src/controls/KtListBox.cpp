@@ -1,6 +1,7 @@
 #include "KtListBox.h"
 #include "KtWndPaintKey.h"
 
+#include "EngineGlobals.h"
 #include "KConsoleServices.h"
 #include "KModuleState.h"
 #include "KtGDevice.h"
@@ -9,11 +10,25 @@
 #include "KtTooltip.h"
 #include "KtTooltipManager.h"
 #include "TooltipInfo.h"
+#include "UCanvas.h"
 #include "UMaterial.h"
 
 IMPLEMENT_CLASS(KtListBox)
 
-KtLBData::~KtLBData() { delete tooltip; }
+KtLBData::~KtLBData() {
+    delete tooltip;
+    delete firstLine;
+}
+
+void KtLBData::SetText(const TCHAR* newText) {
+    const DWORD color = text.m_dwHolder1, indent = text.m_dwHolder2;
+    text = KtTextBuffer(newText ? newText : u"");
+    text.m_dwHolder1 = color;
+    text.m_dwHolder2 = indent;
+    measure.Invalidate();
+    delete firstLine;
+    firstLine = nullptr;
+}
 
 KtListBox::KtListBox() {}
 
@@ -186,12 +201,12 @@ INT KtListBox::OnPaint(KtGDevice* device) {
         KtLBData* row = m_Rows(i);
         DWORD color = row->GetColor();
         const TCHAR* whole = row->text.GetText() ? row->text.GetText() : u"";
-        const TCHAR* first = KtGDevice::WrapTextFirst(whole, (UINT)Max(width - 15, 0), 0);
-        const FString line = first ? FString(first) : FString(whole);
+        UBOOL cut = 0;
+        const FString& line = FirstLine(*row, (UINT)Max(width - 15, 0), cut);
         if (i == m_nSelectedRow) {
             device->FillRect(0, RowPitch() * r, width - 18, RowPitch(), (DWORD)SelectionColor);
             color = (DWORD)SelectedTextColor;
-            if (!line.Equals(whole)) {
+            if (cut) {
                 if (!row->tooltip) row->tooltip = new TooltipInfo;
                 row->tooltip->Clear();
                 KConsoleServices* console = KConsoleServices::Get();
@@ -199,12 +214,37 @@ INT KtListBox::OnPaint(KtGDevice* device) {
                     manager->MakeTooltipInfo(FString(whole), row->tooltip, 0);
             }
         }
-        device->DrawTextW(m_nTextX, RowPitch() * r + m_nTextY, color, *line);
+        row->measure.Draw(device, m_nTextX, RowPitch() * r + m_nTextY, color, *line, line.Len());
     }
     device->EndPaint();
     device->SetOrigin(0, 0);
     return 1;
     unguard;
+}
+
+const FString& KtListBox::FirstLine(KtLBData& row, UINT width, UBOOL& cut) {
+    UCanvas* canvas = KModule().Canvas;
+    const TCHAR* whole = row.text.GetText() ? row.text.GetText() : u"";
+    KtLBData::FFirstLine* kept = row.firstLine;
+    if (!kept || kept->Width != width || kept->Language != GLanguageType || kept->Canvas != canvas || !canvas ||
+        kept->FontGeneration != canvas->GetFontGeneration() || kept->LifeGeneration != UObject::GetLifeGeneration() ||
+        kept->Text != row.text.GetText() || kept->Length != row.text.GetLength()) {
+        if (!kept) kept = row.firstLine = new KtLBData::FFirstLine;
+        const TCHAR* first = KtGDevice::WrapTextFirst(whole, width, 0);
+        kept->Line = first ? FString(first) : FString(whole);
+        kept->Cut = !kept->Line.Equals(whole);
+        kept->Width = width;
+        kept->Language = GLanguageType;
+        kept->Canvas = canvas;
+        kept->FontGeneration = canvas ? canvas->GetFontGeneration() : 0;
+        kept->LifeGeneration = UObject::GetLifeGeneration();
+        kept->Text = row.text.GetText();
+        kept->Length = row.text.GetLength();
+        // The line is another text now: its size is measured again.
+        row.measure.Invalidate();
+    }
+    cut = kept->Cut;
+    return kept->Line;
 }
 
 UBOOL KtListBox::AddPaintKey(KtWndPaintKey& key) const {

@@ -7,9 +7,11 @@
 #include "KControl.h"
 #include "KtListScrollBar.h"
 #include "KtTextBuffer.h"
+#include "KtTextMeasure.h"
 
 class KtGDevice;
 class KtWndPaintKey;
+class UCanvas;
 class TooltipInfo;
 class UTexture;
 
@@ -17,13 +19,30 @@ class UTexture;
 // the indent of a continuation line), the number its adder attached, the icon that some lists
 // draw before the text (null for none), the pointer-sized value an owner keeps with the row
 // (the object the row stands for), and its tooltip record, made when the row is too wide to
-// show whole.
+// show whole. The paints keep what they measured of the text with the row (the line shown and
+// its size); SetText, a change of the width or of the fonts measures again.
 struct KWINDOW_API KtLBData {
+    // The first line of the text that fits a width, as a list box shows it, with what it was
+    // made from (the wrapping canvas, its fonts, the language, the width and the text).
+    struct FFirstLine {
+        FString Line;
+        UBOOL Cut = 0;
+        UINT Width = 0;
+        INT Language = 0;
+        UCanvas* Canvas = nullptr;
+        QWORD FontGeneration = 0;
+        QWORD LifeGeneration = 0;
+        const TCHAR* Text = nullptr;
+        DWORD Length = 0;
+    };
+
     KtLBData() = default;
     ~KtLBData();
     KtLBData(const KtLBData&) = delete;
     KtLBData& operator=(const KtLBData&) = delete;
 
+    // Replaces the text, keeping the colour and the indent words.
+    void SetText(const TCHAR* newText);
     DWORD GetColor() const { return text.m_dwHolder1; }
     INT GetIndent() const { return (INT)text.m_dwHolder2; }
 
@@ -32,6 +51,10 @@ struct KWINDOW_API KtLBData {
     UTexture* icon = nullptr;
     PTRINT data = 0;
     TooltipInfo* tooltip = nullptr;
+    // The size of the drawn line (the first line in a list box, the text in a text list box).
+    KtTextMeasure measure;
+    // Made by the first list box paint that shows the row.
+    FFirstLine* firstLine = nullptr;
 };
 
 class KWINDOW_API KtListBox : public KControl {
@@ -132,6 +155,9 @@ protected:
         for (INT i = m_nFirstRow, k = 0; k < shown && i < m_Rows.Num(); ++i, ++k) draw(*m_Rows(i), i, k);
         EndRowsPaint(device);
     }
+    // The first line of the row's text that fits the width, and whether it is not the whole text:
+    // the one kept with the row while its text, the width and the fonts stay as they are.
+    static const FString& FirstLine(KtLBData& row, UINT width, UBOOL& cut);
     void BeginRowsPaint(KtGDevice* device);
     void EndRowsPaint(KtGDevice* device);
 

@@ -1,6 +1,7 @@
 #include "KtListCtrl.h"
 
 #include "KConsoleServices.h"
+#include "FQxGameData.h"
 #include "KModuleState.h"
 #include "KtGDevice.h"
 #include "KtHeaderCtrl.h"
@@ -10,6 +11,8 @@
 #include "KtSliderBar.h"
 #include "KtTooltip.h"
 #include "KtTooltipManager.h"
+#include "KtWndPaintCache.h"
+#include "KtWndPaintKey.h"
 #include "ScriptStructs.h"
 #include "UMaterial.h"
 #include "UScriptHandleClasses.h"
@@ -44,6 +47,29 @@ INT CompareCells(const KtLVRecord& a, const KtLVRecord& b, INT column, INT numer
 }
 
 FString Cut(const FString& text, INT size) { return text.Left(size - 1); }
+
+// What a column header's paint reads: its state, the textures of every state (the hover state
+// falls back on the normal ones) and its title, a system string looked up by id in each paint.
+UBOOL HeaderKey(KtWnd* window, KtWndPaintKey& key) {
+    const KtHeaderCtrl* header = static_cast<KtHeaderCtrl*>(window);
+    key.Add((QWORD)(DWORD)header->GetState() << 32 | (DWORD)header->GetTitle());
+    for (INT state = 0; state < 3; ++state) {
+        key.AddPointer(header->GetBackground(state));
+        for (INT k = 0; k < 3; ++k) key.AddPointer(header->GetPiece(state, k));
+    }
+    if (header->GetTitle() >= 0) {
+        key.ReadsOutside();
+        key.AddText(GQxGameData ? GQxGameData->GetSystemString(header->GetTitle()) : nullptr);
+    }
+    return 1;
+}
+
+struct FListCtrlKeys {
+    FListCtrlKeys() {
+        KtWndPaintCache::RegisterClassKey(&KtListCtrl::StaticClass, &KtListCtrl::PaintKeyOf);
+        KtWndPaintCache::RegisterClassKey(&KtHeaderCtrl::StaticClass, &HeaderKey);
+    }
+} GListCtrlKeys;
 }  // namespace
 
 KtListCtrl::KtListCtrl() {}
@@ -58,6 +84,7 @@ KtListCtrl::~KtListCtrl() { DeleteRecords(); }
 UClass* KtListCtrl::GetScriptHandleClass() { return UListCtrlHandle::StaticClass(); }
 
 void KtListCtrl::DeleteRecords() {
+    NotePaintChange();
     for (KtLVRecord* record : m_Records) delete record;
     m_Records.Empty();
 }
@@ -82,6 +109,7 @@ INT KtListCtrl::OnCreate() {
     m_pSelectTex = LoadTexture(u"QxUI_Tz3.ListCtrl.TextSelect", 1);
     m_pSelectEndTex = LoadTexture(u"QxUI_Tz3.ListCtrl.TextSelect2", 1);
     m_pStripeTex = LoadTexture(u"QxUI_Tz3.Etc.textbackline", 1);
+    NotePaintChange();
     return 1;
 }
 
@@ -122,6 +150,7 @@ INT KtListCtrl::InsertColumn(const KtLVColumn& column) {
     if (KtWndHandle* handle = RegisterChildWindow(header, KWS_VISIBLE)) header->SetHandle(handle);
     header->SetColumnIndex(m_Columns.Num());
     m_Columns.AddItem(header);
+    NotePaintChange();
     if (!m_ScrollBar.Exists()) InitScrollBar();
     UpdateScrollBar();
     m_nHeaderHeight = column.m_nHeight;
@@ -160,6 +189,7 @@ INT KtListCtrl::AddLVRecord(KtLVRecord* record) {
         return 0;
     }
     if (record) m_Records.AddItem(record);
+    NotePaintChange();
     UpdateScrollBar();
     return 1;
 }
@@ -216,6 +246,7 @@ void KtListCtrl::GetRecord(INT index, FLVDataRecord& out) const {
 INT KtListCtrl::ModifyRecord(INT index, const FLVDataRecord& source) {
     KtLVRecord* record = GetLVRecord(index);
     if (!record) return 0;
+    NotePaintChange();
     record->SetReserved(*Cut(source.szReserved, KtLVData::ReservedSize));
     record->SetReserved(source.nReserved1, source.nReserved2, source.nReserved3);
     for (INT i = 0; i < source.LVDataList.Num() && i < record->GetMaxColumn(); ++i) {
@@ -231,6 +262,7 @@ INT KtListCtrl::ModifyRecord(INT index, const FLVDataRecord& source) {
 void KtListCtrl::DeleteRecord(INT index) {
     KtLVRecord* record = GetLVRecord(index);
     if (!record) return;
+    NotePaintChange();
     delete record;
     m_Records.Remove(index);
     UpdateScrollBar();
@@ -247,6 +279,7 @@ KtLVRecord* KtListCtrl::GetSelectedLVRecord() const { return GetLVRecord(m_nSele
 
 void KtListCtrl::SetSelectedIndex(INT index, BYTE makeVisible) {
     if (!GetLVRecord(index)) return;
+    NotePaintChange();
     m_nSelectedIndex = index;
     if (makeVisible && index > m_nShownRecords - 1) m_nFirstRecord = index - m_nShownRecords + 1;
 }
@@ -269,6 +302,7 @@ INT KtListCtrl::SortByColumn(INT column) {
         }
     header->SetAscend(!ascend);
     if (selected) m_nSelectedIndex = m_Records.FindItemIndex(selected);
+    NotePaintChange();
     return 1;
     unguard;
 }
@@ -300,6 +334,7 @@ INT KtListCtrl::OnMouseMove(WPARAM, LPARAM lParam) {
 }
 
 INT KtListCtrl::PickAt(LPARAM lParam) {
+    NotePaintChange();
     m_nSelectedIndex = m_nHoverIndex = GetRecordAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     return GetLVRecord(m_nSelectedIndex) != nullptr;
 }
@@ -323,6 +358,7 @@ INT KtListCtrl::OnLButtonDblClick(WPARAM, LPARAM lParam) {
 }
 
 INT KtListCtrl::ScrollTo(INT first) {
+    NotePaintChange();
     m_nFirstRecord = first;
     if (KtSliderBar* slider = m_ScrollBar.Slider()) slider->SetPosition(m_nFirstRecord);
     return 1;
@@ -335,6 +371,7 @@ INT KtListCtrl::OnDownBtnClick() {
 }
 
 INT KtListCtrl::OnScrollMove(INT position) {
+    NotePaintChange();
     m_nFirstRecord = position;
     return 1;
 }
@@ -362,7 +399,7 @@ void KtListCtrl::PaintRecord(KtGDevice* device, const KtLVRecord& record, INT r,
     for (INT c = 0; c < m_Columns.Num(); ++c) {
         const INT columnWidth = m_Columns(c)->GetColumnWidth();
         // A record with fewer cells than columns shows the others empty.
-        if (const KtLVData* cell = record.GetData(c)) {
+        if (KtLVData* cell = record.GetData(c)) {
             device->SetClip(m_rect.X() + x, m_rect.Y() + cellY - 1, columnWidth, 15);
             for (INT k = 0; k < KtLVData::StripSize; ++k) {
                 const KtLVTexture& e = cell->GetStripEntry(k);
@@ -395,6 +432,49 @@ INT KtListCtrl::OnPaint(KtGDevice* device) {
     device->SetOrigin(0, 0);
     return 1;
     unguard;
+}
+
+UBOOL KtListCtrl::PaintKeyOf(KtWnd* window, KtWndPaintKey& key) {
+    return static_cast<KtListCtrl*>(window)->AddPaintKey(key);
+}
+
+UBOOL KtListCtrl::AddPaintKey(KtWndPaintKey& key) const {
+    key.AddPointer(m_pStripeTex);
+    key.AddPointer(m_pSelectTex);
+    key.AddPointer(m_pSelectEndTex);
+    key.Add((QWORD)(DWORD)m_nFirstRecord << 32 | (DWORD)m_nShownRecords);
+    key.Add((QWORD)(DWORD)m_nSelectedIndex << 32 | (DWORD)m_nRowHeight);
+    key.Add((QWORD)(DWORD)m_nHeaderHeight << 32 | (DWORD)m_Columns.Num());
+    key.Add((QWORD)(DWORD)m_nRecordOffsetX << 32 | (DWORD)m_nRecordOffsetY);
+    for (const KtHeaderCtrl* header : m_Columns) key.Add((QWORD)(DWORD)header->GetColumnWidth());
+    const INT end = Min(m_nFirstRecord + m_nShownRecords, m_Records.Num());
+    key.Add((QWORD)(DWORD)Max(end - m_nFirstRecord, 0));
+    for (INT i = Max(m_nFirstRecord, 0); i < end; ++i) {
+        const KtLVRecord& record = *m_Records(i);
+        const INT cells = Min(record.GetMaxColumn(), m_Columns.Num());
+        key.Add((QWORD)(DWORD)cells);
+        for (INT c = 0; c < cells; ++c) {
+            const KtLVData& cell = *record.GetData(c);
+            key.AddPointer(cell.m_pTexture);
+            key.Add((QWORD)(DWORD)cell.m_nWidth << 32 | (DWORD)cell.m_nHeight);
+            key.Add((QWORD)(DWORD)cell.m_nTexelWidth << 32 | (DWORD)cell.m_nTexelHeight);
+            key.Add((QWORD)cell.GetTextColor() << 32 | (DWORD)cell.IsTextShown());
+            if (cell.IsTextShown()) key.AddText(cell.GetText());
+            INT strip = 0;
+            for (INT k = 0; k < KtLVData::StripSize; ++k) strip += cell.GetStripEntry(k).texture ? 1 : 0;
+            key.Add((QWORD)(DWORD)strip);
+            for (INT k = 0; k < KtLVData::StripSize; ++k) {
+                const KtLVTexture& e = cell.GetStripEntry(k);
+                if (!e.texture) continue;
+                key.AddPointer(e.texture);
+                key.Add((QWORD)(DWORD)e.x << 32 | (DWORD)e.y);
+                key.Add((QWORD)(DWORD)e.width << 32 | (DWORD)e.height);
+                key.Add((QWORD)(DWORD)e.u << 32 | (DWORD)e.v);
+                key.Add((QWORD)(DWORD)e.ul << 32 | (DWORD)e.vl);
+            }
+        }
+    }
+    return 1;
 }
 
 INT KtListCtrl::OnPostPaint(KtGDevice* device) {

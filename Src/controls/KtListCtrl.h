@@ -10,6 +10,7 @@
 #include "KtListScrollBar.h"
 
 class KtGDevice;
+class KtWndPaintKey;
 class KtHeaderCtrl;
 class KtLVColumn;
 class KtLVRecord;
@@ -36,6 +37,11 @@ public:
     void ShowWindow() override;
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key: the textures, the layout, the column
+    // widths, the first and the selected record and the cells of the records in view.
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
+    // The key function of the list control's classes (their paint is the list control's).
+    static UBOOL PaintKeyOf(KtWnd* window, KtWndPaintKey& key);
     INT OnPostPaint(KtGDevice* device) override;
     INT OnMouseMove(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
@@ -67,7 +73,10 @@ public:
     KtLVRecord* GetSelectedLVRecord() const;
     KtLVRecord* GetLVRecord(INT index) const { return index >= 0 && index < m_Records.Num() ? m_Records(index) : nullptr; }
     void SetSelectedIndex(INT index, BYTE makeVisible);
-    void SetRecordOffset(INT x, INT y) { m_nRecordOffsetX = x, m_nRecordOffsetY = y; }
+    void SetRecordOffset(INT x, INT y) {
+        m_nRecordOffsetX = x, m_nRecordOffsetY = y;
+        NotePaintChange();
+    }
     void UpdateScrollBar();
     // Shows or hides the three parts of the scroll bar; nothing without one.
     void ShowScrollBar(INT show) { m_ScrollBar.Show(show); }

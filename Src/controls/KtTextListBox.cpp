@@ -89,10 +89,16 @@ UBOOL KtTextListBox::AddPaintKey(KtWndPaintKey& key) const {
 
 void KtTextListBox::DrawRows(KtGDevice* device, INT shown, const FRowLayout& layout) {
     for (INT i = m_nFirstRow, r = 0; i < m_nFirstRow + shown && i <= layout.LastRow && i < m_Rows.Num(); ++i, ++r) {
-        const KtLBData* row = m_Rows(i);
+        KtLBData* row = m_Rows(i);
         const INT indent = row->GetIndent();
-        device->DrawTextW(layout.X + indent, layout.Y + r * layout.Pitch, row->GetColor(),
-                          row->text.GetText() ? row->text.GetText() : u"",
-                          layout.Limited ? (INT)(layout.Width - (FLOAT)indent) : 0);
+        const TCHAR* text = row->text.GetText() ? row->text.GetText() : u"";
+        // A row drawn without a width keeps its measured size; one wrapped at a width is
+        // measured as the device wraps it.
+        if (layout.Limited)
+            device->DrawTextW(layout.X + indent, layout.Y + r * layout.Pitch, row->GetColor(), text,
+                              (INT)(layout.Width - (FLOAT)indent));
+        else
+            row->measure.Draw(device, layout.X + indent, layout.Y + r * layout.Pitch, row->GetColor(), text,
+                              (INT)row->text.GetLength());
     }
 }

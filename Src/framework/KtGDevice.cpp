@@ -153,6 +153,11 @@ FCanvasTextParams KtGDevice::PrepareText(const TCHAR* text, INT y, INT width, IN
     // flag or no width) that is the canvas's own measure of the drawn width.
     KtSize size;
     Measure(m_pCanvas, size, text, width, option1, option2, 0, 0, font);
+    return MeasuredText(size, y, width, option1, option2, font, values, last, measuredWidth);
+}
+
+FCanvasTextParams KtGDevice::MeasuredText(const KtSize& size, INT y, INT width, INT option1, INT option2, INT font,
+                                          const INT (&values)[6], INT last, INT& measuredWidth) {
     measuredWidth = option2 == 0 || width <= 0 ? size.width : -1;
     m_nLastTextHeight = size.height;
     Widen(y, size.height);
@@ -173,6 +178,18 @@ INT KtGDevice::DrawTextW(INT x, INT y, DWORD color, const TCHAR* text, INT width
     INT measured = -1;
     const FCanvasTextParams p = PrepareText(text, y, width, option1, option2, font,
                                             {emoticon, option3, option4, option5, option6, option7}, last, measured);
+    const DWORD scaled = (color & 0x00FFFFFF) | ((DWORD)(color >> 24 & GetFinalAlpha(255)) << 24);
+    return m_pCanvas->DrawTextQx(m_nOriginX + x, m_nOriginY + y, scaled, text, p, measured);
+}
+
+void KtGDevice::MeasureLine(KtSize& size, const TCHAR* text, INT font) const {
+    Measure(m_pCanvas, size, text, 0, 0, 1, 0, 0, font);
+}
+
+INT KtGDevice::DrawMeasuredText(INT x, INT y, DWORD color, const TCHAR* text, const KtSize& size, INT font) {
+    if (!m_pCanvas || !text) return 0;
+    INT measured = -1;
+    const FCanvasTextParams p = MeasuredText(size, y, 0, 0, 1, font, {0, 0, 0, 0, 0, 0}, -1, measured);
     const DWORD scaled = (color & 0x00FFFFFF) | ((DWORD)(color >> 24 & GetFinalAlpha(255)) << 24);
     return m_pCanvas->DrawTextQx(m_nOriginX + x, m_nOriginY + y, scaled, text, p, measured);
 }

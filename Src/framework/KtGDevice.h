@@ -68,6 +68,12 @@ public:
     INT DrawTextW(INT x, INT y, DWORD color, const TCHAR* text, INT width = 0, INT option1 = 0, INT option2 = 1,
                   INT font = 0, INT emoticon = 0, INT option3 = 0, INT option4 = 0, INT option5 = 0, INT option6 = 0,
                   INT option7 = 0, INT unused = 0, INT last = -1);
+    // What DrawTextW measures for a text drawn without a width in the font slot (the widest
+    // line and the height), on this device's canvas; 0 x 0 without a canvas or text.
+    void MeasureLine(KtSize& size, const TCHAR* text, INT font = 0) const;
+    // DrawTextW without a width, for a text the caller measured with MeasureLine on this canvas
+    // (and its fonts) already: the same operation, without measuring again.
+    INT DrawMeasuredText(INT x, INT y, DWORD color, const TCHAR* text, const KtSize& size, INT font = 0);
     INT DrawMultiColorText(INT x, INT y, DWORD color, const TCHAR* text, INT width, INT option1, INT option2, INT font,
                            INT option3, INT option4, INT option5, const TArray<FQxColorRange>* ranges, INT unused = 0);
     void Draw3DCoordText(const FVector& location, DWORD color, const TCHAR* text, INT a, INT b, INT c, INT d);
@@ -159,6 +165,9 @@ private:
     // when the measuring wrapped and the canvas must measure again.
     FCanvasTextParams PrepareText(const TCHAR* text, INT y, INT width, INT option1, INT option2, INT font,
                                   const INT (&values)[6], INT last, INT& measuredWidth);
+    // The rest of PrepareText for a text of the measured size.
+    FCanvasTextParams MeasuredText(const KtSize& size, INT y, INT width, INT option1, INT option2, INT font,
+                                   const INT (&values)[6], INT last, INT& measuredWidth);
 
     UCanvas* m_pCanvas = nullptr;
     INT m_nOriginX = 0;

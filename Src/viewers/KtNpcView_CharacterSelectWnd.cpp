@@ -56,8 +56,7 @@ void KtNpcView_CharacterSelect_List::ToggleNames(INT meshNames) {
     for (KtLBData* row : m_Rows) {
         const FQxNpcData* record = RecordOf(row);
         if (!record) continue;
-        row->text.Free();
-        row->text.Append(meshNames ? *record->MeshName : *record->Name);
+        row->SetText(meshNames ? *record->MeshName : *record->Name);
     }
     NotePaintChange();
 }

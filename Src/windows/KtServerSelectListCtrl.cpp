@@ -2,8 +2,16 @@
 
 #include "KtHeaderCtrl.h"
 #include "KtLVRecord.h"
+#include "KtWndPaintCache.h"
 
 IMPLEMENT_CLASS(KtServerSelectListCtrl)
+
+namespace {
+// The server rows paint as the list control's.
+struct FServerListKey {
+    FServerListKey() { KtWndPaintCache::RegisterClassKey(&KtServerSelectListCtrl::StaticClass, &KtListCtrl::PaintKeyOf); }
+} GServerListKey;
+}  // namespace
 
 KtServerSelectListCtrl::KtServerSelectListCtrl() {}
 

@@ -44,7 +44,10 @@
 #include "KtXMLTreeNode.h"
 #include "KtItem.h"
 #include "KtItemWnd.h"
+#include "KtHeaderCtrl.h"
+#include "KtLVRecord.h"
 #include "KtListBox.h"
+#include "KtListCtrl.h"
 #include "KtProgressCtrl.h"
 #include "KtWndPaintCache.h"
 #include "GameDataBuilder.h"
@@ -1277,6 +1280,124 @@ TEST_F(PaintCacheDifferentialTest, MapsRadarFishingAndCoolTimesRepaintOnlyTheirO
     }
     // The six windows replay once they have recorded.
     EXPECT_EQ(cached.ReplayedIn[6], cached.ReplayedIn[3] + 6);
+    EXPECT_EQ(cached.MarkMisses, 0);
+    ExpectSameFrames(live, cached);
+    appClearFakeSystemTime();
+}
+
+// The list control replays, and each path that changes what it draws shows in the next frame:
+// records inserted (with a colour, a centred texture, a strip), added, modified and deleted, the
+// selection by index and by a press, sorting by a header, scrolling by the arrows, the wheel and
+// the bar, the offsets, the header's state, and emptying the list.
+TEST_F(PaintCacheDifferentialTest, ListControlChangesShowInTheNextFrame) {
+    struct FChange {
+        const char* Name;
+        bool Shows;
+        std::function<void()> Apply;
+    };
+    // A window "L" of one list control: two columns, three records shown, a scroll bar.
+    const auto install = [this] {
+        WriteGameFile("Interface/PaintListCtrl.xml",
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QxUI xmlns=\"urn:kwindow:interface\">\n" +
+                          FControlKindElements::Window(
+                              "L", 460, 260,
+                              "    <ListCtrl maxRow=\"20\" showRow=\"3\" useScroll=\"true\" contentsHeight=\"17\" "
+                              "headerHeight=\"15\"><DefaultProperty name=\"LList\"><Size><AbsoluteSize width=\"190\" "
+                              "height=\"80\"/></Size><Position relativePoint=\"TopLeft\" offsetX=\"4\" offsetY=\"4\"/>"
+                              "</DefaultProperty><ListColumn string=\"1215\" width=\"90\" bClickEnable=\"true\"/>"
+                              "<ListColumn string=\"1216\" width=\"80\" bNumber=\"true\" bClickEnable=\"true\"/>"
+                              "</ListCtrl>\n") +
+                          "</QxUI>\n");
+    };
+    const auto list = [this] { return dynamic_cast<KtListCtrl*>(Find("L.LList")); };
+    const auto row = [](const TCHAR* a, const TCHAR* b) {
+        FLVDataRecord r;
+        for (const TCHAR* text : {a, b}) {
+            FLVData d;
+            d.szData = text;
+            r.LVDataList.AddItem(d);
+        }
+        return r;
+    };
+    const auto insert = [=](FLVDataRecord r) { list()->InsertRecord(r); };
+    // A point inside the record shown at place r (screen coordinates).
+    const auto recordAt = [=](INT r) {
+        const KtRect& rect = list()->GetRect();
+        return MAKELPARAM(rect.X() + 20, rect.Y() + list()->GetHeaderHeight() + r * list()->GetRowHeight() + 3);
+    };
+    const std::vector<FChange> changes = {
+        {"record inserted", true, [=] { insert(row(u"oak", u"12")); }},
+        {"record with a colour", true, [=] {
+             FLVDataRecord r = row(u"elm", u"7");
+             r.LVDataList(0).bUseTextColor = 1;
+             r.LVDataList(0).TextColor = FColor(0xFF20C040u);
+             insert(r);
+         }},
+        {"record with a texture", true, [=] {
+             FLVDataRecord r = row(u"ash", u"30");
+             r.LVDataList(1).szTexture = u"Default.GrayTexture";
+             r.LVDataList(1).nTextureWidth = 8;
+             r.LVDataList(1).nTextureHeight = 8;
+             insert(r);
+         }},
+        {"record with a strip", true, [=] {
+             FLVDataRecord r = row(u"yew", u"4");
+             FLVTexture t;
+             t.objTex = KtObject::LoadTexture(u"Default.WhiteTexture", 1)->GetIndex();
+             t.Width = t.Height = 6;
+             r.LVDataList(0).arrTexture.AddItem(t);
+             insert(r);
+         }},
+        {"record added", true, [=] {
+             KtLVRecord* record = new KtLVRecord(2);
+             record->GetData(0)->SetText(u"fir");
+             record->GetData(1)->SetTexture(KtObject::LoadTexture(u"Default.BlackTexture", 1), 10, 10);
+             record->GetData(1)->AddTexture(KtObject::LoadTexture(u"Default.GrayTexture", 1), 1, 1, 4, 4, 0, 0, 0, 0);
+             list()->AddLVRecord(record);
+         }},
+        {"record modified", true, [=] { list()->ModifyRecord(0, row(u"oak tree", u"13")); }},
+        {"selected by index", true, [=] { list()->SetSelectedIndex(1, 0); }},
+        {"selected by a press", true, [=] { list()->OnLButtonDown(MK_LBUTTON, recordAt(2)); }},
+        {"sorted by a header", true, [=] { list()->DispatchWndMsg(KWM_NOTIFY, KtHeaderCtrl::HeaderID, 1); }},
+        {"sorted back", true, [=] { list()->DispatchWndMsg(KWM_NOTIFY, KtHeaderCtrl::HeaderID, 1); }},
+        {"scrolled by the arrow", true, [=] { list()->OnDownBtnClick(); }},
+        {"scrolled by the wheel", true, [=] { list()->OnMouseWheel(MAKEWPARAM(0, 120), 0); }},
+        {"scrolled by the bar", true, [=] { list()->OnScrollMove(2); }},
+        {"scrolled up", true, [=] { list()->OnUpBtnClick(); }},
+        {"selected and shown", true, [=] { list()->SetSelectedIndex(4, 1); }},
+        {"record offset", true, [=] { list()->SetRecordOffset(3, 5); }},
+        {"header pressed", false, [=] {
+             const KtRect& r = list()->GetColumn(0)->GetRect();
+             list()->GetColumn(0)->OnLButtonDown(MK_LBUTTON, MAKELPARAM(r.X() + 2, r.Y() + 2));
+         }},
+        {"record deleted", true, [=] { list()->DeleteRecord(0); }},
+        {"all deleted", true, [=] { list()->DeleteAllItems(); }},
+        {"record again", true, [=] { insert(row(u"birch", u"2")); }},
+        {"cleared", true, [=] { list()->Clear(); }},
+    };
+    const auto at = [](size_t i) { return (INT)(3 + 3 * i); };
+    const FAct act = [&](INT f) {
+        if (f == 0) {
+            insert(row(u"pine", u"5"));
+            insert(row(u"cedar", u"21"));
+        }
+        for (size_t i = 0; i < changes.size(); ++i)
+            if (f == at(i)) changes[i].Apply();
+    };
+    const INT frames = at(changes.size());
+    install();
+    const FRun live = Paint(0, frames, act);
+    TearDown();
+    SetUp();
+    install();
+    const FRun cached = Paint(1, frames, act);
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const INT f = at(i);
+        EXPECT_GT(cached.ReplayedIn[(size_t)f - 1], 0) << changes[i].Name;
+        if (changes[i].Shows) {
+            EXPECT_NE(live.Frames[(size_t)f], live.Frames[(size_t)f - 1]) << changes[i].Name;
+        }
+    }
     EXPECT_EQ(cached.MarkMisses, 0);
     ExpectSameFrames(live, cached);
     appClearFakeSystemTime();

@@ -46,6 +46,15 @@ protected:
         return s;
     }
     void Press(INT x, INT y) { Root->DispatchWndMsg(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y)); }
+    // Puts a font of every printable character width x height into slot 0 (replacing the last).
+    bool UseFont(const char* name, int width, int height) {
+        FGlyphFileBytes f;
+        f.Tag("v1.0").Int(height).Int(width).Int(1);
+        f.Int(0x20).Int(0x5F);
+        for (int c = 0x20; c < 0x7F; ++c) f.Glyph(0, width, 0, height);
+        WriteGameFile(std::string("System/") + name + ".gly", f.Text());
+        return KtGDevice::RegisterFont(0, TEXT("Fonts.None"), *FString::FromUtf8((std::string(name) + ".gly").c_str())) == 1;
+    }
 };
 
 TEST_F(ListBoxTest, TheHundredAndFirstRowDropsRowZeroAndTheSelectionStaysOnItsRow) {
@@ -237,6 +246,50 @@ TEST_F(ListBoxTest, SelectedRowTooWideShowsItsFirstLineAndAsksForTheWholeTextAsT
     const std::string fills = Paint(CANVAS_FillRect);
     EXPECT_NE(fills.find("110,72 132x12"), std::string::npos) << fills;
     Console->SetTooltipManager(nullptr);
+}
+
+// The rows keep what the paints measured (the shown first line, its size), and take it again
+// when it no longer holds: the row's text replaced, the box's width changed, the font changed.
+TEST_F(ListBoxTest, RowsMeasureAgainWhenTheirTextTheWidthOrTheFontChanges) {
+    KtListBox* box = Box();
+    box->AddString(u"a much longer line of text", 0xFF102030, 0);
+    // 150 - 15 = 135 pixels hold 13 characters of 10.
+    EXPECT_NE(Paint(CANVAS_Text).find("\"a much longer\" "), std::string::npos);
+    // As a list's own code replaces a row's text (a subclass holds its rows).
+    const_cast<KtLBData*>(box->GetRow(0))->SetText(u"other words in the row");
+    EXPECT_NE(Paint(CANVAS_Text).find("\"other words i\" "), std::string::npos) << Paint(CANVAS_Text);
+    EXPECT_EQ(box->GetRow(0)->GetColor(), 0xFF102030u);
+    // 250 - 15 = 235 pixels hold 23 characters.
+    box->SetWindowSize(250.f, 130.f);
+    EXPECT_NE(Paint(CANVAS_Text).find("\"other words in the row\" "), std::string::npos) << Paint(CANVAS_Text);
+    box->SetWindowSize(100.f, 130.f);
+    EXPECT_NE(Paint(CANVAS_Text).find("\"other wo\" "), std::string::npos) << Paint(CANVAS_Text);
+    // A font of characters 5 pixels wide and 20 high in the slot: 85 pixels hold 17 of them,
+    // and the device's last text height is the new font's.
+    ASSERT_TRUE(UseFont("narrow", 5, 20));
+    EXPECT_NE(Paint(CANVAS_Text).find("\"other words in th\" "), std::string::npos) << Paint(CANVAS_Text);
+    KtGDevice& device = *ConstructObject<KtGDevice>();
+    device.SetCanvas(World->Canvas);
+    box->OnPaint(&device);
+    KtGDevice::FPaintState state;
+    device.GetPaintState(state);
+    EXPECT_EQ(state.LastTextHeight, 20);
+}
+
+// A text list box draws each row whole and keeps its size: a new font is measured again.
+TEST_F(ListBoxTest, TextListBoxRowsTakeTheHeightOfANewFont) {
+    KtTextListBox* box = Place(ConstructObjectWith<KtTextListBox>(20, 5, (BYTE)1, 16), "Text", 10, 10, 200, 100);
+    box->AddString(u"one row", 0xFF102030, 0, 0);
+    KtGDevice& device = *ConstructObject<KtGDevice>();
+    device.SetCanvas(World->Canvas);
+    KtGDevice::FPaintState state;
+    box->OnPaint(&device);
+    device.GetPaintState(state);
+    EXPECT_EQ(state.LastTextHeight, 12);
+    ASSERT_TRUE(UseFont("tall", 5, 20));
+    box->OnPaint(&device);
+    device.GetPaintState(state);
+    EXPECT_EQ(state.LastTextHeight, 20);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // scrolling, painting, and the list natives by handle and by window name.
 #include "ControlsWorld.h"
 
+#include "GlyphFileBytes.h"
 #include "NativeCall.h"
 #include "KtHeaderCtrl.h"
 #include "KtLVColumn.h"
@@ -309,6 +310,35 @@ TEST_F(ListCtrlTest, PaintDrawsStripesTheSelectionAndTextureCellsWithoutText) {
     EXPECT_NE(tiles.find("111,95 251x17"), std::string::npos) << tiles;
     EXPECT_NE(tiles.find("362,95 32x17"), std::string::npos) << tiles;
     EXPECT_NE(tiles.find("214,81 12x12"), std::string::npos) << tiles;
+}
+
+// A cell keeps its text's measured size, and measures again for a new font in the slot.
+TEST_F(ListCtrlTest, CellsTakeTheHeightOfANewFont) {
+    KModule().Canvas = World->Canvas;
+    const auto useFont = [this](const char* name, int height) {
+        FGlyphFileBytes f;
+        f.Tag("v1.0").Int(height).Int(10).Int(1);
+        f.Int(0x20).Int(0x5F);
+        for (int c = 0x20; c < 0x7F; ++c) f.Glyph(0, 10, 0, height);
+        WriteGameFile(std::string("System/") + name + ".gly", f.Text());
+        return KtGDevice::RegisterFont(0, TEXT("Fonts.None"), *FString::FromUtf8((std::string(name) + ".gly").c_str()));
+    };
+    ASSERT_EQ(useFont("cells", 12), 1);
+    KtListCtrl* list = List({60, 100});
+    FLVDataRecord a = Row({u"north", u"open"});
+    list->InsertRecord(a);
+    KtGDevice& device = *ConstructObject<KtGDevice>();
+    device.SetCanvas(World->Canvas);
+    KtGDevice::FPaintState state;
+    list->OnPaint(&device);
+    device.GetPaintState(state);
+    EXPECT_EQ(state.LastTextHeight, 12);
+    ASSERT_EQ(useFont("taller", 18), 1);
+    list->OnPaint(&device);
+    device.GetPaintState(state);
+    EXPECT_EQ(state.LastTextHeight, 18);
+    KtGDevice::UnregisterFont(0);
+    KModule().Canvas = nullptr;
 }
 
 TEST_F(ListCtrlTest, ListNativesByHandleAndByName) {
