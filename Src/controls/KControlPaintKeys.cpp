@@ -183,10 +183,6 @@ UBOOL KtSliderBarPaintKey(KtWnd* window, KtWndPaintKey& key) {
 
 namespace {
 
-template <class Control> UBOOL MemberKey(KtWnd* window, KtWndPaintKey& key) {
-    return static_cast<Control*>(window)->AddPaintKey(key);
-}
-
 struct FControlKeys {
     FControlKeys() {
         KtWndPaintCache::RegisterClassKey(&KtTextBox::StaticClass, &TextBoxKey);
@@ -213,12 +209,12 @@ struct FControlKeys {
         KtWndPaintCache::RegisterClassKey(&KtSliderCtrl::StaticClass, &SliderCtrlKey);
         KtWndPaintCache::RegisterClassKey(&KtNameCtrl::StaticClass, &NameKey);
         KtWndPaintCache::RegisterClassKey(&KtStatusIconCtrl::StaticClass, &StatusIconsKey);
-        KtWndPaintCache::RegisterClassKey(&KtTree::StaticClass, &MemberKey<KtTree>);
-        KtWndPaintCache::RegisterClassKey(&KtTreeCtrl::StaticClass, &MemberKey<KtTreeCtrl>);
-        KtWndPaintCache::RegisterClassKey(&KtXMLTree::StaticClass, &MemberKey<KtXMLTree>);
-        KtWndPaintCache::RegisterClassKey(&KtXMLTreeCtrl::StaticClass, &MemberKey<KtXMLTreeCtrl>);
-        KtWndPaintCache::RegisterClassKey(&KtDrawPanel::StaticClass, &MemberKey<KtDrawPanel>);
-        KtWndPaintCache::RegisterClassKey(&KtComboBox::StaticClass, &MemberKey<KtComboBox>);
+        KtWndPaintCache::RegisterClassKey(&KtTree::StaticClass, &KtMemberPaintKey<KtTree>);
+        KtWndPaintCache::RegisterClassKey(&KtTreeCtrl::StaticClass, &KtMemberPaintKey<KtTreeCtrl>);
+        KtWndPaintCache::RegisterClassKey(&KtXMLTree::StaticClass, &KtMemberPaintKey<KtXMLTree>);
+        KtWndPaintCache::RegisterClassKey(&KtXMLTreeCtrl::StaticClass, &KtMemberPaintKey<KtXMLTreeCtrl>);
+        KtWndPaintCache::RegisterClassKey(&KtDrawPanel::StaticClass, &KtMemberPaintKey<KtDrawPanel>);
+        KtWndPaintCache::RegisterClassKey(&KtComboBox::StaticClass, &KtMemberPaintKey<KtComboBox>);
     }
 } GControlKeys;
 

@@ -19,6 +19,8 @@ INT KtScrollWnd::LimitOffset(INT offset) const {
 INT KtScrollWnd::SetScrollOffsetTo(INT offset, INT moveSlider) {
     const INT previous = m_nScrollOffset;
     m_nScrollOffset = offset;
+    // What the window draws moves with the offset.
+    if (offset != previous) NotePaintChange();
     if (moveSlider && m_pSlider) m_pSlider->SetPosition(-m_nScrollOffset);
     m_nLastChange = previous - m_nScrollOffset;
     return -m_nLastChange;

@@ -125,3 +125,12 @@ private:
     INT m_nReplayed = 0;
     INT m_nRecorded = 0;
 };
+
+// The key function of a class that writes its key itself (T::AddPaintKey), and an object that
+// registers it for exactly T when it is made (one static object per class, in T's own file).
+template <class T> UBOOL KtMemberPaintKey(KtWnd* window, KtWndPaintKey& key) {
+    return static_cast<T*>(window)->AddPaintKey(key);
+}
+template <class T> struct TRegisterPaintKey {
+    TRegisterPaintKey() { KtWndPaintCache::RegisterClassKey(&T::StaticClass, &KtMemberPaintKey<T>); }
+};

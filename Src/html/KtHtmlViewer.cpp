@@ -1,19 +1,26 @@
 #include "KtHtmlViewer.h"
 
 #include "KConsoleWnd.h"
+#include "KtBBSHtmlViewer.h"
+#include "KControlPaintKeys.h"
 #include "KModuleState.h"
 #include "KtActionLinker.h"
 #include "KtConsole.h"
 #include "KtDynamicLinker.h"
+#include "KtFileLinker.h"
 #include "KtGDevice.h"
 #include "KtGaraDialogBox.h"
 #include "KtHtmlButton.h"
+#include "KtHtmlClip.h"
 #include "KtHtmlComboBox.h"
 #include "KtHtmlEdit.h"
 #include "KtHtmlGameNames.h"
 #include "KtHtmlLayoutState.h"
 #include "KtHtmlMultiEdit.h"
+#include "KtTutorialHtmlViewer.h"
 #include "KtWndDefs.h"
+#include "KtWndPaintCache.h"
+#include "KtWndPaintKey.h"
 #include "ListParser.h"
 #include "UCanvas.h"
 #include "UHtmlHandle.h"
@@ -26,6 +33,31 @@ namespace {
 
 enum : INT { HTML_ImgSrc = 2, HTML_TextAni = 5 };
 const TCHAR* const DefaultBackground = u"QxUI_Tz3.npcwnd.npc1_back_alpha01";
+
+// Page numbers are never given twice, so that a page in a viewer is never taken for another.
+QWORD GPageSerial = 0;
+
+struct FPaintKeys {
+    FPaintKeys() {
+        const KtWndPaintCache::FKeyFunction viewer = &KtMemberPaintKey<KtHtmlViewer>;
+        KtWndPaintCache::RegisterClassKey(&KtHtmlViewer::StaticClass, viewer);
+        // The tutorial's viewer paints as the viewer does; the board's viewer reads less of it.
+        KtWndPaintCache::RegisterClassKey(&KtTutorialHtmlViewer::StaticClass, viewer);
+        KtWndPaintCache::RegisterClassKey(&KtBBSHtmlViewer::StaticClass, viewer);
+        // A page's links are invisible controls and their zones; a page's button paints as a
+        // button does, clipped to its viewer.
+        const KtWndPaintCache::FKeyFunction nothing = [](KtWnd*, KtWndPaintKey&) -> UBOOL { return 1; };
+        for (UClass* (*cls)() : {&KtHtmlLinker::StaticClass, &KtHtmlAction::StaticClass, &KtActionLinker::StaticClass,
+                                 &KtFileLinker::StaticClass})
+            KtWndPaintCache::RegisterClassKey(cls, nothing);
+        KtWndPaintCache::RegisterClassKey(&KtHtmlButton::StaticClass, [](KtWnd* window, KtWndPaintKey& key) {
+            KtRect clip;
+            if (KtWnd* viewer = KtHtmlClip::FindViewer(window)) viewer->GetWindowRect(clip);
+            key.AddRect(clip);
+            return KtButtonPaintKey(window, key);
+        });
+    }
+} GPaintKeys;
 
 }  // namespace
 
@@ -192,6 +224,7 @@ void KtHtmlViewer::AnalyzeHtml(const HtmlElementList& list) {
         }
     }
     m_Page.Build(list, &m_Host, m_nFont, appTrunc(m_rect.width) - BarWidth, appTrunc(m_rect.height));
+    NotePageChange();
     InitTabOrder();
     unguard;
 }
@@ -216,6 +249,7 @@ void KtHtmlViewer::ReleaseHtml() {
         delete control;
     }
     m_bLoaded = 0;
+    NotePageChange();
     KtHtmlLayoutState::Get().Clear();
     KtHtmlLayoutState::Get().EnsureBottoms();
     SetScrollOffsetTo(0, 1);
@@ -226,6 +260,21 @@ void KtHtmlViewer::ReleaseHtml() {
 void KtHtmlViewer::SetBGTexture(const TCHAR* name) {
     if (!name) return;
     m_pBGTexture = appStrcmp(name, u"Transparent") == 0 ? nullptr : LoadTexture(name);
+    NotePaintChange();
+}
+
+void KtHtmlViewer::NotePageChange() {
+    m_nPageSerial = ++GPageSerial;
+    NotePaintChange();
+}
+
+UBOOL KtHtmlViewer::AddPaintKey(KtWndPaintKey& key) const {
+    // Animated text is drawn by the canvas over time.
+    if (m_bTextAnim) return 0;
+    key.Add(m_nPageSerial);
+    key.Add((QWORD)(DWORD)m_nScrollOffset << 32 | (DWORD)m_bLoaded << 1 | (DWORD)(IsScrollBarShown() != 0));
+    key.AddPointer(m_pBGTexture);
+    return !m_bLoaded || IsMaxHeightSet(m_Page.GetMaxHeight());
 }
 
 void KtHtmlViewer::InitTabOrder() {

@@ -14,6 +14,7 @@
 
 class HtmlElementList;
 class KtHtmlViewer;
+class KtWndPaintKey;
 
 // The viewer's answers to its page's layout: metrics, images and the places of links and
 // controls, which become the viewer's child windows.
@@ -56,6 +57,10 @@ public:
     INT OnDestroy() override;
     void ShowWindow() override;
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key: the page by its number (a page
+    // built or released takes a new one and marks the viewer), the background, the scroll
+    // offset and bar; 0 for animated text and while the paint would change the scroll height.
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
     INT OnKeyDown(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
     INT OnMouseWheel(WPARAM wParam, LPARAM lParam) override;
@@ -80,6 +85,8 @@ public:
     void AnalyzeHtml(const HtmlElementList& list);
     void ReleaseHtml();
     void SetBGTexture(const TCHAR* name);
+    // The number of the page shown (or of its absence): a new one with every page built or released.
+    QWORD GetPageSerial() const { return m_nPageSerial; }
     INT GetFrameHeight() const { return m_Page.GetMaxHeight(); }
     INT IsLoaded() const { return m_bLoaded; }
     const KtHtmlPageLayout& GetPage() const { return m_Page; }
@@ -126,4 +133,7 @@ protected:
     UTexture* m_pDefaultBGTexture = nullptr;
     BYTE m_bTextAnim = 0;
     INT m_nLastControlID = 0;
+    QWORD m_nPageSerial = 0;
+    // A new page number, and the viewer marked for the paint cache.
+    void NotePageChange();
 };

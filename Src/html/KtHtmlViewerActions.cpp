@@ -192,6 +192,7 @@ INT KtHtmlViewer::OnLButtonDown(WPARAM, LPARAM) {
     guard(KtHtmlViewer::OnLButtonDown);
     if (m_bTextAnim) {
         m_bTextAnim = 0;
+        NotePaintChange();
         if (UCanvas* canvas = KModule().Canvas) canvas->SetTextAnim(0, 0.02f);
     }
     return 1;

@@ -4,8 +4,22 @@
 #include "KtFrameCtrl.h"
 #include "KtGDevice.h"
 #include "KtHtmlViewer.h"
+#include "KtWndPaintCache.h"
+#include "KtWndPaintKey.h"
 
 IMPLEMENT_CLASS(KtNPCHtmlViewer)
+
+namespace {
+// The dialog paints its background picture.
+struct FPaintKey {
+    FPaintKey() {
+        KtWndPaintCache::RegisterClassKey(&KtNPCHtmlViewer::StaticClass, [](KtWnd* window, KtWndPaintKey& key) -> UBOOL {
+            key.AddPointer(static_cast<KtNPCHtmlViewer*>(window)->GetBackground());
+            return 1;
+        });
+    }
+} GPaintKey;
+}  // namespace
 
 INT KtNPCHtmlViewer::OnCreate() {
     guard(KtNPCHtmlViewer::OnCreate);
@@ -32,7 +46,10 @@ INT KtNPCHtmlViewer::OnDestroy() {
     return KtWnd::OnDestroy();
 }
 
-void KtNPCHtmlViewer::SetBackground(const TCHAR* textureName) { m_pBackTexture = LoadTexture(textureName); }
+void KtNPCHtmlViewer::SetBackground(const TCHAR* textureName) {
+    m_pBackTexture = LoadTexture(textureName);
+    NotePaintChange();
+}
 
 INT KtNPCHtmlViewer::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     guard(KtNPCHtmlViewer::DispatchWndMsg);

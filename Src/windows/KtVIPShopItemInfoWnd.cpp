@@ -8,10 +8,16 @@
 #include "KtItemCell.h"
 #include "KtItem.h"
 #include "KtSize.h"
+#include "KtWndPaintCache.h"
+#include "KtWndPaintKey.h"
 #include "ScriptStructs.h"
 #include "UMaterial.h"
 
 IMPLEMENT_CLASS(KtVIPShopItemInfoWnd)
+
+namespace {
+const TRegisterPaintKey<KtVIPShopItemInfoWnd> GPaintKey;
+}  // namespace
 
 namespace {
 enum : DWORD { LabelColour = 0xFFA3A3A3, PlainColour = 0xFFDCDCDC, ValueColour = 0xFFB09B79, DescriptionColour = 0xFFB2BECF };
@@ -55,6 +61,7 @@ void KtVIPShopItemInfoWnd::Clear() {
     ClearNameCtrls();
     m_nCount = 0;
     ScrollToTop();
+    NotePaintChange();
 }
 
 void KtVIPShopItemInfoWnd::SetItemInfo(INT index, const FItemInfo& info) {
@@ -80,6 +87,7 @@ void KtVIPShopItemInfoWnd::SetItemInfo(INT index, KtItem* source) {
     }
     KtItem* item = m_pItems[index];
     item->CopyItem(*source);
+    NotePaintChange();
     if (item->ClassID < 0 || !GQxGameData || !GQxGameData->GetItemRecord(item->ClassID)) return;
     const GameDataItemRecord& record = *GQxGameData->GetItemRecord(item->ClassID);
     // Names, icon, description and the values of the item's kind from the game data; the
@@ -120,11 +128,60 @@ void KtVIPShopItemInfoWnd::SetItemInfo(INT index, KtItem* source) {
     unguard;
 }
 
+// Where the detail's pictures and texts go: drawn by the paint, written into the paint key.
+class KtVIPShopItemInfoWnd::FDetailOut {
+public:
+    virtual ~FDetailOut() = default;
+    virtual void Picture(INT x, INT y, INT size, UTexture* texture) = 0;
+    // A text at (x, y), wrapped within width when width > 0.
+    virtual void Text(INT x, INT y, DWORD colour, const FString& text, INT width = 0) = 0;
+};
+
+namespace {
+class FDrawDetail : public KtVIPShopItemInfoWnd::FDetailOut {
+public:
+    explicit FDrawDetail(KtGDevice* device) : m_device(device) {}
+    void Picture(INT x, INT y, INT size, UTexture* texture) override {
+        m_device->DrawTexture(x, y, size, size, 0, 0, size, size, texture, 255, 1);
+    }
+    void Text(INT x, INT y, DWORD colour, const FString& text, INT width) override {
+        if (width > 0) m_device->DrawTextW(x, y, colour, *text, width);
+        else m_device->DrawTextW(x, y, colour, *text);
+    }
+
+private:
+    KtGDevice* m_device;
+};
+
+class FKeyDetail : public KtVIPShopItemInfoWnd::FDetailOut {
+public:
+    explicit FKeyDetail(KtWndPaintKey& key) : m_key(key) {}
+    void Picture(INT x, INT y, INT size, UTexture* texture) override {
+        m_key.Add((QWORD)(DWORD)x << 32 | (DWORD)y);
+        m_key.Add((QWORD)(DWORD)size);
+        m_key.AddPointer(texture);
+    }
+    void Text(INT x, INT y, DWORD colour, const FString& text, INT width) override {
+        m_key.Add((QWORD)(DWORD)x << 32 | (DWORD)y);
+        m_key.Add((QWORD)colour << 32 | (DWORD)width);
+        m_key.AddText(text);
+    }
+
+private:
+    KtWndPaintKey& m_key;
+};
+}  // namespace
+
 INT KtVIPShopItemInfoWnd::DrawItemDetail(KtGDevice* device, KtItem* item, INT x, INT y) {
-    guard(KtVIPShopItemInfoWnd::DrawItemDetail);
+    FDrawDetail out(device);
+    return LayItemDetail(out, item, x, y);
+}
+
+INT KtVIPShopItemInfoWnd::LayItemDetail(FDetailOut& out, const KtItem* item, INT x, INT y) const {
+    guard(KtVIPShopItemInfoWnd::LayItemDetail);
     if (!item) return y;
-    if (m_pIconBox) device->DrawTexture(x - 1, y - 1, IconBoxSize, IconBoxSize, 0, 0, IconBoxSize, IconBoxSize, m_pIconBox, 255, 1);
-    KtItemCell::DrawIcon(device, item->GetIconTexture(), x, y, IconSize, IconSize);
+    if (m_pIconBox) out.Picture(x - 1, y - 1, IconBoxSize, m_pIconBox);
+    if (UTexture* icon = item->GetIconTexture()) out.Picture(x, y, IconSize, icon);
     KtSize a;
     KtGDevice::GetCharSize(a, u'A');
     const INT h = a.height;
@@ -136,20 +193,20 @@ INT KtVIPShopItemInfoWnd::DrawItemDetail(KtGDevice* device, KtItem* item, INT x,
     INT line = y + h + 8;
     auto labelled = [&](INT label, const FString& value, UBOOL advance) {
         const TCHAR* text = SystemString(label);
-        device->DrawTextW(column, line, LabelColour, *FString::Printf(u"%s", text));
+        out.Text(column, line, LabelColour, FString::Printf(u"%s", text));
         KtSize labelSize, withColon;
         KtGDevice::GetTextSize(labelSize, text);
-        device->DrawTextW(column + labelSize.width, line, PlainColour, u" : ");
+        out.Text(column + labelSize.width, line, PlainColour, FString(u" : "));
         KtGDevice::GetTextSize(withColon, *FString::Printf(u"%s : ", text));
-        device->DrawTextW(column + withColon.width, line, ValueColour, *value);
+        out.Text(column + withColon.width, line, ValueColour, value);
         if (advance) line += h + 4;
     };
     auto number = [](const TCHAR* format, INT value) { return FString::Printf(format, value); };
     const INT grade = item->CrystalType, enchant = item->Enchanted;
     switch (item->ItemType) {
     case 0:
-        device->DrawTextW(NameX, line, ValueColour,
-                          *FString::Printf(u"%s / %s", KConsoleWnd::GetWeaponTypeString(item->WeaponType), *slot));
+        out.Text(NameX, line, ValueColour,
+                 FString::Printf(u"%s / %s", KConsoleWnd::GetWeaponTypeString(item->WeaponType), *slot));
         line += 20;
         column = x;
         labelled(94, number(u"%d", KConsoleWnd::GetPhysicalDamage(item->WeaponType, item->SlotBitType, grade, enchant, item->PhysicalDamage)), 1);
@@ -159,7 +216,7 @@ INT KtVIPShopItemInfoWnd::DrawItemDetail(KtGDevice* device, KtItem* item, INT x,
         labelled(496, number(u"X %d", item->SpiritshotCount), 1);
         break;
     case 1:
-        device->DrawTextW(NameX, line, ValueColour, *slot);
+        out.Text(NameX, line, ValueColour, slot);
         line += 20;
         column = x;
         if (item->SlotBitType & (0x100 | 0x80)) {
@@ -172,25 +229,42 @@ INT KtVIPShopItemInfoWnd::DrawItemDetail(KtGDevice* device, KtItem* item, INT x,
         }
         break;
     case 2:
-        device->DrawTextW(NameX, line, ValueColour, *slot);
+        out.Text(NameX, line, ValueColour, slot);
         line += 20;
         column = x;
         labelled(99, number(u"%d", KConsoleWnd::GetArmorDefense(grade, enchant, item->MagicalDefense)), 1);
         break;
-    case 3: device->DrawTextW(NameX, line, ValueColour, *slot); break;
+    case 3: out.Text(NameX, line, ValueColour, slot); break;
     default: break;
     }
     if (item->ItemType == 0 || item->ItemType == 1 || item->ItemType == 2 || item->ItemType == 5)
         labelled(52, number(u"%d", item->Weight), 0);
     if (!description.IsEmpty()) {
         const INT top = line + h + 4;
-        device->DrawTextW(x, top, DescriptionColour, *description, DescriptionWidth);
+        out.Text(x, top, DescriptionColour, description, DescriptionWidth);
         KtSize size;
         KtGDevice::GetTextSize(size, *description, DescriptionWidth, 0, 1);
         return top + size.height;
     }
     return line;
     unguard;
+}
+
+UBOOL KtVIPShopItemInfoWnd::AddPaintKey(KtWndPaintKey& key) const {
+    if (!key.IsOutsideOnly()) {
+        key.Add((QWORD)(DWORD)m_nCount << 32 | (DWORD)GetScrollOffset());
+        key.AddPointer(m_pIconBox);
+        if (m_nCount > 1) {
+            for (INT i = 0; i < m_nCount && i < MaxRows; ++i) key.AddPointer(m_pItems[i]->GetIconTexture());
+            return IsMaxHeightSet(ListHeight(m_nCount));
+        }
+    }
+    if (m_nCount != 1) return 1;
+    // One product in detail: its lines are the game's strings and values worked out from its
+    // tables, taken each time as the paint lays them out.
+    key.ReadsOutside();
+    FKeyDetail out(key);
+    return IsMaxHeightSet(LayItemDetail(out, m_pItems[0], 10, 4));
 }
 
 INT KtVIPShopItemInfoWnd::OnPaint(KtGDevice* device) {

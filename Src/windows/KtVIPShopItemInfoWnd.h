@@ -6,6 +6,7 @@
 #include "KtVIPShopListWnd.h"
 
 class KtItem;
+class KtWndPaintKey;
 struct FItemInfo;
 
 class KWINDOW_API KtVIPShopItemInfoWnd : public KtVIPShopListWnd {
@@ -18,12 +19,16 @@ public:
     void ShowWindow() override;
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key (setting and clearing slots mark the
+    // window); 0 while the paint would change the scroll height.
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
 
     // Shows the script's record in slot index (0 to 49; any other index changes nothing).
     void SetItemInfo(INT index, const FItemInfo& info);
     void SetItemInfo(INT index, KtItem* source);
     // Draws item at (x, y) in detail and answers the y below the last line (y for no item).
     INT DrawItemDetail(KtGDevice* device, KtItem* item, INT x, INT y);
+    class FDetailOut;
 
     // The number of slots set since the last Clear (never above 50).
     INT GetCount() const { return m_nCount; }
@@ -33,6 +38,9 @@ protected:
     UBOOL HidesNamesOutside() const override { return 1; }
 
 private:
+    // The detail of item at (x, y), its pictures and texts given to out; answers the y below it.
+    INT LayItemDetail(FDetailOut& out, const KtItem* item, INT x, INT y) const;
+
     KtItem* m_pItems[MaxRows] = {};
     // Which slots were set since the last Clear: setting one again does not count twice.
     UBOOL m_bSet[MaxRows] = {};

@@ -3,9 +3,15 @@
 #include "KtGDevice.h"
 #include "KtItemInfo.h"
 #include "KtParam.h"
+#include "KtWndPaintCache.h"
+#include "KtWndPaintKey.h"
 #include "UMaterial.h"
 
 IMPLEMENT_CLASS(KtVIPShopNeededItemWnd)
+
+namespace {
+const TRegisterPaintKey<KtVIPShopNeededItemWnd> GPaintKey;
+}  // namespace
 
 INT KtVIPShopNeededItemWnd::OnDestroy() {
     Clear();
@@ -17,6 +23,7 @@ void KtVIPShopNeededItemWnd::Clear() {
     m_Entries.Empty();
     ClearNameCtrls();
     ScrollToTop();
+    NotePaintChange();
 }
 
 MultiSellNeededItemRecord KtVIPShopNeededItemWnd::ParseRecord(const FString& param, FString& iconName) {
@@ -46,10 +53,21 @@ INT KtVIPShopNeededItemWnd::AppendEntry(const MultiSellNeededItemRecord& record)
     MultiSellNeededItemRecord* entry = new MultiSellNeededItemRecord(record);
     entry->Text[0] = 0;
     m_Entries.AddItem(entry);
+    NotePaintChange();
     const INT n = m_Entries.Num();
     MakeNameCtrl(n - 1, n - 1, NameWidth, entry->Name, entry->ID, entry->ItemType, entry->Enchant, entry->CrystalType,
                  entry->Count, 0);
     return 1;
+}
+
+UBOOL KtVIPShopNeededItemWnd::AddPaintKey(KtWndPaintKey& key) const {
+    key.Add((QWORD)(DWORD)m_Entries.Num() << 32 | (DWORD)GetScrollOffset());
+    key.AddPointer(m_pIconBox);
+    for (const MultiSellNeededItemRecord* entry : m_Entries) {
+        key.AddPointer(entry->Icon);
+        key.Add((QWORD)(DWORD)entry->Count);
+    }
+    return m_Entries.Num() == 0 || IsMaxHeightSet(ListHeight(m_Entries.Num()));
 }
 
 INT KtVIPShopNeededItemWnd::OnPaint(KtGDevice* device) {

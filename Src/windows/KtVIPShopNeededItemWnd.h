@@ -4,6 +4,7 @@
 
 #include "KtVIPShopListWnd.h"
 
+class KtWndPaintKey;
 class UTexture;
 
 // One needed item, as a script's parameter text describes it.
@@ -27,6 +28,9 @@ public:
     INT OnDestroy() override;
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key (adding and clearing entries mark the
+    // window); 0 while the paint would change the scroll height.
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
 
     // Loads the icon (black fallback) into the record and appends it; 0 when the list is full.
     INT AddData(MultiSellNeededItemRecord& record, const FString& iconName);

@@ -24,6 +24,9 @@
 #include "KtHtmlEdit.h"
 #include "KtHtmlMultiEdit.h"
 #include "KtMultiEdit.h"
+#include "KtHtmlViewer.h"
+#include "KtVIPShopItemInfoWnd.h"
+#include "KtVIPShopNeededItemWnd.h"
 #include "KtProbeWnd.h"
 #include "KtWndDefs.h"
 #include "Win32Window.h"
@@ -61,6 +64,7 @@
 #include "KtShortcutItemManager.h"
 #include "KtSkillItemWnd.h"
 #include "RecordingNetwork.h"
+#include "GameDataItemRecord.h"
 #include "KtDataManager.h"
 #include "KWndUtil.h"
 #include "MixedControlsInterface.h"
@@ -110,7 +114,7 @@ protected:
                                                   "xmlns=\"urn:kwindow:interface\">\n" +
                                                       FControlKindElements::HostWindow("K", 240, 120, 7, 9) +
                                                       ReplayedKindsWindow() + "</QxUI>\n");
-        WriteGameFile("Interface/PaintTrees.xml", TreesWindowDocument());
+        WriteGameFile("Interface/PaintTrees.xml", TreesPagesShopsDocument());
         Console->InitForXMLConvert();
         ASSERT_EQ(Console->XMLConvert(), 1);
         Console->DestroyForXMLConvert();
@@ -134,9 +138,10 @@ protected:
         return FControlKindElements::Window("R", 460, 120, controls);
     }
 
-    // A window "T" of trees and a draw panel, away from where the mouse goes (a tree of native
-    // owners joins it at the start of the test that uses it).
-    static std::string TreesWindowDocument() {
+    // A window "T" of trees and a draw panel and a window "U" of an HTML page and the shop's
+    // lists, away from where the mouse goes (a tree of native owners joins "T" at the start of
+    // the test that uses it).
+    static std::string TreesPagesShopsDocument() {
         const auto element = [](const char* kind, const char* name, int x, int y, int w, int h) {
             return std::string("    <") + kind + "><DefaultProperty name=\"" + name +
                    "\"><Size><AbsoluteSize width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
@@ -147,6 +152,10 @@ protected:
                FControlKindElements::Window("T", 240, 240,
                                             element("TreeCtrl", "TXmlTree", 0, 0, 96, 60) +
                                                 element("DrawPanel", "TPanel", 0, 64, 90, 34)) +
+               FControlKindElements::Window("U", 240, 360,
+                                            element("HtmlCtrl", "UPage", 0, 0, 96, 60) +
+                                                element("MultiSellItemInfo", "UInfo", 100, 0, 96, 48) +
+                                                element("MUltiSellNeededItem", "UNeeded", 100, 50, 96, 48)) +
                "</QxUI>\n";
     }
 
@@ -292,6 +301,48 @@ protected:
         }
         run.MarkMisses = paintCache.GetMarkMisses();
         return run;
+    }
+
+    // A change made after quiet frames, for the tests of kinds that replay.
+    struct FShownChange {
+        const char* Name;
+        std::function<void()> Apply;
+        bool Shows = true;     // the paint shows it (else only the key tells)
+        bool Hovered = false;  // the mouse was on the kind before it: its window painted every frame
+    };
+    // Before each change (made at frame at(i)) every window that replays when all is quiet
+    // replayed (quiet of them), and each change that shows changed the live frame.
+    static void ExpectChangesShown(const FRun& live, const FRun& cached, const std::vector<FShownChange>& changes,
+                                   INT (*at)(size_t), INT quiet) {
+        for (size_t i = 0; i < changes.size(); ++i) {
+            const INT f = at(i);
+            if (!changes[i].Hovered) {
+                EXPECT_EQ(cached.ReplayedIn[(size_t)f - 1], quiet) << changes[i].Name;
+            }
+            if (changes[i].Shows) {
+                EXPECT_NE(live.Frames[(size_t)f], live.Frames[(size_t)f - 1]) << changes[i].Name;
+            }
+        }
+    }
+    // Three quiet frames before each change: a change of a tree's height is painted, then the
+    // tree control takes the new scroll height in its paint, then the window is recorded.
+    static INT EveryFourth(size_t i) { return (INT)(4 + 4 * i); }
+    // The set-up at frame 0, each change at its frame (EveryFourth), and the test's own steps.
+    static FAct ChangesAt(const std::vector<FShownChange>& changes, const std::function<void()>& setUp, const FAct& own) {
+        return [&changes, setUp, own](INT f) {
+            if (f == 0) setUp();
+            for (size_t i = 0; i < changes.size(); ++i)
+                if (f == EveryFourth(i)) changes[i].Apply();
+            own(f);
+        };
+    }
+    // The frames painted with the cache off, then, in a fresh world, with it on.
+    std::pair<FRun, FRun> PaintBoth(INT frames, const FAct& act) {
+        FRun live = Paint(0, frames, act);
+        TearDown();
+        SetUp();
+        FRun cached = Paint(1, frames, act);
+        return {std::move(live), std::move(cached)};
     }
 
     // Two runs of the same frames and changes, with the cache off and on: the same operations.
@@ -646,13 +697,7 @@ TEST_F(PaintCacheDifferentialTest, TreesAndDrawPanelsReplayUntilWhatTheyDrawChan
         panel->InsertDrawItem(pictureItem(20));
         panel->InsertDrawItem(drawText(u"", 5101));
     };
-    struct FChange {
-        const char* Name;
-        std::function<void()> Apply;
-        bool Shows = true;  // the paint shows it (else only the key tells)
-        bool Hovered = false;  // the mouse was on a node before it: the tree painted every frame
-    };
-    const std::vector<FChange> changes = {
+    const std::vector<FShownChange> changes = {
         {"xml node inserted", [&] { xml->InsertNode(u"Quest", node(u"Guild", true)); }},
         {"xml item inserted", [&] { xml->InsertNodeItem(u"Quest.Guild", text(u"Guild orders")); }},
         {"xml item text", [&] { xml->SetNodeItemText(u"Quest.Side", 7, u"Side tasks"); }},
@@ -700,39 +745,21 @@ TEST_F(PaintCacheDifferentialTest, TreesAndDrawPanelsReplayUntilWhatTheyDrawChan
         {"tree cleared", [&] { plain->Clear(); }},
         {"xml cleared", [&] { xml->Clear(); }},
     };
-    // Three quiet frames before each change: a change of a tree's height is painted, then the
-    // tree control takes the new scroll height in its paint, then the window is recorded.
-    const auto at = [](size_t i) { return (INT)(4 + 4 * i); };
+    const auto at = &EveryFourth;
     const INT hidden = at(changes.size());
-    // Last: a panel whose text follows the player's items paints every frame; a node under the
-    // mouse (with its tooltip) likewise.
+    // Last: a panel whose text follows the player's items paints every frame.
     const INT live = hidden + 6;
-    const FAct act = [&](INT f) {
-        if (f == 0) setUp();
-        for (size_t i = 0; i < changes.size(); ++i)
-            if (f == at(i)) changes[i].Apply();
+    const FAct act = ChangesAt(changes, setUp, [&](INT f) {
         if (f == hidden) Find("T")->HideWindow();
         if (f == hidden + 3) Find("T")->ShowWindow();
         if (f == live) panel->InsertDrawItem(drawText(u"", 0, u"Type=InventoryCount ClassID=57"));
-    };
-    const INT frames = live + 4;
-    const FRun liveRun = Paint(0, frames, act);
-    TearDown();
-    SetUp();
-    const FRun cached = Paint(1, frames, act);
+    });
+    const auto [liveRun, cached] = PaintBoth(live + 4, act);
     // Before each change every window that replays when all is quiet replayed, "T" among them:
     // hidden, it takes one replay away.
     const INT quiet = cached.ReplayedIn[(size_t)at(0) - 1];
     EXPECT_EQ(cached.ReplayedIn[(size_t)hidden + 2], quiet - 1);
-    for (size_t i = 0; i < changes.size(); ++i) {
-        const INT f = at(i);
-        if (!changes[i].Hovered) {
-            EXPECT_EQ(cached.ReplayedIn[(size_t)f - 1], quiet) << changes[i].Name;
-        }
-        if (changes[i].Shows) {
-            EXPECT_NE(liveRun.Frames[(size_t)f], liveRun.Frames[(size_t)f - 1]) << changes[i].Name;
-        }
-    }
+    ExpectChangesShown(liveRun, cached, changes, at, quiet);
     EXPECT_EQ(cached.ReplayedIn[(size_t)live - 1], quiet);
     EXPECT_EQ(cached.ReplayedIn[(size_t)live + 3], quiet - 1);
     EXPECT_EQ(cached.MarkMisses, 0);
@@ -1400,6 +1427,88 @@ TEST_F(PaintCacheDifferentialTest, ListControlChangesShowInTheNextFrame) {
     }
     EXPECT_EQ(cached.MarkMisses, 0);
     ExpectSameFrames(live, cached);
+    appClearFakeSystemTime();
+}
+
+// An HTML page replays while it neither changes nor scrolls, and the shop's lists while their
+// items stay; each path that changes what they draw shows in the next frame: a page loaded,
+// scrolled by arrow, wheel and thumb, its background, a page released; a product set (drawn in
+// detail, whose labels are the game's strings, read each frame), a second product (drawn as
+// rows), scrolling, clearing; needed items added, scrolled and cleared.
+TEST_F(PaintCacheDifferentialTest, PagesAndShopListsReplayUntilWhatTheyDrawChanges) {
+    KtHtmlViewer* page = nullptr;
+    KtVIPShopItemInfoWnd* info = nullptr;
+    KtVIPShopNeededItemWnd* needed = nullptr;
+    std::string longPage = "<html><body>";
+    for (INT i = 0; i < 12; ++i) longPage += "Line " + std::to_string(i) + " of the notice board<br>";
+    longPage += "<a action=\"bypass -h board_next\">Next</a><br><button value=\"OK\" action=\"bypass ok\"></body></html>";
+    const auto product = [](INT classID, INT itemType) {
+        FItemInfo item;
+        item.ClassID = classID;
+        item.ItemType = itemType;
+        item.ItemNum = 1;
+        item.Name = u"Product";
+        item.IconName = u"Default.GrayTexture";
+        return item;
+    };
+    const auto entry = [](INT count) {
+        MultiSellNeededItemRecord record;
+        KtCopyItemText(record.Name, u"Ember shard");
+        record.ID = 301;
+        record.Count = count;
+        return record;
+    };
+    const auto setUp = [&] {
+        FGameDataBuilder(*GQxGameData)
+            .Item(301, u"Ember shard", u"Default.GrayTexture")
+            .Item(302, u"Tin buckler", u"Default.BlackTexture", u"", u"Light and dented.")
+            .SystemString(52, u"Weight")
+            .SystemString(95, u"P. Def.");
+        GQxGameData->ItemRecords.Find(302)->Kind = GameDataItemRecord::KIND_Armor;
+        page = dynamic_cast<KtHtmlViewer*>(Find("U.UPage"));
+        info = dynamic_cast<KtVIPShopItemInfoWnd*>(Find("U.UInfo"));
+        needed = dynamic_cast<KtVIPShopNeededItemWnd*>(Find("U.UNeeded"));
+        ASSERT_TRUE(page && info && needed);
+        // The lists' item names ask the scripts for their tooltips, and no script listens here.
+        Log->ExpectLine(u"script not found ,event id : 2920");
+        page->LoadHtmlFormString(u"<html><body>Welcome, traveller.</body></html>");
+    };
+    const std::vector<FShownChange> changes = {
+        {"page loaded", [&] { page->LoadHtmlFormString(*FString::FromUtf8(longPage.c_str())); }},
+        {"page scrolled down", [&] { page->OnDownBtnClick(); }},
+        {"page wheel", [&] { page->OnMouseWheel(MAKEWPARAM(0, (WORD)-120), 0); }},
+        {"page thumb", [&] { page->OnScrollMove(40); }},
+        {"page scrolled up", [&] { page->OnUpBtnClick(); }},
+        {"page background", [&] { page->SetBGTexture(u"Default.GrayTexture"); }},
+        {"page released", [&] { page->ReleaseHtml(); }},
+        {"page again", [&] { page->LoadHtmlFormString(u"<html><body>Farewell.</body></html>"); }},
+        {"product set", [&] { info->SetItemInfo(0, product(302, 1)); }},
+        // No mark reports the game's strings: the detail's labels are read each frame.
+        {"product's label changed", [&] { FGameDataBuilder(*GQxGameData).SystemString(95, u"Defence"); }},
+        {"product set again", [&] { info->SetItemInfo(0, product(301, 5)); }},
+        {"second product", [&] { info->SetItemInfo(1, product(302, 1)); }},
+        {"third product", [&] { info->SetItemInfo(2, product(301, 5)); }},
+        {"products scrolled", [&] { info->OnDownBtnClick(); }},
+        {"products cleared", [&] { info->Clear(); }},
+        {"needed item added", [&] { needed->AppendEntry(entry(3)); }},
+        {"needed items added", [&] {
+             needed->AppendEntry(entry(4));
+             needed->AppendEntry(entry(5));
+         }},
+        {"needed items scrolled", [&] { needed->OnMouseWheel(MAKEWPARAM(0, (WORD)-120), 0); }},
+        {"needed items cleared", [&] { needed->Clear(); }},
+    };
+    const auto at = &EveryFourth;
+    const INT hidden = at(changes.size());
+    const FAct act = ChangesAt(changes, setUp, [&](INT f) {
+        if (f == hidden) Find("U")->HideWindow();
+    });
+    const auto [liveRun, cached] = PaintBoth(hidden + 3, act);
+    const INT quiet = cached.ReplayedIn[(size_t)at(0) - 1];
+    EXPECT_EQ(cached.ReplayedIn[(size_t)hidden + 2], quiet - 1);
+    ExpectChangesShown(liveRun, cached, changes, at, quiet);
+    EXPECT_EQ(cached.MarkMisses, 0);
+    ExpectSameFrames(liveRun, cached);
     appClearFakeSystemTime();
 }
 
