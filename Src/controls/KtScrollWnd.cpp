@@ -143,12 +143,6 @@ void KtScrollWnd::SetMaxHeight2(INT maxHeight) {
     unguard;
 }
 
-UBOOL KtScrollWnd::IsMaxHeightSet(INT maxHeight) const {
-    const INT h = appTrunc(m_rect.height);
-    const INT minOffset = maxHeight <= h ? 0 : appTrunc(m_rect.height - (FLOAT)maxHeight);
-    return m_nMinOffset == minOffset && (!m_pSlider || m_pSlider->IsRangeSet(maxHeight <= h ? 0 : maxHeight, h));
-}
-
 UBOOL KtScrollWnd::IsMaxHeight2Set(INT maxHeight) const {
     const INT h = appTrunc(m_rect.height);
     // The thumb ends low: SetMaxHeight2 goes back to the top, which changes nothing only there.

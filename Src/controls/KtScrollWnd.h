@@ -37,9 +37,8 @@ public:
     void SetMaxHeight(INT maxHeight);
     // As SetMaxHeight, but a thumb that ends low in the bar goes back to the top instead.
     void SetMaxHeight2(INT maxHeight);
-    // Whether SetMaxHeight / SetMaxHeight2 with the height would change nothing (a paint that
-    // calls one of them can then be replayed without the call).
-    UBOOL IsMaxHeightSet(INT maxHeight) const;
+    // Whether SetMaxHeight2 with the height would change nothing (a paint that calls it with a
+    // height another window's paint sets can then be replayed without the call).
     UBOOL IsMaxHeight2Set(INT maxHeight) const;
     // Scroll-area mode: the window moves and clips its own child windows.
     void SetBaseClip(INT on) { m_bScrollArea = on, NotePaintChange(); }

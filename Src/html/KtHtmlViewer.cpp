@@ -274,7 +274,9 @@ UBOOL KtHtmlViewer::AddPaintKey(KtWndPaintKey& key) const {
     key.Add(m_nPageSerial);
     key.Add((QWORD)(DWORD)m_nScrollOffset << 32 | (DWORD)m_bLoaded << 1 | (DWORD)(IsScrollBarShown() != 0));
     key.AddPointer(m_pBGTexture);
-    return !m_bLoaded || IsMaxHeightSet(m_Page.GetMaxHeight());
+    // The paint sets the scroll height from the page it draws: the recording's paint set it for
+    // this page already.
+    return 1;
 }
 
 void KtHtmlViewer::InitTabOrder() {

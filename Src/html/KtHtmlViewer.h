@@ -59,7 +59,7 @@ public:
     INT OnPaint(KtGDevice* device) override;
     // Writes what OnPaint reads into the paint cache's key: the page by its number (a page
     // built or released takes a new one and marks the viewer), the background, the scroll
-    // offset and bar; 0 for animated text and while the paint would change the scroll height.
+    // offset and bar; 0 for animated text.
     UBOOL AddPaintKey(KtWndPaintKey& key) const;
     INT OnKeyDown(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;

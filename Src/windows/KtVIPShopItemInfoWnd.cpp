@@ -256,7 +256,7 @@ UBOOL KtVIPShopItemInfoWnd::AddPaintKey(KtWndPaintKey& key) const {
         key.AddPointer(m_pIconBox);
         if (m_nCount > 1) {
             for (INT i = 0; i < m_nCount && i < MaxRows; ++i) key.AddPointer(m_pItems[i]->GetIconTexture());
-            return IsMaxHeightSet(ListHeight(m_nCount));
+            return 1;
         }
     }
     if (m_nCount != 1) return 1;
@@ -264,7 +264,8 @@ UBOOL KtVIPShopItemInfoWnd::AddPaintKey(KtWndPaintKey& key) const {
     // tables, taken each time as the paint lays them out.
     key.ReadsOutside();
     FKeyDetail out(key);
-    return IsMaxHeightSet(LayItemDetail(out, m_pItems[0], 10, 4));
+    LayItemDetail(out, m_pItems[0], 10, 4);
+    return 1;
 }
 
 INT KtVIPShopItemInfoWnd::OnPaint(KtGDevice* device) {

@@ -20,7 +20,8 @@ public:
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
     // Writes what OnPaint reads into the paint cache's key (setting and clearing slots mark the
-    // window); 0 while the paint would change the scroll height.
+    // window). The scroll height the paint sets follows from what the key holds: the paint of
+    // the recording set it already.
     UBOOL AddPaintKey(KtWndPaintKey& key) const;
 
     // Shows the script's record in slot index (0 to 49; any other index changes nothing).

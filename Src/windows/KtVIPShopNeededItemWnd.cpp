@@ -67,7 +67,7 @@ UBOOL KtVIPShopNeededItemWnd::AddPaintKey(KtWndPaintKey& key) const {
         key.AddPointer(entry->Icon);
         key.Add((QWORD)(DWORD)entry->Count);
     }
-    return m_Entries.Num() == 0 || IsMaxHeightSet(ListHeight(m_Entries.Num()));
+    return 1;
 }
 
 INT KtVIPShopNeededItemWnd::OnPaint(KtGDevice* device) {

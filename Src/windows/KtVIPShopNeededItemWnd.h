@@ -29,7 +29,8 @@ public:
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
     // Writes what OnPaint reads into the paint cache's key (adding and clearing entries mark the
-    // window); 0 while the paint would change the scroll height.
+    // window). The scroll height the paint sets follows from the entries: the paint of the
+    // recording set it already.
     UBOOL AddPaintKey(KtWndPaintKey& key) const;
 
     // Loads the icon (black fallback) into the record and appends it; 0 when the list is full.

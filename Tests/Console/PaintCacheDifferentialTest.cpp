@@ -1439,16 +1439,17 @@ TEST_F(PaintCacheDifferentialTest, PagesAndShopListsReplayUntilWhatTheyDrawChang
     KtHtmlViewer* page = nullptr;
     KtVIPShopItemInfoWnd* info = nullptr;
     KtVIPShopNeededItemWnd* needed = nullptr;
+    KtItem* kept = nullptr;
     std::string longPage = "<html><body>";
     for (INT i = 0; i < 12; ++i) longPage += "Line " + std::to_string(i) + " of the notice board<br>";
     longPage += "<a action=\"bypass -h board_next\">Next</a><br><button value=\"OK\" action=\"bypass ok\"></body></html>";
-    const auto product = [](INT classID, INT itemType) {
+    const auto product = [](INT classID, INT itemType, const TCHAR* icon = u"Default.GrayTexture") {
         FItemInfo item;
         item.ClassID = classID;
         item.ItemType = itemType;
         item.ItemNum = 1;
         item.Name = u"Product";
-        item.IconName = u"Default.GrayTexture";
+        item.IconName = icon;
         return item;
     };
     const auto entry = [](INT count) {
@@ -1471,10 +1472,17 @@ TEST_F(PaintCacheDifferentialTest, PagesAndShopListsReplayUntilWhatTheyDrawChang
         ASSERT_TRUE(page && info && needed);
         // The lists' item names ask the scripts for their tooltips, and no script listens here.
         Log->ExpectLine(u"script not found ,event id : 2920");
-        page->LoadHtmlFormString(u"<html><body>Welcome, traveller.</body></html>");
     };
+    std::string plainPage = "<html><body>";
+    for (INT i = 0; i < 12; ++i) plainPage += "Entry " + std::to_string(i) + " of the ledger<br>";
+    plainPage += "</body></html>";
     const std::vector<FShownChange> changes = {
-        {"page loaded", [&] { page->LoadHtmlFormString(*FString::FromUtf8(longPage.c_str())); }},
+        // A first page of text alone: nothing but the page changes.
+        {"page loaded", [&] { page->LoadHtmlFormString(u"<body>Welcome, traveller.</body>"); }},
+        {"page replaced", [&] { page->LoadHtmlFormString(*FString::FromUtf8(plainPage.c_str())); }},
+        // The thumb's drag moves only the offset of a page without controls.
+        {"plain page thumb", [&] { page->OnScrollMove(30); }},
+        {"page with controls", [&] { page->LoadHtmlFormString(*FString::FromUtf8(longPage.c_str())); }},
         {"page scrolled down", [&] { page->OnDownBtnClick(); }},
         {"page wheel", [&] { page->OnMouseWheel(MAKEWPARAM(0, (WORD)-120), 0); }},
         {"page thumb", [&] { page->OnScrollMove(40); }},
@@ -1487,6 +1495,13 @@ TEST_F(PaintCacheDifferentialTest, PagesAndShopListsReplayUntilWhatTheyDrawChang
         {"product's label changed", [&] { FGameDataBuilder(*GQxGameData).SystemString(95, u"Defence"); }},
         {"product set again", [&] { info->SetItemInfo(0, product(301, 5)); }},
         {"second product", [&] { info->SetItemInfo(1, product(302, 1)); }},
+        // From an item the caller keeps (nothing is freed): the slot's name control stays, only the
+        // row's icon changes.
+        {"an item to copy from made", [&] {
+             kept = ConstructObjectWith<KtItem>(product(301, 5, u"Default.WhiteTexture"));
+             kept->Textures[0] = KtObject::LoadTexture(u"Default.WhiteTexture", 0);
+         }, false},
+        {"second product set from it", [&] { info->SetItemInfo(1, kept); }},
         {"third product", [&] { info->SetItemInfo(2, product(301, 5)); }},
         {"products scrolled", [&] { info->OnDownBtnClick(); }},
         {"products cleared", [&] { info->Clear(); }},
