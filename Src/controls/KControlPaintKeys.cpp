@@ -9,6 +9,8 @@
 #include "KtCheckBox.h"
 #include "KtComboBox.h"
 #include "KtDrawPanel.h"
+#include "KtFrameCtrl.h"
+#include "KtFrameWnd.h"
 #include "KtEffectButton.h"
 #include "KtExButton.h"
 #include "KtItemWnd.h"
@@ -72,9 +74,12 @@ UBOOL KtButtonPaintKey(KtWnd* window, KtWndPaintKey& key) {
     if (button->GetButtonNameID() >= 0) key.ReadsOutside();
     key.AddText(button->GetDrawnName());
     key.Add((QWORD)(DWORD)button->GetTextOffsetX() << 32 | (DWORD)button->GetTextOffsetY());
-    // The paint asks whether the parent is a title bar of a drawer window: the parent's class
-    // is in the key already (the walk adds every painted window), and a title bar has no key
-    // function, so a button on one is never replayed.
+    // A button on the title bar of a drawer window is cut by the drawer's clip rectangle.
+    if (const KtFrameCtrl* bar = Cast<KtFrameCtrl>(button->GetParentWnd()))
+        if (const KtFrameWnd* drawer = Cast<KtFrameWnd>(bar->GetParentWnd())) {
+            key.Add(drawer->IsDrawerClipped() ? 1 : 0);
+            key.AddRect(drawer->GetDrawerClipRect());
+        }
     return 1;
 }
 
@@ -214,6 +219,7 @@ struct FControlKeys {
         KtWndPaintCache::RegisterClassKey(&KtXMLTree::StaticClass, &KtMemberPaintKey<KtXMLTree>);
         KtWndPaintCache::RegisterClassKey(&KtXMLTreeCtrl::StaticClass, &KtMemberPaintKey<KtXMLTreeCtrl>);
         KtWndPaintCache::RegisterClassKey(&KtDrawPanel::StaticClass, &KtMemberPaintKey<KtDrawPanel>);
+        KtWndPaintCache::RegisterClassKey(&KtFrameCtrl::StaticClass, &KtMemberPaintKey<KtFrameCtrl>);
         KtWndPaintCache::RegisterClassKey(&KtComboBox::StaticClass, &KtMemberPaintKey<KtComboBox>);
     }
 } GControlKeys;

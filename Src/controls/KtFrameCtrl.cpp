@@ -1,5 +1,7 @@
 #include "KtFrameCtrl.h"
 
+#include "KtWndPaintKey.h"
+
 #include "EngineGlobals.h"
 #include "FQxGameData.h"
 #include "KConsoleServices.h"
@@ -148,11 +150,32 @@ void KtFrameCtrl::InsertTitle(const TCHAR* text) {
         m_ptTitle = KtPoint(0, 0);
     }
     m_nTitleID = -1;
+    NotePaintChange();
 }
 
 void KtFrameCtrl::InsertTitle(INT id) {
     m_strTitle = FString();
     m_nTitleID = id;
+    NotePaintChange();
+}
+
+UBOOL KtFrameCtrl::AddPaintKey(KtWndPaintKey& key) const {
+    const bool titled = m_nKind != 0 && !m_bVertical && m_nBarSize == 0;
+    if (!key.IsOutsideOnly()) {
+        key.Add((QWORD)(DWORD)m_nKind << 32 | (DWORD)m_bVertical << 8 | (DWORD)m_nBarSize);
+        if (m_nKind == 0) return 1;
+        for (const UTexture* const* set : {m_pBarTex, m_pSmallBarH, m_pSmallBarV})
+            for (INT i = 0; i < 3; ++i) key.AddPointer(set[i]);
+        if (!titled) return 1;
+        // The first paint of a title places it.
+        if (m_ptTitle.x == 0 && m_ptTitle.y == 0) return 0;
+        key.Add((QWORD)(DWORD)m_ptTitle.x << 32 | (DWORD)m_ptTitle.y);
+    }
+    if (!titled) return 1;
+    // A title by id is the game's string, read each time.
+    if (m_strTitle.IsEmpty() && m_nTitleID != -1) key.ReadsOutside();
+    key.AddText(GetDrawnTitle());
+    return 1;
 }
 
 FString KtFrameCtrl::GetDrawnTitle() const {

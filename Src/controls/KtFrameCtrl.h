@@ -9,6 +9,7 @@
 
 class KtButton;
 class KtGDevice;
+class KtWndPaintKey;
 class UTexture;
 
 class KWINDOW_API KtFrameCtrl : public KControl {
@@ -29,6 +30,9 @@ public:
     INT OnCreate() override;
     INT OnDestroy() override;
     INT OnPaint(KtGDevice* device) override;
+    // Writes what OnPaint reads into the paint cache's key (a new title marks the bar); a title
+    // by id is the game's string, read each time; 0 while the paint would place the title.
+    UBOOL AddPaintKey(KtWndPaintKey& key) const;
     INT OnMouseMove(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonUp(WPARAM wParam, LPARAM lParam) override;

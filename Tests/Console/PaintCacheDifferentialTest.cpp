@@ -156,6 +156,11 @@ protected:
                                             element("HtmlCtrl", "UPage", 0, 0, 96, 60) +
                                                 element("MultiSellItemInfo", "UInfo", 100, 0, 96, 48) +
                                                 element("MUltiSellNeededItem", "UNeeded", 100, 50, 96, 48)) +
+               // A window "V" with a title bar whose title is a game's string.
+               "  <Window frame=\"true\" title=\"5103\">\n    <DefaultProperty name=\"V\"><Size><AbsoluteSize "
+               "width=\"120\" height=\"40\"/></Size><Position relativePoint=\"TopLeft\" offsetX=\"460\" "
+               "offsetY=\"480\"/></DefaultProperty>\n    <Frame size=\"Big\" direction=\"Top\" exitbutton=\"true\"/>\n"
+               "  </Window>\n"
                "</QxUI>\n";
     }
 
@@ -1470,6 +1475,8 @@ TEST_F(PaintCacheDifferentialTest, PagesAndShopListsReplayUntilWhatTheyDrawChang
         info = dynamic_cast<KtVIPShopItemInfoWnd*>(Find("U.UInfo"));
         needed = dynamic_cast<KtVIPShopNeededItemWnd*>(Find("U.UNeeded"));
         ASSERT_TRUE(page && info && needed);
+        FGameDataBuilder(*GQxGameData).SystemString(5103, u"Ledger");
+        Find("V")->ShowWindow();
         // The lists' item names ask the scripts for their tooltips, and no script listens here.
         Log->ExpectLine(u"script not found ,event id : 2920");
     };
@@ -1512,6 +1519,11 @@ TEST_F(PaintCacheDifferentialTest, PagesAndShopListsReplayUntilWhatTheyDrawChang
          }},
         {"needed items scrolled", [&] { needed->OnMouseWheel(MAKEWPARAM(0, (WORD)-120), 0); }},
         {"needed items cleared", [&] { needed->Clear(); }},
+        // The title bar: a title by id is the game's string, read each frame.
+        {"title string changed", [&] { FGameDataBuilder(*GQxGameData).SystemString(5103, u"Accounts"); }},
+        {"title set", [&] { Find("V")->SetWindowTitle(u"Receipts"); }},
+        {"title set again", [&] { Find("V")->SetWindowTitle(u"Invoices"); }},
+        {"title by id", [&] { Find("V")->SetWindowTitle(5103); }},
     };
     const auto at = &EveryFourth;
     const INT hidden = at(changes.size());
