@@ -25,7 +25,7 @@ import tempfile
 
 FRAMES = ["BM_ConsoleFrame", "BM_ControlsFrame", "BM_ControlsFrameWithTextChange", "BM_ChatAppend"]
 PASS_SIZES = [300, 600, 1200, 2400]
-FILTER = "^(" + "|".join(FRAMES) + ")$|^BM_PaintPass/"
+FILTER = "^(" + "|".join(FRAMES) + ")(/manual_time)?$|^BM_PaintPass/"
 
 
 def env_for(binary):
@@ -114,9 +114,9 @@ def main():
             cell = median_range([b["real_time"] for b in rows], "%.1f") + " " + rows[0]["time_unit"]
             if "x_static" in rows[0]:
                 cell += ", x_static " + median_range([b["x_static"] for b in rows], "%.3f")
-            if "replayed" in rows[0] and "tops" in rows[0]:
-                cell += ", replayed %d of %d" % (statistics.median([b["replayed"] for b in rows]),
-                                                 rows[0]["windows"] + rows[0]["tops"] + 1)
+            if "replayed" in rows[0]:
+                cell += ", replayed %d, recorded %d" % (statistics.median([b["replayed"] for b in rows]),
+                                                        statistics.median([b["recorded"] for b in rows]))
             cells.append(cell)
         print("| %s | %s | %s |" % (name, cells[0], cells[1]))
 
@@ -130,10 +130,10 @@ def main():
         for i, run in enumerate(runs[side]):
             t = [run["BM_PaintPass/%d" % n]["real_time"] for n in PASS_SIZES]
             print("  %s round %d: %s" % (side, i + 1, " ".join("x%.2f" % (t[k + 1] / t[k]) for k in range(3))))
-    print("BM_ConsoleFrame spread over the rounds (max/min):")
+    print("BM_ConsoleFrame in each process, in the order run, and the spread (max/min):")
     for side in ("base", "new"):
         t = [run["BM_ConsoleFrame"]["real_time"] for run in runs[side]]
-        print("  %s: %.3f" % (side, max(t) / min(t)))
+        print("  %s: %s; spread %.3f" % (side, " ".join("%.1f" % x for x in t), max(t) / min(t)))
 
     if args.callgrind:
         print()

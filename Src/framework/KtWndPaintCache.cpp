@@ -315,8 +315,13 @@ UBOOL KtWndPaintCache::IsUnmarked(KtWndHandle* handle, const KtWnd* window, INT 
     if (!(entry.Valid && entry.Serial == handle->Serial && !entry.Key.IsOutside() &&
           window->GetPaintStamp() <= entry.Stamp))
         return 0;
-    // The replay will read the recording: its first operations are asked for now (the
-    // processor follows on with the rest).
+    // The replay will compare the window's starting point with the entry's: its values are
+    // asked for now, as is the recording's start, which the replay reads next (the processor
+    // follows on with the rest).
+    if (const INT n = entry.Context.Num()) {
+        const char* context = reinterpret_cast<const char*>(entry.Context.Data());
+        for (INT at = 0; at < n * (INT)sizeof(QWORD); at += 64) __builtin_prefetch(context + at);
+    }
     if (entry.Records && entry.Records->Num() > 0) {
         const char* first = reinterpret_cast<const char*>(&entry.Records->Record(0));
         const INT lines = entry.Records->Num() < 4 ? entry.Records->Num() : 4;

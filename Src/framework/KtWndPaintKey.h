@@ -63,6 +63,7 @@ public:
                std::equal(other.m_values.begin() + otherStart, other.m_values.end(), m_values.begin() + start);
     }
     INT Num() const { return (INT)m_values.size(); }
+    const QWORD* Data() const { return m_values.data(); }
     void Add(QWORD value) { m_values.push_back(value); }
     // Room for n more values, answered for the caller to fill (all of them).
     QWORD* Extend(INT n) {
