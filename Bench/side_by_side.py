@@ -38,16 +38,20 @@ def env_for(binary):
     return env
 
 
-def run_once(binary, cpu, min_time):
-    out = subprocess.run(
-        ["taskset", "-c", str(cpu), binary, "--benchmark_filter=" + FILTER, "--benchmark_format=json",
-         "--benchmark_min_time=%g" % min_time],
-        capture_output=True, text=True, check=True, env=env_for(binary)).stdout
+def run_once(binary, cpu, min_time, repetitions):
+    command = ["taskset", "-c", str(cpu), binary, "--benchmark_filter=" + FILTER, "--benchmark_format=json",
+               "--benchmark_min_time=%g" % min_time]
+    if repetitions > 1:
+        # Each benchmark runs that many times in the process; its median stands for the process.
+        command += ["--benchmark_repetitions=%d" % repetitions, "--benchmark_report_aggregates_only=true"]
+    out = subprocess.run(command, capture_output=True, text=True, check=True, env=env_for(binary)).stdout
     rows = {}
     for b in json.loads(out)["benchmarks"]:
         if b.get("error_occurred"):
             sys.exit("%s: %s failed: %s" % (binary, b["name"], b.get("error_message")))
-        name = b["name"].replace("/manual_time", "")
+        if repetitions > 1 and b.get("aggregate_name") != "median":
+            continue
+        name = b["name"].replace("/manual_time", "").replace("_median", "")
         rows[name] = b
     return rows
 
@@ -93,13 +97,15 @@ def main():
     ap.add_argument("--rounds", type=int, default=5)
     ap.add_argument("--cpu", type=int, default=7)
     ap.add_argument("--min-time", type=float, default=0.5)
+    ap.add_argument("--repetitions", type=int, default=1,
+                    help="runs of each benchmark in one process; the process reports their median")
     ap.add_argument("--callgrind", action="store_true")
     args = ap.parse_args()
 
     runs = {"base": [], "new": []}
     for r in range(args.rounds):
         for side in ("base", "new"):
-            runs[side].append(run_once(getattr(args, side), args.cpu, args.min_time))
+            runs[side].append(run_once(getattr(args, side), args.cpu, args.min_time, args.repetitions))
         print("round %d of %d done" % (r + 1, args.rounds), file=sys.stderr)
 
     print("| benchmark | base | new |")
@@ -125,11 +131,15 @@ def main():
     for side in ("base", "new"):
         ratios = [run["BM_ControlsFrame"]["real_time"] / run["BM_ConsoleFrame"]["real_time"] for run in runs[side]]
         print("  %s: %s" % (side, median_range(ratios, "%.2f")))
-    print("BM_PaintPass growth per doubling (600/300 1200/600 2400/1200), each round:")
+    print("BM_PaintPass growth per doubling (600/300 1200/600 2400/1200), each round, by wall time "
+          "(and by processor time, which leaves out the time other processes held the core):")
     for side in ("base", "new"):
         for i, run in enumerate(runs[side]):
-            t = [run["BM_PaintPass/%d" % n]["real_time"] for n in PASS_SIZES]
-            print("  %s round %d: %s" % (side, i + 1, " ".join("x%.2f" % (t[k + 1] / t[k]) for k in range(3))))
+            growth = []
+            for key in ("real_time", "cpu_time"):
+                t = [run["BM_PaintPass/%d" % n][key] for n in PASS_SIZES]
+                growth.append(" ".join("x%.2f" % (t[k + 1] / t[k]) for k in range(3)))
+            print("  %s round %d: %s (%s)" % (side, i + 1, growth[0], growth[1]))
     print("BM_ConsoleFrame in each process, in the order run, and the spread (max/min):")
     for side in ("base", "new"):
         t = [run["BM_ConsoleFrame"]["real_time"] for run in runs[side]]
