@@ -142,6 +142,8 @@ void BM_ChatAppend(benchmark::State& state) {
         appSprintf(text, u"Line %d of the chat, long enough to wrap once in the list", i);
         chat->AddString(text, 0xFFFFFFFFu, 0);
     }
+    // The first frame records every window; the timed frames are the ones after it.
+    world->Frame();
     INT n = 0;
     for (auto _ : state) {
         appSprintf(text, u"Line %d of the chat, long enough to wrap once in the list", ++n);

@@ -83,8 +83,8 @@ def instructions(binary, bench):
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "callgrind.out")
         subprocess.run(["valgrind", "--tool=callgrind", "--toggle-collect=*TimedFrame*",
-                        "--callgrind-out-file=" + out, binary, "--benchmark_filter=^%s$" % bench,
-                        "--benchmark_min_time=0.01"], capture_output=True, text=True, check=True,
+                        "--callgrind-out-file=" + out, binary, "--benchmark_filter=^%s(/manual_time)?$" % bench,
+                        "--benchmark_min_time=0.2"], capture_output=True, text=True, check=True,
                        env=env_for(binary))
         total, frames = counted_frames(out)
     return total / frames if frames else float("nan"), frames
