@@ -319,6 +319,11 @@ private:
         // regeneration) is the same on every run.
         appSetFakeSeconds(ClockStart);
         m_fakeClock = true;
+        // The random generators start from the same seed in every session (the cycle counter,
+        // which the module also seeds from, runs with that clock), so windows placed at random
+        // stand at the same place on every run.
+        appRandInit(RandSeed);
+        appSRandInit(RandSeed);
         Say("kwindow-host: engine ready, screen " + std::to_string(GJovScreenX) + "x" + std::to_string(GJovScreenY));
         return HOST_Ok;
     }
@@ -925,6 +930,7 @@ private:
     double m_frameTime = DefaultFrameTime;
     // The engine clock's time at the start (any time after 0, which some callers take for "never").
     static constexpr double ClockStart = 1000.0;
+    static constexpr INT RandSeed = 0;
     bool m_fakeClock = false;
     int m_frames = 0;
     WPARAM m_mouseButtons = 0;  // MK_LBUTTON and MK_RBUTTON while held

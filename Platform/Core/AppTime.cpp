@@ -37,6 +37,10 @@ DOUBLE appSeconds() {
 DOUBLE appSecondsQPC() { return appSeconds(); }
 
 DWORD appCycles() {
+    // Under a fake clock the counter runs with it, so that what is seeded from the counter
+    // repeats with the clock.
+    FClockState& s = State();
+    if (s.FakeSeconds) return (DWORD)(SQWORD)(s.Seconds * 1e9);
     using namespace std::chrono;
     return (DWORD)duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
 }

@@ -1,6 +1,7 @@
 // Clocks and random numbers. Each answers the real thing unless a test has set it:
-// appSetFakeSeconds fixes appSeconds and appSecondsQPC, appSetFakeSystemTime fixes
-// appSystemTime, appSetRandSequence makes appRand answer given values in turn.
+// appSetFakeSeconds fixes appSeconds and appSecondsQPC, and appCycles then counts the fake
+// seconds in nanoseconds; appSetFakeSystemTime fixes appSystemTime, appSetRandSequence makes
+// appRand answer given values in turn.
 #pragma once
 
 #include "TArray.h"

@@ -33,6 +33,15 @@ TEST_F(Clocks, FakeSecondsAndSystemTimeUntilCleared) {
     EXPECT_TRUE(v[4] >= 0 && v[4] <= 23 && v[5] >= 0 && v[5] <= 59 && v[7] >= 0 && v[7] <= 999);
 }
 
+TEST_F(Clocks, TheCycleCounterRunsWithTheFakeClock) {
+    // 1000.25 s is 1000250000000 ns, which wraps at 32 bits to 3817587328.
+    appSetFakeSeconds(1000.25);
+    EXPECT_EQ(appCycles(), 3817587328u);
+    EXPECT_EQ(appCycles(), 3817587328u);  // it stands still with the clock
+    appAdvanceFakeSeconds(0.5);
+    EXPECT_EQ(appCycles(), 22620032u);  // 1000750000000 ns, wrapped
+}
+
 TEST_F(Clocks, RandSequenceThenSeededGenerator) {
     appSetRandSequence(TArray<INT>{3, 1, 4});
     const INT expected[] = {3, 1, 4, 3, 1};
