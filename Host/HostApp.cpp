@@ -670,7 +670,10 @@ private:
     {
         std::string answer, error;
         const size_t before = m_log.Lines().size();
-        if (!m_natives->Call(self, s.Name, s.Values, s.Action, answer, error)) return Fail(HOST_StepFailed, Where(s) + error);
+        bool refused = false;
+        if (!m_natives->Call(self, s.Name, s.Values, s.Action, answer, error, refused))
+            return refused ? Fail(HOST_ExpectFailed, Where(s) + "native " + s.Name + " refused the call: " + error)
+                           : Fail(HOST_StepFailed, Where(s) + error);
         // A call that the native itself refuses (a parameter missing or of the wrong type, a
         // window name that names no window) fails the step with the native's own line.
         for (size_t i = before; i < m_log.Lines().size(); ++i) {

@@ -81,6 +81,25 @@ EAnswerKind AnswerKind(const FManifestNative& row)
     return row.Answer[0] == 'F' ? EAnswerKind::Plain : EAnswerKind::Object;
 }
 
+// A draw item of a draw panel or a tooltip list on a line of its own: a text (kind 1), unwrapped,
+// or a texture (kind 2) drawn at its size from its whole texel region.
+FDrawItemInfo DrawItem(const FScenarioValue& v)
+{
+    FDrawItemInfo item;
+    item.bLineBreak = 1;
+    if (v.Kind == FScenarioValue::DrawText) {
+        item.eType = 1;
+        item.Text = Wide(v.TextValue);
+        item.bOneLine = 1;
+        return item;
+    }
+    item.eType = 2;
+    item.Texture = Wide(v.TextValue);
+    item.Width = item.UL = v.Width;
+    item.Height = item.VL = v.Height;
+    return item;
+}
+
 } // namespace
 
 bool FHostNatives::CheckAnswer(const std::string& name, const std::string& resultType, std::string& error)
@@ -99,6 +118,18 @@ bool FHostNatives::CheckAnswer(const std::string& name, const std::string& resul
         return false;
     }
     return true;
+}
+
+UObject* FHostNatives::Handle(const std::string& window, std::string& error)
+{
+    // The handle that a script's GetHandle answers for the window.
+    FScriptCall call;
+    call.Value(Wide(window)).End();
+    FScriptResult answer(ST_Object);
+    if (!Invoke(nullptr, u"UUIScript", u"GetHandle", call, answer, error)) return nullptr;
+    UObject* handle = answer.WroteResult() ? answer.As<UObject*>() : nullptr;
+    if (!handle) error = "no window is named " + window + ", so it has no handle";
+    return handle;
 }
 
 bool FHostNatives::Check(const std::string& name, std::string& error) const
@@ -145,13 +176,25 @@ bool FHostNatives::Invoke(UObject* object, const TCHAR* cppClass, const TCHAR* n
 }
 
 bool FHostNatives::Call(UObject* self, const std::string& name, const std::vector<FScenarioValue>& values,
-                        const std::string& resultType, std::string& answer, std::string& error)
+                        const std::string& resultType, std::string& answer, std::string& error, bool& refused)
 {
+    refused = false;
     FString cppClass, native;
     SplitName(name, cppClass, native);
     FScriptCall call;
-    for (const FScenarioValue& v : values) {
-        if (v.Kind == FScenarioValue::Record) call.Value(FScriptValue::Struct(Record(v)));
+    UClass* cls = m_binder.FindAutoClass(*cppClass);
+    for (size_t i = 0; i < values.size(); ++i) {
+        const FScenarioValue& v = values[i];
+        if (v.Kind == FScenarioValue::Handle) {
+            UObject* handle = Handle(v.TextValue, error);
+            if (!handle) return refused = true, false;
+            // A handle of the native's own class first is the object the native runs on (as a
+            // script calls it on the handle); any other handle is an object argument.
+            if (i == 0 && cls && handle->IsA(cls)) self = handle;
+            else call.Value(handle);
+        } else if (v.Kind == FScenarioValue::DrawText || v.Kind == FScenarioValue::DrawTexture)
+            call.Value(FScriptValue::Struct(DrawItem(v)));
+        else if (v.Kind == FScenarioValue::Record) call.Value(FScriptValue::Struct(Record(v)));
         else if (v.Kind == FScenarioValue::Struct) {
             FScriptStructReader reader = appFindScriptStructReader(*Wide(v.StructName));
             if (!reader) {

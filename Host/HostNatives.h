@@ -23,8 +23,9 @@ public:
     static bool CheckAnswer(const std::string& name, const std::string& resultType, std::string& error);
     // Calls the native with the values (numbers as int or float, texts as strings). With a result
     // type (int, bool, float, string, object) the answer's text is set, else it stays empty.
+    // refused is set when the call was not made because a value names no window (a handle).
     bool Call(UObject* self, const std::string& name, const std::vector<FScenarioValue>& values,
-              const std::string& resultType, std::string& answer, std::string& error);
+              const std::string& resultType, std::string& answer, std::string& error, bool& refused);
     // Calls cppClass's native on object (or on the kept object of the class) with the call built.
     bool Invoke(UObject* object, const TCHAR* cppClass, const TCHAR* native, FScriptCall& call, FScriptResult& result,
                 std::string& error);
@@ -33,6 +34,9 @@ public:
 
 private:
     UObject* KeptObject(UClass* cls);
+    // The script handle of the window named (as GetHandle answers it); null and error when no
+    // window has that name.
+    UObject* Handle(const std::string& window, std::string& error);
     FScriptBinder& m_binder;
     std::map<UClass*, UObject*> m_objects;
 };

@@ -254,13 +254,30 @@ private:
                     v.Cells.push_back(m_words[c].Text);
                 }
                 i += 1 + (size_t)cells;
-            } else if (bareTexts && !w.Quoted && (w.Text == "treenode" || w.Text == "treetext")) {
-                // treenode "NAME" and treetext "TEXT": a tree node and a tree node's text item.
+            } else if (bareTexts && !w.Quoted &&
+                       (w.Text == "treenode" || w.Text == "treetext" || w.Text == "drawtext" || w.Text == "handle")) {
+                // treenode "NAME", treetext "TEXT" and drawtext "TEXT": a tree node, a tree node's
+                // text item and a draw item of text; handle "WINDOW": that window's script handle.
                 if (i + 1 >= end || !m_words[i + 1].Quoted)
                     return Fail("a " + w.Text + " is written " + w.Text + " followed by one quoted text");
-                v.Kind = w.Text == "treenode" ? FScenarioValue::TreeNode : FScenarioValue::TreeText;
+                v.Kind = w.Text == "treenode"   ? FScenarioValue::TreeNode
+                         : w.Text == "treetext" ? FScenarioValue::TreeText
+                         : w.Text == "drawtext" ? FScenarioValue::DrawText
+                                                : FScenarioValue::Handle;
                 v.TextValue = m_words[i + 1].Text;
+                if (v.Kind == FScenarioValue::Handle && !IsWindowPath(v.TextValue))
+                    return Fail("a handle names a window: letters, digits, '_' and '.', not \"" + v.TextValue + "\"");
                 i += 1;
+            } else if (bareTexts && !w.Quoted && w.Text == "drawtexture") {
+                // drawtexture "NAME" W H: a draw item of the texture, W x H pixels.
+                long long width = 0, height = 0;
+                if (i + 3 >= end || !m_words[i + 1].Quoted || m_words[i + 2].Quoted || m_words[i + 3].Quoted ||
+                    !ParseInt(m_words[i + 2].Text, 0, 4096, width) || !ParseInt(m_words[i + 3].Text, 0, 4096, height))
+                    return Fail("a drawtexture is written drawtexture \"NAME\" W H (W and H from 0 to 4096)");
+                v.Kind = FScenarioValue::DrawTexture;
+                v.TextValue = m_words[i + 1].Text;
+                v.Width = (int)width, v.Height = (int)height;
+                i += 3;
             } else if (w.Quoted) {
                 v.Kind = FScenarioValue::Text;
                 v.TextValue = w.Text;
@@ -474,7 +491,8 @@ bool FScenarioReaction::StepFor(const FScenarioEvent& event, FScenarioStep& out,
     out = Step;
     for (FScenarioValue& v : out.Values) {
         if ((v.Kind == FScenarioValue::Text || v.Kind == FScenarioValue::Struct || v.Kind == FScenarioValue::TreeNode ||
-             v.Kind == FScenarioValue::TreeText) &&
+             v.Kind == FScenarioValue::TreeText || v.Kind == FScenarioValue::DrawText ||
+             v.Kind == FScenarioValue::DrawTexture) &&
             !FillText(event, v.TextValue, error))
             return false;
         for (std::string& cell : v.Cells)

@@ -56,15 +56,19 @@ struct FScenarioValue {
     // that structure (StructName, TextValue); native steps only.
     // TreeNode: a tree node (FXMLTreeNodeInfo) named by the text; TreeText: a tree node's text
     // item (FXMLTreeNodeItemInfo) showing the text on one line.
-    enum EKind { Int, Float, Text, Record, Struct, TreeNode, TreeText } Kind = Int;
+    // DrawText: a draw item (FDrawItemInfo) of kind 1 starting a line with the text unwrapped;
+    // DrawTexture: a draw item of kind 2 starting a line with the texture TextValue, Width x Height.
+    // Handle: the script handle of the window that the text names (native steps only).
+    enum EKind { Int, Float, Text, Record, Struct, TreeNode, TreeText, DrawText, DrawTexture, Handle } Kind = Int;
     long long IntValue = 0;
     double FloatValue = 0;
     std::string TextValue;  // UTF-8
     std::vector<std::string> Cells;  // UTF-8, a record's cell texts
     std::string StructName;
+    int Width = 0, Height = 0;  // a draw texture's size
     bool operator==(const FScenarioValue& o) const {
         return Kind == o.Kind && IntValue == o.IntValue && FloatValue == o.FloatValue && TextValue == o.TextValue &&
-               Cells == o.Cells && StructName == o.StructName;
+               Cells == o.Cells && StructName == o.StructName && Width == o.Width && Height == o.Height;
     }
 };
 

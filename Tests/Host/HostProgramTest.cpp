@@ -284,6 +284,36 @@ TEST_F(HostProgramTest, ANativeStepTheNativeRefusesFailsWithItsLine) {
     EXPECT_EQ(Run({"--game", Game, "--scenario", steps, "--out", Out}).Code, HOST_Ok);
 }
 
+// A handle names a window's script handle: a native of its class runs on it, as a script calls
+// it on the handle GetHandle answers; a name that finds no window fails the step.
+TEST_F(HostProgramTest, AHandleNativeRunsOnTheHandleOfTheWindowNamed) {
+    const std::string steps = GameDir() + "/handle.scenario";
+    Write(steps,
+          "state GamingState\nframes 1\nscreenshot before\n"
+          "native DrawPanelHandle.InsertDrawItem handle \"GameMenu.GameMenuInfo\" drawtext \"Ready for the road\"\n"
+          "native DrawPanelHandle.InsertDrawItem handle \"GameMenu.GameMenuInfo\" drawtexture \"SampleIcon.coin\" 16 16\n"
+          "frames 1\nscreenshot after\n");
+    FRun r = Run({"--game", Game, "--scenario", steps, "--out", Out, "--convert"});
+    ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
+    FHostImage before(1, 1), after(1, 1);
+    std::string error;
+    ASSERT_TRUE(before.LoadPng(Out + "/before.png", error)) << error;
+    ASSERT_TRUE(after.LoadPng(Out + "/after.png", error)) << error;
+    ASSERT_EQ(before.Width(), after.Width());
+    int changed = 0;
+    for (int y = 0; y < before.Height(); ++y)
+        for (int x = 0; x < before.Width(); ++x) changed += before.Get(x, y) != after.Get(x, y);
+    EXPECT_GT(changed, 0);  // the panel draws the text and the icon
+
+    Write(steps, "frames 1\nnative DrawPanelHandle.Clear handle \"GameMenu.NoSuchPanel\"\nscreenshot never\n");
+    r = Run({"--game", Game, "--scenario", steps, "--out", Out});
+    EXPECT_EQ(r.Code, HOST_ExpectFailed) << r.Output;
+    EXPECT_TRUE(Has(r.Errors, steps + ":2: native DrawPanelHandle.Clear refused the call: no window is named "
+                                      "GameMenu.NoSuchPanel, so it has no handle"))
+        << r.Errors;
+    EXPECT_FALSE(fs::exists(Out + "/never.png"));
+}
+
 // A reaction names a window of the definitions and an event that window scripts hear; a
 // misspelt one is an error of the scenario with its line, before any step runs.
 TEST_F(HostProgramTest, AReactionToAnUnknownWindowOrEventIsAScenarioError) {

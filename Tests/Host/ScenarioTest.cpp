@@ -299,6 +299,27 @@ TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
     EXPECT_EQ(tree.Steps[1].Values[2].Kind, FScenarioValue::TreeText);
     EXPECT_EQ(tree.Steps[1].Values[2].TextValue, "Roots of the mill");
 
+    // A window's handle and the draw items of a panel: the window's path, the text, the texture
+    // and its size.
+    FScenario drawn;
+    ASSERT_TRUE(FScenario::Parse("native DrawPanelHandle.InsertDrawItem handle \"Notes.Panel\" drawtext \"Ready\"\n"
+                                 "native DrawPanelHandle.InsertDrawItem handle \"Notes\" drawtexture \"Pack.Icon\" 24 16\n",
+                                 "t.scenario", drawn, error))
+        << error;
+    ASSERT_EQ(drawn.Steps.size(), 2u);
+    ASSERT_EQ(drawn.Steps[0].Values.size(), 2u);
+    EXPECT_EQ(drawn.Steps[0].Values[0].Kind, FScenarioValue::Handle);
+    EXPECT_EQ(drawn.Steps[0].Values[0].TextValue, "Notes.Panel");
+    EXPECT_EQ(drawn.Steps[0].Values[1].Kind, FScenarioValue::DrawText);
+    EXPECT_EQ(drawn.Steps[0].Values[1].TextValue, "Ready");
+    ASSERT_EQ(drawn.Steps[1].Values.size(), 2u);
+    EXPECT_EQ(drawn.Steps[1].Values[0].TextValue, "Notes");
+    const FScenarioValue& icon = drawn.Steps[1].Values[1];
+    EXPECT_EQ(icon.Kind, FScenarioValue::DrawTexture);
+    EXPECT_EQ(icon.TextValue, "Pack.Icon");
+    EXPECT_EQ(icon.Width, 24);
+    EXPECT_EQ(icon.Height, 16);
+
     struct Case {
         const char* Line;
         const char* Error;
@@ -314,6 +335,13 @@ TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
         {"native A.B record 1 bare", "t.scenario:1: a record's cell texts are quoted, not \"bare\""},
         {"native A.B treenode", "t.scenario:1: a treenode is written treenode followed by one quoted text"},
         {"native A.B treetext bare", "t.scenario:1: a treetext is written treetext followed by one quoted text"},
+        {"native A.B handle Notes", "t.scenario:1: a handle is written handle followed by one quoted text"},
+        {"native A.B handle \"Notes..Panel x\"",
+         "t.scenario:1: a handle names a window: letters, digits, '_' and '.', not \"Notes..Panel x\""},
+        {"native A.B drawtext", "t.scenario:1: a drawtext is written drawtext followed by one quoted text"},
+        {"native A.B drawtexture \"Pack.Icon\" 24", "t.scenario:1: a drawtexture is written drawtexture \"NAME\" W H (W and H from 0 to 4096)"},
+        {"native A.B drawtexture \"Pack.Icon\" 24 4097", "t.scenario:1: a drawtexture is written drawtexture \"NAME\" W H (W and H from 0 to 4096)"},
+        {"native A.B drawtexture Icon 24 16", "t.scenario:1: a drawtexture is written drawtexture \"NAME\" W H (W and H from 0 to 4096)"},
         {"expect window W visible", "t.scenario:1: expected: expect window NAME shown|hidden or expect window NAME at X Y"},
         {"expect window W at 1", "t.scenario:1: expected: expect window NAME shown|hidden or expect window NAME at X Y"},
         {"expect window W at 1 y", "t.scenario:1: y must be a whole number from -32768 to 32767, not \"y\""},
