@@ -102,7 +102,9 @@ void KtMultiEdit::KeyLeft() {
         m_nCaretColumn -= step;
         if (m_nCaretOffset > 0) m_nCaretOffset -= w;
         else {
-            --m_nCaretRow;
+            // An offset of 0 inside a line's first row comes from characters without width:
+            // there is no row above it in this edit.
+            if (m_nCaretRow > 0) --m_nCaretRow;
             UpdateCaretOffset(m_nCaretLine, m_nCaretColumn);
         }
     } else {

@@ -203,6 +203,21 @@ TEST_F(MultiEditTest, UpFromARowTheLayoutNoLongerHasKeepsTheCaretInItsLine) {
     GLanguageType = 0;
 }
 
+// Characters the font gives no width leave the caret's offset at 0 inside the first row: Left
+// moves the caret back in its line and must not take the row (and the first shown row) below 0.
+TEST_F(MultiEditTest, LeftOverCharactersWithoutWidthKeepsTheCaretInTheFirstRow) {
+    KtMultiEdit* edit = MakeEdit(30.f, 25.f);
+    edit->SetFocus();
+    edit->SetString(TEXT("\x14\x14\x14"));
+    ASSERT_EQ(edit->GetCaretColumn(), 3);
+    for (INT left = 0; left < 3; ++left) {
+        Key(VK_LEFT);
+        EXPECT_EQ(edit->GetCaretColumn(), 2 - left);
+        EXPECT_GE(edit->GetCaretRow(), 0);
+        EXPECT_GE(edit->GetFirstShownRow(), 0);
+    }
+}
+
 TEST_F(MultiEditTest, WheelScrollsByRowsWithinThePages) {
     KtMultiEdit* edit = MakeEdit();
     ASSERT_GT(edit->GetVisibleRows(), 0);
