@@ -308,6 +308,36 @@ protected:
         return run;
     }
 
+    // The changes made two quiet frames apart (the third frame after the last change, or after
+    // the set-up at frame 0), painted with the cache off, then in a fresh world (install first
+    // in each) with it on: before each change some window replayed, each change that shows
+    // changed the live frame, no mark was missed and both runs painted the same.
+    template <class C>
+    void ExpectChangesEveryThirdFrame(const std::vector<C>& changes, const std::function<void()>& install,
+                                      const std::function<void()>& setUp) {
+        const auto at = [](size_t i) { return (INT)(3 + 3 * i); };
+        const FAct act = [&](INT f) {
+            if (f == 0) setUp();
+            for (size_t i = 0; i < changes.size(); ++i)
+                if (f == at(i)) changes[i].Apply();
+        };
+        const INT frames = at(changes.size());
+        install();
+        const FRun live = Paint(0, frames, act);
+        TearDown();
+        SetUp();
+        install();
+        const FRun cached = Paint(1, frames, act);
+        for (size_t i = 0; i < changes.size(); ++i) {
+            const INT f = at(i);
+            EXPECT_GT(cached.ReplayedIn[(size_t)f - 1], 0) << changes[i].Name;
+            if (changes[i].Shows) {
+                EXPECT_NE(live.Frames[(size_t)f], live.Frames[(size_t)f - 1]) << changes[i].Name;
+            }
+        }
+        EXPECT_EQ(cached.MarkMisses, 0);
+        ExpectSameFrames(live, cached);
+    }
     // A change made after quiet frames, for the tests of kinds that replay.
     struct FShownChange {
         const char* Name;
@@ -571,26 +601,7 @@ TEST_F(PaintCacheDifferentialTest, EachMarkingSetterShowsInTheNextFrame) {
     };
     // Two quiet frames before each change: one records what the last change painted, one
     // replays it; the change comes before the third.
-    const auto at = [](size_t i) { return (INT)(3 + 3 * i); };
-    const FAct act = [&](INT f) {
-        if (f == 0) setUp();
-        for (size_t i = 0; i < changes.size(); ++i)
-            if (f == at(i)) changes[i].Apply();
-    };
-    const INT frames = at(changes.size());
-    const FRun live = Paint(0, frames, act);
-    TearDown();
-    SetUp();
-    const FRun cached = Paint(1, frames, act);
-    for (size_t i = 0; i < changes.size(); ++i) {
-        const INT f = at(i);
-        EXPECT_GT(cached.ReplayedIn[(size_t)f - 1], 0) << changes[i].Name;
-        if (changes[i].Shows) {
-            EXPECT_NE(live.Frames[(size_t)f], live.Frames[(size_t)f - 1]) << changes[i].Name;
-        }
-    }
-    EXPECT_EQ(cached.MarkMisses, 0);
-    ExpectSameFrames(live, cached);
+    ExpectChangesEveryThirdFrame(changes, [] {}, setUp);
     appClearFakeSystemTime();
 }
 
@@ -1407,31 +1418,10 @@ TEST_F(PaintCacheDifferentialTest, ListControlChangesShowInTheNextFrame) {
         {"record again", true, [=] { insert(row(u"birch", u"2")); }},
         {"cleared", true, [=] { list()->Clear(); }},
     };
-    const auto at = [](size_t i) { return (INT)(3 + 3 * i); };
-    const FAct act = [&](INT f) {
-        if (f == 0) {
-            insert(row(u"pine", u"5"));
-            insert(row(u"cedar", u"21"));
-        }
-        for (size_t i = 0; i < changes.size(); ++i)
-            if (f == at(i)) changes[i].Apply();
-    };
-    const INT frames = at(changes.size());
-    install();
-    const FRun live = Paint(0, frames, act);
-    TearDown();
-    SetUp();
-    install();
-    const FRun cached = Paint(1, frames, act);
-    for (size_t i = 0; i < changes.size(); ++i) {
-        const INT f = at(i);
-        EXPECT_GT(cached.ReplayedIn[(size_t)f - 1], 0) << changes[i].Name;
-        if (changes[i].Shows) {
-            EXPECT_NE(live.Frames[(size_t)f], live.Frames[(size_t)f - 1]) << changes[i].Name;
-        }
-    }
-    EXPECT_EQ(cached.MarkMisses, 0);
-    ExpectSameFrames(live, cached);
+    ExpectChangesEveryThirdFrame(changes, install, [=] {
+        insert(row(u"pine", u"5"));
+        insert(row(u"cedar", u"21"));
+    });
     appClearFakeSystemTime();
 }
 
