@@ -257,6 +257,9 @@ public:
     INT ObserverMode = 0;
     // The actor under the mouse, as the engine picks it; null for none.
     AActor* TargetedActor = nullptr;
+    // An engine state value of the controller; while it is 0 no actor is picked from the hits of
+    // the level's multiple-hit check.
+    INT HitPickState = 1;
     // The camera's distance limit and its two distance values (current and wanted).
     FLOAT CameraDistanceLimit = 250.0f;
     FLOAT CameraDistances[2] = {250.0f, 250.0f};

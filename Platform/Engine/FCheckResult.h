@@ -1,5 +1,6 @@
 // The result of a collision check: what was hit, where, the fraction of the way (time) and the
 // primitive item. Reset gives the values a check starts from (time 1, item -1, all else zero).
+// A check that can hit several actors answers its hits as a list linked through Next.
 #pragma once
 
 #include "Core.h"
@@ -13,6 +14,7 @@ struct ENGINE_API FCheckResult {
     FVector Normal;
     FLOAT Time = 1.0f;
     INT Item = -1;
+    FCheckResult* Next = nullptr;
 
     void Reset() { *this = FCheckResult(); }
 };

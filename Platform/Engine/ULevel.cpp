@@ -75,6 +75,31 @@ UBOOL ULevel::FarMoveActor(AActor* actor, const FVector& location, UBOOL test, U
     return 1;
 }
 
+FCheckResult* ULevel::MultiHitCheck(INT a, INT b, INT c, INT d, INT value)
+{
+    Log.Note(u"MultiHitCheck %d %d %d %d %d", a, b, c, d, value);
+    FCheckResult* first = nullptr;
+    FCheckResult* last = nullptr;
+    for (AActor* actor : MultiHits) {
+        if (!UObject::IsValidObject(actor)) continue;
+        FCheckResult* hit = new FCheckResult();
+        hit->Actor = actor;
+        hit->Location = actor->Location;
+        m_TempHits.AddItem(hit);
+        if (last) last->Next = hit;
+        else first = hit;
+        last = hit;
+    }
+    return first;
+}
+
+void ULevel::ReleaseTempMemory()
+{
+    Log.Note(u"ReleaseTempMemory");
+    for (FCheckResult* hit : m_TempHits) delete hit;
+    m_TempHits.Empty();
+}
+
 void ULevel::AddReferencedObjects(TArray<UObject*>& out)
 {
     for (AActor* a : Actors) out.AddItem(a);
@@ -90,5 +115,8 @@ void ULevel::Destroy()
             a->ConditionalDestroy();
             delete a;
         }
+    MultiHits.Empty();
+    for (FCheckResult* hit : m_TempHits) delete hit;
+    m_TempHits.Empty();
     Super::Destroy();
 }

@@ -37,11 +37,19 @@ public:
     // line meets the floor, else 0 and leaves hit as it was.
     virtual UBOOL SingleLineCheck(FCheckResult& hit, AActor* source, const FVector& end, const FVector& start,
                                   DWORD traceFlags, const FVector& extent);
+    // The multiple-hit check: the hits, in order, as a list linked through Next, made in the
+    // level's temporary memory from the actors of MultiHits (set by tests; an actor no longer alive
+    // is left out); null for none. Recorded as "MultiHitCheck a b c d value". The list lives until
+    // ReleaseTempMemory ("ReleaseTempMemory"), which the caller runs once it has read it.
+    TArray<AActor*> MultiHits;
+    virtual FCheckResult* MultiHitCheck(INT a, INT b, INT c, INT d, INT value);
+    virtual void ReleaseTempMemory();
     // Moves an actor to a place at once; answers 1 when it was moved.
     virtual UBOOL FarMoveActor(AActor* actor, const FVector& location, UBOOL test, UBOOL noCheck, UBOOL attachedMove);
     void AddReferencedObjects(TArray<UObject*>& out) override;
     void Destroy() override;
 
 private:
+    TArray<FCheckResult*> m_TempHits;
     AActor* SpawnRecorded(UClass* actorClass, const FVector& location, const FRotator& rotation);
 };

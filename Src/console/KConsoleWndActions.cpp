@@ -10,6 +10,7 @@
 #include "FQxReplayManager.h"
 #include "GameDataItemRecord.h"
 #include "KModuleState.h"
+#include "KtDialogBoxInfo.h"
 #include "KtDataManager.h"
 #include "KtMacro.h"
 #include "KtObject.h"
@@ -53,6 +54,17 @@ UBOOL InRanges(const FClassRange (&ranges)[N], INT classID) {
 const INT GSocialActions[] = {12, 13, 14, 24, 25, 26, 29, 30, 31, 33, 34, 35};
 
 bool IsPlayer(const User* user) { return user && !(user->IsNpc & 1); }
+
+// The question before an item is used: the system message (with the item's name as its parameter
+// where it has one), the item's server id kept for the OK button's use request.
+void AskItemUse(KConsoleWnd& console, INT kind, INT number, const TCHAR* name, INT serverID) {
+    KtDialogBoxInfo info;
+    info.Kind = kind;
+    info.SetSystemMessage(number);
+    info.SetMessageParams(name, nullptr, nullptr);
+    info.SetReserved(serverID, -1, -1);
+    console.ShowDialogBox(info);
+}
 
 }  // namespace
 
@@ -169,11 +181,16 @@ void KConsoleWnd::DoAction(INT id, INT force, INT shift) {
             AddSystemMessage(50, GNoticeColour);
         }
         return;
-    case 57:
-        // The question for a name (dialog 88, message 1722, an edit field of type 0) is asked
-        // through the system dialog box.
-        ShowSystemMessageDialog(88, nullptr, 1722, 0, 0);
+    case 57: {
+        // The question for a name: dialog 88 with message 1722 and an edit field of type 0.
+        KtDialogBoxInfo info;
+        info.Kind = 88;
+        info.SetSystemMessage(1722);
+        info.EditShown = 1;
+        info.EditType = 0;
+        ShowDialogBox(info);
         return;
+    }
     case 58:
     case 60:
         if (IsPlayer(target) && !(target->IsPet & 1)) RequestDuelStart(target->Name, id == 58 ? 0 : 1);
@@ -204,9 +221,9 @@ void KConsoleWnd::UseShortcut(KtShortCutItem* item, INT force, INT shift) {
     switch (item->ItemSubType) {
     case KtShortCutItem::TYPE_Item:
         if (item->Recipe && AmIItemCreator())
-            ShowSystemMessageDialog(33, item->GetName(), 798, 0, item->ServerID);
+            AskItemUse(*this, 33, 798, item->GetName(), item->ServerID);
         else if (item->GetConfirmSystemMsgID() > 0)
-            ShowSystemMessageDialog(69, nullptr, item->GetConfirmSystemMsgID(), 0, item->ServerID);
+            AskItemUse(*this, 69, item->GetConfirmSystemMsgID(), nullptr, item->ServerID);
         else if (item->GetOwnerKind() == KtShortCutItem::OWNER_Player)
             RequestUseItem(item->ServerID);
         else if (item->GetOwnerKind() == KtShortCutItem::OWNER_Pet)

@@ -3,6 +3,8 @@
 // message, and the message's own record decides how it is shown.
 #include "KConsoleWnd.h"
 
+#include "QxParamStack.h"
+
 namespace {
 const DWORD GNoticeColour = 0xFFB09B79;
 const DWORD GRed = 0xFFFF0000;
@@ -27,6 +29,11 @@ constexpr FResultMessages NonZero(INT number, INT zero, DWORD colour = GNoticeCo
 constexpr FResultMessages ZeroOnly(INT number) { return {0, number, 0, GNoticeColour}; }
 // Above 0 the first message, 0 the second, below 0 nothing.
 constexpr FResultMessages Positive(INT number, INT zero) { return {number, zero, 0, GNoticeColour}; }
+
+// The answers that carry their result flag as the first value of a stack; the rest is not read.
+void ShowStackResult(KConsoleWnd& console, QxParamStack& stack, INT number, INT zero) {
+    ShowResult(console, stack.TopInt(), NonZero(number, zero));
+}
 }  // namespace
 
 void KConsoleWnd::ReceiveResultMessage307(INT Result) { ShowResult(*this, Result, ZeroOnly(307)); }
@@ -42,8 +49,13 @@ void KConsoleWnd::ReceiveResultMessage313(INT Result) { ShowResult(*this, Result
 void KConsoleWnd::ReceiveResultMessage314(INT Result) { ShowResult(*this, Result, ZeroOnly(314)); }
 void KConsoleWnd::ReceiveResultMessage315(INT Result) { ShowResult(*this, Result, ZeroOnly(315)); }
 void KConsoleWnd::ReceiveResultMessage305(INT Result) { ShowResult(*this, Result, ZeroOnly(305)); }
+void KConsoleWnd::ReceiveResultMessage200(QxParamStack& Stack) { ShowStackResult(*this, Stack, 200, 316); }
 void KConsoleWnd::ReceiveResultMessage317(INT Result) { ShowResult(*this, Result, ZeroOnly(317)); }
 void KConsoleWnd::ReceiveFixedMessage202() { AddSystemMessage(202, GNoticeColour); }
+void KConsoleWnd::ReceiveResultMessage203(QxParamStack& Stack) { ShowStackResult(*this, Stack, 203, 318); }
 void KConsoleWnd::ReceiveFixedMessage203() { AddSystemMessage(203, GNoticeColour); }
+void KConsoleWnd::ReceiveResultMessage523(QxParamStack& Stack) { ShowStackResult(*this, Stack, 523, 524); }
 void KConsoleWnd::ReceiveResultMessage517(INT Result) { ShowResult(*this, Result, NonZero(517, 518)); }
+void KConsoleWnd::ReceiveResultMessage521(QxParamStack& Stack) { ShowStackResult(*this, Stack, 521, 522); }
+void KConsoleWnd::ReceiveResultMessage519(QxParamStack& Stack) { ShowStackResult(*this, Stack, 519, 520); }
 void KConsoleWnd::ReceiveResultMessage525(INT Result) { ShowResult(*this, Result, NonZero(525, 526)); }

@@ -5,6 +5,7 @@
 #include "AActor.h"
 #include "EngineGlobals.h"
 #include "NetworkInterface.h"
+#include "ULevel.h"
 #include "UViewport.h"
 #include "User.h"
 
@@ -110,4 +111,38 @@ void KConsoleWnd::SaveLobbySelectedCharacterInfo(const User& chosen) {
 void KConsoleWnd::ClearLobbySelectedCharacterInfo() {
     delete m_pLobbySelectedCharacterInfo;
     m_pLobbySelectedCharacterInfo = nullptr;
+}
+
+User* KConsoleWnd::PickNextHitActor(FLOAT Value, INT CurrentID, INT Forward, INT A, INT B, INT C, INT D) {
+    guard(KConsoleWnd::PickNextHitActor);
+    UViewport* viewport = GetFirstViewport();
+    APlayerController* controller = viewport ? viewport->Actor : nullptr;
+    ULevel* level = controller ? controller->GetLevel() : nullptr;
+    if (!level || controller->HitPickState == 0) return nullptr;
+    FCheckResult* first = level->MultiHitCheck(A, B, C, D, appTrunc(Value));
+    User* answer = nullptr;
+    if (first) {
+        // The first hit, unless the current character is among the hits: then its neighbour in
+        // the walking direction (none after the last going forward; the last before the first
+        // going back).
+        const FCheckResult* pick = first;
+        if (CurrentID > 0) {
+            const FCheckResult* previous = nullptr;
+            for (const FCheckResult* hit = first; hit; previous = hit, hit = hit->Next) {
+                if (!hit->Actor || hit->Actor->ObjectId != CurrentID) continue;
+                if (Forward == 1) {
+                    pick = hit->Next;
+                } else {
+                    pick = previous;
+                    if (!pick)
+                        for (pick = hit; pick->Next;) pick = pick->Next;
+                }
+                break;
+            }
+        }
+        if (pick && pick->Actor) answer = GetUserInfo(pick->Actor->ObjectId);
+    }
+    level->ReleaseTempMemory();
+    return answer;
+    unguard;
 }

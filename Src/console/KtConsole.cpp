@@ -8,6 +8,7 @@
 #include "KModuleState.h"
 #include "KtIMEManager.h"
 #include "KtParam.h"
+#include "KtTabControl.h"
 #include "KtGaraDialogBox.h"
 #include "KtWarningDialogBox.h"
 #include "MessengerWnd.h"
@@ -144,13 +145,17 @@ INT KtConsole::OnDropItem(WPARAM wParam, LPARAM lParam) {
     guard(KtConsole::OnDropItem);
     KtWnd::OnDropItem(wParam, lParam);
     // A quick-slot item dragged from its quick-slot window and dropped on the game world leaves
-    // its slot.
+    // its slot, unless the quick slots are locked.
     KtItem* item = nullptr;
     KtWnd* source = nullptr;
-    if (KConsoleWnd* console = KModule().Console) console->GetDragDropState(&item, &source);
-    if (Cast<KtShortCutItem>(item))
-        if (KtShortcutItemWnd* slot = Cast<KtShortcutItemWnd>(source)) slot->DeleteItem();
-    return 0;
+    KConsoleWnd* console = KModule().Console;
+    if (!console) return 0;
+    console->GetDragDropState(&item, &source);
+    if (!Cast<KtShortCutItem>(item) || console->IsShortcutWndLocked()) return 0;
+    KtShortcutItemWnd* slot = Cast<KtShortcutItemWnd>(source);
+    if (!slot) return 0;
+    slot->DeleteItem();
+    return 1;
     unguard;
 }
 
@@ -238,9 +243,21 @@ void KtConsole::ShowMainWnd(INT tab, bool keepOpen) {
         }
         return;
     }
-    // A tab is brought to the top through the tab control "MainWnd.MainTabCtrl" once tab
-    // controls are part of the module; until then a tab request changes nothing.
-    (void)keepOpen;
+    KtTabControl* tabs = Cast<KtTabControl>(XMLUIManager::FindControl(u"MainWnd.MainTabCtrl", nullptr));
+    if (!tabs) return;
+    if (main->IsShowWindow(0) && tabs->GetTopIndex() == tab && !keepOpen) {
+        main->HideWindow();
+        PlayInterfaceSound(12);
+        return;
+    }
+    // The window's title names the page on top: status, skills, actions, clan, quests.
+    static const INT Titles[] = {433, 119, 127, 439, 118};
+    const INT title = tab >= 0 && tab < (INT)(sizeof(Titles) / sizeof(Titles[0])) ? Titles[tab] : Titles[0];
+    tabs->SetTopOrder(tab, true);
+    main->SetWindowTitle(title);
+    main->ShowWindow();
+    main->SetFocus();
+    PlayInterfaceSound(11);
     unguard;
 }
 

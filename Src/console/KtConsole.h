@@ -58,8 +58,8 @@ public:
     void Clear() override {}
     // A child by name; failing that, a child by class name.
     KtWnd* FindChildWnd(const FString& name, INT recursive) override;
-    // The base drop handling; a quick-slot item dropped here would leave its slot once the
-    // quick slots exist, so the answer is 0 for now.
+    // The base drop handling; a quick-slot item dragged from its quick-slot window and dropped
+    // here leaves its slot (unless the quick slots are locked): 1 after such a removal, else 0.
     INT OnDropItem(WPARAM wParam, LPARAM lParam) override;
 
     // The frame control pressed last and the point where it was pressed.
@@ -78,7 +78,8 @@ public:
     // native window that is not part of the module, make them do nothing.
     void ToggleMessengerWnd();
     void ToggleXMasSealWnd();
-    // "MainWnd" with a tab brought to the top (-1: just toggled).
+    // "MainWnd" toggled (tab -1), or shown with the tab on top and its title; a request for the tab
+    // already on top of the shown window hides it unless keepOpen is set.
     void ShowMainWnd(INT tab, bool keepOpen);
     void ShowSystemMenuWnd();
     void ShowOptionWnd();

@@ -8,12 +8,13 @@
 
 namespace {
 
-// Each dialog at the left edge, above the middle of the screen, 310 × 401, remembered where the
-// player leaves it; its title is system string 444.
+// Each dialog at the left edge, above the middle of the screen, 310 × 401, its default position
+// kept from the left and from the vertical middle, remembered where the player leaves it; its
+// title is system string 444.
 void PlaceNpcDialog(KtConsole* root, KtNPCHtmlViewer* dialog) {
     KtRect client;
     root->GetClientRect(client);
-    dialog->SetPosition(0, appTrunc(client.height) / 2 - 252, 310, 401, 0, 0, 0);
+    dialog->SetPosition(0, appTrunc(client.height) / 2 - 252, 310, 401, 1, 0, 5);
     dialog->SetWindowSize(310.f, 401.f);
     dialog->SetHandle(root->RegisterChildWindow(dialog, 0x1001));
     dialog->SetSaveWnd(1, 0);
@@ -40,7 +41,11 @@ void KtConsole::CreateTestHtmlViewer() {
     if (!GIsTestHtml) return;
     KtTestHtmlViewer* viewer = ConstructObject<KtTestHtmlViewer>();
     if (!viewer) return;
-    PlaceNpcDialog(this, viewer);
+    // From the middle of the screen, 208 × 412; its place is not kept as a default.
+    KtRect client;
+    GetClientRect(client);
+    viewer->SetPosition(appTrunc(client.width) / 2, appTrunc(client.height) / 2, 208, 412, 0, 0, 0);
+    viewer->SetHandle(RegisterChildWindow(viewer, 0x22));
     m_pTestHtmlViewer = viewer;
     unguard;
 }

@@ -13,6 +13,8 @@
 #include "FQxGameData.h"
 #include "GameDataBuilder.h"
 #include "KtDataManager.h"
+#include "KtFrameCtrl.h"
+#include "KtTabControl.h"
 #include "KtMacro.h"
 #include "KtOptionManager.h"
 #include "KtShortcutItemManager.h"
@@ -190,6 +192,68 @@ TEST_F(ConsoleHotKeyTest, WindowTogglesFindTheirWindowsByName) {
     Log->ExpectLine(u"mismatched window name : NoSuchWnd");
     EXPECT_EQ(Run(u"ShowWindow NoSuchWnd"), 1);
     EXPECT_EQ(TakeEvents().size(), 1u);
+}
+
+// "ShowMainWindow Tab=..." and the engine's default entry bring a page of the main window's tab
+// control to the top with its title; asking again for the page on top closes the window.
+TEST_F(ConsoleHotKeyTest, ShowMainWindowBringsTheNamedTabToTheTopWithItsTitle) {
+    auto* main = MakeWnd("MainWnd", 0, 0, 300, 200, KWS_FRAME);
+    main->HideWindow();
+    KtFrameCtrl* frame = Cast<KtFrameCtrl>(main->GetFrameCtrl());
+    ASSERT_NE(frame, nullptr);
+    // Without its tab control a tab request changes nothing.
+    Log->ExpectLine(u"mismatched window name : MainTabCtrl");
+    EXPECT_EQ(Run(u"ShowMainWindow Tab=SKILL"), 1);
+    EXPECT_FALSE(main->IsShowWindow(0));
+    EXPECT_EQ(TakeEngineLines(), "");
+
+    KtTabControl* tabs = KtProbeWnd::PlaceTestWnd(ConstructObject<KtTabControl>(), "MainTabCtrl", 0, 20, 300, 20,
+                                                   KWS_VISIBLE, main);
+    for (const char* page : {"StatusPage", "SkillPage", "ActionPage", "ClanPage", "QuestPage"})
+        tabs->AddTabControl(*FString::FromUtf8(page), KtProbeWnd::Make(page, 0, 40, 300, 160, KWS_VISIBLE, main),
+                            50, 20, u"Test.Tab", u"Test.Tab_down", 0, -1);
+    ASSERT_EQ(tabs->GetTabCount(), 5);
+    struct Case {
+        const char* Step;
+        bool Shown;
+        INT Top, Title;
+        std::string Sound;
+    };
+    const Case cases[] = {
+        {"ShowMainWindow Tab=SKILL", true, 1, 119, SoundLine(11)},
+        // The page on top of the shown window: the window closes.
+        {"ShowMainWindow Tab=skill", false, 1, 119, SoundLine(12)},
+        {"ShowMainWindow Tab=QUEST", true, 4, 118, SoundLine(11)},
+        {"ShowMainWindow Tab=PLEDGE", true, 3, 439, SoundLine(11)},
+        {"ShowMainWindow Tab=ACTION", true, 2, 127, SoundLine(11)},
+        {"ShowMainWindow Tab=STATUS", true, 0, 433, SoundLine(11)},
+        {"ShowMainWindow Tab=ACTION", true, 2, 127, SoundLine(11)},
+        // The engine's entry asks for the status page without keeping the window open.
+        {"engine default", true, 0, 433, SoundLine(11)},
+        {"engine default", false, 0, 433, SoundLine(12)},
+        {"engine default", true, 0, 433, SoundLine(11)},
+        // Kept open: the page on top stays shown and the opening sound plays again.
+        {"keep open", true, 0, 433, SoundLine(11)},
+        // Another tab name only toggles the window.
+        {"ShowMainWindow Tab=BAG", false, 0, 433, SoundLine(12)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Step);
+        const std::string step = c.Step;
+        if (step == "engine default")
+            Console->ShowMainWndDefault();
+        else if (step == "keep open")
+            Console->GetConsoleWnd()->ShowMainWnd(0, true);
+        else
+            EXPECT_EQ(Run(*FString::FromUtf8(c.Step)), 1);
+        EXPECT_EQ(main->IsShowWindow(0) != 0, c.Shown);
+        if (c.Shown) {
+            EXPECT_EQ(KConsoleWnd::GetFocusedWindow(), main);
+        }
+        EXPECT_EQ(tabs->GetTopIndex(), c.Top);
+        EXPECT_EQ(frame->GetTitleID(), c.Title);
+        EXPECT_EQ(TakeEngineLines(), c.Sound);
+    }
 }
 
 TEST_F(ConsoleHotKeyTest, HideAllWindowTogglesTheRootWindowsState) {

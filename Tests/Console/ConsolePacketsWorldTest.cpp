@@ -240,8 +240,8 @@ TEST_F(ConsolePacketsWorldTest, ClanPackets) {
 }
 
 TEST_F(ConsolePacketsWorldTest, ResultMessagesShowTheirFixedSystemMessages) {
-    for (INT n : {189, 190, 193, 194, 197, 199, 202, 203, 228, 305, 307, 308, 309, 310, 311, 312, 313, 314, 315, 317, 517,
-                  518, 525, 526, 1120})
+    for (INT n : {189, 190, 193, 194, 197, 199, 200, 202, 203, 228, 305, 307, 308, 309, 310, 311, 312, 313, 314, 315, 316,
+                  317, 318, 517, 518, 519, 520, 521, 522, 523, 524, 525, 526, 1120})
         FGameDataBuilder(*GQxGameData).SystemMsg(n, u"Notice.");
     auto shown = [](INT n) { return Event(580, "Index=" + std::to_string(n)); };
     RunCases({
@@ -278,6 +278,19 @@ TEST_F(ConsolePacketsWorldTest, ResultMessagesShowTheirFixedSystemMessages) {
         {PACKET(ReceiveResultMessage517, 0), {shown(518)}},
         {PACKET(ReceiveResultMessage525, -9), {shown(525)}},
         {PACKET(ReceiveResultMessage525, 0), {shown(526)}},
+        // The answers with a stack: its first value is the flag; the values after it are not read.
+        {"ReceiveResultMessage200", [](UQxConsoleWnd* c) { FPacket p{1, 0}; c->ReceiveResultMessage200(p); }, {shown(200)}},
+        {"ReceiveResultMessage200", [](UQxConsoleWnd* c) { FPacket p{0, 1}; c->ReceiveResultMessage200(p); }, {shown(316)}},
+        {"ReceiveResultMessage203", [](UQxConsoleWnd* c) { FPacket p{-2}; c->ReceiveResultMessage203(p); }, {shown(203)}},
+        {"ReceiveResultMessage203", [](UQxConsoleWnd* c) { FPacket p{0}; c->ReceiveResultMessage203(p); }, {shown(318)}},
+        {"ReceiveResultMessage523", [](UQxConsoleWnd* c) { FPacket p{7}; c->ReceiveResultMessage523(p); }, {shown(523)}},
+        {"ReceiveResultMessage523", [](UQxConsoleWnd* c) { FPacket p{0}; c->ReceiveResultMessage523(p); }, {shown(524)}},
+        {"ReceiveResultMessage521", [](UQxConsoleWnd* c) { FPacket p{1}; c->ReceiveResultMessage521(p); }, {shown(521)}},
+        {"ReceiveResultMessage521", [](UQxConsoleWnd* c) { FPacket p{0, 5}; c->ReceiveResultMessage521(p); }, {shown(522)}},
+        {"ReceiveResultMessage519", [](UQxConsoleWnd* c) { FPacket p{1}; c->ReceiveResultMessage519(p); }, {shown(519)}},
+        {"ReceiveResultMessage519", [](UQxConsoleWnd* c) { FPacket p{0}; c->ReceiveResultMessage519(p); }, {shown(520)}},
+        // An empty stack reads 0 for the flag.
+        {"ReceiveResultMessage519", [](UQxConsoleWnd* c) { FPacket p{}; c->ReceiveResultMessage519(p); }, {shown(520)}},
     });
 }
 

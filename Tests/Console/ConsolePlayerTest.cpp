@@ -7,7 +7,10 @@
 #include "RecordingNetwork.h"
 #include "KtDataManager.h"
 #include "KtPartyMemberInfo.h"
+#include "ULevel.h"
 #include "User.h"
+
+#include <string>
 
 namespace {
 
@@ -247,6 +250,66 @@ TEST_F(ConsolePlayerTest, TheEquipmentSlotOfAnItemFollowsItsMaskAndThePlayersWor
         {0x100000, 5, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(Console->GetEquipSlotIndex(c.Mask, c.ServerID), c.Slot) << std::hex << c.Mask << " " << std::dec << c.ServerID;
+}
+
+}  // namespace
+
+namespace {
+
+// The engine's entry that cycles through the characters a level check hits: the hits as the
+// engine's multiple-hit check lists them, walked from the current character.
+TEST_F(ConsolePlayerTest, PickNextHitActorWalksTheHitsFromTheCurrentCharacter) {
+    User a, b, c;
+    APawn* pawns[] = {SpawnCharacter(11, a), SpawnCharacter(12, b), SpawnCharacter(13, c)};
+    ULevel* level = World->Level;
+    for (APawn* pawn : pawns) level->MultiHits.AddItem(pawn);
+    struct Case {
+        INT Current, Forward;
+        const User* Answer;
+    };
+    const Case cases[] = {
+        {0, 1, &a},         // no current character: the first hit
+        {-3, 0, &a},        // nor a negative id
+        {11, 1, &b},        // forward: the next hit
+        {12, 1, &c},
+        {13, 1, nullptr},   // after the last there is none
+        {12, 0, &a},        // backward: the hit before
+        {11, 0, &c},        // before the first: the last (the list wraps)
+        {99, 1, &a},        // an id not among the hits keeps the first
+        {99, 0, &a},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.Current) + (k.Forward ? " forward" : " back"));
+        level->Log.Clear();
+        EXPECT_EQ(Console->PickNextHitActor(7.9f, k.Current, k.Forward, 1, 2, 3, 4), k.Answer);
+        // The check gets the four values and the whole part of the value; its memory is released.
+        ASSERT_EQ(level->Log.Lines.Num(), 2);
+        EXPECT_EQ(level->Log.Lines(0).ToUtf8(), "MultiHitCheck 1 2 3 4 7");
+        EXPECT_EQ(level->Log.Lines(1).ToUtf8(), "ReleaseTempMemory");
+    }
+    // A hit whose character the network does not know answers null.
+    APawn* stranger = Cast<APawn>(level->SpawnActor(APawn::StaticClass(), FVector(), FRotator()));
+    stranger->ObjectId = 40;
+    level->MultiHits.Empty();
+    level->MultiHits.AddItem(stranger);
+    EXPECT_EQ(Console->PickNextHitActor(1.f, 0, 1, 0, 0, 0, 0), nullptr);
+    // No hits: null.
+    level->MultiHits.Empty();
+    EXPECT_EQ(Console->PickNextHitActor(1.f, 0, 1, 0, 0, 0, 0), nullptr);
+    // With the controller's state at 0, or without a level, no check is made.
+    level->MultiHits.AddItem(pawns[0]);
+    level->Log.Clear();
+    World->Controller->HitPickState = 0;
+    EXPECT_EQ(Console->PickNextHitActor(1.f, 0, 1, 0, 0, 0, 0), nullptr);
+    World->Controller->HitPickState = 1;
+    World->Controller->Level = nullptr;
+    EXPECT_EQ(Console->PickNextHitActor(1.f, 0, 1, 0, 0, 0, 0), nullptr);
+    World->Controller->Level = level;
+    EXPECT_EQ(level->Log.Lines.Num(), 0);
+    // The engine reaches the entry through the console's slot.
+    UQxConsoleWnd* engineSide = Console;
+    EXPECT_EQ(engineSide->PickNextHitActor(1.f, 11, 1, 0, 0, 0, 0), nullptr);  // only a is hit now
+    EXPECT_EQ(engineSide->PickNextHitActor(1.f, 0, 1, 0, 0, 0, 0), &a);
 }
 
 }  // namespace

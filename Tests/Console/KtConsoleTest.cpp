@@ -1,10 +1,20 @@
 #include "ConsoleWorld.h"
 
+#include "EngineGlobals.h"
+#include "KtOptionManager.h"
+#include "KtShortCutItem.h"
+#include "KtShortcutItemManager.h"
+#include "KtShortcutItemWnd.h"
 #include "MessengerWnd.h"
+#include "QxParamStack.h"
+#include "RecordingNetwork.h"
 #include "KtWarningDialogBox.h"
 #include "TestScript.h"
 #include "UUIScript.h"
 #include "XMLUIManager.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 class KtConsoleTest : public ConsoleTest {
@@ -121,5 +131,98 @@ TEST_F(KtConsoleTest, WarningMessageOpensTheWarningDialogModallyAtTheScreenCentr
     EXPECT_EQ(warning->GetWarningMessage().ToUtf8(), "The bridge is out.");
     warning->OnOKBtnClick();
     EXPECT_EQ(appExitRequests().Num(), 1);
+}
+}  // namespace
+
+namespace {
+// A quick-slot item dragged from its quick-slot window and dropped on the empty screen leaves its
+// slot (answer 1); a locked bar, an item of another window or another kind of item stays (answer 0).
+TEST_F(KtConsoleTest, AQuickSlotItemDroppedOnTheScreenLeavesItsSlot) {
+    FRecordingNetwork network(World->Engine);
+    // No script listens to the quick slots' event 630.
+    Log->ExpectLine(u"script not found ,event id : 630");
+    QxParamStack registration;
+    for (INT v : {3, 13, 9, 1}) registration.PushBack(v);
+    Console->AddShortCutItem(registration);
+    KtShortcutItemManager& slots = *Console->GetShortcutItemManager();
+    KtShortcutItemWnd* button = KtProbeWnd::PlaceTestWnd(ConstructObjectWith<KtShortcutItemWnd>(), "Slot", 100, 100,
+                                                          34.f, 34.f, KWS_VISIBLE, Console->GetRootWnd());
+    button->SetItem(13);
+    KtProbeWnd* bag = MakeWnd("Bag", 0, 0, 10, 10, KWS_VISIBLE);
+    KtItem* loose = ConstructObjectWith<KtItem>();
+    struct Case {
+        const char* Step;
+        bool Locked;
+        KtItem* Item;
+        KtWnd* Source;
+        INT Answer;
+        bool Used;
+        std::vector<std::string> Sent;
+    };
+    KtItem* slot = slots.GetShortcutItem(13);
+    const Case cases[] = {
+        {"locked bar", true, slot, button, 0, true, {}},
+        {"from another window", false, slot, bag, 0, true, {}},
+        {"an inventory item", false, loose, button, 0, true, {}},
+        {"nothing dragged", false, nullptr, button, 0, true, {}},
+        {"the slot's item", false, slot, button, 1, false, {"RequestShortCutDel((13))"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Step);
+        network.Net.Recorder.ClearCalls();
+        Console->GetOptionManager()->SetOptionBool(u"Game", u"IsLockShortcutWnd", c.Locked ? 1 : 0);
+        Console->SetDragDropState(c.Item ? KConsoleWnd::DDS_ShortcutItem : KConsoleWnd::DDS_None, c.Item, nullptr,
+                                  c.Source);
+        EXPECT_EQ(Root->OnDropItem(0, MAKELPARAM(500, 400)), c.Answer);
+        EXPECT_EQ(slots.GetShortcutItem(13)->IsUsed() != 0, c.Used);
+        std::vector<std::string> sent;
+        for (INT i = 0; i < network.Net.Recorder.GetCalls().Num(); ++i)
+            sent.push_back(network.Net.Recorder.GetCalls()(i).ToString().ToUtf8());
+        EXPECT_EQ(sent, c.Sent);
+        Console->SetDragDropState(KConsoleWnd::DDS_None, nullptr, nullptr, nullptr);
+    }
+    delete loose;
+}
+}  // namespace
+
+namespace {
+// Started with the engine's HTML test flag: the test viewer is made too.
+class KtConsoleHtmlTestModeTest : public ConsoleTest {
+protected:
+    void SetUp() override {
+        ConsoleTest::SetUp();
+        GIsTestHtml = 1;
+        StartWithoutInterface();
+    }
+    void TearDown() override {
+        GIsTestHtml = 0;
+        ConsoleTest::TearDown();
+    }
+};
+
+// The NPC dialogs stand at the left edge above the middle of the screen and are remembered from
+// the left and from the vertical middle; the test viewer has its own place, size and style.
+TEST_F(KtConsoleHtmlTestModeTest, TheNpcDialogsAndTheTestViewerTakeTheirOwnPlaces) {
+    KtConsole* root = Console->GetConsoleWnd();
+    ASSERT_NE(root, nullptr);
+    for (INT second : {0, 1}) {
+        SCOPED_TRACE(second);
+        KtWnd* dialog = root->GetNPCHtmlViewer(second);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetRect(), KtRect(0, 768 / 2 - 252, 310, 401));
+        EXPECT_EQ(dialog->IsPositionRemembered(), 1);
+        INT xCode, yCode, xValue, yValue;
+        dialog->GetRememberedPosition(xCode, yCode, xValue, yValue);
+        EXPECT_EQ(xCode, 0);
+        EXPECT_EQ(yCode, 5);
+        EXPECT_EQ(yValue, 252);  // half the screen height above its top
+        EXPECT_EQ(dialog->GetWindowStyle(), 0x1001u);
+    }
+    KtWnd* viewer = root->GetTestHtmlViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->GetRect(), KtRect(1024 / 2, 768 / 2, 208, 412));
+    EXPECT_EQ(viewer->IsPositionRemembered(), 0);
+    EXPECT_EQ(viewer->GetWindowStyle(), 0x22u);
+    EXPECT_NE(viewer, root->GetNPCHtmlViewer(0));
 }
 }  // namespace

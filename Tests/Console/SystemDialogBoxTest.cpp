@@ -12,6 +12,7 @@
 #include "KtEditBox.h"
 #include "KtGaraDialogBox.h"
 #include "KtProgressCtrl.h"
+#include "KtShortCutItem.h"
 #include "KtWndDefs.h"
 #include "RecordingNetwork.h"
 
@@ -764,6 +765,75 @@ TEST_F(SystemDialogBoxTest, KindsOfThePlayerAndTheSelectedTarget) {
     World->Controller->Target = nullptr;
     World->Controller->Pawn = nullptr;
     Network->Net.ClearKnownObjects();
+}
+
+}  // namespace
+
+namespace {
+
+// Action 57 and the quick slot's items that ask first: each opens its dialog with its message, its
+// edit field and the reserved server id, and OK sends the use of that item.
+TEST_F(SystemDialogBoxTest, ActionsAndQuickSlotItemsAskTheirQuestionFirst) {
+    FGameDataBuilder(*GQxGameData)
+        .SystemMsg(1722, u"Which command?")
+        .SystemMsg(798, u"Make $s1?")
+        .SystemMsg(900, u"Really break the seal?");
+    MakePlayer().ClassId = 56;  // an item creator
+    KtShortCutItem* item = ConstructObject<KtShortCutItem>();
+    item->ItemSubType = KtShortCutItem::TYPE_Item;
+    item->ServerID = 501;
+    appStrncpy(item->Name, u"Hammer", KtItem::NameSize);
+    struct Case {
+        const char* Step;
+        INT Recipe, ConfirmMsg, ClassID;
+        INT Kind;
+        const char* Message;
+        INT EditShown, EditType;
+        const char* Ok;
+    };
+    const Case cases[] = {
+        {"action 57", 0, 0, 0, 88, "Which command?", 1, 0, "SendTextCommand(\"\")"},
+        {"recipe item of a creator", 1, 900, 56, 33, "Make Hammer?", 0, 3, "RequestUseItem((501, 0))"},
+        {"confirmation message", 0, 900, 56, 69, "Really break the seal?", 0, 3, "RequestUseItem((501, 0))"},
+        // Not an item creator: the recipe item asks with its confirmation message.
+        {"recipe item of another class", 1, 900, 10, 69, "Really break the seal?", 0, 3, "RequestUseItem((501, 0))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Step);
+        Box->HideWindow();
+        Clear();
+        Player.ClassId = c.ClassID;
+        item->Recipe = c.Recipe;
+        item->PopMsgNum = c.ConfirmMsg;
+        if (std::string(c.Step) == "action 57")
+            Console->DoAction(57, 0, 0);
+        else
+            Console->UseShortcut(item, 0, 0);
+        EXPECT_EQ(Sent(), "");  // nothing before the answer
+        ASSERT_TRUE(Box->IsShowWindow(0));
+        EXPECT_EQ(Box->GetKind(), c.Kind);
+        EXPECT_EQ(Box->GetMessage().ToUtf8(), c.Message);
+        EXPECT_EQ(Box->IsEditShown(), c.EditShown);
+        EXPECT_EQ(Box->GetEditBox()->GetEditType(), c.EditType);
+        if (c.Kind != 88) {
+            EXPECT_EQ(Box->GetReserved(0), 501);
+            EXPECT_EQ(Box->GetReserved(1), -1);
+            EXPECT_EQ(Box->GetReserved(2), -1);
+        }
+        Notify(KtGaraDialogBox::OKButtonID, 0);
+        EXPECT_EQ(Sent(), c.Ok);
+    }
+    // An item that asks nothing is used at once.
+    Box->HideWindow();
+    Clear();
+    item->Recipe = 0;
+    item->PopMsgNum = 0;
+    item->Init(KtItemInfo(), KtShortCutItem::OWNER_Player);
+    item->ItemSubType = KtShortCutItem::TYPE_Item;
+    item->ServerID = 501;
+    Console->UseShortcut(item, 0, 0);
+    EXPECT_FALSE(Box->IsShowWindow(0));
+    EXPECT_EQ(Sent(), "RequestUseItem((501, 0))");
 }
 
 }  // namespace
