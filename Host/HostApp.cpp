@@ -187,7 +187,24 @@ private:
         }
         Say("kwindow-host: scenario done after " + std::to_string(m_frames) + " frame(s), " +
             std::to_string(m_shots) + " screenshot(s)");
-        return HOST_Ok;
+        return ReportIdleReactions();
+    }
+
+    // A reaction that never ran checked nothing: its event never reached the window's script (a
+    // window without the host's script, an event number never raised or never registered for).
+    // Each is named with its line; with --strict they fail the run.
+    int ReportIdleReactions()
+    {
+        size_t idle = 0;
+        for (size_t i = 0; i < m_scenario.Reactions.size(); ++i) {
+            if (m_reactionRuns[i]) continue;
+            const std::string line = Where(m_scenario.Reactions[i].Step) + "the reaction never ran: " + m_scenario.Reactions[i].Step.Source;
+            if (m_opt.Strict) m_log.Error(line);
+            else Say("kwindow-host: " + line);
+            ++idle;
+        }
+        if (!idle || !m_opt.Strict) return HOST_Ok;
+        return Fail(HOST_ExpectFailed, "--strict: " + std::to_string(idle) + " reaction(s) of the scenario never ran");
     }
 
     // Every native that the scenario names must be bound; the host's script class is registered
@@ -235,9 +252,11 @@ private:
         if (event != "OnTick")
             Say("kwindow-host: script " + (window.empty() ? std::string("(no window)") : window) + " " + event + "(" + args +
                 ")");
-        for (const FScenarioReaction& r : m_scenario.Reactions) {
+        for (size_t i = 0; i < m_scenario.Reactions.size(); ++i) {
+            const FScenarioReaction& r = m_scenario.Reactions[i];
             if (m_reactionFailure != HOST_Ok || !SameName(r.Window, window) || !SameName(r.Event, event) || !r.Matches(values))
                 continue;
+            ++m_reactionRuns[i];
             m_linesBeforeStep = m_log.Lines().size();
             Say("kwindow-host: frame " + std::to_string(m_frames) + ": reaction: " + r.Step.Source);
             FScenarioStep step;
@@ -253,7 +272,19 @@ private:
     int CheckGameFolder()
     {
         std::error_code ec;
-        m_game = OnDisk(m_opt.GameDir.empty() ? DefaultGameDir() : m_opt.GameDir);
+        std::string game = m_opt.GameDir.empty() ? DefaultGameDir() : m_opt.GameDir;
+        // A run writes into its game folder (Interface.xdat, the window places); the sample
+        // installed beside the host is copied into the output folder first, so that the
+        // installation stays as it was installed.
+        if (m_opt.GameDir.empty() && game == InstalledSampleDir()) {
+            const fs::path copy = m_out / "Sample";
+            fs::remove_all(copy, ec);
+            fs::copy(game, copy, fs::copy_options::recursive, ec);
+            if (ec) return Fail(HOST_BadOutput, "the installed sample cannot be copied into " + copy.string() + ": " + ec.message());
+            Say("kwindow-host: the installed sample " + OnDisk(game).string() + " copied into " + copy.string() + ", where the run writes");
+            game = copy.string();
+        }
+        m_game = OnDisk(game);
         if (!fs::is_directory(m_game, ec))
             return Fail(HOST_BadGameFolder, "the game folder " + m_game.string() + " does not exist");
         m_system = m_game / "System";
@@ -286,6 +317,17 @@ private:
             if (!FHostScript::IsEvent(r.Event))
                 return Fail(HOST_BadScenario, path + ":" + std::to_string(r.Step.Line) + ": the reaction names the event " +
                                                   r.Event + ", which no window script hears");
+        m_reactionRuns.assign(m_scenario.Reactions.size(), 0);
+        // A native's row gives how many values it takes.
+        auto counted = [&](const FScenarioStep& s) {
+            if (s.Kind != EScenarioStep::Native || FHostNatives::CheckValues(s.Name, s.Values, error)) return true;
+            error = path + ":" + std::to_string(s.Line) + ": " + error;
+            return false;
+        };
+        for (const FScenarioStep& s : m_scenario.Steps)
+            if (!counted(s)) return Fail(HOST_BadScenario, error);
+        for (const FScenarioReaction& r : m_scenario.Reactions)
+            if (!counted(r.Step)) return Fail(HOST_BadScenario, error);
         Say("kwindow-host: scenario " + path + " with " + std::to_string(m_scenario.Steps.size()) + " step(s)");
         return HOST_Ok;
     }
@@ -945,6 +987,7 @@ private:
     std::unique_ptr<FHostNatives> m_natives;
     bool m_scriptRegistered = false;
     int m_reactionFailure = HOST_Ok;
+    std::vector<int> m_reactionRuns;  // how often each reaction of the scenario ran
     size_t m_linesBeforeStep = 0;
     std::map<int, FMessengerPeerFile> m_peerFiles;  // by the line of their start step
     std::unique_ptr<FHostMessengerPeer> m_peer;
@@ -954,7 +997,7 @@ private:
 
 std::string InstalledSampleDir() { return (fs::path(ProgramDir()) / ".." / "share" / "KWindow" / "Sample").string(); }
 
-const char* const HostVersion = "kwindow-host 0.2";
+const char* const HostVersion = "kwindow-host " KWINDOW_VERSION;
 
 const char* const HostUsage =
     "usage: kwindow-host [--game DIR] [--scenario FILE] [--out DIR] [--convert | --no-convert] [--strict]\n"

@@ -120,6 +120,34 @@ bool FHostNatives::CheckAnswer(const std::string& name, const std::string& resul
     return true;
 }
 
+bool FHostNatives::CheckValues(const std::string& name, const std::vector<FScenarioValue>& values, std::string& error)
+{
+    const FManifestNative* row = Row(name);
+    if (!row) return true;
+    // "(int ID, optional string Param)": the parameters between the parentheses, by their commas.
+    std::string params = row->Params;
+    if (params.size() >= 2 && params.front() == '(' && params.back() == ')') params = params.substr(1, params.size() - 2);
+    size_t all = 0, required = 0;
+    for (size_t at = 0; at < params.size();) {
+        size_t end = params.find(',', at);
+        if (end == std::string::npos) end = params.size();
+        std::string param = params.substr(at, end - at);
+        param.erase(0, param.find_first_not_of(' '));
+        if (!param.empty()) {
+            ++all;
+            if (param.rfind("optional ", 0) != 0) required = all;
+        }
+        at = end + 1;
+    }
+    const size_t given = values.size();
+    const bool handleFirst = given > 0 && values[0].Kind == FScenarioValue::Handle;
+    if ((given >= required && given <= all) || (handleFirst && given - 1 >= required && given - 1 <= all)) return true;
+    const std::string wanted = required == all ? std::to_string(all) : std::to_string(required) + " to " + std::to_string(all);
+    error = "native " + name + " takes " + wanted + (all == 1 && required == all ? " value " : " values ") + row->Params + ", not " +
+            std::to_string(given);
+    return false;
+}
+
 UObject* FHostNatives::Handle(const std::string& window, std::string& error)
 {
     // The handle that a script's GetHandle answers for the window.

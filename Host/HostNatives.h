@@ -21,6 +21,10 @@ public:
     // row of the binding manifest gives (a text, an object or a plain value), and whether the host
     // can hold the native's answer at all; error says why not.
     static bool CheckAnswer(const std::string& name, const std::string& resultType, std::string& error);
+    // Whether the number of values fits the parameters of the native's row of the binding
+    // manifest (every parameter but the optional ones at the end; a handle first may be the
+    // object the native runs on instead of a value); a native without a row passes.
+    static bool CheckValues(const std::string& name, const std::vector<FScenarioValue>& values, std::string& error);
     // Calls the native with the values (numbers as int or float, texts as strings). With a result
     // type (int, bool, float, string, object) the answer's text is set, else it stays empty.
     // refused is set when the call was not made because a value names no window (a handle).

@@ -57,3 +57,7 @@ INT XMLBarCtrlData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     return 1;
     unguard;
 }
+
+void XMLBarCtrlData::ListTextures(std::vector<TextureSetting>& out) {
+    out.insert(out.end(), {{u"ForeTexture", &m_ForeTexture.Get()}, {u"BackTexture", &m_BackTexture.Get()}});
+}

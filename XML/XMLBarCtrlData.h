@@ -11,6 +11,7 @@ public:
     INT Process(XMLNode* node, FString parentName) override;
     INT Create(XMLWindowMap* nameMap, KtWnd* parentWnd) override;
     void Serialize(FArchive& ar) override;
+    void ListTextures(std::vector<TextureSetting>& out) override;
     void Init() override;
     void Destroy() override;
 

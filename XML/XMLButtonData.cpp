@@ -93,3 +93,10 @@ INT XMLButtonData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     return 1;
     unguard;
 }
+
+void XMLButtonData::ListTextures(std::vector<TextureSetting>& out) {
+    out.insert(out.end(), {{u"normalTex", &m_NormalTex.Get()},
+                           {u"pushedTex", &m_PushedTex.Get()},
+                           {u"highlightTex", &m_HighlightTex.Get()},
+                           {u"dropTex", &m_DropTex.Get()}});
+}

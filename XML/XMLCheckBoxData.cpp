@@ -91,3 +91,10 @@ INT XMLCheckBoxData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     return 1;
     unguard;
 }
+
+void XMLCheckBoxData::ListTextures(std::vector<TextureSetting>& out) {
+    out.insert(out.end(), {{u"CheckTexture", &m_CheckTexture.Get()},
+                           {u"UnCheckTexture", &m_UnCheckTexture.Get()},
+                           {u"DisableTexture", &m_DisableTexture.Get()},
+                           {u"DisableCheckTexture", &m_DisableCheckTexture.Get()}});
+}

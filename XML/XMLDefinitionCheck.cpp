@@ -198,10 +198,24 @@ void XMLDefinitionCheck::CheckCaptions(XMLUIData* record, const FString& documen
     }
 }
 
+// A texture setting that names no texture draws the black texture (or nothing) where the control
+// shows it; the background of a window is checked with its inherited value below.
+void XMLDefinitionCheck::CheckTextures(XMLUIData* record, const FString& document) {
+    m_textures.clear();
+    record->ListTextures(m_textures);
+    for (const XMLUIData::TextureSetting& setting : m_textures) {
+        if (!setting.Value || !IsGiven(*setting.Value) || KtObject::LoadOptionalTexture(*setting.Value)) continue;
+        XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s uses the texture %s as its %s, which does not exist!!", *Place(document, record),
+                                    *record->GetName(), **setting.Value, setting.Attribute);
+        ++m_errors;
+    }
+}
+
 void XMLDefinitionCheck::CheckRecord(XMLUIData* record, const FString& document) {
     if (!record) return;
     const FString& name = record->GetName();
     CheckCaptions(record, document);
+    CheckTextures(record, document);
     if (XMLUIPosition* position = record->GetPosition()) {
         const XMLRecordString& relativeTo = position->RelativeTo;
         if (!relativeTo.IsUndefinedMarker() && IsGiven(relativeTo) && !IsKnownPath(relativeTo)) {

@@ -1,13 +1,15 @@
 // Checks the parsed window definitions for what the schema cannot see: a top-level window name
 // defined twice, two children of one window with the same name, a caption number (system string
-// or system message) that the game data lacks, a RelativeTo that names no window, a background texture that does not exist and
-// a UI state that the client does not have. Each finding is an XML UI error line naming the
+// or system message) that the game data lacks, a RelativeTo that names no window, a texture that
+// does not exist (the background or any other texture setting) and a UI state that the client
+// does not have. Each finding is an XML UI error line naming the
 // document and the window; none stops the conversion (the window is made as the definition
 // says, or dropped as its creation would drop it).
 #pragma once
 
 #include "KWindowApi.h"
 #include "Core.h"
+#include "XMLUIData.h"
 
 #include <vector>
 
@@ -54,6 +56,7 @@ private:
     void CollectNames(XMLUIData* record);
     void CheckRecord(XMLUIData* record, const FString& document);
     void CheckCaptions(XMLUIData* record, const FString& document);
+    void CheckTextures(XMLUIData* record, const FString& document);
     UBOOL IsKnownPath(const FString& path);
     UBOOL IsKnownState(const FString& state);
     const FString& DocumentOf(XMLWindowData* record) const;
@@ -70,5 +73,7 @@ private:
         UBOOL Known;
     };
     std::vector<StateVerdict> m_states;
+    // The texture settings of the record being checked (kept to spare an allocation per record).
+    std::vector<XMLUIData::TextureSetting> m_textures;
     INT m_errors = 0;
 };

@@ -64,3 +64,11 @@ INT XMLEffectButtonData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     return 1;
     unguard;
 }
+
+void XMLEffectButtonData::ListTextures(std::vector<TextureSetting>& out) {
+    out.insert(out.end(), {{u"NormalTex", &m_NormalTex.Get()},
+                           {u"PushedTex", &m_PushedTex.Get()},
+                           {u"HighlightTex", &m_HighlightTex.Get()},
+                           {u"EffectTex1", &m_EffectTex1.Get()},
+                           {u"EffectTex2", &m_EffectTex2.Get()}});
+}

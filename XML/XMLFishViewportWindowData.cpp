@@ -51,3 +51,7 @@ INT XMLFishViewportWindowData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     return 1;
     unguard;
 }
+
+void XMLFishViewportWindowData::ListTextures(std::vector<TextureSetting>& out) {
+    for (INT i = 0; i < TextureCount; ++i) out.push_back({TextureAttributes[i], &m_Textures[i].Get()});
+}

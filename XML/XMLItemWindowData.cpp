@@ -171,3 +171,9 @@ UBOOL XMLItemWindowData::CheckBounds(FString& reason) {
             return 0;
     return 1;
 }
+
+void XMLItemWindowData::ListTextures(std::vector<TextureSetting>& out) {
+    static const TCHAR* const cellTextures[C_Count] = {u"BackgroundItem texture", u"SelectedItem texture", u"UnselectedItem texture"};
+    for (INT i = 0; i < C_Count; ++i) out.push_back({cellTextures[i], &m_Cells[i].Texture});
+    for (INT i = 0; i < O_Count; ++i) out.push_back({GOutlineAttributes[i], &m_OutLines[i]});
+}

@@ -34,3 +34,7 @@ INT XMLProgressData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     return 1;
     unguard;
 }
+
+void XMLProgressData::ListTextures(std::vector<TextureSetting>& out) {
+    out.insert(out.end(), {{u"backTexture", &m_BackTexture.Get()}, {u"barTexture", &m_BarTexture.Get()}});
+}

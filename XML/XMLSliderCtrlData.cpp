@@ -117,3 +117,8 @@ INT XMLSliderCtrlData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     return 1;
     unguard;
 }
+
+void XMLSliderCtrlData::ListTextures(std::vector<TextureSetting>& out) {
+    for (const RequiredText& r : GRequiredTexts) out.push_back({r.attribute, &(m_Info.*r.field)});
+    for (const OptionalText& o : GOptionalTexts) out.push_back({o.attribute, &(m_Info.*o.field)});
+}

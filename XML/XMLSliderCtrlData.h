@@ -13,6 +13,7 @@ public:
     INT Process(XMLNode* node, FString parentName) override;
     INT Create(XMLWindowMap* nameMap, KtWnd* parentWnd) override;
     void Serialize(FArchive& ar) override;
+    void ListTextures(std::vector<TextureSetting>& out) override;
     void Init() override;
 
     const KtSliderCtrlInfo& GetInfo() const { return m_Info; }

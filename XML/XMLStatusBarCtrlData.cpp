@@ -49,3 +49,10 @@ INT XMLStatusBarCtrlData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     return 1;
     unguard;
 }
+
+void XMLStatusBarCtrlData::ListTextures(std::vector<TextureSetting>& out) {
+    out.insert(out.end(), {{u"ForeTexture", &m_ForeTexture.Get()},
+                           {u"BackTexture", &m_BackTexture.Get()},
+                           {u"WarnTexture", &m_WarnTexture.Get()},
+                           {u"RegenTexture", &m_RegenTexture.Get()}});
+}

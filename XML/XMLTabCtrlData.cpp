@@ -125,3 +125,11 @@ INT XMLTabCtrlData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     return 1;
     unguard;
 }
+
+void XMLTabCtrlData::ListTextures(std::vector<TextureSetting>& out) {
+    for (const XMLTabButtonData* tab : m_Tabs) {
+        if (!tab) continue;
+        out.push_back({u"TabButton normalTex", &tab->GetNormalTex()});
+        out.push_back({u"TabButton pushedTex", &tab->GetPushedTex()});
+    }
+}

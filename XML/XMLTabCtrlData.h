@@ -28,8 +28,8 @@ public:
     FString GetTarget() const { return m_Target; }
     INT GetWidth() const { return m_Width; }
     INT GetHeight() const { return m_Height; }
-    FString GetNormalTex() const { return m_NormalTex; }
-    FString GetPushedTex() const { return m_PushedTex; }
+    const FString& GetNormalTex() const { return m_NormalTex; }
+    const FString& GetPushedTex() const { return m_PushedTex; }
     INT GetMovable() const { return m_Movable; }
     INT GetGap() const { return m_Gap; }
     INT GetTooltip() const { return m_Tooltip; }
@@ -59,6 +59,7 @@ public:
     INT Process(XMLNode* node, FString parentName) override;
     INT Create(XMLWindowMap* nameMap, KtWnd* parentWnd) override;
     void Serialize(FArchive& ar) override;
+    void ListTextures(std::vector<TextureSetting>& out) override;
     void Init() override;
     void Destroy() override;
 

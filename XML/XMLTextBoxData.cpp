@@ -108,3 +108,5 @@ INT XMLTextBoxData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     return 1;
     unguard;
 }
+
+void XMLTextBoxData::ListTextures(std::vector<TextureSetting>& out) { out.push_back({u"backTex", &m_BackTex}); }

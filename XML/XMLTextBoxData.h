@@ -17,6 +17,7 @@ public:
     INT Process(XMLNode* node, FString parentName) override;
     INT Create(XMLWindowMap* nameMap, KtWnd* parentWnd) override;
     void Serialize(FArchive& ar) override;
+    void ListTextures(std::vector<TextureSetting>& out) override;
     // The extended record when it is a text box definition, else none.
     XMLUIData* GetExtendsData() override;
     void Init() override;

@@ -120,3 +120,5 @@ INT XMLTextureCtrlData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     return 1;
     unguard;
 }
+
+void XMLTextureCtrlData::ListTextures(std::vector<TextureSetting>& out) { out.push_back({u"file", &m_TextureName.Get()}); }

@@ -18,6 +18,7 @@ public:
     INT Process(XMLNode* node, FString parentName) override;
     INT Create(XMLWindowMap* nameMap, KtWnd* parentWnd) override;
     void Serialize(FArchive& ar) override;
+    void ListTextures(std::vector<TextureSetting>& out) override;
     // The common extends record only when it is a texture.
     XMLUIData* GetExtendsData() override;
     void Init() override;

@@ -12,6 +12,8 @@
 #include "XMLUISize.h"
 #include "XMLWindowMap.h"
 
+#include <vector>
+
 class KtWnd;
 class XMLNode;
 
@@ -70,6 +72,14 @@ public:
     virtual UBOOL CheckBounds(FString& reason);
     // The most pixels of a cell, column or row size that a record reads.
     enum : INT { MaxExtent = 16384 };
+    // A texture the record names itself: the attribute that names it and its own value (not
+    // the value of a definition it extends, which that definition's record lists).
+    struct TextureSetting {
+        const TCHAR* Attribute;
+        const FString* Value;
+    };
+    // Adds the record's own texture settings to out; a window's background is not among them.
+    virtual void ListTextures(std::vector<TextureSetting>& out) { (void)out; }
     virtual FString GetParentName() { return m_ParentName; }
     virtual XMLUIData* GetExtendsData() { return m_pExtendsData; }
     virtual void Init();

@@ -268,7 +268,7 @@ TEST_F(HostProgramTest, ANativeStepTheNativeRefusesFailsWithItsLine) {
         const char* Line;
     } cases[] = {
         {"native UIAPI_WINDOW.ShowWindow NoSuchPanel", "mismatched window name : NoSuchPanel"},
-        {"native UIAPI_WINDOW.ShowWindow", "ScriptWarning: Script: ShowWindow: parameter 1 is missing"},
+        {"native UIAPI_WINDOW.ShowWindow 7", "ShowWindow: parameter 1 expects"},
     };
     const std::string steps = GameDir() + "/native.scenario";
     for (const auto& c : cases) {
@@ -335,9 +335,10 @@ TEST_F(HostProgramTest, AReactionToAnUnknownWindowOrEventIsAScenarioError) {
 }
 
 // A native step asks for the answer of the native's own kind (a text, an object, a plain value)
-// or is a scenario error with its line before any step runs; a native that answers a text gets a
+// and gives as many values as the native's row takes, or is a scenario error with its line before
+// any step runs; a native that answers a text gets a
 // text result whether the step asks for the answer or not.
-TEST_F(HostProgramTest, ANativeStepAsksForAnAnswerOfTheNativesKind) {
+TEST_F(HostProgramTest, ANativeStepAsksForAnAnswerOfTheNativesKindWithItsNumberOfValues) {
     const struct {
         const char* Step;
         const char* Error;
@@ -347,6 +348,13 @@ TEST_F(HostProgramTest, ANativeStepAsksForAnAnswerOfTheNativesKind) {
         {"native UIScript.GetHandle LoginPanel -> int", ":2: native UIScript.GetHandle answers WindowHandle, not int"},
         {"native UIAPI_LISTCTRL.GetRecord ServerList.ServerListCtrl 0",
          ":2: native UIAPI_LISTCTRL.GetRecord answers a list record (FLVDataRecord), which a scenario cannot take"},
+        // The native's row gives how many values it takes, the optional ones at the end left out.
+        {"native UIAPI_WINDOW.ShowWindow", ":2: native UIAPI_WINDOW.ShowWindow takes 1 value (string WindowName), not 0"},
+        {"native UIEventManager.ExecuteEvent 1 \"a=1\" \"b\"",
+         ":2: native UIEventManager.ExecuteEvent takes 1 to 2 values (int ID, optional string Param), not 3"},
+        {"on LoginBack OnLoad: native UIAPI_WINDOW.HideWindow LoginBack LoginPanel",
+         ":2: native UIAPI_WINDOW.HideWindow takes 1 value (string WindowName), not 2"},
+        {"native DrawPanelHandle.Clear handle \"GameMenu.GameMenuInfo\" 3", ":2: native DrawPanelHandle.Clear takes 0 values (), not 2"},
     };
     const std::string steps = GameDir() + "/answer.scenario";
     for (const auto& c : cases) {
@@ -358,6 +366,42 @@ TEST_F(HostProgramTest, ANativeStepAsksForAnAnswerOfTheNativesKind) {
     FRun r = Run({"--game", Game, "--scenario", steps, "--out", Out});
     EXPECT_EQ(r.Code, HOST_Ok) << r.Output;
     EXPECT_TRUE(Has(r.Output, "kwindow-host: native UIAPI_WINDOW.IsShowWindow answered 1")) << r.Output;
+}
+
+// Two author mistakes that a run shows in no picture: a button texture that no file has, and a
+// reaction whose event never comes. Each is named with its document or scenario line; with
+// --strict each fails the run.
+TEST_F(HostProgramTest, StrictFailsOnAMisspeltButtonTextureAndOnAReactionThatNeverRan) {
+    Write(Game + "/Interface/Misspelt.xml",
+          "<?xml version=\"1.0\"?>\n<QxUI xmlns=\"urn:kwindow:interface\">\n  <Window>\n"
+          "    <DefaultProperty name=\"Misspelt\"><Size><AbsoluteSize width=\"40\" height=\"20\"/></Size></DefaultProperty>\n"
+          "    <Button normalTex=\"SampleUI.Button.Nromal\" pushedTex=\"SampleUI.Button.Down\">"
+          "<DefaultProperty name=\"Go\"><Size><AbsoluteSize width=\"40\" height=\"20\"/></Size></DefaultProperty></Button>\n"
+          "  </Window>\n</QxUI>\n");
+    const std::string steps = GameDir() + "/idle.scenario";
+    Write(steps, "frames 1\n");
+    FRun strict = Run({"--game", Game, "--scenario", steps, "--out", Out, "--convert", "--strict"});
+    EXPECT_EQ(strict.Code, HOST_BadDefinitions) << strict.Output;
+    EXPECT_TRUE(Has(strict.Errors, "Misspelt.xml:5):window Go uses the texture SampleUI.Button.Nromal as its normalTex, which does not exist!!"))
+        << strict.Errors;
+    fs::remove(Game + "/Interface/Misspelt.xml");
+
+    // The sample's LoginBack registers for event 160 only.
+    Write(steps, "on LoginBack OnLoad: native UIEventManager.RegisterEvent 160\n"
+                 "on LoginBack OnEvent 161: native UIAPI_WINDOW.HideWindow LoginBack\n"
+                 "on LoginPanel OnClickButton: native UIAPI_WINDOW.HideWindow LoginPanel\nframes 2\n");
+    const std::string idle = steps + ":2: the reaction never ran: on LoginBack OnEvent 161: native UIAPI_WINDOW.HideWindow LoginBack";
+    const std::string unclicked = steps + ":3: the reaction never ran: on LoginPanel OnClickButton";
+    FRun plain = Run({"--game", Game, "--scenario", steps, "--out", Out, "--convert"});
+    EXPECT_EQ(plain.Code, HOST_Ok) << plain.Output;
+    EXPECT_TRUE(Has(plain.Output, "kwindow-host: " + idle)) << plain.Output;
+    EXPECT_TRUE(Has(plain.Output, "kwindow-host: " + unclicked)) << plain.Output;
+    EXPECT_FALSE(Has(plain.Output, ":1: the reaction never ran")) << plain.Output;
+    strict = Run({"--game", Game, "--scenario", steps, "--out", Out, "--strict"});
+    EXPECT_EQ(strict.Code, HOST_ExpectFailed) << strict.Output;
+    EXPECT_TRUE(Has(strict.Errors, "error: " + idle)) << strict.Errors;
+    EXPECT_TRUE(Has(strict.Errors, "error: " + unclicked)) << strict.Errors;
+    EXPECT_TRUE(Has(strict.Errors, "error: --strict: 2 reaction(s) of the scenario never ran")) << strict.Errors;
 }
 
 // --init writes a game folder that runs green as it is; it writes into no folder that holds

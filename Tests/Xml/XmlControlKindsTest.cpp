@@ -125,6 +125,8 @@ bool IsManifestClass(const FString& name) {
 }  // namespace
 
 TEST_F(XmlTest, EveryBuiltKindParsesSurvivesTheXdatAndMakesItsControlWithItsHandleClass) {
+    // Its textures are names only: no file holds them.
+    Log->ExpectLine(u"which does not exist!!");
     // Captions by number whose entries these tables do not hold.
     Log->ExpectLine(u"which the game data does not have");
     // One element of each built kind inside a host window; only the common part is given.

@@ -176,6 +176,52 @@ TEST_F(XmlConvertTest, DefinitionErrorsTheSchemaCannotCatchNameTheDocumentAndThe
     EXPECT_EQ(Log->Count(u"XMLUI ERROR - XMLDataManager("), 4);
 }
 
+// Every texture setting of a control is checked as the background is, with the document, the
+// line, the window and the attribute; a setting that extends another definition's is reported
+// where it is written, once, and a texture that exists is not reported.
+TEST_F(XmlConvertTest, EachTextureSettingThatNamesNoTextureIsReported) {
+    FGameDataBuilder(*GQxGameData).SystemString(1, u"Remember me");
+    const std::string size = "<Size><AbsoluteSize width=\"20\" height=\"20\"/></Size>";
+    auto prop = [&](const std::string& name) { return "<DefaultProperty name=\"" + name + "\">" + size + "</DefaultProperty>"; };
+    const std::string white = "Default.WhiteTexture";
+    const struct {
+        const char* Window;
+        std::string Element;
+        const char* Reported;  // "texture as its attribute", or null
+    } cases[] = {
+        {"Plain", "<Button normalTex=\"SampleUI.Nope.Normal\" pushedTex=\"" + white + "\">" + prop("Plain") + "</Button>",
+         "SampleUI.Nope.Normal as its normalTex"},
+        {"Lit", "<Button normalTex=\"" + white + "\" pushedTex=\"" + white + "\" highlightTex=\"SampleUI.Nope.Over\">" + prop("Lit") + "</Button>",
+         "SampleUI.Nope.Over as its highlightTex"},
+        {"Heir", "<Button><DefaultProperty name=\"Heir\" extends=\"Lit\">" + size + "</DefaultProperty></Button>", nullptr},
+        {"Tick", "<CheckBox string=\"1\" CheckTexture=\"SampleUI.Nope.On\" UnCheckTexture=\"" + white + "\">" + prop("Tick") + "</CheckBox>",
+         "SampleUI.Nope.On as its CheckTexture"},
+        {"Picture", "<Texture file=\"SampleUI.Nope.Picture\">" + prop("Picture") + "</Texture>", "SampleUI.Nope.Picture as its file"},
+        {"Label", "<TextBox text=\"a\" backTex=\"SampleUI.Nope.Back\">" + prop("Label") + "</TextBox>", "SampleUI.Nope.Back as its backTex"},
+        {"Tabs", "<Tab>" + prop("Tabs") + "<TabButton buttonName=\"1\" target=\"Good\" width=\"10\" height=\"10\" normalTex=\"" + white +
+                     "\" pushedTex=\"SampleUI.Nope.TabDown\" movable=\"false\"/></Tab>",
+         "SampleUI.Nope.TabDown as its TabButton pushedTex"},
+        {"Good", "<Button normalTex=\"" + white + "\" pushedTex=\"" + white + "\" highlightTex=\"\">" + prop("Good") + "</Button>", nullptr},
+    };
+    std::string body = "<Window>" + prop("Panel") + "\n";
+    for (const auto& c : cases) body += c.Element + "\n";
+    body += "</Window>\n";
+    WriteGameFile("Interface/Textures.xml", Doc(body));
+    Log->ExpectLine(u"which does not exist!!");
+    ASSERT_TRUE(Convert());
+    const FString textures = KWndUtil::GetInterfaceDir() + u"\\Textures.xml";
+    INT expected = 0, line = 4;  // the document's two lines and the panel's line come first
+    for (const auto& c : cases) {
+        const INT at = line++;
+        if (!c.Reported) continue;
+        ++expected;
+        const FString wanted = u"XMLUI ERROR - XMLDataManager(" + textures + FString::Printf(u":%d):window ", at) + FString::FromUtf8(c.Window) +
+                               u" uses the texture " + FString::FromUtf8(c.Reported) + u", which does not exist!!";
+        EXPECT_EQ(Log->Count(wanted), 1) << wanted.ToUtf8();
+    }
+    EXPECT_EQ(Log->Count(u"which does not exist!!"), expected);
+}
+
 // Two children of one window with one name (without regard to case) are reported once per extra
 // child; children of different windows may share a name.
 TEST_F(XmlConvertTest, TwoChildrenOfOneWindowWithOneNameAreReported) {

@@ -142,6 +142,8 @@ TEST_F(XmlItemRecordsTest, AnItemWindowTakesWhatItsChainGives) {
 }
 
 TEST_F(XmlItemRecordsTest, SettingsAndUnsetValuesSurviveTheXdat) {
+    // Its textures are names only: no file holds them.
+    Log->ExpectLine(u"which does not exist!!");
     ASSERT_TRUE(Load("<ItemWindow col=\"4\" OffsetY=\"3\" ButtonClick=\"false\">" + Prop("G") +
                      "<SelectedItem width=\"30\" height=\"31\" texture=\"Grid.Sel\"/>"
                      "<ButtonItem OutLineUp=\"Grid.Up\" OutLineDown=\"Grid.Down\"/></ItemWindow>"

@@ -119,6 +119,8 @@ TEST_F(XmlTabSliderComboRecordsTest, AComboItemOfNoKindStopsTheCreationAfterTheI
 }
 
 TEST_F(XmlTabSliderComboRecordsTest, SliderRequiredSettingsOnlyAndItsFileOrder) {
+    // Its textures are names only: no file holds them.
+    Log->ExpectLine(u"which does not exist!!");
     TArray<XMLUIData*>* children = Convert(std::string("<SliderCtrl") + SliderRequired + ">" + Common("Volume") +
                                            "</SliderCtrl><SliderCtrl iNumOfTick=\"1\" iCurrTick=\"0\" iThumbBtnWidth=\"8\" "
                                            "iThumbBtnHeight=\"8\" strBackTexture=\"a\" strDisableBackTexture=\"b\" "
@@ -178,6 +180,8 @@ TEST_F(XmlTabSliderComboRecordsTest, SliderMissingRequiredSettingsAreRefusedInTh
 }
 
 TEST_F(XmlTabSliderComboRecordsTest, TabButtonsInDocumentOrderWithTheirDefaultsAndTheMovableStyle) {
+    // Its textures are names only: no file holds them.
+    Log->ExpectLine(u"which does not exist!!");
     FGameDataBuilder(*GQxGameData).SystemString(1, u"One").SystemString(2, u"Two");
     TArray<XMLUIData*>* children = Convert(
         "<Tab>" + Common("Tabs") +

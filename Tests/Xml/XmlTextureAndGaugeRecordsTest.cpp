@@ -49,6 +49,8 @@ protected:
 };
 
 TEST_F(XmlTextureAndGaugeRecordsTest, GivenAndUnsetValuesSurviveTheXdat) {
+    // Its textures are names only: no file holds them.
+    Log->ExpectLine(u"which does not exist!!");
     Load("<Texture file=\"Pics.Map.World\" type=\"Tile\" layer=\"Normal\" alpha=\"90\" isAnimTex=\"false\">" + Prop("T1") +
          "<TextureCoords u=\"3\" v=\"4\" usize=\"32\" vsize=\"16\"/></Texture>"
          "<Texture>" + Prop("T2") + "</Texture>"
