@@ -8,6 +8,7 @@
 #include "FMissingTextures.h"
 #include "FQxGameData.h"
 #include "HostConsoleOps.h"
+#include "HostDefinitionTexts.h"
 #include "HostLog.h"
 #include "HostMessengerPeer.h"
 #include "ImeDriver.h"
@@ -346,6 +347,16 @@ private:
         UTexture::SetTextureFolder((m_game / "Textures").string());
         UTexture::RegisterLoader();
         FMissingTextures::SetPlaceholder(m_opt.Placeholders);
+        // A missing texture that the folder's own definitions or the scenario name is the
+        // author's, named one by one; the others are the module's own windows' and summarised.
+        m_definitions.Read(FindNoCase(m_game, "Interface"));
+        for (const FScenarioStep& s : m_scenario.Steps)
+            for (const FScenarioValue& v : s.Values) m_definitions.AddValue(v.TextValue);
+        for (const FScenarioReaction& r : m_scenario.Reactions)
+            for (const FScenarioValue& v : r.Step.Values) m_definitions.AddValue(v.TextValue);
+        FMissingTextures::SetNamedFilter(
+            [](const FString& name, void* texts) -> UBOOL { return static_cast<FHostDefinitionTexts*>(texts)->Names(name.ToUtf8()); },
+            &m_definitions);
         if (!GQxGameData->Load(0))
             return Fail(HOST_BadGameFolder, "the game data under " + (m_system / "GameData").string() +
                                                 " does not load (see the lines above)");
@@ -926,16 +937,27 @@ private:
         return HOST_Ok;
     }
 
-    // Each texture that the module's fallback replaced, with its count and the windows that
-    // asked for it (each was named once in the log at its first request).
+    // Each texture that the module's fallback replaced and that the folder's definitions or the
+    // scenario name, with its count and the windows that asked for it (each was named once in
+    // the log at its first request); those that only the module's own windows ask for in one line.
     void ReportMissingTextures()
     {
         const TArray<FMissingTextures::FEntry>& missing = FMissingTextures::Entries();
+        FMissingTextures::SetNamedFilter(nullptr, nullptr);
         if (missing.Num() == 0) return;
         Say("kwindow-host: " + std::to_string(missing.Num()) + " missing texture(s), drawn as " +
             (FMissingTextures::IsPlaceholderOn() ? "placeholders" : "the black texture"));
-        for (const FMissingTextures::FEntry& entry : missing)
-            Say("kwindow-host: missing texture " + Utf8(FMissingTextures::Describe(entry)));
+        std::vector<std::string> modules;
+        for (const FMissingTextures::FEntry& entry : missing) {
+            if (m_definitions.Names(Utf8(entry.Name))) Say("kwindow-host: missing texture " + Utf8(FMissingTextures::Describe(entry)));
+            else modules.push_back(Utf8(entry.Name));
+        }
+        if (modules.empty()) return;
+        std::string names;
+        for (size_t i = 0; i < modules.size() && i < 3; ++i) names += (i ? ", '" : "'") + modules[i] + "'";
+        if (modules.size() > 3) names += " and " + std::to_string(modules.size() - 3) + " more";
+        Say("kwindow-host: " + std::to_string(modules.size()) +
+            " of them only the module's own windows ask for, not the folder's definitions (" + names + ")");
     }
 
     void TearDown()
@@ -966,6 +988,7 @@ private:
     bool m_logAttached = false;
     fs::path m_out, m_game, m_system;
     FScenario m_scenario;
+    FHostDefinitionTexts m_definitions;  // what the folder's definitions and the scenario name
     std::string m_modulePath;
     FScriptBinder& m_binder = KeptModuleBinder();
     RecordingNetworkInterface m_network;

@@ -11,18 +11,19 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const WindowDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
-<!-- One window of the login screen: a panel with a greeting. Add windows here, or more
-     documents beside this one; docs/authoring.md lists the elements. -->
+<!-- One window of the login screen: a panel with a greeting, above the module's own login
+     window. Add windows here, or more documents beside this one; docs/authoring.md lists the
+     elements. -->
 <QxUI xmlns="urn:kwindow:interface">
-  <Window script="HostScript" state="LoginState">
+  <Window script="HostScript" state="LoginState" backTex="QxUI_Tz3.Dialog.system_back">
     <DefaultProperty name="HelloPanel">
-      <Size><AbsoluteSize width="320" height="80"/></Size>
-      <Position relativePoint="TopLeft" offsetX="352" offsetY="344"/>
+      <Size><AbsoluteSize width="256" height="108"/></Size>
+      <Position relativePoint="TopLeft" offsetX="384" offsetY="160"/>
     </DefaultProperty>
     <TextBox text="Hello from a new game folder" align="Center">
       <DefaultProperty name="Greeting">
-        <Size><AbsoluteSize width="320" height="14"/></Size>
-        <Position relativePoint="TopLeft" offsetY="33"/>
+        <Size><AbsoluteSize width="256" height="14"/></Size>
+        <Position relativePoint="TopLeft" offsetY="47"/>
       </DefaultProperty>
     </TextBox>
   </Window>
@@ -89,6 +90,19 @@ int InitGameFolder(const std::string& dir, std::string& error)
         fs::copy_file(sample / c.from, root / c.to, fs::copy_options::overwrite_existing, ec);
         if (ec) {
             error = "--init: " + (root / c.to).string() + " cannot be written: " + ec.message();
+            return HOST_BadGameFolder;
+        }
+    }
+    // The textures of the module's own windows and controls (the login window, edit boxes, list
+    // headers, tooltips...), as the sample has them; the sample's own definitions' textures
+    // (its "Sample..." packages) stay behind.
+    for (fs::directory_iterator it(sample / "Textures", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string package = it->path().filename().string();
+        if (!it->is_directory() || package.rfind("Sample", 0) == 0 || package == "Fonts") continue;
+        std::error_code copied;
+        fs::copy(it->path(), root / "Textures" / package, fs::copy_options::recursive, copied);
+        if (copied) {
+            error = "--init: " + (root / "Textures" / package).string() + " cannot be written: " + copied.message();
             return HOST_BadGameFolder;
         }
     }

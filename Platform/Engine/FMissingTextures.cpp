@@ -10,6 +10,8 @@ namespace {
 struct FState {
     TArray<FMissingTextures::FEntry> Entries;
     UBOOL Placeholder = 0;
+    FMissingTextures::FNamedFilter Filter = nullptr;
+    void* FilterContext = nullptr;
 };
 
 FState& State()
@@ -67,7 +69,7 @@ UTexture* FMissingTextures::Replace(const TCHAR* name, const TCHAR* asker, UText
     UTexture* placeholder = s.Placeholder ? PlaceholderTexture() : nullptr;
     UTexture* answer = placeholder ? placeholder : fallback;
     // Logged last: a log device may do anything, so no entry is held across it.
-    if (first) {
+    if (first && IsNamed(texture)) {
         const FString drawn = placeholder ? FString(u"a placeholder") : fallback ? fallback->GetPathName() : FString(u"nothing");
         GLog->Logf(u"Missing texture '%s', asked for by %s: drawn as %s", *texture, *who, *drawn);
     }
@@ -96,8 +98,21 @@ FString FMissingTextures::Describe(const FEntry& entry)
     return out;
 }
 
+void FMissingTextures::SetNamedFilter(FNamedFilter filter, void* context)
+{
+    State().Filter = filter;
+    State().FilterContext = context;
+}
+
+UBOOL FMissingTextures::IsNamed(const FString& name)
+{
+    const FState& s = State();
+    return !s.Filter || s.Filter(name, s.FilterContext);
+}
+
 void FMissingTextures::Reset()
 {
     State().Entries.Empty();
     State().Placeholder = 0;
+    SetNamedFilter(nullptr, nullptr);
 }

@@ -1,7 +1,8 @@
 // The textures that a loader could not find and replaced by its fallback. The loader hands each
 // such request here with the window that asked for it: the first request of a name logs one line
 // naming the texture and the window, every request is counted, and the list gives each missing
-// texture with its count and the windows that asked, for the summary at the end of a run.
+// texture with its count and the windows that asked, for the summary at the end of a run. A
+// filter may keep some textures out of the log lines (counted all the same).
 // With the placeholder on (an author's aid of the host), the texture answered in place of the
 // fallback is a placeholder texture that the host's rasteriser draws as a magenta and black
 // checker with a frame, sized as the draw asks, so that a missing texture shows where it stands.
@@ -53,6 +54,14 @@ public:
     // (the first four windows named, the others counted: "... and 5 other windows").
     static FString Describe(const FEntry& entry);
 
-    // Forgets every entry and turns the placeholder off.
+    // Which textures are named in the log at their first request: with a filter set, those it
+    // answers true for (context is handed to it); the others are only counted, for a summary.
+    // Without one (the start, and after Reset) every texture is named.
+    typedef UBOOL (*FNamedFilter)(const FString& name, void* context);
+    static void SetNamedFilter(FNamedFilter filter, void* context);
+    // Whether the texture is named one by one (true without a filter).
+    static UBOOL IsNamed(const FString& name);
+
+    // Forgets every entry, the filter, and turns the placeholder off.
     static void Reset();
 };

@@ -79,6 +79,26 @@ TEST_F(KtObjectTest, AMissingTextureIsReportedOnceWithTheWindowThatAsked) {
     delete named;
 }
 
+// With a filter, only the textures it lets through are named in the log; the others are counted
+// all the same. Reset takes the filter away.
+TEST_F(KtObjectTest, AFilterKeepsSomeMissingTexturesOutOfTheLogButCountsThem) {
+    FMissingTextures::Reset();
+    FString authors(TEXT("Author.Panel.Back"));
+    FMissingTextures::SetNamedFilter([](const FString& name, void* wanted) -> UBOOL { return name == *static_cast<FString*>(wanted); },
+                                     &authors);
+    Log->ExpectLine(TEXT("Missing texture 'author.panel.back'"));
+    KtObject::LoadTexture(TEXT("Module.Window.Frame"));
+    KtObject::LoadTexture(TEXT("author.panel.back"));  // names compare without regard to case
+    KtObject::LoadTexture(TEXT("Module.Window.Frame"));
+    EXPECT_EQ(Log->Count(TEXT("Missing texture 'Module.Window.Frame'")), 0);
+    EXPECT_EQ(Log->Count(TEXT("Missing texture 'author.panel.back', asked for by no window")), 1);
+    ASSERT_EQ(FMissingTextures::Entries().Num(), 2);
+    EXPECT_EQ(FMissingTextures::Entries()[0].Requests, 2);
+    EXPECT_FALSE(FMissingTextures::IsNamed(FString(TEXT("Module.Window.Frame"))));
+    FMissingTextures::Reset();
+    EXPECT_TRUE(FMissingTextures::IsNamed(FString(TEXT("Module.Window.Frame"))));
+}
+
 // With the placeholder on, only a texture that the fallback replaces becomes the placeholder:
 // a texture asked for without the fallback (a derived hover texture) stays empty, and the black
 // texture asked for by name is still the black texture.

@@ -413,10 +413,51 @@ TEST_F(HostProgramTest, InitWritesAGameFolderThatRuns) {
     for (const char* file : {"System/Option.ini", "System/Default.gly", "Textures/Fonts/Default.png", "Interface/Schema.xsd",
                              "Interface/Hello.xml", "Sample.scenario"})
         EXPECT_TRUE(fs::is_regular_file(fresh + "/" + file)) << file;
+    // The textures of the module's own windows come along, so its login window draws as in the
+    // sample, below the starter window; a few lines at most speak of textures.
+    auto textureLines = [](const std::string& output) {
+        std::istringstream lines(output);
+        int n = 0;
+        for (std::string line; std::getline(lines, line);) {
+            std::transform(line.begin(), line.end(), line.begin(), [](unsigned char c) { return (char)std::tolower(c); });
+            n += line.find("texture") != std::string::npos;
+        }
+        return n;
+    };
     FRun run = Run({"--game", fresh, "--out", Out, "--strict"});
     ASSERT_EQ(run.Code, HOST_Ok) << run.Output;
     EXPECT_TRUE(Has(run.Output, "scenario done")) << run.Output;
-    EXPECT_TRUE(fs::is_regular_file(Out + "/hello.png"));
+    EXPECT_LT(textureLines(run.Output), 10) << run.Output;
+    FHostImage hello(1, 1);
+    std::string error;
+    ASSERT_TRUE(hello.LoadPng(Out + "/hello.png", error)) << error;
+    // The starter window (384, 160, 256 x 108) stands on the screen with its greeting: light
+    // pixels of its text in the middle row, over the panel's dark blue, not the black screen.
+    int lit = 0, panel = 0;
+    for (int x = 384; x < 640; ++x) {
+        const uint32_t c = hello.Get(x, 214);
+        const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+        lit += r > 160 && g > 160 && b > 160;
+        panel += b > r && b > 20;
+    }
+    EXPECT_GT(lit, 20);
+    EXPECT_GT(panel, 100);
+
+    // Without them every one of the module's own textures is missing: none is named one by one,
+    // they are counted in one line; the one the starter window's definition names is named.
+    fs::remove_all(fresh + "/Textures/QxUI_Tz3");
+    run = Run({"--game", fresh, "--out", Out});
+    ASSERT_EQ(run.Code, HOST_Ok) << run.Output;
+    size_t named = 0;
+    for (size_t at = run.Output.find("log: Missing texture"); at != std::string::npos; at = run.Output.find("log: Missing texture", at + 1)) ++named;
+    EXPECT_EQ(named, 1u) << run.Output;
+    // (The module's own dialogs ask for it first, spelled in other letter cases.)
+    std::string lower = run.Output;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return (char)std::tolower(c); });
+    EXPECT_TRUE(Has(lower, "log: missing texture 'qxui_tz3.dialog.system_back', asked for by ")) << run.Output;
+    EXPECT_TRUE(Has(lower, "kwindow-host: missing texture 'qxui_tz3.dialog.system_back': ")) << run.Output;
+    EXPECT_TRUE(Has(run.Output, " of them only the module's own windows ask for, not the folder's definitions ('")) << run.Output;
+    EXPECT_LT(textureLines(run.Output), 10) << run.Output;
     FRun again = Run({"--init", fresh});
     EXPECT_EQ(again.Code, HOST_BadGameFolder);
     EXPECT_TRUE(Has(again.Errors, "exists and is not an empty folder")) << again.Errors;
