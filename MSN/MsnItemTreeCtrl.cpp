@@ -18,7 +18,7 @@ INT MsnItemTreeCtrl::OnCreate() {
     tree->SetControlID(GetTreeID());
     tree->SetPosition(0, 0, 0, 0, 0, 0, 0);
     tree->SetWindowSize((FLOAT)appTrunc(m_rect.width - 16), (FLOAT)appTrunc(m_rect.height));
-    if (KtWndHandle* handle = RegisterChildWindow(tree, KWS_VISIBLE | KWS_TOOLTIP)) tree->SetHandle(handle);
+    if (!AttachChild(tree, KWS_VISIBLE | KWS_TOOLTIP)) m_pTree = nullptr;
     return 1;
     unguard;
 }

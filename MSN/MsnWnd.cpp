@@ -59,9 +59,11 @@ INT MsnWnd::IsSignedIn() const { return m_pMsn && m_pMsn->IsSignedIn(); }
 
 template <class T>
 T* MsnWnd::MakeMember(KtWnd* parent, INT x, INT y, INT w, INT h, DWORD style, T* window) {
-    if (!window || !parent) return window;
-    parent->AdoptChild(window, KtChildPlace{0, x, y, w, h, style});
-    return window;
+    if (!window || !parent) {
+        delete window;
+        return nullptr;
+    }
+    return static_cast<T*>(parent->AdoptChild(window, KtChildPlace{0, x, y, w, h, style}));
 }
 
 INT MsnWnd::OnCreate() {
@@ -138,6 +140,7 @@ INT MsnWnd::OnDestroy() {
     m_ChatWnds.Empty();
     m_SessionWnds.Empty();
     m_IdleChatWnds.Empty();
+    m_nChatWndCount = 0;
     if (m_nLogoutTimer) {
         KillTimer(LogoutTimerID);
         m_nLogoutTimer = 0;

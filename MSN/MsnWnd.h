@@ -156,6 +156,11 @@ public:
     const TMultiMap<FString, ChatWnd*>& GetChatWnds() const { return m_ChatWnds; }
     const TMap<FString, ChatWnd*>& GetSessionWnds() const { return m_SessionWnds; }
     const TArray<ChatWnd*>& GetIdleChatWnds() const { return m_IdleChatWnds; }
+    // The most conversation windows the page makes: a conversation beyond them while all are in
+    // use is refused (its session closed) with a log line, so that no stream of callers fills the
+    // window table.
+    static constexpr INT MaxChatWnds = 40;
+    INT GetChatWndCount() const { return m_nChatWndCount; }
 
     // The status code's header icon and label (system string), or false for a code outside the
     // table.
@@ -191,6 +196,8 @@ private:
     class MessengerWnd* GetMainWnd() const;
 
     // Conversations (MsnWndChats.cpp).
+    // A new window for the conversation; null beyond MaxChatWnds (logged) and when the tree
+    // refused it.
     ChatWnd* MakeChatWnd(const FString& account, SwitchboardSession* session);
     // Every open window cleared into the pool and hidden, both maps emptied, the task bar
     // cleared (and hidden when hide is set).
@@ -209,6 +216,7 @@ private:
     TMultiMap<FString, ChatWnd*> m_ChatWnds;
     TMap<FString, ChatWnd*> m_SessionWnds;
     TArray<ChatWnd*> m_IdleChatWnds;
+    INT m_nChatWndCount = 0;
     MsnFriend m_MyFriend;
     INT m_nLogoutTimer = 0;
     LoginWnd* m_pLoginWnd = nullptr;

@@ -48,11 +48,16 @@ ChatWnd* MsnWnd::MakeChatWnd(const FString& account, SwitchboardSession* session
     guard(MsnWnd::MakeChatWnd);
     KtWnd* root = KConsoleServices::GetRoot();
     if (!root) return nullptr;
+    if (m_nChatWndCount >= MaxChatWnds) {
+        GWarn->Logf(NAME_Warning, u"MsnWnd: the conversation with %s is refused: %d conversations are open", *account,
+                    m_nChatWndCount);
+        return nullptr;
+    }
     ChatWnd* window = session ? ConstructObjectWith<ChatWnd>(this, m_pMsn, session, m_MyFriend)
                               : ConstructObjectWith<ChatWnd>(this, m_pMsn, account, m_MyFriend);
-    if (!window) return nullptr;
     const INT x = 200 + appRand() % 200, y = 150 + appRand() % 150;
-    root->AdoptChild(window, KtChildPlace{0, x, y, 256, 401, 0x2002});
+    window = static_cast<ChatWnd*>(root->AdoptChild(window, KtChildPlace{0, x, y, 256, 401, 0x2002}));
+    if (window) ++m_nChatWndCount;
     return window;
     unguard;
 }
@@ -61,9 +66,12 @@ void MsnWnd::ShowTaskWnd() {
     guard(MsnWnd::ShowTaskWnd);
     if (!m_pTaskWnd) {
         KtWnd* root = KConsoleServices::GetRoot();
-        m_pTaskWnd = ConstructObject<TaskWnd>();
-        if (root && m_pTaskWnd)
-            root->AdoptChild(m_pTaskWnd, KtChildPlace{0, GJovScreenX - 172, GJovScreenY - 282, 172, 132, 0x4002});
+        TaskWnd* taskWnd = ConstructObject<TaskWnd>();
+        if (root && taskWnd)
+            m_pTaskWnd = static_cast<TaskWnd*>(
+                root->AdoptChild(taskWnd, KtChildPlace{0, GJovScreenX - 172, GJovScreenY - 282, 172, 132, 0x4002}));
+        else
+            delete taskWnd;
     }
     if (m_pTaskWnd) m_pTaskWnd->ShowWindow();
     unguard;
@@ -234,7 +242,11 @@ void MsnWnd::OpenChatWndForMessage(SwitchboardSession* session, MsnFriend contac
         } else if ((window = MakeChatWnd(account, session)) != nullptr) {
             window->SendWarningMessage();
         }
-        if (!window) return;
+        if (!window) {
+            // No window for it: the conversation is refused, not left open without one.
+            if (m_pMsn) m_pMsn->CloseSwitchboardSession(session);
+            return;
+        }
         m_ChatWnds.Add(account, window);
         window->SetWindowTitle(*title);
         window->SetAccount(account);

@@ -123,11 +123,13 @@ void QxFriendWnd::ShowTaskWnd() {
     guard(QxFriendWnd::ShowTaskWnd);
     if (!m_pTaskWnd) {
         KtWnd* root = KConsoleServices::GetRoot();
-        m_pTaskWnd = ConstructObject<QxTaskWnd>();
-        if (root && m_pTaskWnd) {
-            root->AdoptChild(m_pTaskWnd, KtChildPlace{0, GJovScreenX - 172, GJovScreenY - 414, 172, 132, 0x4002});
-            RegisterGamingState(m_pTaskWnd);
-        }
+        QxTaskWnd* taskWnd = ConstructObject<QxTaskWnd>();
+        if (root && taskWnd)
+            m_pTaskWnd = static_cast<QxTaskWnd*>(
+                root->AdoptChild(taskWnd, KtChildPlace{0, GJovScreenX - 172, GJovScreenY - 414, 172, 132, 0x4002}));
+        else
+            delete taskWnd;
+        if (m_pTaskWnd) RegisterGamingState(m_pTaskWnd);
     }
     if (m_pTaskWnd) m_pTaskWnd->ShowWindow();
     unguard;
@@ -143,10 +145,17 @@ QxChatWnd* QxFriendWnd::AssignChatWnd(const FString& friendName) {
     QxChatWnd* window = FindFreeChatWnd();
     if (!window) {
         KtWnd* root = KConsoleServices::GetRoot();
-        window = ConstructObjectWith<QxChatWnd>(this, friendName);
-        if (!window || !root) return nullptr;
+        if (!root) return nullptr;
+        if (m_nChatWndCount >= MaxChatWnds) {
+            GWarn->Logf(NAME_Warning, u"QxFriendWnd: the conversation with %s is refused: %d conversations are open",
+                        *friendName, m_nChatWndCount);
+            return nullptr;
+        }
         const INT x = 200 + appRand() % 200, y = 150 + appRand() % 150;
-        root->AdoptChild(window, KtChildPlace{0, x, y, 256, 401, 0x2002});
+        window = static_cast<QxChatWnd*>(
+            root->AdoptChild(ConstructObjectWith<QxChatWnd>(this, friendName), KtChildPlace{0, x, y, 256, 401, 0x2002}));
+        if (!window) return nullptr;
+        ++m_nChatWndCount;
         RegisterGamingState(window);
     }
     m_ChatWnds.Set(friendName, window);

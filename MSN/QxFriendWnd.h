@@ -55,9 +55,14 @@ public:
     QxTaskWnd* GetTaskWnd() const { return m_pTaskWnd; }
     const TMap<FString, QxChatWnd*>& GetChatWnds() const { return m_ChatWnds; }
     const TMap<QxChatWnd*, QxChatWnd*>& GetChatWndPool() const { return m_ChatWndPool; }
+    // The most conversation windows the page makes: a line from a friend beyond them while all
+    // are in use is refused with a log line, so that no stream of senders fills the window table.
+    static constexpr INT MaxChatWnds = 40;
+    INT GetChatWndCount() const { return m_nChatWndCount; }
 
 private:
-    // A free pooled window or a new one, entered under the friend's name.
+    // A free pooled window or a new one (none beyond MaxChatWnds), entered under the friend's
+    // name; null when none can be had.
     QxChatWnd* AssignChatWnd(const FString& friendName);
     void FlashTask(const FString& friendName, INT flash);
 
@@ -67,4 +72,5 @@ private:
     QxFriendTreeCtrl* m_pTreeCtrl = nullptr;
     QxTaskWnd* m_pTaskWnd = nullptr;
     UTexture* m_pBackTex = nullptr;
+    INT m_nChatWndCount = 0;
 };

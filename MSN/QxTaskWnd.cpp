@@ -21,8 +21,7 @@ void QxTaskWnd::AddTask(QxChatWnd* window, const FString& name, INT flash) {
         if (window && !window->IsShowWindow(0)) known->SetFlash(flash);
         return;
     }
-    QxTask* task = ConstructObjectWith<QxTask>(name, window, flash);
-    AdoptTask(task, window);
+    QxTask* task = static_cast<QxTask*>(AdoptTask(ConstructObjectWith<QxTask>(name, window, flash), window));
     if (QxTaskBox* list = Cast<QxTaskBox>(m_pList); list && task) list->AddItem(*name, task, 0xFFDCDCDCu);
     unguard;
 }

@@ -21,8 +21,7 @@ INT TaskWnd::OnCreate() {
     m_pFrame = MakeChild<KtFrameCtrl>(KtChildPlace{GetFrameID(), 0, 0, 12, 132}, 1, 1, 1);
     m_pFrameCtrl = m_pFrame;
     m_nFrameCtrlID = GetFrameID();
-    m_pList = MakeList();
-    AdoptChild(m_pList, KtChildPlace{0, 14, 3, 155, 126});
+    m_pList = static_cast<TaskBox*>(AdoptChild(MakeList(), KtChildPlace{0, 14, 3, 155, 126}));
     return 1;
     unguard;
 }
@@ -56,15 +55,17 @@ Task* TaskWnd::FindTaskBySession(SwitchboardSession* session) const {
 
 Task* TaskWnd::FindTask(KtWnd* window) const { return m_Tasks.FindRef(window); }
 
-void TaskWnd::AdoptTask(Task* task, KtWnd* window) {
-    if (!task) return;
+Task* TaskWnd::AdoptTask(Task* task, KtWnd* window) {
+    if (!task) return nullptr;
     // A window has one task: one filed under it before goes with its button.
     if (Task* old = FindTask(window)) {
         m_Tasks.Remove(window);
         DestroyTask(old);
     }
-    AdoptChild(task, KtChildPlace{0, 0, 0, 0, 0, 1});
+    // A task the tree refused is gone: the conversation goes on without its button.
+    if (!AdoptChild(task, KtChildPlace{0, 0, 0, 0, 0, 1})) return nullptr;
     m_Tasks.Set(window, task);
+    return task;
 }
 
 void TaskWnd::AddTask(SwitchboardSession* session, ChatWnd* window, INT flash) {
@@ -75,8 +76,7 @@ void TaskWnd::AddTask(SwitchboardSession* session, ChatWnd* window, INT flash) {
         if (window && !window->IsShowWindow(0)) known->SetFlash(flash);
         return;
     }
-    Task* task = ConstructObjectWith<Task>(session, window, flash);
-    AdoptTask(task, window);
+    Task* task = AdoptTask(ConstructObjectWith<Task>(session, window, flash), window);
     if (task && m_pList) m_pList->AddItem(LoadTexture(u"QxUI_Tz3.Msn.msnicon6", 1), *title, task, 0xFFDCDCDCu);
     unguard;
 }

@@ -39,8 +39,9 @@ protected:
     // The frame's id and the list of this kind of bar.
     virtual INT GetFrameID() const { return FrameID; }
     virtual TaskBox* MakeList();
-    // Makes a task under the bar (not shown) and files it under the window.
-    void AdoptTask(Task* task, KtWnd* window);
+    // Makes a task under the bar (not shown) and files it under the window. Answers the task, or
+    // null for a null task and for one the tree refused (then deleted, and not filed).
+    Task* AdoptTask(Task* task, KtWnd* window);
     // The task's row and entry go, and the task's window is destroyed.
     void DestroyTask(Task* task);
 

@@ -284,7 +284,12 @@ INT XMLUIData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
     INT style = m_Style;
     if (m_Virtual == 1) style |= 0x8;
     if (m_PassThrough == 1) style |= 0x8;
-    wnd->SetHandle(parent->RegisterChildWindow(wnd, (DWORD)style));
+    if (!parent->AttachChild(wnd, (DWORD)style)) {
+        // The tree refused the window (and it is gone): its name leaves the map with it.
+        if (nameMap && nameMap->FindRef(GetName()) == GetWnd()) nameMap->Remove(GetName());
+        SetWnd(nullptr);
+        return Fail(u"XMLUIData(%s):the window could not be registered!!");
+    }
 
     if (!(m_TooltipType == UNDEFINED)) wnd->SetTooltipType(m_TooltipType);
     if (m_TooltipText != -9999) wnd->SetTooltipText(m_TooltipText);

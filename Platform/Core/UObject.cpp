@@ -4,6 +4,7 @@
 #include "OutputDevice.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -18,6 +19,8 @@ struct FObjectSystem {
         FName Name;
         DWORD Flags = 0;
         bool Active = false;
+        // The number of a name made by MakeUniqueName ("Class_N"), -1 for a given name.
+        INT NameIndex = -1;
     };
 
     std::vector<UObject*> Objects;
@@ -28,6 +31,12 @@ struct FObjectSystem {
     // The paths (with the class name) that no loader had, each with the requests made for it:
     // the log names each once, as a game asks again for what it lacks at every window made.
     std::unordered_map<std::u16string, INT> Missing;
+    // The objects whose name MakeUniqueName made, with the number it took: when such an object
+    // goes, its number returns to its class's free numbers and the next object of the class
+    // takes it again, so that objects made and freed all evening (items drawn in a grid, buff
+    // icons, pawns) keep the name table as large as the most that lived at once.
+    std::unordered_map<const UObject*, INT> MadeNames;
+    std::unordered_map<const UClass*, std::set<INT>> FreeNameIndexes;
     INT NextLoaderId = 1;
     QWORD NextSerial = 1;
     FPending Pending;
@@ -111,6 +120,7 @@ struct FObjectSystem {
         Objects[(size_t)o->m_index] = nullptr;
         FreeSlots.push_back(o->m_index);
         RemoveNameEntry(o);
+        ReleaseMadeName(o);
         if (o->m_outer && Live.count(o->m_outer)) --o->m_outer->m_innerCount;
         if (o->m_innerCount > 0) Rehome(o);
     }
@@ -124,7 +134,10 @@ struct FObjectSystem {
             o->m_outer = home;
             if (FindIn(home, o->m_name, nullptr, false, false, o)) {
                 RemoveNameEntry(o);
-                o->m_name = MakeUniqueName(o->m_class, home);
+                ReleaseMadeName(o);
+                INT index = -1;
+                o->m_name = MakeUniqueName(o->m_class, home, &index);
+                NoteMadeName(o, index);
                 ByName.emplace(o->m_name.GetIndex(), o);
             }
             if (home) ++home->m_innerCount;
@@ -146,13 +159,42 @@ struct FObjectSystem {
         return best;
     }
 
-    FName MakeUniqueName(UClass* cls, UObject* outer) {
+    // "Class_N" with the smallest number a gone object of the class left free, else the class's
+    // next number; never a name in use in outer. index (when given) receives N.
+    FName MakeUniqueName(UClass* cls, UObject* outer, INT* index = nullptr) {
         const TCHAR* base = cls ? cls->GetName() : u"Object";
+        if (cls) {
+            auto freeIt = FreeNameIndexes.find(cls);
+            if (freeIt != FreeNameIndexes.end()) {
+                std::set<INT>& numbers = freeIt->second;
+                for (auto it = numbers.begin(); it != numbers.end();) {
+                    const INT n = *it;
+                    it = numbers.erase(it);
+                    FName name(*FString::Printf(u"%s_%d", base, n));
+                    if (FindIn(outer, name, nullptr, false, false)) continue;
+                    if (index) *index = n;
+                    return name;
+                }
+            }
+        }
         for (;;) {
             INT n = cls ? cls->NextUniqueIndex++ : (INT)NextSerial;
             FName name(*FString::Printf(u"%s_%d", base, n));
-            if (!FindIn(outer, name, nullptr, false, false)) return name;
+            if (FindIn(outer, name, nullptr, false, false)) continue;
+            if (index) *index = cls ? n : -1;
+            return name;
         }
+    }
+
+    void NoteMadeName(const UObject* o, INT index) {
+        if (index >= 0) MadeNames[o] = index;
+    }
+
+    void ReleaseMadeName(const UObject* o) {
+        auto it = MadeNames.find(o);
+        if (it == MadeNames.end()) return;
+        if (o->m_class) FreeNameIndexes[o->m_class].insert(it->second);
+        MadeNames.erase(it);
     }
 
     // Runs Destroy on each object still alive, then deletes each one still alive, newest first.
@@ -209,6 +251,7 @@ UObject::UObject() {
         m_outer = p.Outer;
         m_name = p.Name;
         m_flags = p.Flags;
+        s.NoteMadeName(this, p.NameIndex);
     } else {
         // Made with plain new: the class is unknown here, so it is filed as a plain object.
         FObjectSystem& b = FObjectSystem::Get();
@@ -308,8 +351,9 @@ UBOOL UObject::PrepareConstruct(UClass* objectClass, UObject* outer, FName name,
         GWarn->Logf(NAME_Warning, u"StaticConstructObject: the outer of a new %s is not a live object", objectClass->GetName());
         return 0;
     }
+    INT nameIndex = -1;
     if (name.IsNone()) {
-        name = s.MakeUniqueName(objectClass, outer);
+        name = s.MakeUniqueName(objectClass, outer, &nameIndex);
     } else if (HasDot(*name)) {
         GWarn->Logf(NAME_Warning, u"StaticConstructObject: object name %s contains '.'", *name);
         return 0;
@@ -317,7 +361,7 @@ UBOOL UObject::PrepareConstruct(UClass* objectClass, UObject* outer, FName name,
         GWarn->Logf(NAME_Warning, u"StaticConstructObject: %s is already in use", *taken->GetFullName());
         return 0;
     }
-    s.Pending = FObjectSystem::FPending{objectClass, outer, name, flags, true};
+    s.Pending = FObjectSystem::FPending{objectClass, outer, name, flags, true, nameIndex};
     return 1;
 }
 
@@ -504,6 +548,7 @@ void appResetObjects() {
     FObjectSystem::DestroyAndDelete(victims);
     for (UObject* o : s.Objects)
         if (UClass* c = Cast<UClass>(o)) c->NextUniqueIndex = 0;
+    s.FreeNameIndexes.clear();
 }
 
 UClass* UObject::StaticClass() { return FObjectSystem::Get().ObjectClass; }

@@ -21,6 +21,20 @@ PTRINT QxParamStack::Top() {
     return m_slots(m_readPos++).Value;
 }
 
+INT QxParamStack::TopInt() {
+    if (m_readPos >= m_slots.Num()) {
+        ++m_underflows;
+        return 0;
+    }
+    const FSlot& slot = m_slots(m_readPos++);
+    if (slot.Kind == SLOT_Text) {
+        // A text's address is no number: reading one as a count or an id answers 0.
+        if (slot.Value != 0) ++m_mismatches;
+        return 0;
+    }
+    return (INT)slot.Value;
+}
+
 const TCHAR* QxParamStack::TopString() {
     if (m_readPos >= m_slots.Num()) {
         ++m_underflows;

@@ -4,7 +4,8 @@
 // Reading is first in, first out: Top answers the value at the read position and moves it on.
 // Each slot remembers whether it was pushed as an integer or as a text, so that a text is never
 // read out of an integer slot. Reading past the last value answers 0 (a null text) and counts an
-// underflow; a text read from an integer slot answers null and counts a mismatch.
+// underflow; a text read from an integer slot answers null, and an integer read from a text slot
+// answers 0, each counting a mismatch.
 #pragma once
 
 #include "Core.h"
@@ -32,8 +33,9 @@ public:
 
     // The value at the read position, then the position moves on; 0 past the end.
     PTRINT Top();
-    // The next value as a 32-bit integer (the low word, as the engine's slots carry it).
-    INT TopInt() { return (INT)Top(); }
+    // The next value as a 32-bit integer (the low word, as the engine's slots carry it); 0 for a
+    // text slot, which counts a mismatch.
+    INT TopInt();
     // The next value as a text; null past the end, for a null text and for an integer slot.
     const TCHAR* TopString();
 
@@ -48,7 +50,7 @@ public:
     const FSlot& GetSlot(INT index) const { return m_slots(index); }
     // Reads past the end since the stack was made (or ResetCounters).
     INT GetUnderflowCount() const { return m_underflows; }
-    // Texts asked for from integer slots.
+    // Texts asked for from integer slots, and integers from text slots.
     INT GetMismatchCount() const { return m_mismatches; }
     void ResetCounters() { m_underflows = m_mismatches = 0; }
 

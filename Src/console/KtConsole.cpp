@@ -89,7 +89,7 @@ INT KtConsole::OnCreate() {
         KtGaraDialogBox* box = ConstructObject<KtGaraDialogBox>();
         if (!box) continue;
         box->SetWindowSize((FLOAT)KtGaraDialogBox::DialogWidth, (FLOAT)KtGaraDialogBox::DialogHeight);
-        box->SetHandle(RegisterChildWindow(box, row.Style));
+        if (!AttachChild(box, row.Style)) continue;
         box->SetButtonName(row.OkText, row.CancelText);
         box->SetSaveWnd(1, 0);
         box->SetAnchor(row.Anchor, row.OffsetX, 0);
@@ -213,7 +213,7 @@ void KtConsole::CreateMessengerWnd() {
     // Named, so that the windows' natives and the host's steps find it.
     messenger->SetWindowName(u"MessengerWnd");
     messenger->SetPosition(384, 180, 256, 401, 0, 0, 0);
-    messenger->SetHandle(RegisterChildWindow(messenger, 0x3001));
+    if (!AttachChild(messenger, 0x3001)) return;
     messenger->SetWindowTitle(999);
     messenger->SetSaveWnd(1, 0);
     m_pMessengerWnd = messenger;

@@ -10,17 +10,18 @@ namespace {
 
 // Each dialog at the left edge, above the middle of the screen, 310 × 401, its default position
 // kept from the left and from the vertical middle, remembered where the player leaves it; its
-// title is system string 444.
-void PlaceNpcDialog(KtConsole* root, KtNPCHtmlViewer* dialog) {
+// title is system string 444. Null when the tree refused the dialog (then deleted).
+KtNPCHtmlViewer* PlaceNpcDialog(KtConsole* root, KtNPCHtmlViewer* dialog) {
     KtRect client;
     root->GetClientRect(client);
     dialog->SetPosition(0, appTrunc(client.height) / 2 - 252, 310, 401, 1, 0, 5);
     dialog->SetWindowSize(310.f, 401.f);
-    dialog->SetHandle(root->RegisterChildWindow(dialog, 0x1001));
+    if (!root->AttachChild(dialog, 0x1001)) return nullptr;
     dialog->SetSaveWnd(1, 0);
     dialog->SetWindowTitle(444);
     dialog->SetBackground(u"QxUI_tz3.NpcWnd.Npc1_back");
     dialog->HideWindow();
+    return dialog;
 }
 
 }  // namespace
@@ -30,8 +31,7 @@ void KtConsole::CreateNPCHtmlViewers() {
     for (KtWnd* KtConsole::*member : {&KtConsole::m_pNPCHtmlViewer, &KtConsole::m_pNPCHtmlViewer2}) {
         KtNPCHtmlViewer* dialog = ConstructObject<KtNPCHtmlViewer>();
         if (!dialog) continue;
-        PlaceNpcDialog(this, dialog);
-        this->*member = dialog;
+        this->*member = PlaceNpcDialog(this, dialog);
     }
     unguard;
 }
@@ -45,7 +45,7 @@ void KtConsole::CreateTestHtmlViewer() {
     KtRect client;
     GetClientRect(client);
     viewer->SetPosition(appTrunc(client.width) / 2, appTrunc(client.height) / 2, 208, 412, 0, 0, 0);
-    viewer->SetHandle(RegisterChildWindow(viewer, 0x22));
+    if (!AttachChild(viewer, 0x22)) return;
     m_pTestHtmlViewer = viewer;
     unguard;
 }

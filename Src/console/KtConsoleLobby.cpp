@@ -9,7 +9,7 @@ template <class T>
 T* MakeScreen(KtConsole& root, DWORD style) {
     T* screen = ConstructObject<T>();
     if (!screen) return nullptr;
-    screen->SetHandle(root.RegisterChildWindow(screen, style));
+    if (!root.AttachChild(screen, style)) return nullptr;
     screen->SetAnchor(1, 0, 0);
     screen->SetWindowSizeRel(1.0f, 1.0f, 0, -52);
     return screen;

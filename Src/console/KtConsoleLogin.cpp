@@ -53,7 +53,7 @@ void MakeRows(KtConsole& root, const FNativeRow* rows, INT count) {
         KtWnd* window = row.Make();
         if (!window) continue;
         if (row.Placed) window->SetPosition(row.X, row.Y, row.W, row.H, 1, row.XCode, row.YCode);
-        window->SetHandle(root.RegisterChildWindow(window, row.Style));
+        if (!root.AttachChild(window, row.Style)) continue;
         if (row.SizeW) window->SetWindowSize((FLOAT)row.SizeW, (FLOAT)row.SizeH);
         if (row.Title >= 0) window->SetWindowTitle(row.Title);
         if (row.Anchor) window->SetAnchor(row.Anchor, row.OffsetX, row.OffsetY);

@@ -11,8 +11,8 @@ void KtConsole::CreateDebugConsole() {
     guard(KtConsole::CreateDebugConsole);
     m_pDebugConsole = ConstructObject<KtDebugConsole>();
     check(m_pDebugConsole);
+    if (!AttachChild(m_pDebugConsole, 0x2800000)) return;
     KtWnd* debug = m_pDebugConsole;
-    debug->SetHandle(RegisterChildWindow(debug, 0x2800000));
     debug->SetWindowSizeRel(1.f, 0.f, 0, 17);
     debug->SetAnchor(7, 0, 0);
     debug->HideWindow();
@@ -27,7 +27,7 @@ void KtConsole::CreateGMPetitionWnd() {
     GetClientRect(client);
     // At the left edge, remembered from the left and from the vertical middle.
     petition->SetPosition(0, appTrunc(client.height) / 2 - 252, 310, 412, 1, 0, 5);
-    petition->SetHandle(RegisterChildWindow(petition, 1));
+    if (!AttachChild(petition, 1)) return;
     petition->SetWindowTitle(472);
     petition->SetSaveWnd(1, 0);
     m_pGMPetitionWnd = petition;
@@ -42,7 +42,7 @@ void KtConsole::CreateXMasSealWnd() {
     GetClientRect(client);
     // At the centre, remembered from the left and from the top.
     seal->SetPosition(appTrunc(client.width) / 2 - 167, appTrunc(client.height) / 2 - 178, 334, 354, 1, 0, 3);
-    seal->SetHandle(RegisterChildWindow(seal, 0x1001));
+    if (!AttachChild(seal, 0x1001)) return;
     seal->SetSaveWnd(1, 0);
     seal->SetWindowTitle(2);
     m_pXMasSealWnd = seal;

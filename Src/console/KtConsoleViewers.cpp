@@ -22,7 +22,7 @@ KtWnd* MakeAnchoredViewer(KtConsole& root, FLOAT width, FLOAT height, const TCHA
         return nullptr;
     }
     viewer->SetWindowSize(width, height);
-    viewer->SetHandle(root.RegisterChildWindow(viewer, 0));
+    if (!root.AttachChild(viewer, 0)) return nullptr;
     viewer->SetAnchor(3, -1, 100);
     viewer->ClearAnchor();
     viewer->SetWindowTitle(title);
@@ -34,13 +34,15 @@ KtWnd* MakeAnchoredViewer(KtConsole& root, FLOAT width, FLOAT height, const TCHA
 void KtConsole::CreateViewers() {
     guard(KtConsole::CreateViewers);
     if (GIsQxConsole || GIsQxNetLogin) return;
-    if (KtPawnViewerWnd* pawnViewer = ConstructObject<KtPawnViewerWnd>()) {
+    KtPawnViewerWnd* pawnViewer = ConstructObject<KtPawnViewerWnd>();
+    if (pawnViewer) {
         // The place and size first: the viewer lays its children out from its size when it is
         // created. It stands at the screen's right edge, clear of its character select window and
         // shortcut bar, which the root places at the left.
         pawnViewer->SetPosition(GJovScreenX - PawnViewerWidth, 0, 0, 0, 0, 0, 0);
         pawnViewer->SetWindowSize((FLOAT)PawnViewerWidth, (FLOAT)PawnViewerHeight);
-        pawnViewer->SetHandle(RegisterChildWindow(pawnViewer, 0));
+    }
+    if (AttachChild(pawnViewer, 0)) {
         pawnViewer->SetWindowTitle(u"PAWNVIEWER");
         pawnViewer->HideWindow();
         m_pPawnViewerWnd = pawnViewer;

@@ -131,8 +131,7 @@ INT KtComboBox::OnCreate() {
     if (m_pDropButton) {
         m_pDropButton->SetControlID(DropButtonID);
         m_pDropButton->SetWindowSize(15.f, 15.f);
-        if (KtWndHandle* handle = RegisterChildWindow(m_pDropButton, KWS_VISIBLE)) m_pDropButton->SetHandle(handle);
-        AnchorDropButton();
+        if (AttachChild(m_pDropButton, KWS_VISIBLE)) AnchorDropButton();
     }
     return 1;
     unguard;

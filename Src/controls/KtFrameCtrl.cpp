@@ -75,11 +75,12 @@ INT KtFrameCtrl::OnCreate() {
     KtWnd* owner = GetOwner();
     if (m_nKind != 1 || !owner) return 1;
     const DWORD style = owner->GetKWindowStyle();
-    auto place = [this](KtButton* button, INT id, INT offsetX) {
+    auto place = [this](KtButton*& button, INT id, INT offsetX) {
+        if (!button) return;
         button->SetControlID(id);
         button->SetWindowSize(15.f, 15.f);
         button->SetAnchor(3, offsetX, 3);
-        if (KtWndHandle* h = RegisterChildWindow(button, KWS_VISIBLE)) button->SetHandle(h);
+        AttachChild(button, KWS_VISIBLE);
     };
     if (style & KWS_ICONABLE) {
         m_pMinimizeBtn = KtButton::Make(u"QxUI_Tz3.FrameCtrl.FrameMiniBtn", u"QxUI_Tz3.FrameCtrl.FrameMiniOnBtn", 0);
@@ -192,7 +193,7 @@ void KtFrameCtrl::CreateExpandBtn(INT collapsedHeight, INT expandedHeight) {
     m_pExpandBtn = KtButton::Make(GExpandTexture, GExpandTexture, 0);
     m_pExpandBtn->SetControlID(ExpandBtnID);
     m_pExpandBtn->SetPosition(1, 6, 11, 13, 0, 0, 0);
-    if (KtWndHandle* h = RegisterChildWindow(m_pExpandBtn, KWS_VISIBLE)) m_pExpandBtn->SetHandle(h);
+    AttachChild(m_pExpandBtn, KWS_VISIBLE);
     unguard;
 }
 

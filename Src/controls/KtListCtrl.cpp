@@ -147,7 +147,7 @@ INT KtListCtrl::InsertColumn(const KtLVColumn& column) {
     for (KtHeaderCtrl* h : m_Columns) left += h->GetColumnWidth();
     header->SetPosition(left, 0, 0, 0, 0, 0, 0);
     header->SetWindowSize((FLOAT)column.m_nWidth, (FLOAT)column.m_nHeight);
-    if (KtWndHandle* handle = RegisterChildWindow(header, KWS_VISIBLE)) header->SetHandle(handle);
+    if (!AttachChild(header, KWS_VISIBLE)) return 0;
     header->SetColumnIndex(m_Columns.Num());
     m_Columns.AddItem(header);
     NotePaintChange();

@@ -26,9 +26,19 @@ UBOOL KtListScrollBar::Make() {
 
 void KtListScrollBar::Register(KtWnd* owner, INT first, INT shown) {
     guard(KtListScrollBar::Register);
-    KtWnd* const children[] = {m_pUp, m_pDown, m_pSlider};
-    for (KtWnd* child : children)
-        if (KtWndHandle* handle = owner->RegisterChildWindow(child, KWS_VISIBLE)) child->SetHandle(handle);
+    const bool up = owner->AttachChild(m_pUp, KWS_VISIBLE);
+    const bool down = owner->AttachChild(m_pDown, KWS_VISIBLE);
+    const bool slider = owner->AttachChild(m_pSlider, KWS_VISIBLE);
+    if (!up || !down || !slider) {
+        // A bar short of a part is no bar: the parts the tree took leave it again.
+        for (KtWnd* part : {(KtWnd*)m_pUp, (KtWnd*)m_pDown, (KtWnd*)m_pSlider}) {
+            if (!part) continue;
+            owner->UnRegisterChildWindow(part->GetHandle());
+            delete part;
+        }
+        Forget();
+        return;
+    }
     m_pUp->SetAutoHitTime(AutoHitTime);
     m_pDown->SetAutoHitTime(AutoHitTime);
     m_pSlider->SetRange(first, shown);

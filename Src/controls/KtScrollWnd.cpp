@@ -31,13 +31,13 @@ void KtScrollWnd::ScrollTo(INT offset, INT moveSlider) {
     RearrangeChildWnd();
 }
 
-void KtScrollWnd::PlaceBarPart(KtWnd* part, INT x, INT y, FLOAT w, FLOAT h) {
+KtWnd* KtScrollWnd::PlaceBarPart(KtWnd* part, INT x, INT y, FLOAT w, FLOAT h) {
     KControl* control = static_cast<KControl*>(part);
     control->SetControlID(KModule().NextScrollCtrlID++);
     // Placed before registration, so relative to the window.
     control->SetPosition(x, y, 0, 0, 0, 0, 0);
     control->SetWindowSize(w, h);
-    if (KtWndHandle* handle = RegisterChildWindow(control, KWS_VISIBLE)) control->SetHandle(handle);
+    return AttachChildWnd(control, KWS_VISIBLE);
 }
 
 INT KtScrollWnd::OnCreate() {
@@ -48,22 +48,16 @@ INT KtScrollWnd::OnCreate() {
     const INT w = appTrunc(client.width), h = appTrunc(client.height);
     m_pUpBtn = KtPushButton::Make(u"QxUI_Tz3.ScrollBar.ScrollBarUpBtn", u"QxUI_Tz3.ScrollBar.ScrollBarUpOnBtn");
     const INT b = m_nBarSize;
-    if (m_pUpBtn) {
-        PlaceBarPart(m_pUpBtn, w - b, 0, (FLOAT)b, (FLOAT)b);
-        m_nUpBtnID = m_pUpBtn->GetControlID();
-    }
+    if (m_pUpBtn && !PlaceBarPart(m_pUpBtn, w - b, 0, (FLOAT)b, (FLOAT)b)) m_pUpBtn = nullptr;
+    if (m_pUpBtn) m_nUpBtnID = m_pUpBtn->GetControlID();
     m_pDownBtn = KtPushButton::Make(u"QxUI_Tz3.ScrollBar.ScrollBarDownBtn", u"QxUI_Tz3.ScrollBar.ScrollBarDownOnBtn");
-    if (m_pDownBtn) {
-        PlaceBarPart(m_pDownBtn, w - b, h - b, (FLOAT)b, (FLOAT)b);
-        m_nDownBtnID = m_pDownBtn->GetControlID();
-    }
+    if (m_pDownBtn && !PlaceBarPart(m_pDownBtn, w - b, h - b, (FLOAT)b, (FLOAT)b)) m_pDownBtn = nullptr;
+    if (m_pDownBtn) m_nDownBtnID = m_pDownBtn->GetControlID();
     m_pSlider = ConstructObjectWith<KtSliderBar>(FString(u"QxUI_Tz3.ScrollBar.SliderBarTop"),
                                                  FString(u"QxUI_Tz3.ScrollBar.SliderBarCenter"),
                                                  FString(u"QxUI_Tz3.ScrollBar.SliderBarBottom"));
-    if (m_pSlider) {
-        PlaceBarPart(m_pSlider, w - b, b, (FLOAT)b, (FLOAT)(h - 2 * b));
-        m_nSliderID = m_pSlider->GetControlID();
-    }
+    if (m_pSlider && !PlaceBarPart(m_pSlider, w - b, b, (FLOAT)b, (FLOAT)(h - 2 * b))) m_pSlider = nullptr;
+    if (m_pSlider) m_nSliderID = m_pSlider->GetControlID();
     return 1;
     unguard;
 }

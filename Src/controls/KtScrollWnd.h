@@ -86,7 +86,9 @@ protected:
     // The line step for a division: never below 1.
     INT SafeLineStep() const { return m_nLineStep < 1 ? 1 : m_nLineStep; }
     // Makes one bar part at (x, y) of the window, with the next control id, and registers it.
-    void PlaceBarPart(KtWnd* part, INT x, INT y, FLOAT w, FLOAT h);
+    // Gives the part its id, place and size and registers it; null when the tree refused it
+    // (then deleted).
+    KtWnd* PlaceBarPart(KtWnd* part, INT x, INT y, FLOAT w, FLOAT h);
     // Moves the three parts to the right edge of a window of that size.
     void PlaceBar(INT w, INT h);
 

@@ -38,7 +38,7 @@ void KtSliderCtrl::Build() {
         m_pThumb->SetControlID(ThumbID);
         m_pThumb->SetPosition(GetThumbPositionX(), GetThumbPositionY(), m_Info.thumbBtnWidth, m_Info.thumbBtnHeight, 0, 0, 0);
         m_pThumb->SetWindowSize((FLOAT)m_Info.thumbBtnWidth, (FLOAT)m_Info.thumbBtnHeight);
-        if (KtWndHandle* handle = RegisterChildWindow(m_pThumb, KWS_VISIBLE)) m_pThumb->SetHandle(handle);
+        AttachChild(m_pThumb, KWS_VISIBLE);
     }
     if (m_Info.pushBtnWidth != -1) {
         const INT y = appTrunc((m_rect.height - m_Info.pushBtnHeight) * 0.5f);
@@ -56,7 +56,7 @@ KtPushButton* KtSliderCtrl::MakePushButton(const FString& normal, const FString&
     button->SetControlID(id);
     button->SetPosition(x, y, m_Info.pushBtnWidth, m_Info.pushBtnHeight, 0, 0, 0);
     button->SetWindowSize((FLOAT)m_Info.pushBtnWidth, (FLOAT)m_Info.pushBtnHeight);
-    if (KtWndHandle* handle = RegisterChildWindow(button, KWS_VISIBLE)) button->SetHandle(handle);
+    if (!AttachChild(button, KWS_VISIBLE)) return nullptr;
     m_PushButtons.AddItem(button);
     return button;
 }

@@ -89,7 +89,7 @@ INT KtTabControl::AppendTab(KtTabButton* button, KtWnd* target, INT width, INT h
     button->SetControlID(m_nGroupID);
     // A position given before the registration is relative to the tab control.
     if (!anchored) button->SetPosition(m_nNextTabX, 0, width, height, 0, 0, 0);
-    if (KtWndHandle* handle = RegisterChildWindow(button, style)) button->SetHandle(handle);
+    if (!AttachChild(button, style)) return -1;
     button->SetWindowSize((FLOAT)width, (FLOAT)height);
     if (anchored) {
         button->SetAnchor(1, 1, this, m_nNextTabX, 0);
@@ -118,6 +118,7 @@ INT KtTabControl::AddTabControl(INT buttonName, KtWnd* target, INT width, INT he
     if (!button) return -1;
     if (movable) m_nFlags |= 1;
     const INT index = AppendTab(button, target, width, height, gap, movable ? MovableTabButtonStyle : TabButtonStyle, true);
+    if (index < 0) return -1;
     button->SetButtonName(buttonName);
     button->SetTextOffset(2, 1);
     button->SetToolTip(tooltip, 1);
@@ -152,6 +153,7 @@ INT KtTabControl::AddTabControl(const TCHAR* text, KtWnd* target, INT width, INT
         KtTabButton::Make(named ? normalTex : u"Default.Darkyellow", named ? pushedTex : u"Default.BlackTexture", 0);
     if (!button) return -1;
     const INT index = AppendTab(button, target, width, height, gap, TabButtonStyle, false);
+    if (index < 0) return -1;
     button->SetButtonName(FString(text));
     button->SetTextOffset(2, 1);
     button->SetToolTip(tooltip, 1);

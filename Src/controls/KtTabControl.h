@@ -73,7 +73,8 @@ public:
 private:
     // The index names a tab (and, with enabledOnly, its button is enabled).
     bool IsValidTab(INT index, bool enabledOnly) const;
-    // Registers, sizes and places a new button and appends it with its target.
+    // Registers, sizes and places a new button and appends it with its target; -1 when the tree
+    // refused the button (then deleted).
     INT AppendTab(KtTabButton* button, KtWnd* target, INT width, INT height, INT gap, DWORD style, bool anchored);
     void HideDockedTabs();
 

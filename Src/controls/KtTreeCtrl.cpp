@@ -21,7 +21,7 @@ INT KtTreeCtrl::OnCreate() {
     m_pTree->SetControlID(TreeID);
     m_pTree->SetPosition(0, 0, 0, 0, 0, 0, 0);
     m_pTree->SetWindowSize((FLOAT)appTrunc(m_rect.width - 16), (FLOAT)appTrunc(m_rect.height));
-    if (KtWndHandle* handle = RegisterChildWindow(m_pTree, KWS_VISIBLE)) m_pTree->SetHandle(handle);
+    AttachChild(m_pTree, KWS_VISIBLE);
     return 1;
     unguard;
 }

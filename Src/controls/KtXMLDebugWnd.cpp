@@ -24,8 +24,7 @@ INT KtXMLDebugWnd::OnCreate() {
     KtWnd::OnCreate();
     m_pDebugListBox = ConstructObjectWith<KtListBox>(100, -1);
     check(m_pDebugListBox);
-    if (KtWndHandle* handle = RegisterChildWindow(m_pDebugListBox, KWS_VISIBLE | KWS_TOOLTIP))
-        m_pDebugListBox->SetHandle(handle);
+    if (!AttachChild(m_pDebugListBox, KWS_VISIBLE | KWS_TOOLTIP)) return 1;
     m_pDebugListBox->SetAnchor(2, 2, this, 0, 30);
     m_pDebugListBox->SetWindowSizeRel(0.9f, 0.98f, 0, 0);
     m_pDebugListBox->SetShowLastLine(1);

@@ -29,7 +29,7 @@ INT KtXMLTreeCtrl::OnCreate() {
     m_pTree->SetControlID(TreeID);
     m_pTree->SetPosition(0, 0, 0, 0, 0, 0, 0);
     m_pTree->SetWindowSize((FLOAT)appTrunc(m_rect.width - 16), m_rect.height);
-    if (KtWndHandle* handle = RegisterChildWindow(m_pTree, 0x22)) m_pTree->SetHandle(handle);
+    if (!AttachChild(m_pTree, 0x22)) return 1;
     m_pTree->SetSaveExpanded(m_nSaveExpandedNode);
     m_pTree->SetMultiExpand(m_nMultiExpand);
     m_pTree->SetVisibleHeight(appTrunc(m_rect.height));

@@ -9,8 +9,13 @@ void KtParam::Add(const FString& key, const FString& value, INT wrap) {
     m_text += key;
     m_text += TEXT("=");
     if (wrap) {
+        // A wrapped value never holds the wrap character: each one becomes a blank, so that no
+        // text (a name, a title, a line from the server) can end its value early and start pairs
+        // of its own.
         m_text += WrapChar;
+        const INT at = m_text.Len();
         m_text += value;
+        std::replace(m_text.Std().begin() + at, m_text.Std().end(), WrapChar, u' ');
         m_text += WrapChar;
     } else {
         m_text += value;
@@ -32,11 +37,7 @@ void KtParam::AddParam(const FString& key, const FString& value) {
     Add(key, value, 1);
 }
 
-void KtParam::AddOutsideText(const FString& key, const FString& text) {
-    FString value(text);
-    std::replace(value.Std().begin(), value.Std().end(), WrapChar, u' ');
-    AddParam(key, value);
-}
+void KtParam::AddOutsideText(const FString& key, const FString& text) { AddParam(key, text); }
 
 void KtParam::AddParam(const FString& key, const FINT64& value) {
     if (key.IsEmpty()) return;
@@ -56,15 +57,22 @@ UBOOL KtParam::Parse(const TCHAR* text, const TCHAR* key, FString& value) {
     const INT keyLen = appStrlen(key);
     // A wrapped value is opaque: a "key=" that a text from outside carries inside its value is
     // never taken for a pair, wherever that value stands.
+    // The key is compared only where an "=" stands, with the characters just before it; one pass,
+    // whatever the lengths of key and text. A key is never found across the end of a wrapped
+    // value (its start must stand after the value's closing character).
     const TCHAR* at = nullptr;
-    UBOOL wrapped = 0;
+    const TCHAR* free = text;  // the first character outside every wrapped value seen so far
     for (const TCHAR* p = text; *p && !at; ++p) {
-        if (wrapped) {
-            if (*p == WrapChar) wrapped = 0;
-            continue;
+        if (*p != '=') continue;
+        if (p - free >= keyLen && appStrnicmp(p - keyLen, key, keyLen) == 0) {
+            at = p - keyLen;
+        } else if (p[1] == WrapChar) {
+            // A wrapped value: skipped to its closing character.
+            p += 2;
+            while (*p && *p != WrapChar) ++p;
+            if (!*p) break;
+            free = p + 1;
         }
-        if (appStrnicmp(p, key, keyLen) == 0 && p[keyLen] == '=') at = p;
-        else if (*p == '=' && p[1] == WrapChar) wrapped = 1, ++p;
     }
     if (!at) return 0;
 

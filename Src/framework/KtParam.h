@@ -20,8 +20,9 @@ public:
     const FString& GetString() const { return m_text; }
     const TCHAR* operator*() const { return *m_text; }
 
-    // Appends one pair as it is: a blank when the text is not empty, the key, "=", and the value
-    // (between two wrap characters when wrap is non-zero).
+    // Appends one pair: a blank when the text is not empty, the key, "=", and the value (between
+    // two wrap characters when wrap is non-zero; each wrap character inside the value is written
+    // as a blank, so a wrapped value can never hold one).
     void Add(const FString& key, const FString& value, INT wrap);
 
     // Each writer drops a pair with an empty key; the string writer also one with an empty value.
@@ -31,10 +32,9 @@ public:
     void AddParam(const FString& key, const TCHAR* value) { AddParam(key, FString(value)); }
     void AddParam(const FString& key, const FINT64& value);
     void AddParam(const FString& key, SQWORD value);
-    // A text from outside (another player's line, a server's text): each wrap character becomes
-    // a blank, so that the text cannot end its own value early; Parse never looks inside a
-    // wrapped value, so a "key=" inside it is never found. Every text from outside is written
-    // through this one writer.
+    // A text from outside (another player's line, a server's text): the string writer, which
+    // writes each wrap character of a value as a blank, so that the text cannot end its own value
+    // early; Parse never looks inside a wrapped value, so a "key=" inside it is never found.
     void AddOutsideText(const FString& key, const FString& text);
 
     // Finds the first occurrence of key that is followed directly by "=" and stands outside every

@@ -26,7 +26,12 @@ KtVirtualWndMain::~KtVirtualWndMain() {
 
 KtWndHandle* KtVirtualWndMain::RegisterKWindow(KtWnd* window, DWORD style, KtWndHandle* parent) {
     guard(KtVirtualWndMain::RegisterKWindow);
-    if (m_nWindowCount >= (DWORD)m_nWindowLimit || !window) return nullptr;
+    if (!window) return nullptr;
+    if (m_nWindowCount >= (DWORD)m_nWindowLimit) {
+        GWarn->Logf(NAME_Warning, u"The window table is full (%d windows): a %s is not made", m_nWindowLimit,
+                    window->GetClass() ? *window->GetClass()->GetCppName() : u"window");
+        return nullptr;
+    }
     KtWndHandle* h = KtWndHandle::Allocate();
     h->Registered = 1;
     h->valid = 1;

@@ -205,8 +205,16 @@ KtWnd* KtWnd::AdoptChild(KtWnd* child, const KtChildPlace& place) {
     // Placed before registration, so relative to this window.
     child->SetPosition(place.X, place.Y, 0, 0, 0, 0, 0);
     child->SetWindowSize((FLOAT)place.W, (FLOAT)place.H);
-    KtWndHandle* handle = RegisterChildWindow(child, place.Style);
+    return AttachChildWnd(child, place.Style);
+    unguard;
+}
+
+KtWnd* KtWnd::AttachChildWnd(KtWnd* child, DWORD style) {
+    guard(KtWnd::AttachChildWnd);
+    if (!child) return nullptr;
+    KtWndHandle* handle = RegisterChildWindow(child, style);
     if (!handle) {
+        // Nothing owns a window the tree refused: it goes at once, and nobody may use it.
         delete child;
         return nullptr;
     }

@@ -164,6 +164,15 @@ public:
     // MakeChild's steps after the construction: answers the child, or null for a null child and
     // for one that cannot be registered, which is deleted (it has no owner to free it).
     KtWnd* AdoptChild(KtWnd* child, const KtChildPlace& place);
+    // Registers child under this window with the style and sets its handle. A child the tree
+    // refuses (the root's window table is full, which the root logs) is deleted and child is set
+    // to null: the answer is false then, and the caller goes on without it.
+    template <class T> bool AttachChild(T*& child, DWORD style) {
+        child = static_cast<T*>(AttachChildWnd(child, style));
+        return child != nullptr;
+    }
+    // AttachChild's step: answers the child, or null for a null or refused child (deleted).
+    KtWnd* AttachChildWnd(KtWnd* child, DWORD style);
     KtWndHandle* RegisterChildWindow(KtWnd* child, DWORD style);
     void SetHandle(KtWndHandle* handle);
     INT AddChild(KtWndHandle* child);

@@ -19,7 +19,7 @@ void KtWnd::CreateStyleChildren() {
         else frame->SetWindowSizeRel(1.f, 0.f, 0, 20);
         frame->SetAnchor(1, 0, 0);
         m_pFrameCtrl = frame;
-        if (KtWndHandle* h = RegisterChildWindow(frame, KWS_VISIBLE)) frame->SetHandle(h);
+        if (!AttachChild(frame, KWS_VISIBLE)) m_pFrameCtrl = nullptr;
     }
     if (m_dwStyle & KWS_RESIZEFRAME) {
         const INT d = m_nResizeFrameDirection;
@@ -28,7 +28,7 @@ void KtWnd::CreateStyleChildren() {
         grip->SetPosition(m_rcResizeFrame.position.x, m_rcResizeFrame.position.y, (DWORD)appTrunc(m_rcResizeFrame.width),
                           (DWORD)appTrunc(m_rcResizeFrame.height), 0, 0, 3);
         m_pResizeFrame = grip;
-        if (KtWndHandle* h = RegisterChildWindow(grip, KWS_ALWAYSONTOP | KWS_NOEXITBUTTON | KWS_VISIBLE)) grip->SetHandle(h);
+        if (!AttachChild(grip, KWS_ALWAYSONTOP | KWS_NOEXITBUTTON | KWS_VISIBLE)) m_pResizeFrame = nullptr;
     }
     if (m_dwStyle & KWS_ICONABLE) {
         KtIcon* icon = ConstructObject<KtIcon>();
@@ -36,8 +36,8 @@ void KtWnd::CreateStyleChildren() {
         icon->SetPosition(0, 0, 32, 32, 0, 0, 0);
         m_pIcon = icon;
         NotePaintChange();
-        if (KtWndHandle* h = RegisterChildWindow(icon, KWS_ALWAYSFULLALPHA | KWS_STUCKABLE | KWS_TOOLTIP)) icon->SetHandle(h);
-        icon->HideWindow();
+        if (AttachChild(icon, KWS_ALWAYSFULLALPHA | KWS_STUCKABLE | KWS_TOOLTIP)) icon->HideWindow();
+        else m_pIcon = nullptr;
     }
     unguard;
 }

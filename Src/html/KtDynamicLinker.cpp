@@ -48,7 +48,10 @@ INT KtDynamicLinker::OnCreate() {
         zone->SetControlID(ZoneID);
         zone->SetPosition(zones[i].position.x, zones[i].position.y, 0, 0, 0, 0, 0);
         zone->SetWindowSize(zones[i].width, zones[i].height);
-        if (KtWndHandle* handle = RegisterChildWindow(zone, ZoneStyle)) zone->SetHandle(handle);
+        if (!AttachChild(zone, ZoneStyle)) {
+            m_pActionZones[i] = nullptr;
+            continue;
+        }
         ++m_nZoneCount;
     }
     return 1;

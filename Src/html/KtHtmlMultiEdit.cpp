@@ -21,8 +21,7 @@ INT KtHtmlMultiEdit::OnCreate() {
         m_pBorderDisabled[i] = LoadTexture(*FString::Printf(u"qxui_tz3.multiedit.M_inputbox0%d_disable", i + 1), 1);
     }
     m_pIMEManager = KtIMEManager::Make(0, 0);
-    if (m_pIMEManager)
-        if (KtWndHandle* handle = RegisterChildWindow(m_pIMEManager, KWS_VISIBLE)) m_pIMEManager->SetHandle(handle);
+    AttachChild(m_pIMEManager, KWS_VISIBLE);
     m_pWhiteTex = LoadTexture(u"Default.WhiteTexture", 1);
     m_nCaretTimer = SetTimer(CaretTimerID, CaretInterval);
     // A page's rows are measured by "A" and fill the whole height.

@@ -28,8 +28,7 @@ INT KtChineseIME::OnCreate() {
     m_pCompositeBox = KtCompositeBox::Make(100, 15, 0, 0, 0);
     if (m_pCompositeBox) {
         m_pCompositeBox->SetPosition(0, 0, 100, 15, 0, 0, 3);
-        if (KtWndHandle* handle = RegisterChildWindow(m_pCompositeBox, KWS_VISIBLE)) m_pCompositeBox->SetHandle(handle);
-        m_pCompositeBox->HideWindow();
+        if (AttachChild(m_pCompositeBox, KWS_VISIBLE)) m_pCompositeBox->HideWindow();
     }
     LoadReadingStringAPI();
     KReadingString::UpdateCodePage(m_nCodePage);

@@ -279,9 +279,7 @@ INT KtEditBox::OnCreate() {
     }
 
     m_pIMEManager = KtIMEManager::Make(m_nEditType, m_bEnglishOnly);
-    if (m_pIMEManager) {
-        if (KtWndHandle* handle = RegisterChildWindow(m_pIMEManager, KWS_VISIBLE)) m_pIMEManager->SetHandle(handle);
-    }
+    AttachChild(m_pIMEManager, KWS_VISIBLE);
     if (m_bChatMark) {
         m_nChatMarkTimer = SetTimer(ChatMarkTimerID, ChatMarkInterval);
         m_ChatMark.ClearData();

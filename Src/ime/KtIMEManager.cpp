@@ -43,8 +43,8 @@ INT KtIMEManager::OnCreate() {
         KtIME* ime = ConstructObject<KtIME>(entry.Class());
         if (!ime) break;
         ime->SetEnglishOnly(m_bEnglishOnly);
+        AttachChild(ime, KWS_VISIBLE);
         m_pIME = ime;
-        if (KtWndHandle* handle = RegisterChildWindow(ime, KWS_VISIBLE)) ime->SetHandle(handle);
         break;
     }
     return 1;

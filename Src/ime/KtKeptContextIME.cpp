@@ -29,8 +29,7 @@ INT KtKeptContextIME::OnCreate() {
     m_pCandidateBox = KtCandidateBox::Make(9, 15);
     if (m_pCandidateBox) {
         m_pCandidateBox->SetPosition(0, 0, 100, 135, 0, 0, 3);
-        if (KtWndHandle* handle = RegisterChildWindow(m_pCandidateBox, 0x2800002)) m_pCandidateBox->SetHandle(handle);
-        m_pCandidateBox->HideWindow();
+        if (AttachChild(m_pCandidateBox, 0x2800002)) m_pCandidateBox->HideWindow();
     }
     return 1;
     unguard;

@@ -30,8 +30,7 @@ INT KtMultiEdit::OnCreate() {
     if (!KtWnd::OnCreate()) return 0;
     m_pWhiteTex = LoadTexture(TEXT("Default.WhiteTexture"), 1);
     m_pIMEManager = KtIMEManager::Make(0, 0);
-    if (m_pIMEManager)
-        if (KtWndHandle* handle = RegisterChildWindow(m_pIMEManager, KWS_VISIBLE)) m_pIMEManager->SetHandle(handle);
+    AttachChild(m_pIMEManager, KWS_VISIBLE);
     m_nCaretTimer = SetTimer(CaretTimerID, CaretInterval);
     if (GLanguageType == 5) {
         m_nLineHeight = 12;
@@ -62,7 +61,13 @@ INT KtMultiEdit::OnCreate() {
         if (!c.child) continue;
         c.child->SetControlID(c.id);
         c.child->SetPosition(c.x, c.y, (DWORD)c.w, (DWORD)c.h, 0, 0, 0);
-        if (KtWndHandle* handle = RegisterChildWindow(c.child, KWS_VISIBLE)) c.child->SetHandle(handle);
+        if (!AttachChildWnd(c.child, KWS_VISIBLE)) {
+            // The tree refused the part (and it is gone): the edit goes on without it.
+            if (c.child == m_pUpButton) m_pUpButton = nullptr;
+            if (c.child == m_pDownButton) m_pDownButton = nullptr;
+            if (c.child == m_pSlider) m_pSlider = nullptr;
+            continue;
+        }
         if (c.child == m_pSlider) c.child->SetWindowSizeRel(0.f, 1.f, 15, -30);
         // Top-right (3) or bottom-right (9) corner of the control.
         c.child->SetAnchor(c.anchor, 0, c.offsetY);

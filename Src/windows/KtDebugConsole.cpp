@@ -22,7 +22,7 @@ INT KtDebugConsole::OnCreate() {
     m_pConsoleEditBox->SetControlID(EditBoxID);
     m_pConsoleEditBox->SetAnchor(1, 0, 0);
     m_pConsoleEditBox->SetWindowSizeRel(1.f, 1.f, 0, 0);
-    m_pConsoleEditBox->SetHandle(RegisterChildWindow(m_pConsoleEditBox, KWS_VISIBLE));
+    if (!AttachChild(m_pConsoleEditBox, KWS_VISIBLE)) return 1;
     ClearCommand();
     return 1;
     unguard;

@@ -82,8 +82,7 @@ INT KtMinimapWnd::OnCreate() {
         button = KtButton::Make(u"QxUI_Tz3.Minimap.minimap_party", u"QxUI_Tz3.Minimap.minimap_party", 2);
         if (!button) continue;
         button->SetPosition(0, 0, PartyButtonSize, PartyButtonSize, 0, 0, 3);
-        if (KtWndHandle* handle = RegisterChildWindow(button, 0x22)) button->SetHandle(handle);
-        button->HideWindow();
+        if (AttachChild(button, 0x22)) button->HideWindow();
     }
     m_Map.SetShowTown(m_Flags[1] != 0);
     m_Map.SetWindowSize(m_rect.width, m_rect.height);
@@ -125,7 +124,7 @@ void KtMinimapWnd::InitializeMapDisplay() {
             button = KtButton::Make(u"QxUI_Tz3.Minimap.MapButton_ZoomIn1", u"QxUI_Tz3.Minimap.MapButton_ZoomIn2", 0);
             if (button) {
                 button->SetControlID(TownMapButtonBase + n);
-                if (KtWndHandle* handle = RegisterChildWindow(button, 0x100002)) button->SetHandle(handle);
+                AttachChild(button, 0x100002);
             }
         }
         m_TownMapButtons.AddItem(button);

@@ -128,6 +128,7 @@ TEST_F(ChildTableTest, AClassIsMadeFromTheRowsValuesAndARefusedChildIsDeleted) {
         return n;
     };
     const INT before = grids();
+    Log->ExpectLine(u"The window table is full");
     root->SetWindowLimit(root->GetWindowCount() + 1);
     const KtChildRow rows[] = {
         {KtChildWith<KtItemWnd, 6>, 7, 1, 2, 150, 70, {}, KtChildRow::NoCaption, nullptr, {4, 2, 0, 32, 5, 3}},

@@ -12,7 +12,9 @@ TEST_F(RootListsTest, RegistrationStopsAt7000AndResumesAfterOneLeaves) {
         handles.AddItem(Root->RegisterKWindow(w, 0, nullptr));
     }
     KtWnd* extra = ConstructObject<KtWnd>();
+    Log->ExpectLine(u"The window table is full");
     EXPECT_EQ(Root->RegisterKWindow(extra, KWS_VISIBLE, nullptr), nullptr);
+    EXPECT_EQ(Log->Count(u"The window table is full (7000 windows): a KtWnd is not made"), 1);
     EXPECT_EQ(Root->GetWindowCount(), 7000);
     EXPECT_EQ(extra->GetWindowStyle(), 0u);  // a refused window's style is not set
     // A child registration is refused the same way and links nothing.

@@ -2,6 +2,7 @@
 // session events routed to their window, the task bar's flashing, leaving participants, the
 // pool of closed windows, going invisible and signing out with conversations open.
 #include "AlarmWnd.h"
+#include "ChatBox.h"
 #include "ChatWnd.h"
 #include "FriendList.h"
 #include "FriendLists.h"
@@ -11,6 +12,7 @@
 #include "Task.h"
 #include "TaskWnd.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -227,6 +229,46 @@ TEST_F(MsnChatRoutingTest, ShowingThePageShowsTheOpenWindowsNotPutAway) {
     Page->ShowWindow();
     EXPECT_TRUE(Shown(kim));
     EXPECT_FALSE(Shown(lee));
+}
+
+// Incoming conversations from hundreds of callers: the page makes at most its cap of windows and
+// refuses the rest (their session is closed) with a line, so the window table never fills; a
+// window the player closes serves the next caller, whose line shows in it.
+TEST_F(MsnChatRoutingTest, ConversationWindowsAreCappedAndTheRestRefused) {
+    KtVirtualWndMain* table = Cast<KtVirtualWndMain>(Root->GetRoot());
+    ASSERT_NE(table, nullptr);
+    auto lines = [](ChatWnd* window) {
+        std::string out;
+        ChatBox* box = window->GetChatBox();
+        for (INT i = 0; i < box->GetRowNum(); ++i)
+            out += FString(box->GetRow(i)->text.GetText() ? box->GetRow(i)->text.GetText() : u"").ToUtf8() + "|";
+        return out;
+    };
+    Log->ExpectLine(u"MsnWnd: the conversation with");
+    const INT cap = MsnWnd::MaxChatWnds;
+    std::vector<SwitchboardSession*> calls;
+    for (INT i = 0; i < 300; ++i) {
+        const std::string account = "caller" + std::to_string(i) + "@mail.example";
+        SwitchboardSession* session = Session(std::to_string(1000 + i).c_str(), {account.c_str()});
+        calls.push_back(session);
+        Page->NotifyMessage(session, Contact(account.c_str(), account.c_str(), "NLN"), Text(("hi " + std::to_string(i)).c_str()));
+    }
+    EXPECT_EQ(Page->GetSessionWnds().Num(), cap);
+    EXPECT_EQ(Page->GetChatWndCount(), cap);
+    EXPECT_EQ(Log->Count(u"MsnWnd: the conversation with"), 300 - cap);
+    EXPECT_EQ(Log->Count(u"MsnWnd: the conversation with caller299@mail.example is refused: 40 conversations are open"), 1);
+    EXPECT_LT(table->GetWindowCount(), KWND_MAX_WINDOWS / 4);
+    EXPECT_EQ(WindowOf(calls[cap]), nullptr);
+    ChatWnd* first = WindowOf(calls[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(lines(first).find("hi 0"), std::string::npos) << lines(first);
+    // The player closes one: the next caller gets that window and its line.
+    Page->CloseChatWnd(first);
+    SwitchboardSession* late = Session("2000", {"late@mail.example"});
+    Page->NotifyMessage(late, Contact("late@mail.example", "Late", "NLN"), Text("made it"));
+    EXPECT_EQ(WindowOf(late), first);
+    EXPECT_NE(lines(first).find("made it"), std::string::npos) << lines(first);
+    EXPECT_EQ(Page->GetChatWndCount(), cap);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the page: its tree, its conversation windows with their task bar, and the player's lines to the
 // game server.
 #include "KtTVItem.h"
+#include "KtVirtualWndMain.h"
 #include "KtTabControl.h"
 #include "KtTextBuffer.h"
 #include "MsnPageWorld.h"
@@ -186,4 +187,46 @@ TEST_F(QxFriendPageTest, ThePlayersLinesGoToTheGameServerAndClearLeavesNothingSh
     EXPECT_EQ(Tree(), "");
 }
 
+
+// Lines from hundreds of names: the page makes at most its cap of conversation windows and
+// refuses the rest with a line, so the window table never fills; a closed conversation's window
+// serves the next sender, whose line shows in it. When the tree itself refuses a window (the
+// table is full), the line is dropped with the table's line and nothing uses the refused window.
+TEST_F(QxFriendPageTest, ConversationWindowsAreCappedAndARefusedWindowIsNeverUsed) {
+    KtVirtualWndMain* table = Cast<KtVirtualWndMain>(Root->GetRoot());
+    ASSERT_NE(table, nullptr);
+    // The task bar first, then a table with no room left: the window is refused.
+    Console->ReceiveQxFriendMessage(0, u"Early", u"first");
+    Log->ExpectLine(u"The window table is full");
+    table->SetWindowLimit(table->GetWindowCount());
+    Console->ReceiveQxFriendMessage(0, u"OneTooMany", u"lost");
+    table->SetWindowLimit(KWND_MAX_WINDOWS);
+    EXPECT_EQ(Friends()->GetChatWnds().FindRef(u"OneTooMany"), nullptr);
+    EXPECT_EQ(Friends()->GetChatWndCount(), 1);
+    EXPECT_EQ(Log->Count(u"The window table is full (7000 windows)"), 0);
+    EXPECT_EQ(Log->Count(u"The window table is full"), 1);
+    Console->ReceiveQxFriendMessage(0, u"OneTooMany", u"second try");
+    ASSERT_NE(Friends()->GetChatWnds().FindRef(u"OneTooMany"), nullptr);
+    EXPECT_NE(Lines(Friends()->GetChatWnds().FindRef(u"OneTooMany")).find("second try"), std::string::npos);
+
+    Log->ExpectLine(u"QxFriendWnd: the conversation with");
+    const INT cap = QxFriendWnd::MaxChatWnds;
+    for (INT i = 0; i < 500; ++i)
+        Console->ReceiveQxFriendMessage(0, *FString::Printf(u"Sender%d", i), *FString::Printf(u"line %d", i));
+    EXPECT_EQ(Friends()->GetChatWnds().Num(), cap);
+    EXPECT_EQ(Friends()->GetChatWndCount(), cap);
+    EXPECT_EQ(Log->Count(u"QxFriendWnd: the conversation with"), 500 - (cap - 2));
+    EXPECT_EQ(Log->Count(u"QxFriendWnd: the conversation with Sender499 is refused: 40 conversations are open"), 1);
+    EXPECT_LT(table->GetWindowCount(), KWND_MAX_WINDOWS / 4);
+    QxChatWnd* first = Friends()->GetChatWnds().FindRef(u"Sender0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(Lines(first).find("line 0"), std::string::npos) << Lines(first);
+    // The player closes one: the next sender gets that window and its line.
+    first->HideWindow();
+    Friends()->OnChatWndClosed(first);
+    Console->ReceiveQxFriendMessage(0, u"Latecomer", u"hello there");
+    EXPECT_EQ(Friends()->GetChatWnds().FindRef(u"Latecomer"), first);
+    EXPECT_NE(Lines(first).find("hello there"), std::string::npos) << Lines(first);
+    EXPECT_EQ(Friends()->GetChatWndCount(), cap);
+}
 }  // namespace

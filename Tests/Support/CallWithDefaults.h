@@ -15,3 +15,15 @@ template <class C, class R, class... A> R CallWithDefaults(C* object, R (C::*fun
     std::tuple<std::remove_cvref_t<A>...> args{};
     return std::apply([&](auto&... a) -> R { return (object->*function)(a...); }, args);
 }
+
+// The same with a value of one's own per parameter: make(std::type_identity<T>()) answers the
+// value for each parameter type T (without reference and const).
+template <class C, class R, class... A, class Make> R CallWithValues(C* object, R (C::*function)(A...), [[maybe_unused]] Make make) {
+    std::tuple<std::remove_cvref_t<A>...> args{make(std::type_identity<std::remove_cvref_t<A>>())...};
+    return std::apply([&](auto&... a) -> R { return (object->*function)(a...); }, args);
+}
+
+template <class C, class R, class... A, class Make> R CallWithValues(C* object, R (C::*function)(A..., ...), [[maybe_unused]] Make make) {
+    std::tuple<std::remove_cvref_t<A>...> args{make(std::type_identity<std::remove_cvref_t<A>>())...};
+    return std::apply([&](auto&... a) -> R { return (object->*function)(a...); }, args);
+}
