@@ -1,5 +1,7 @@
 #include "HostApp.h"
 
+#include <cstring>
+
 #include "AActor.h"
 #include "FEngineWorld.h"
 #include "AppTime.h"
@@ -9,6 +11,7 @@
 #include "FQxGameData.h"
 #include "HostConsoleOps.h"
 #include "HostDefinitionTexts.h"
+#include "HostNearest.h"
 #include "HostLog.h"
 #include "HostMessengerPeer.h"
 #include "ImeDriver.h"
@@ -317,7 +320,8 @@ private:
         for (const FScenarioReaction& r : m_scenario.Reactions)
             if (!FHostScript::IsEvent(r.Event))
                 return Fail(HOST_BadScenario, path + ":" + std::to_string(r.Step.Line) + ": the reaction names the event " +
-                                                  r.Event + ", which no window script hears");
+                                                  r.Event + ", which no window script hears" +
+                                                  HostNearest::DidYouMean(r.Event, FHostScript::EventNames()));
         m_reactionRuns.assign(m_scenario.Reactions.size(), 0);
         // A native's row gives how many values it takes.
         auto counted = [&](const FScenarioStep& s) {
@@ -525,7 +529,7 @@ private:
             if (!exists)
                 return Fail(HOST_BadScenario, m_scenario.Source + ":" + std::to_string(r.Step.Line) +
                                                   ": the reaction names the window " + r.Window +
-                                                  ", which no definition has");
+                                                  ", which no definition has" + HostNearest::DidYouMean(r.Window, WindowNames()));
             known.push_back(r.Window);
         }
         return HOST_Ok;
@@ -551,7 +555,7 @@ private:
         if (!ok && !ModuleExports("_ZN11KConsoleWnd10XMLConvertEv"))
             return Fail(HOST_NoStart, "the module's console has no conversion yet (KConsoleWnd::XMLConvert is "
                                       "missing); nothing to run");
-        if (!ok) return Fail(HOST_BadDefinitions, "the definition documents do not convert: " + XMLUIReason());
+        if (!ok) return Fail(HOST_BadDefinitions, "the definition documents do not convert: " + WithAttributeHints(XMLUIReason()));
         // The conversion went through; its error lines are the definition checks' findings.
         const std::vector<std::string> findings = m_log.TakeXMLUIErrors();
         if (m_opt.Strict && !findings.empty()) {
@@ -717,6 +721,57 @@ private:
         m_console->DispatchWndMsg(down ? WM_KEYDOWN : WM_KEYUP, (WPARAM)vk, down ? 1 : (LPARAM)0xC0000001u);
     }
 
+    // The native's refusal without the engine's prefixes ("log: ", the event's name, "Script: ",
+    // "XMLUI ERROR - "); a window name that names no window is given with the whole path the
+    // step wrote.
+    static std::string RefusalReason(std::string line, const FScenarioStep& s)
+    {
+        for (const char* prefix : {"log: ", "Warning: ", "ScriptWarning: ", "Script: ", "XMLUI ERROR - "})
+            if (line.compare(0, std::strlen(prefix), prefix) == 0) line.erase(0, std::strlen(prefix));
+        const std::string mismatch = "mismatched window name : ";
+        if (line.compare(0, mismatch.size(), mismatch) != 0) return line;
+        const std::string last = line.substr(mismatch.size());
+        for (const FScenarioValue& v : s.Values) {
+            if (v.Kind != FScenarioValue::Text) continue;
+            const size_t dot = v.TextValue.rfind('.');
+            if (SameName(dot == std::string::npos ? v.TextValue : v.TextValue.substr(dot + 1), last))
+                return "no window is named " + v.TextValue + " (" + line + ")";
+        }
+        return line;
+    }
+
+    // The schema's refusals of an attribute that it does not declare ("The attribute 'normalTx'
+    // is not allowed.") with the nearest attribute the schema declares.
+    std::string WithAttributeHints(std::string reason) const
+    {
+        const std::string head = "The attribute '", tail = "' is not allowed.";
+        for (size_t at = reason.find(head); at != std::string::npos; at = reason.find(head, at + 1)) {
+            const size_t end = reason.find(tail, at + head.size());
+            if (end == std::string::npos) break;
+            const std::string nearest = HostNearest::Name(reason.substr(at + head.size(), end - at - head.size()), m_definitions.SchemaAttributes());
+            if (nearest.empty()) continue;
+            reason.insert(end + tail.size(), " Did you mean " + nearest + "?");
+        }
+        return reason;
+    }
+
+    // A text as a scenario writes it: in double quotes, with \" and \\ escaped.
+    static std::string Quoted(const std::string& text)
+    {
+        std::string out = "\"";
+        for (char c : text) out += c == '"' ? std::string("\\\"") : c == '\\' ? std::string("\\\\") : std::string(1, c);
+        return out + "\"";
+    }
+
+    // The window names of the folder's definitions, for "did you mean ...", each once.
+    std::vector<std::string> WindowNames() const
+    {
+        std::vector<std::string> names;
+        for (const std::string& n : m_definitions.WindowNames())
+            if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+        return names;
+    }
+
     std::string Where(const FScenarioStep& s) const { return m_scenario.Source + ":" + std::to_string(s.Line) + ": "; }
 
     int Native(const FScenarioStep& s, UObject* self)
@@ -733,7 +788,7 @@ private:
             const std::string& line = m_log.Lines()[i];
             if (line.find("ScriptWarning: Script: ") != std::string::npos ||
                 line.find("mismatched window name") != std::string::npos)
-                return Fail(HOST_ExpectFailed, Where(s) + "native " + s.Name + " refused the call: " + line);
+                return Fail(HOST_ExpectFailed, Where(s) + "native " + s.Name + " refused the call: " + RefusalReason(line, s));
         }
         Say("kwindow-host: native " + s.Name + (s.Action.empty() ? std::string() : " answered " + answer));
         return HOST_Ok;
@@ -747,7 +802,7 @@ private:
             bool exists = false, shown = false;
             std::string error;
             if (!WindowState(s.Name, exists, shown, error)) return Fail(HOST_StepFailed, Where(s) + error);
-            if (!exists) found = "there is no window " + s.Name;
+            if (!exists) found = "there is no window " + s.Name + HostNearest::DidYouMean(s.Name, WindowNames());
             else if (s.At) {
                 // The rectangle of the window, as the native hands it to scripts: x, y, width, height.
                 struct FPlace {
@@ -767,9 +822,10 @@ private:
             }
         } else if (s.Action == "log") {
             const std::vector<std::string>& lines = m_log.Lines();
-            for (size_t i = 0; i < m_linesBeforeStep && i < lines.size() && !held; ++i)
-                held = lines[i].find(s.Text) != std::string::npos;
-            found = "no log line holds \"" + s.Text + "\"";
+            const std::vector<std::string> before(lines.begin(), lines.begin() + std::min(m_linesBeforeStep, lines.size()));
+            for (size_t i = 0; i < before.size() && !held; ++i) held = before[i].find(s.Text) != std::string::npos;
+            found = "no log line holds " + Quoted(s.Text);
+            if (!held && !before.empty()) found += "; the nearest line is " + Quoted(HostNearest::Line(s.Text, before));
         } else {
             TArray<FString> want;
             for (const FScenarioValue& v : s.Values)

@@ -1,7 +1,9 @@
 // The host's log: its own lines and the engine's log lines ("log: ...", with the event name for
 // anything but a plain line), to the standard output and to a log file. The host's errors go to
 // the standard error instead of the standard output. Every line is kept, so that a scenario can
-// expect one, and the XML UI's error lines are collected until they are taken.
+// expect one, and the XML UI's error lines are collected until they are taken. The XML UI's lines
+// name documents with forward slashes, and a UI event that reaches no script is said once, in
+// plain words.
 #pragma once
 
 #include "OutputDevice.h"
@@ -38,4 +40,5 @@ private:
     bool m_failed = false;
     std::vector<std::string> m_lines;
     std::vector<std::string> m_xmlErrors;
+    std::vector<std::string> m_unheardEvents;  // the UI events said to reach no script
 };

@@ -1,5 +1,7 @@
 #include "HostNatives.h"
 
+#include "HostNearest.h"
+
 #include "NativeManifest.h"
 #include "ScriptEvents.h"
 #include "ScriptStructs.h"
@@ -165,11 +167,25 @@ bool FHostNatives::Check(const std::string& name, std::string& error) const
     FString cppClass, native;
     SplitName(name, cppClass, native);
     if (!m_binder.FindAutoClass(*cppClass)) {
-        error = "the module has no script class " + name.substr(0, name.find('.'));
+        std::vector<std::string> classes;
+        for (const FManifestClass& c : GManifestClasses) classes.push_back(std::string(c.Name).substr(1));
+        const std::string wanted = name.substr(0, name.find('.'));
+        error = "the module has no script class " + wanted + HostNearest::DidYouMean(wanted, classes);
         return false;
     }
     if (!m_binder.FindNative(*cppClass, *native)) {
-        error = "the module has no native " + name;
+        // The natives of the class first; a name of another class's native is nearer still.
+        const std::string cls = cppClass.ToUtf8();
+        std::vector<std::string> natives;
+        for (const FManifestNative& n : GManifestNatives)
+            if (cls == n.Class) natives.push_back(std::string(n.Class).substr(1) + "." + n.Name);
+        std::string nearest = HostNearest::Name(name, natives);
+        if (nearest.empty()) {
+            natives.clear();
+            for (const FManifestNative& n : GManifestNatives) natives.push_back(std::string(n.Class).substr(1) + "." + n.Name);
+            nearest = HostNearest::Name(name, natives);
+        }
+        error = "the module has no native " + name + (nearest.empty() ? std::string() : "; did you mean " + nearest + "?");
         return false;
     }
     return true;

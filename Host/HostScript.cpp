@@ -102,3 +102,10 @@ bool FHostScript::IsEvent(const std::string& name)
         if (appStricmp(e.Name, *wanted) == 0) return true;
     return false;
 }
+
+std::vector<std::string> FHostScript::EventNames()
+{
+    std::vector<std::string> names;
+    for (const auto& e : KwScriptEventDecls::Events()) names.push_back(FString(e.Name).ToUtf8());
+    return names;
+}

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class FHostScript {
 public:
@@ -23,6 +24,8 @@ public:
     static bool Register(FHostNatives& natives, FReceiver receiver, std::string& error);
     // Whether native code raises a script event of that name (compared without regard to case).
     static bool IsEvent(const std::string& name);
+    // The names of every script event that native code raises.
+    static std::vector<std::string> EventNames();
     // Forgets the receiver; events that arrive later are dropped.
     static void Unregister();
     // The name of the window whose script object is self ("" when none), through the module's

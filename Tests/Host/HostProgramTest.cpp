@@ -231,6 +231,18 @@ TEST_F(HostProgramTest, ADefinitionErrorStopsTheRunNamingTheDocument) {
         EXPECT_TRUE(Has(r.Errors, "Broken.xml")) << r.Errors;
         EXPECT_FALSE(Has(r.Output, "kwindow-host: console started")) << r.Output;
     }
+    // An attribute that the schema does not declare is given with the nearest one it does, and
+    // the document with forward slashes.
+    Write(broken, "<?xml version=\"1.0\"?>\n<QxUI xmlns=\"urn:kwindow:interface\">\n  <Window>\n"
+                  "    <DefaultProperty name=\"Broken\"><Size><AbsoluteSize width=\"40\" height=\"20\"/></Size></DefaultProperty>\n"
+                  "    <Button normalTx=\"SampleUI.Button.Normal\" pushedTex=\"SampleUI.Button.Down\">"
+                  "<DefaultProperty name=\"Go\"><Size><AbsoluteSize width=\"40\" height=\"20\"/></Size></DefaultProperty></Button>\n"
+                  "  </Window>\n</QxUI>\n");
+    FRun r = Run({"--game", Game, "--out", Out});
+    EXPECT_EQ(r.Code, HOST_BadDefinitions) << r.Output;
+    EXPECT_TRUE(Has(r.Errors, "The attribute 'normalTx' is not allowed. Did you mean normalTex?")) << r.Errors;
+    EXPECT_TRUE(Has(r.Errors, "/Interface/Broken.xml")) << r.Errors;
+    EXPECT_FALSE(Has(r.Errors, "\\Broken.xml")) << r.Errors;
 }
 
 // A finding of the definition checks (here two children of one name) is a line of the log; with
@@ -252,7 +264,7 @@ TEST_F(HostProgramTest, StrictTurnsADefinitionFindingIntoExitCodeNine) {
     FRun strict = Run({"--game", Game, "--scenario", shots, "--out", Out, "--convert", "--strict"});
     EXPECT_EQ(strict.Code, HOST_BadDefinitions) << strict.Output;
     EXPECT_TRUE(Has(strict.Errors, "error: --strict: the definitions have 1 finding(s): ")) << strict.Errors;
-    EXPECT_TRUE(Has(strict.Errors, "Twins.xml:6):window Twins has more than one child named Half!!")) << strict.Errors;
+    EXPECT_TRUE(Has(strict.Errors, "/Interface/Twins.xml:6):window Twins has more than one child named Half!!")) << strict.Errors;
     EXPECT_FALSE(Has(strict.Output, "kwindow-host: console started")) << strict.Output;
     // The sample itself has no finding.
     fs::remove(Game + "/Interface/Twins.xml");
@@ -267,8 +279,11 @@ TEST_F(HostProgramTest, ANativeStepTheNativeRefusesFailsWithItsLine) {
         const char* Step;
         const char* Line;
     } cases[] = {
-        {"native UIAPI_WINDOW.ShowWindow NoSuchPanel", "mismatched window name : NoSuchPanel"},
-        {"native UIAPI_WINDOW.ShowWindow 7", "ShowWindow: parameter 1 expects"},
+        // The engine's prefixes stripped; a name that names no window with the whole path.
+        {"native UIAPI_WINDOW.ShowWindow NoSuchPanel", "refused the call: no window is named NoSuchPanel (mismatched window name : NoSuchPanel)\n"},
+        {"native UIAPI_WINDOW.ShowWindow LoginPanel.NoSuchPanel",
+         "refused the call: no window is named LoginPanel.NoSuchPanel (mismatched window name : NoSuchPanel)\n"},
+        {"native UIAPI_WINDOW.ShowWindow 7", "refused the call: ShowWindow: parameter 1 expects"},
     };
     const std::string steps = GameDir() + "/native.scenario";
     for (const auto& c : cases) {
@@ -321,8 +336,8 @@ TEST_F(HostProgramTest, AReactionToAnUnknownWindowOrEventIsAScenarioError) {
         const char* Reaction;
         const char* Error;
     } cases[] = {
-        {"on LoginPanel OnClickButon: native UIEventManager.RegisterEvent 150", ":2: the reaction names the event OnClickButon, which no window script hears"},
-        {"on LogInPanell OnClickButton: native UIEventManager.RegisterEvent 150", ":2: the reaction names the window LogInPanell, which no definition has"},
+        {"on LoginPanel OnClickButon: native UIEventManager.RegisterEvent 150", ":2: the reaction names the event OnClickButon, which no window script hears; did you mean OnClickButton?"},
+        {"on LogInPanell OnClickButton: native UIEventManager.RegisterEvent 150", ":2: the reaction names the window LogInPanell, which no definition has; did you mean LoginPanel?"},
     };
     const std::string steps = GameDir() + "/react.scenario";
     for (const auto& c : cases) {
@@ -428,6 +443,11 @@ TEST_F(HostProgramTest, InitWritesAGameFolderThatRuns) {
     ASSERT_EQ(run.Code, HOST_Ok) << run.Output;
     EXPECT_TRUE(Has(run.Output, "scenario done")) << run.Output;
     EXPECT_LT(textureLines(run.Output), 10) << run.Output;
+    // No window of the fresh folder registers for the UI event that the start raises: said once,
+    // in plain words.
+    EXPECT_TRUE(Has(run.Output, "log: no window script is registered for the UI event 160, so it reached no script (said once per event)\n"))
+        << run.Output;
+    EXPECT_FALSE(Has(run.Output, "script not found")) << run.Output;
     FHostImage hello(1, 1);
     std::string error;
     ASSERT_TRUE(hello.LoadPng(Out + "/hello.png", error)) << error;
@@ -610,11 +630,21 @@ const FScenarioErrorCase GScenarioErrorCases[] = {
     {"frames 1\nexpect window LoginPanel at 1 2\n", HOST_ExpectFailed,
      ":5: expect window LoginPanel at 1 2 failed: the window LoginPanel is at 352 344"},
     {"frames 1\n\nexpect log \"never written\"\n", HOST_ExpectFailed,
-     ":6: expect log \"never written\" failed: no log line holds \"never written\""},
+     ":6: expect log \"never written\" failed: no log line holds \"never written\"; the nearest line is \""},
+    // The text is given as the scenario writes it, and the nearest line with it.
+    {"frames 1\nexpect log \"script LoginBack OnEvent(161, \\\"\\\")\"\n", HOST_ExpectFailed,
+     ":5: expect log \"script LoginBack OnEvent(161, \\\"\\\")\" failed: no log line holds \"script LoginBack OnEvent(161, \\\"\\\")\"; "
+     "the nearest line is \"kwindow-host: script LoginBack OnEvent(160, \\\"\\\")\"\n"},
+    {"frames 1\nexpect window LoginPanl shown\n", HOST_ExpectFailed,
+     ":5: expect window LoginPanl shown failed: there is no window LoginPanl; did you mean LoginPanel?"},
     {"expect request RequestAuthLogin \"someone\"\n", HOST_ExpectFailed,
      ":4: expect request RequestAuthLogin \"someone\" failed: no request RequestAuthLogin was sent"},
     {"native UIAPI_WINDOW.Fly 1\n", HOST_BadScenario, ":4: the module has no native UIAPI_WINDOW.Fly"},
     {"native Nowhere.Fly 1\n", HOST_BadScenario, ":4: the module has no script class Nowhere"},
+    {"native UIAPI_WINDW.HideWindow LoginPanel\n", HOST_BadScenario,
+     ":4: the module has no script class UIAPI_WINDW; did you mean UIAPI_WINDOW?"},
+    {"native UIAPI_WINDOW.HideWindw LoginPanel\n", HOST_BadScenario,
+     ":4: the module has no native UIAPI_WINDOW.HideWindw; did you mean UIAPI_WINDOW.HideWindow?"},
     {"on LoginBack OnLoad: frames 2\n", HOST_BadScenario, ":4: a reaction runs a native or an expect step"},
     {"on LoginBack OnLoad native UIAPI_WINDOW.HideWindow LoginBack\n", HOST_BadScenario,
      ":4: expected: on WINDOW EVENT: STEP"},
