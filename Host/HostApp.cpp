@@ -1082,24 +1082,29 @@ const char* const HostUsage =
     "usage: kwindow-host [--game DIR] [--scenario FILE] [--out DIR] [--convert | --no-convert] [--strict]\n"
     "                    [--placeholders]\n"
     "       kwindow-host --init DIR\n"
-    "       kwindow-host --help | --version\n"
+    "       kwindow-host --help | -h | --version\n"
     "\n"
-    "  --game DIR       the game folder (default Data/Sample, else the installed sample)\n"
+    "  --game DIR       the game folder (default Data/Sample, else a copy of the installed sample\n"
+    "                   in <out>/Sample)\n"
     "  --scenario FILE  the scenario to play (default <game>/Sample.scenario)\n"
     "  --out DIR        the folder for host.log and the screenshots (default ./out)\n"
     "  --convert        convert the definition documents into Interface.xdat first\n"
     "  --no-convert     never convert; the console imports the Interface.xdat there is\n"
     "                   (without either, the host converts when Interface.xdat is missing or\n"
     "                   older than a definition document or the schema)\n"
-    "  --strict         a finding of the definition checks stops the run (exit code 9)\n"
+    "  --strict         a finding of the definition checks stops the run (exit code 9), and a\n"
+    "                   reaction of the scenario that never ran fails it (exit code 12)\n"
     "  --placeholders   draw a missing texture as a magenta and black checker, not black\n"
     "  --init DIR       write the least game folder that runs into DIR (a new or empty folder)\n"
+    "  -h, --help       print this and exit\n"
+    "  --version        print the host's version and exit\n"
     "  --opt=VALUE is the same as --opt VALUE.\n"
     "\n"
     "exit codes: 0 done, 2 bad command line or output folder, 3 missing or broken game folder,\n"
     "  4 bad scenario, 5 a font or texture does not load, 6 the module does not load,\n"
     "  7 the console does not start, 8 a step failed, 9 the definitions do not convert,\n"
-    "  10 an assertion stopped the run, 11 the XML UI does not start, 12 an expect step failed\n";
+    "  10 an assertion stopped the run, 11 the XML UI does not start, 12 an expect step failed\n"
+    "  (or, with --strict, a reaction never ran)\n";
 
 bool FHostOptions::Parse(const std::vector<std::string>& args, std::string& error)
 {

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs that are missing (through sudo when not root):
 # the g++ build and the include-rule check (python3); with --clang also the clang builds with
 # sanitizers and fuzzing (clang-14 with its runtimes, llvm-14 for llvm-symbolizer's readable
-# stacks).
+# stacks); with --fonts also the font packages that Tools/make-sample-font.sh draws from.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
       libxml2-dev libpng-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev zlib1g-dev
@@ -10,7 +10,8 @@ pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-de
 for arg in "$@"; do
   case "$arg" in
     --clang) pkgs+=(clang-14 libclang-rt-14-dev llvm-14) ;;
-    *) echo "usage: deps.sh [--clang]" >&2; exit 2 ;;
+    --fonts) pkgs+=(fonts-wqy-zenhei fonts-tlwg-loma) ;;
+    *) echo "usage: deps.sh [--clang] [--fonts]" >&2; exit 2 ;;
   esac
 done
 missing=()

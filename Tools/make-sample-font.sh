@@ -9,9 +9,11 @@
 # jamo), the Thai block, and every other character that the sample's texts use (its scenario,
 # definitions, pages and game data) and that the module's own text literals hold (the labels of
 # its native windows), so every text that the sample types or shows is drawn.
-#   apt-get install fonts-dejavu-core fonts-wqy-zenhei fonts-tlwg-loma libfreetype-dev libpng-dev
+# Tools/deps.sh --fonts installs them (with the build's packages) when they are missing; it runs
+# first unless fonts are given as the argument.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+[ $# -gt 0 ] || "$root/Tools/deps.sh" --fonts
 fonts="${1:-/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf:/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc:/usr/share/fonts/truetype/tlwg/Loma.ttf}"
 tool="${TMPDIR:-/tmp}/glyph-font-maker"
 g++ -std=c++20 -O2 -Wall -Wextra -o "$tool" "$root/Tools/glyphfont/GlyphFontMaker.cpp" \

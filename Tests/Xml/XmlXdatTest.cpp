@@ -208,12 +208,18 @@ TEST_F(XmlXdatTest, FileThatDoesNotReadBackNeverReplacesTheGoodOne) {
     EXPECT_TRUE(Data->LoadXdat());
 }
 
-TEST_F(XmlXdatTest, ExportFailureInAReadOnlyFolderNamesTheFileAndTheSystemsReason) {
+// A file that cannot be written is named with the system's reason, and the old file stays: in a
+// read-only folder, or (for a user whom no folder's permissions stop, such as the superuser) where
+// a folder stands in the place of the file the export writes first.
+TEST_F(XmlXdatTest, ExportFailureNamesTheFileAndTheSystemsReason) {
     std::error_code ec;
-    std::filesystem::permissions(GameDir() + "/System", std::filesystem::perms::owner_write, std::filesystem::perm_options::remove, ec);
-    if (access((GameDir() + "/System").c_str(), W_OK) == 0) {
-        std::filesystem::permissions(GameDir() + "/System", std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
-        GTEST_SKIP() << "this user writes into read-only folders";
+    const std::string system = GameDir() + "/System";
+    std::filesystem::permissions(system, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove, ec);
+    const bool readOnly = access(system.c_str(), W_OK) != 0;
+    if (!readOnly) {
+        std::filesystem::permissions(system, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+        std::filesystem::remove(system + "/Interface.xdat.new", ec);
+        ASSERT_TRUE(std::filesystem::create_directory(system + "/Interface.xdat.new"));
     }
     XMLUIManager* m = XMLUIManager::GetInstance();
     m->UnloadXML();
@@ -221,9 +227,10 @@ TEST_F(XmlXdatTest, ExportFailureInAReadOnlyFolderNamesTheFileAndTheSystemsReaso
     Log->ExpectLine(u"XMLDataManager:failed to write Interface.xdat!!");
     Log->Clear();
     EXPECT_FALSE(m->LoadXML());
-    std::filesystem::permissions(GameDir() + "/System", std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+    std::filesystem::permissions(system, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
     FString expected = FString(u"XMLUI ERROR - Failed to export MetaData!! File=") + FString::FromUtf8(GameDir().c_str()) +
-                       u"/System/Interface.xdat Reason=Interface.xdat.new cannot be created (Permission denied)";
+                       u"/System/Interface.xdat Reason=Interface.xdat.new cannot be created (" +
+                       (readOnly ? u"Permission denied" : u"a folder or device is in its place") + u")";
     EXPECT_EQ(Log->Count(expected), 1) << expected.ToUtf8();
     EXPECT_EQ(ReadGameFile("System/Interface.xdat"), Good);
 }
