@@ -6,6 +6,7 @@ picture (docs/kinds/<Kind>.png, drawn by Tools/kind_pictures.py from docs/kinds/
 reference goes between the two marker lines of docs/authoring.md; --check only tells whether it
 is current and every control kind has its document and picture (exit 1 if not). Only the
 standard library is used."""
+import re
 import sys
 import xml.etree.ElementTree as ET
 from collections import OrderedDict
@@ -22,6 +23,24 @@ BEGIN = "<!-- The element reference below is written by Tools/schema_elements.py
 END = "<!-- End of the element reference. -->"
 
 
+def flag_attributes():
+    """The attributes that the definition records read as flags (true or false; any other text
+    leaves the setting unset), as their readers in XML/ name them: by GetAttributeBool, or in a
+    table of flag attributes. A name that a reader also takes as another kind of value counts only
+    for the element whose reader takes it as a flag (a constant kind's "value"). Answers the names
+    and the (element, name) pairs."""
+    names, others, pairs = set(), set(), set()
+    for source in (ROOT / "XML").glob("*.cpp"):
+        text = source.read_text(encoding="utf-8")
+        names.update(re.findall(r'GetAttributeBool\(u"(\w+)"\)', text))
+        others.update(re.findall(r'GetAttribute(?:String|Int|Float)\(u"(\w+)"', text))
+        for table in re.findall(r'GFlagAttributes\[[^\]]*\]\s*=\s*\{([^}]*)\}', text):
+            names.update(re.findall(r'u"(\w+)"', table))
+        for kind, name in re.findall(r'XMLConstant(\w+)Kind::Read\(XMLNode\* node\) \{ return node->GetAttributeBool\(u"(\w+)"\)', text):
+            pairs.add(("Constant" + kind, name))
+    return names - others, pairs
+
+
 class Schema:
     def __init__(self, path):
         tree = ET.parse(path).getroot()
@@ -30,6 +49,7 @@ class Schema:
         self.groups = {g.get("name"): g for g in tree.findall(XS + "group")}
         self.root = tree.find(XS + "element")
         self.elements = OrderedDict()  # name -> {"parents", "children", "attributes"}
+        self.flags, self.flag_pairs = flag_attributes()
 
     def type_text(self, name):
         if name is None:
@@ -37,7 +57,8 @@ class Schema:
         if name in self.simple:
             values = [e.get("value") for e in self.simple[name].iter(XS + "enumeration")]
             return " \\| ".join(values)
-        return {"xs:string": "text", "xs:int": "whole number", "xs:float": "number"}.get(name, name)
+        return {"xs:string": "text", "xs:int": "whole number", "xs:float": "number",
+                "xs:unsignedByte": "whole number from 0 to 255"}.get(name, name)
 
     def walk(self, element, parent):
         name = element.get("name")
@@ -51,7 +72,10 @@ class Schema:
         if ctype is None:
             return
         for attr in ctype.findall(XS + "attribute"):
-            entry["attributes"][attr.get("name")] = (self.type_text(attr.get("type")), attr.get("use") == "required")
+            kind = self.type_text(attr.get("type"))
+            if kind == "text" and (attr.get("name") in self.flags or (name, attr.get("name")) in self.flag_pairs):
+                kind = "true \\| false (other text: unset)"
+            entry["attributes"][attr.get("name")] = (kind, attr.get("use") == "required")
         for child in self.child_elements(ctype):
             if child.get("name") not in entry["children"]:
                 entry["children"].append(child.get("name"))
