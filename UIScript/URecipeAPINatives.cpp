@@ -2,6 +2,7 @@
 #include "FeatureNatives.h"
 #include "KConsoleWnd.h"
 
+#include "KRequestParamList.h"
 #include "KtParam.h"
 #include "OutputDevice.h"
 #include "UFeatureAPIClasses.h"
@@ -9,8 +10,8 @@
 using namespace FeatureNatives;
 
 // "Max" entries of "ServerID_%d" and "Price_%d": the count, then each entry's server id and
-// price. A negative "Max", or one larger than the entries the text holds (an index without its
-// server id), is refused: nothing is sent.
+// price, a key the text lacks read as 0. A negative "Max", or one whose list would carry more
+// values than any list request does, is refused: nothing is sent.
 void URecipeAPI::execRequestRecipeShopListSet(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(ParamText);
     P_FINISH;
@@ -19,17 +20,9 @@ void URecipeAPI::execRequestRecipeShopListSet(FFrame& Stack, RESULT_DECL) {
     const KtParam param(ParamText);
     INT count = 0;
     param.GetValue(u"Max", count);
-    if (count < 0) {
+    if (count < 0 || count > (KRequestParamList::MaxValues - 1) / 2) {
         GLog->Logf(u"RequestRecipeShopListSet: refused the count %d", count);
         return;
-    }
-    // Checked first, so that the count never runs past the text's own entries.
-    for (INT i = 0; i < count; ++i) {
-        INT serverID = 0;
-        if (!param.GetValue(FString::Printf(u"ServerID_%d", i), serverID)) {
-            GLog->Logf(u"RequestRecipeShopListSet: refused the count %d (the text holds %d entries)", count, i);
-            return;
-        }
     }
     QxParamStack stack(count * 3 + 1);
     stack.PushBack(count);

@@ -20,6 +20,8 @@ struct ENGINE_API User {
     INT ClassId = 0;            // 0x014 class id (for a non-player its template id)
     INT ObjectId = 0;           // 0x018 creature id (server id)
     FString Name;               // 0x01C
+    INT Value050 = 0;           // 0x050 kept with the lobby's chosen character
+    INT Value054 = 0;           // 0x054 kept with the lobby's chosen character
     INT Level = 0;              // 0x058
     SQWORD Exp = 0;             // 0x05C 64-bit, low half first
     INT Values64[6] = {};       // 0x064 .. 0x078 (FUserInfo Value23 .. Value28)

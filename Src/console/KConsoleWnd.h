@@ -497,8 +497,9 @@ public:
     enum { TIME_TEXT_SIZE = 128 };
     void ConvertTimetoStr(INT time, TCHAR* out);
     // Where a composed system message is shown: a system chat line of the native root window, the
-    // system dialog box, and the hiding of the first system dialog box. The root window's
-    // message output and the dialog box take them over as they become part of the module.
+    // system dialog box (a server's confirmation, dialog 70, with its message number, time limit
+    // and request value; any other dialog id as a plain notice), and the hiding of the first
+    // system dialog box.
     void ShowSystemMessageText(const TCHAR* text, INT displayType, FColor colour);
     void ShowSystemMessageDialog(INT dialogID, const TCHAR* text, INT number, INT timeLimit, INT requestValue);
     void HideSystemDialogBox();
@@ -707,10 +708,9 @@ private:
     KtShortcutManager* m_pShortcutManager = nullptr;
     KtShortcutItemManager* m_pShortcutItemManager = nullptr;
     // The macro list across its packets: macros received of the announced count, and whether
-    // the last list is complete. The packets of a list wait here until the list is whole.
+    // the last list is complete.
     INT m_nReceivedMacroCount = 0;
     INT m_bMacroListComplete = 1;
-    TArray<FMacroRecord> m_PendingMacros;
     KtOptionManager* m_pOptionManager = nullptr;
     KtConstantManager* m_pConstantManager = nullptr;
     INT m_nServerAgeLimit = 2;

@@ -39,13 +39,14 @@ void KConsoleWnd::GetChatTypeStyle(INT chatType, DWORD& colour, INT& type) {
     type = row.Type;
 }
 
-void KConsoleWnd::DisplayChatMsg(QxParamStack& Stack) {
+// 1 when the line was shown; 0 for an empty text (or without the native root window).
+INT KConsoleWnd::DisplayChatMsg(QxParamStack& Stack) {
     guard(KConsoleWnd::DisplayChatMsg);
     const INT creatureID = Stack.TopInt();
     const INT chatType = Stack.TopInt();
     const INT speakerCode = Stack.TopInt();
     const TCHAR* text = Stack.TopString();
-    if (!text || !text[0] || !m_pConsole) return;
+    if (!text || !text[0] || !m_pConsole) return 0;
     const FString message(text);
     FString speaker;
     if (GQxGameData) {
@@ -58,6 +59,7 @@ void KConsoleWnd::DisplayChatMsg(QxParamStack& Stack) {
     m_pConsole->AddChatMessage(creatureID, *speaker, *message, colour, type);
     if (chatType == 2)
         if (KtChatWnd* chat = GetChatWnd()) chat->AddWhisperName(*speaker);
+    return 1;
     unguard;
 }
 

@@ -23,8 +23,7 @@
 namespace {
 typedef INT (*FHotKeyRun)(KConsoleWnd& console, const TCHAR* values);
 
-// One keyword and what it does. A keyword without a body drives a window that is not part of
-// the module (the GM petition window): it takes the key and does nothing.
+// One keyword and what it does; every keyword takes the key.
 struct FHotKey {
     const TCHAR* Keyword;
     FHotKeyRun Run;
@@ -276,7 +275,7 @@ INT KConsoleWnd::ExecuteShortcutCommand(const KtShortcutCommand& command) {
     if (!command.State.IsEmpty() && !(command.State == GetUIState())) return 1;
     for (const FHotKey& hotKey : GHotKeys) {
         const TCHAR* values = *command.Command;
-        if (ParseCommand(&values, hotKey.Keyword)) return hotKey.Run ? hotKey.Run(*this, values) : 1;
+        if (ParseCommand(&values, hotKey.Keyword)) return hotKey.Run(*this, values);
     }
     INT param1 = -1, param2 = -1;
     Parse(*command.Command, u"nParam1=", param1);

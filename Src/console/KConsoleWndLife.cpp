@@ -127,8 +127,7 @@ void KConsoleWnd::CreateManagers() {
     guard(KConsoleWnd::CreateManagers);
     if (m_pShortcutManager) return;
     // In this order: key bindings, options, the quick-slot manager, constants, the client game
-    // data store, the inventory and tooltip managers (those not yet part of the module are
-    // made here once they are).
+    // data store (with its inventory manager), the tooltip manager and the system messages.
     m_pShortcutManager = new KtShortcutManager();
     check(m_pShortcutManager);
     m_pOptionManager = new KtOptionManager();
@@ -226,7 +225,7 @@ void KConsoleWnd::Finalize() {
         m_pVirtualWndMain = nullptr;
     }
     TSingleton<XMLUIManager>::DestroyInstance();
-    // The system-message manager singleton goes here once it is part of the module.
+    // The managers go with the system-message manager singleton.
     ReleaseManagers();
     m_pCurrentDraggingWnd = nullptr;
     m_pDraggingFrame = nullptr;

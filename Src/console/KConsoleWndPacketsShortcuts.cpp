@@ -143,28 +143,24 @@ void KConsoleWnd::OnExAutoSoulShot(QxParamStack& Stack) {
 // stored macros, so a surplus packet starts a new list without wiping what is stored.
 void KConsoleWnd::ReceiveMacroList(SBYTE Count, SBYTE Value2, const FMacroRecord& Macro, SBYTE ChangeType, INT MacroID) {
     guard(KConsoleWnd::ReceiveMacroList);
+    // A packet after a complete list begins a new one: the stored macros go first.
     if (m_bMacroListComplete) {
         m_nReceivedMacroCount = 0;
-        m_PendingMacros.Empty();
+        if (m_pDataManager) m_pDataManager->MacroClear();
         if (Count == 0 && Value2 == 0) {
-            if (m_pDataManager) m_pDataManager->MacroClear();
             UpdateShortCutMacro(MacroID, ChangeType);
             return;
         }
         m_bMacroListComplete = 0;
     }
-    m_PendingMacros.AddItem(Macro);
+    if (m_pDataManager) m_pDataManager->MacroAdd(Macro);
     ++m_nReceivedMacroCount;
     if (m_nReceivedMacroCount >= Count) {
         m_bMacroListComplete = 1;
-        if (m_pDataManager) {
-            m_pDataManager->MacroClear();
-            for (INT i = 0; i < m_PendingMacros.Num(); ++i) m_pDataManager->MacroAdd(m_PendingMacros(i));
-        }
-        m_PendingMacros.Empty();
         UpdateShortCutMacro(MacroID, ChangeType);
         XMLUIManager::RaiseUIEvent(1240, FString());
     } else {
+        // The quick slot of the macro just stored shows its icon and name.
         const BYTE* b = Macro.Bytes;
         UpdateShortCutMacro((INT)((DWORD)b[0] | ((DWORD)b[1] << 8) | ((DWORD)b[2] << 16) | ((DWORD)b[3] << 24)), 2);
     }

@@ -99,6 +99,8 @@ void KConsoleWnd::SaveLobbySelectedCharacterInfo(const User& chosen) {
     User& kept = *m_pLobbySelectedCharacterInfo;
     kept = User();
     kept.Name = chosen.Name;
+    kept.Value050 = chosen.Value050;
+    kept.Value054 = chosen.Value054;
     kept.Level = chosen.Level;
     kept.Exp = chosen.Exp;
     kept.MaxHP = chosen.MaxHP;

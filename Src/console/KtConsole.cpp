@@ -68,8 +68,9 @@ INT KtConsole::OnCreate() {
     // The native windows are made here, in their fixed order (debug console, logos, login
     // screens, message bar, lobby, character creation, credits, benchmark result, GM petition,
     // the NPC viewers, the dialog boxes, chat, messenger, seal window, XML debug window, test
-    // viewer, developer viewers), each as soon as its class is part of the module; the others
-    // stay null and the registrations below skip them.
+    // viewer, developer viewers); a window that is not made (the test viewer without the test
+    // flag, the developer viewers in the console-only and network-login modes) stays null and
+    // the registrations below skip it.
     CreateDebugConsole();
     CreatePreGameWindows();
     CreateLobbyWnds();

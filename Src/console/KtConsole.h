@@ -75,7 +75,7 @@ public:
     FLOAT GetJoypadRadarHeight() const { return m_fJoypadRadarHeight; }
 
     // Show and toggle commands of the hot keys. A script window that is not found, and a
-    // native window that is not part of the module, make them do nothing.
+    // native window that was not made, make them do nothing.
     void ToggleMessengerWnd();
     void ToggleXMasSealWnd();
     // "MainWnd" toggled (tab -1), or shown with the tab on top and its title; a request for the tab
@@ -89,8 +89,7 @@ public:
     void ShowMacroListWnd();
     void ShowGMWnd();
 
-    // Native windows the console and the input rules reach; null while their classes are not
-    // part of the module.
+    // Native windows the console and the input rules reach; null for a window that was not made.
     KtWnd* GetChatWnd() const { return m_pChatWnd; }
     KtWnd* GetCreditWnd() const { return m_pCreditWnd; }
     KtWnd* GetLobbyWnd() const { return m_pLobbyWnd; }

@@ -60,7 +60,7 @@ public:
     KtGMData* GetGMData() const { return m_pGMData; }
     KtHennaData* GetHennaData() const { return m_pHennaData; }
     KtCooltimeManager* GetCooltimeManager() const { return m_pCooltimeManager; }
-    // The parser that the macro natives borrow (null until the parser is part of the module).
+    // The parser that the macro natives borrow (null until the store has made it).
     KConsoleCmdParser* MacroGetCmdParser() const { return m_pCmdParser; }
 
     // ---- Target, arrow and radar ----

@@ -41,6 +41,8 @@ public:
     const KtRect& GetShortSize() const { return m_rcShort; }
     INT GetMinimumWidth() const { return m_nMinimumWidth; }
     INT GetLineCount() const { return m_nLineCount; }
+    // The full size's width, as a window that measured the text itself gives it.
+    void SetWidth(FLOAT width) { m_rcFull.width = width; }
 
 private:
     INT m_bValid = 0;

@@ -96,6 +96,8 @@ public:
 
     void SetParentWndHandle(KtWndHandle* handle) { m_pParentHandle = handle; }
     KtWndHandle* GetParentWndHandle() const { return m_pParentHandle; }
+    // The hosting window while its handle stands for it; null for none.
+    KtWnd* GetHostWindow() const;
 
     // Controls of the page, by control id (in page order).
     void RegisterControl(KControl* control);

@@ -1,7 +1,9 @@
 // The viewer's routing of its page's notifications, its actions, form values and scrolling.
 #include "CodePage.h"
 #include "KConsoleWnd.h"
+#include "KConsoleServices.h"
 #include "KModuleState.h"
+#include "KtCreditWnd.h"
 #include "KtDynamicLinker.h"
 #include "KtHtmlButton.h"
 #include "KtHtmlComboBox.h"
@@ -11,7 +13,10 @@
 #include "KtHtmlMultiEdit.h"
 #include "KtHtmlViewer.h"
 #include "KtWndDefs.h"
+#include "UAudioSubsystem.h"
 #include "UCanvas.h"
+#include "UEngine.h"
+#include "VirtualKeys.h"
 
 namespace {
 
@@ -188,6 +193,11 @@ INT KtHtmlViewer::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
     return r;
 }
 
+KtWnd* KtHtmlViewer::GetHostWindow() const {
+    const KtWndHandle* host = m_pParentHandle;
+    return host && host->Registered && host->valid ? host->window : nullptr;
+}
+
 INT KtHtmlViewer::OnLButtonDown(WPARAM, LPARAM) {
     guard(KtHtmlViewer::OnLButtonDown);
     if (m_bTextAnim) {
@@ -195,11 +205,29 @@ INT KtHtmlViewer::OnLButtonDown(WPARAM, LPARAM) {
         NotePaintChange();
         if (UCanvas* canvas = KModule().Canvas) canvas->SetTextAnim(0, 0.02f);
     }
+    // The credits' panel keeps the clicks: a click on it turns the page.
+    if (KtCreditWnd* credits = Cast<KtCreditWnd>(GetHostWindow())) credits->NextPage();
     return 1;
     unguard;
 }
 
 INT KtHtmlViewer::OnKeyDown(WPARAM wParam, LPARAM lParam) {
+    guard(KtHtmlViewer::OnKeyDown);
+    // The credits' panel has the focus while they roll: Escape leaves them for the login screen,
+    // the credit music stopped at once and the music volume the credits kept given back.
+    if (wParam == VK_ESCAPE)
+        if (KtCreditWnd* credits = Cast<KtCreditWnd>(GetHostWindow())) {
+            KConsoleWnd* console = KModule().Console;
+            if (console) console->SetUIState(u"LoginState");
+            credits->StopCredit();
+            UEngine* engine = KConsoleServices::ModuleEngine();
+            if (UAudioSubsystem* audio = engine ? engine->Audio : nullptr) {
+                audio->StopAllTunes(0.f, 0);
+                if (console) console->RestoreLobbyMusic();
+                audio->SetValue(credits->GetSavedAudioValue());
+            }
+        }
     KtWnd::OnKeyDown(wParam, lParam);
     return 1;
+    unguard;
 }

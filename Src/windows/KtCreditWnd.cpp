@@ -33,6 +33,8 @@ INT KtCreditWnd::OnCreate() {
     KControl::OnCreate();
     m_pViewer = MakeChild<KtHtmlViewer>(KtChildPlace{0, 30, 30, PanelWidth, PanelHeight, KWS_VISIBLE}, (INT)FontSlot);
     if (m_pViewer) {
+        // The panel tells this window of its clicks and of Escape.
+        m_pViewer->SetParentWndHandle(GetHandle());
         m_pViewer->ShowWindow();
         m_pViewer->ShowScrollBar(0);
     }

@@ -43,6 +43,8 @@ public:
     INT GetTuneHandle() const { return m_nTune; }
     UTexture* GetPageTexture() const { return m_pPageTex; }
     KtHtmlViewer* GetViewer() const { return m_pViewer; }
+    // The audio value saved when the window was shown, given back when the roll ends.
+    FLOAT GetSavedAudioValue() const { return m_fSavedValue; }
 
 private:
     static UAudioSubsystem* Audio();

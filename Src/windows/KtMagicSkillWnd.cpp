@@ -1,5 +1,6 @@
 #include "KtMagicSkillWnd.h"
 
+#include "EngineGlobals.h"
 #include "KConsoleWnd.h"
 #include "KModuleState.h"
 #include "KtChildTable.h"
@@ -35,7 +36,8 @@ INT KtMagicSkillWnd::OnDestroy() {
 void KtMagicSkillWnd::ShowWindow() {
     if (IsShowWindow(0)) return;
     Clear();
-    if (KConsoleWnd* console = KModule().Console) {
+    // The console-only mode has no server to ask.
+    if (KConsoleWnd* console = KModule().Console; console && !GIsOnlyQxConsole) {
         QxParamStack none;
         console->RequestSkillList(none);
     }

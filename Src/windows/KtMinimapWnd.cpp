@@ -538,6 +538,10 @@ INT KtMinimapWnd::OnMouseMove(WPARAM wParam, LPARAM lParam) {
                     KConsoleServices* console = Console();
                     if (KtTooltipManager* manager = console ? console->GetTooltipManager() : nullptr)
                         manager->MakeTooltipInfo(icon.Text, &info, 0);
+                    // The box is as wide as the icon's text.
+                    KtSize size;
+                    KtGDevice::GetTextSize(size, *icon.Text);
+                    info.SetWidth((FLOAT)size.width);
                 }
                 m_bIconTooltip = 1;
                 break;

@@ -360,7 +360,7 @@ TEST_F(ChatWndTest, ReceivedChatLinesTakeTheColourAndTypeOfTheirChatType) {
     QxParamStack stack;
     for (INT v : {501, 2, 1000017}) stack.PushBack(v);
     stack.PushBack(u"psst");
-    Console->DisplayChatMsg(stack);
+    EXPECT_EQ(Console->DisplayChatMsg(stack), 1);
     EXPECT_EQ(ChatWindowLines(), (std::vector<std::string>{"Ysolde: psst|FFFF00FF|2|0"}));
     EXPECT_EQ(FString(Chat->GetWhisperInfo().Name(0)).ToUtf8(), "Ysolde");
     // Type 17 is shown in the default colour, as type 0.
@@ -368,13 +368,13 @@ TEST_F(ChatWndTest, ReceivedChatLinesTakeTheColourAndTypeOfTheirChatType) {
     QxParamStack line;
     for (INT v : {501, 17, 1000017}) line.PushBack(v);
     line.PushBack(u"hear ye");
-    Console->DisplayChatMsg(line);
+    EXPECT_EQ(Console->DisplayChatMsg(line), 1);
     EXPECT_EQ(ChatWindowLines(), (std::vector<std::string>{"Ysolde: hear ye|FFDCDCDC|0|0"}));
     Clear();
     QxParamStack empty;
     for (INT v : {501, 0, 1000017}) empty.PushBack(v);
     empty.PushBack(u"");
-    Console->DisplayChatMsg(empty);
+    EXPECT_EQ(Console->DisplayChatMsg(empty), 0);
     EXPECT_TRUE(ChatWindowLines().empty());
 }
 

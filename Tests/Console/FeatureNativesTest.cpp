@@ -143,6 +143,9 @@ TEST_F(FeatureNativesTest, Recipes) {
          {"RequestRecipeShopListSet((2, 11, 500, 12, 700))"}},
         {u"RequestRecipeShopListSet", {Str(u"Max=0")}, {"RequestRecipeShopListSet((0))"}},
         {u"RequestRecipeShopListSet", {Str(u"ServerID_0=3")}, {"RequestRecipeShopListSet((0))"}},
+        // An entry the text lacks is sent as zeros.
+        {u"RequestRecipeShopListSet", {Str(u"Max=3 ServerID_0=21 Price_0=100 ServerID_2=23 Price_2=300")},
+         {"RequestRecipeShopListSet((3, 21, 100, 0, 0, 23, 300))"}},
         {u"RequestRecipeShopManageQuit", {}, {"RequestRecipeShopManageQuit()"}},
         {u"RequestRecipeShopSellList", {Int(0)}, {}},
         {u"RequestRecipeShopSellList", {Int(3)}, {"RequestRecipeShopSellList(3)"}},
@@ -155,11 +158,11 @@ TEST_F(FeatureNativesTest, Recipes) {
 
 TEST_F(FeatureNativesTest, ARecipeShopCountOutsideItsEntriesIsRefused) {
     Log->ExpectLine(u"RequestRecipeShopListSet: refused the count -1");
-    Log->ExpectLine(u"RequestRecipeShopListSet: refused the count 3 (the text holds 2 entries)");
-    Log->ExpectLine(u"RequestRecipeShopListSet: refused the count 2000000000 (the text holds 0 entries)");
+    Log->ExpectLine(u"RequestRecipeShopListSet: refused the count 512");
+    Log->ExpectLine(u"RequestRecipeShopListSet: refused the count 2000000000");
     RunTable(URecipeAPI::StaticClass(), {
         {u"RequestRecipeShopListSet", {Str(u"Max=-1 ServerID_0=11 Price_0=500")}, {}},
-        {u"RequestRecipeShopListSet", {Str(u"Max=3 ServerID_0=11 Price_0=500 ServerID_1=12 Price_1=700")}, {}},
+        {u"RequestRecipeShopListSet", {Str(u"Max=512 ServerID_0=11 Price_0=500")}, {}},
         {u"RequestRecipeShopListSet", {Str(u"Max=2000000000")}, {}},
     });
 }

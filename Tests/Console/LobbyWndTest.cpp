@@ -203,7 +203,13 @@ TEST_F(LobbyTest, StartSendsTheSelectedSlotUnlessItIsBlockedPendingOrUnshowable)
     User chosen = Character(u"Aldra", 42);
     chosen.Exp = 123456789012LL;
     chosen.MaxHP = 300;
+    chosen.HP = 250;
+    chosen.MaxMP = 120;
+    chosen.MP = 90;
     chosen.ClassStep = 18;
+    chosen.Value050 = 5;
+    chosen.Value054 = 6;
+    chosen.CarryWeight = 77;  // not kept
     ReceiveList({chosen, pending, blocked, unshown});
     KtPawnSelectWnd* select = Lobby->GetSelectWnd();
     TakeSent();
@@ -232,7 +238,13 @@ TEST_F(LobbyTest, StartSendsTheSelectedSlotUnlessItIsBlockedPendingOrUnshowable)
     EXPECT_EQ(kept->Level, 42);
     EXPECT_EQ(kept->Exp, 123456789012LL);
     EXPECT_EQ(kept->MaxHP, 300);
+    EXPECT_EQ(kept->HP, 250);
+    EXPECT_EQ(kept->MaxMP, 120);
+    EXPECT_EQ(kept->MP, 90);
     EXPECT_EQ(kept->ClassStep, 18);
+    EXPECT_EQ(kept->Value050, 5);
+    EXPECT_EQ(kept->Value054, 6);
+    EXPECT_EQ(kept->CarryWeight, 0);
 
     // Enter starts the same way; during a game master's server change the change's place goes.
     select->SelectCharacter(0);

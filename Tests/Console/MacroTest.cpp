@@ -229,24 +229,32 @@ TEST_F(MacroTest, TargetingLinesMoveOnOnceTheirCreatureIsSelected) {
     }
 }
 
-TEST_F(MacroTest, AListReplacesTheStoredMacrosOnlyOnceComplete) {
+TEST_F(MacroTest, ANewListEmptiesTheStoreAndEachPacketAddsItsMacro) {
     KtDataManager* store = Console->GetDataManager();
     ASSERT_NE(store, nullptr);
-    auto packet = [this](INT count, INT id) {
+    auto packet = [this](INT count, INT id, INT second = 0) {
         FMacroBytes bytes(id, u"M");
-        Console->ReceiveMacroList((SBYTE)count, 0, bytes.Record, 1, id);
+        Console->ReceiveMacroList((SBYTE)count, (SBYTE)second, bytes.Record, 1, id);
     };
     packet(2, 1);
+    EXPECT_EQ(store->MacroGetCount(), 1);
     packet(2, 2);
     ASSERT_EQ(store->MacroGetCount(), 2);
-    // A surplus packet starts a new list: the stored macros stay until it is complete.
+    // A surplus packet starts a new list: the stored macros go, its own macro is stored.
     packet(2, 3);
-    EXPECT_EQ(store->MacroGetCount(), 2);
-    EXPECT_NE(store->MacroGetByMacroID(1), nullptr);
-    packet(2, 4);
-    EXPECT_EQ(store->MacroGetCount(), 2);
+    EXPECT_EQ(store->MacroGetCount(), 1);
     EXPECT_NE(store->MacroGetByMacroID(3), nullptr);
     EXPECT_EQ(store->MacroGetByMacroID(1), nullptr);
+    packet(2, 4);
+    EXPECT_EQ(store->MacroGetCount(), 2);
+    EXPECT_NE(store->MacroGetByMacroID(4), nullptr);
+    // A count of 0 with a second value stores the packet's one macro and completes the list.
+    packet(0, 5, 1);
+    EXPECT_EQ(store->MacroGetCount(), 1);
+    EXPECT_NE(store->MacroGetByMacroID(5), nullptr);
+    packet(0, 6, 1);
+    EXPECT_EQ(store->MacroGetCount(), 1);
+    EXPECT_NE(store->MacroGetByMacroID(6), nullptr);
     // An empty list empties the store at once.
     FMacroBytes none(0, u"");
     Console->ReceiveMacroList(0, 0, none.Record, 0, 0);

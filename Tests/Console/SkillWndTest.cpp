@@ -11,6 +11,7 @@
 #include "QxParamStack.h"
 #include "KtVirtualWndMain.h"
 #include "UMaterial.h"
+#include "EngineGlobals.h"
 #include "KtMagicSkillWnd.h"
 #include "KtProbeWnd.h"
 #include "KtShortcutItemWnd.h"
@@ -62,6 +63,13 @@ TEST_F(SkillWndTest, OpeningAsksForTheSkillListOnceAndClearsTheGrids) {
     Fill(grid, {11});
     wnd->HideWindow();
     EXPECT_EQ(grid->GetItemNum(), 0);
+    // In the console-only mode the window opens without asking.
+    TakeSent();
+    GIsOnlyQxConsole = 1;
+    wnd->ShowWindow();
+    GIsOnlyQxConsole = 0;
+    EXPECT_TRUE(wnd->IsShowWindow(0));
+    EXPECT_EQ(SentNamed("RequestSkillList").size(), 0u);
 }
 
 TEST_F(SkillWndTest, AReleaseUsesTheSkillOnlyOnItsOwnIcon) {

@@ -3,8 +3,10 @@
 #include "ControlsWorld.h"
 
 #include "FQxGameData.h"
+#include "KModuleState.h"
 #include "KtButton.h"
 #include "KtDataManager.h"
+#include "KtGDevice.h"
 #include "KtPartyMemberInfo.h"
 #include "KtTooltip.h"
 #include "RecordingNetwork.h"
@@ -230,12 +232,19 @@ TEST_F(MinimapWndTest, AGridIconUnderThePointerGivesItsTooltipOnTheWorldMapOnly)
     // World (0, 0) is in cell (10, 21): map (610, 1281), window (110, 81).
     map->DrawGridIcon(u"Pics.Map.One", u"", 0.f, 0.f, 0.f, 0, 0, 0, u"Cursed blade\\nheld here");
     ASSERT_NE(map->GetIconTooltip(), nullptr);
+    KModule().Canvas = World->Canvas;  // the canvas that texts are measured on
     map->OnMouseMove(0, At(120, 90));
     EXPECT_EQ(map->IsIconTooltipShown(), 1);
     // The tooltip manager asks the scripts for the tooltip of the icon's text, its escape a line
     // break.
     EXPECT_EQ(TakeEvents(), "OnEvent(2920, \"SourceType=0 TooltipType=\x7FText\x7F Text=\x7F"
                             "Cursed blade\r\nheld here\x7F\")");
+    // The box is as wide as the icon's text (its escape a line break) measures: its wider line.
+    KtSize measured;
+    KtGDevice::GetTextSize(measured, u"Cursed blade\r\nheld here");
+    ASSERT_GT(measured.width, 0);
+    EXPECT_EQ(map->GetIconTooltip()->GetTooltipInfo().GetFullSize().width, (FLOAT)measured.width);
+    KModule().Canvas = nullptr;
     map->OnMouseMove(0, At(20, 20));
     EXPECT_EQ(map->IsIconTooltipShown(), 0);
     map->OnMouseMove(0, At(171, 90));  // the cell's last column is 170, its last row 141

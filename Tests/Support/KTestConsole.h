@@ -35,6 +35,10 @@ public:
         KConsoleWnd::OnDestroyWnd(Window);
     }
 
+    // The engine's music steps, noted by name.
+    void PlayIntroMusic() override { Journal.push_back("PlayIntroMusic"); }
+    void RestoreLobbyMusic() override { Journal.push_back("RestoreLobbyMusic"); }
+
     // The texts given to the message bar, noted as "ShowMessageWndText <text>".
     void ShowMessageWndText(const TCHAR* Text) override {
         Journal.push_back("ShowMessageWndText " + FString(Text ? Text : u"").ToUtf8());
