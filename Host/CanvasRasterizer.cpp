@@ -185,6 +185,23 @@ void FCanvasRasterizer::Digits(FHostImage& img, const FCanvasCall& c, UTexture* 
     }
 }
 
+void FCanvasRasterizer::WorldText(FHostImage& img, const FCanvasCall& c, bool balloon)
+{
+    int sx = 0, sy = 0;
+    UQxFont* font = FontOf(c.Params.Font);
+    if (!m_project || !font || !m_project(c.Location.X, c.Location.Y, c.Location.Z, img.Width(), img.Height(), sx, sy)) return;
+    int64_t width = 0;
+    for (INT i = 0; i < c.Text.Len(); ++i)
+        if (const FQxGlyph* g = font->LookupGlyph(c.Text[i]); g && g->Width <= MaxGlyphSize) width += g->Width;
+    const int lineHeight = font->GetHeaderA() > 0 ? appClampCoord((SQWORD)font->GetHeaderA()) : 12;
+    FCanvasCall text = c;
+    text.X = appClampCoord((int64_t)sx - width / 2);
+    text.Y = appClampCoord((SQWORD)sy - lineHeight);
+    text.Params.Width = 0;
+    if (balloon) Fill(img, appClampCoord((SQWORD)text.X - 4), appClampCoord((SQWORD)text.Y - 2), appClampCoord((int64_t)(width + 8)), lineHeight + 4, 0xB0101820);
+    Text(img, text);
+}
+
 void FCanvasRasterizer::Draw(const FCanvasCallList& calls, FHostImage& image)
 {
     m_clip = {0, 0, image.Width(), image.Height()};
@@ -224,6 +241,10 @@ void FCanvasRasterizer::Draw(const FCanvasCallList& calls, FHostImage& image)
             break;
         case CANVAS_Digit:
             Digits(image, c, FindTexture(c));
+            break;
+        case CANVAS_3DCoordText:
+        case CANVAS_Chatting:
+            WorldText(image, c, c.Op == CANVAS_Chatting);
             break;
         case CANVAS_Viewport:
             Fill(image, c.X, c.Y, c.W, c.H, SceneColor);

@@ -11,13 +11,15 @@
 //                       of a colour range are drawn in the range's colour
 //   Digit               digit cells of the digit texture ('0' at u 0, '1' at u = cell width, ...)
 //   Viewport            the rectangle of a rendered scene, in a plain scene colour
+//   3DCoordText, Chatting  a text at a world position, over its projected point
 //   Clip                limits every later operation to its rectangle (and the image)
 // A missing texture's placeholder (FMissingTextures, while the host draws placeholders) is drawn
 // by Tile, TileUV, TileRect and TileColor as a magenta and black checker of 8-pixel cells with a
 // one-pixel white frame, over the whole rectangle asked for.
 // Texels are picked nearest to the pixel centre and wrap around the texture; textures are found
-// by the path name that the canvas recorded. Operations without a screen position (3D texts,
-// chat balloons, radar, text animation) draw nothing.
+// by the path name that the canvas recorded. Texts at world positions (3D texts, chat balloons)
+// are drawn centred over the point that the projection gives, and nothing without one; text
+// animation draws nothing.
 #pragma once
 
 #include "HostImage.h"
@@ -45,6 +47,11 @@ public:
     void SetDefaultFont(UQxFont* font) { m_default = font; }
     UQxFont* FontOf(int slot) const;
 
+    // Where a world point appears on the screen, for the texts drawn at world positions (names
+    // and balloons over characters); without one (the start) they draw nothing.
+    typedef bool (*FProjection)(float x, float y, float z, int width, int height, int& sx, int& sy);
+    void SetProjection(FProjection projection) { m_project = projection; }
+
     void Draw(const FCanvasCallList& calls, FHostImage& image);
 
 private:
@@ -57,10 +64,13 @@ private:
     void Placeholder(FHostImage& img, int x, int y, int w, int h, unsigned alpha);
     void Line(FHostImage& img, int x1, int y1, int x2, int y2, uint32_t argb);
     void Text(FHostImage& img, const FCanvasCall& c);
+    // A text at a world position, centred over the projected point; a balloon on a dark box.
+    void WorldText(FHostImage& img, const FCanvasCall& c, bool balloon);
     void Digits(FHostImage& img, const FCanvasCall& c, UTexture* t);
     void Plot(FHostImage& img, int x, int y, uint32_t argb);
 
     const UCanvas* m_canvas = nullptr;
     UQxFont* m_default = nullptr;
+    FProjection m_project = nullptr;
     FClip m_clip{0, 0, 0, 0};
 };

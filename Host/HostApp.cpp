@@ -12,6 +12,7 @@
 #include "HostConsoleOps.h"
 #include "HostDefinitionTexts.h"
 #include "HostNearest.h"
+#include "HostStage.h"
 #include "HostLog.h"
 #include "HostMessengerPeer.h"
 #include "ImeDriver.h"
@@ -671,8 +672,15 @@ private:
         m_world->Viewport->CurrentTime += m_frameTime;
         // While the player is in the world (the gaming state) the engine renders the level into
         // the whole viewport before the console draws the interface over it.
-        if (m_console->GetUIState() == FString(u"GAMINGSTATE"))
+        // Behind the character selection and creation it renders the lobby's stage, whose
+        // camera also places the names the lobby draws over its characters.
+        const FString state = m_console->GetUIState();
+        const bool stage = state == FString(u"CHARACTERSELECTSTATE") || state == FString(u"CHARACTERCREATESTATE");
+        if (state == FString(u"GAMINGSTATE"))
             m_world->Canvas->DrawViewport(0, 0, 0, m_world->Canvas->SizeX, m_world->Canvas->SizeY);
+        else if (stage)
+            FHostStage::Draw(*m_world->Canvas, *m_console, state == FString(u"CHARACTERCREATESTATE"));
+        m_raster.SetProjection(stage ? &FHostStage::Project : nullptr);
         m_console->ConsolePostRender(m_world->Canvas);
         ++m_frames;
     }

@@ -32,11 +32,19 @@ void UQxConsoleWnd::InsertSelectCharacterInfo(INT Slot, const User& Character) {
     BaseCalls.Record<void>(TEXT("InsertSelectCharacterInfo"), std::forward_as_tuple(Slot, Character));
     if (Slot < 0 || Slot >= LobbyCharacterCount) return;
     LobbyCharacters[Slot] = Character;
-    // The scene marks the character's pawn as one of the lobby's, with its slot.
+    // The scene marks the character's pawn as one of the lobby's, with its slot, and stands it
+    // at the slot's place.
     if (APawn* pawn = Character.Pawn) {
         pawn->CharacterFlags |= 1;
         pawn->CharacterIndex = Slot;
+        pawn->Location = LobbyPlace(Slot);
+        pawn->Location.Z += pawn->CollisionHeight;
     }
+}
+
+FVector UQxConsoleWnd::LobbyPlace(INT Slot) {
+    const INT row = Slot / 4, column = Slot % 4;
+    return FVector(row * 120.f, (column - 1.5f) * 90.f, 0.f);
 }
 
 void UQxConsoleWnd::ResetSelectCharacterInfo() {

@@ -43,6 +43,9 @@ public:
     // characters that the character creation previews, each with its pawn once spawned
     // (SpawnDefaultCharacter).
     enum : INT { LobbyCharacterCount = 8, DefaultCharacterCount = 18 };
+    // Where the lobby scene stands the character of a slot (the centre of its pawn): four to a
+    // row across the stage, the second row behind the first, on the floor at height 0.
+    static FVector LobbyPlace(INT Slot);
     User LobbyCharacters[LobbyCharacterCount];
     User DefaultCharacters[DefaultCharacterCount];
 

@@ -183,6 +183,40 @@ TEST_F(CanvasRasterizerTest, TextIsDrawnWithTheGlyphsOfItsSlotsFont) {
     EXPECT_EQ(Draw().Get(1, 1), Black);
 }
 
+// A text at a world position is drawn centred over the point the projection gives, one line
+// height above it; a balloon on a dark box; without a projection, or behind the camera, nothing.
+TEST_F(CanvasRasterizerTest, WorldTextsAreDrawnOverTheirProjectedPoints) {
+    Texture(TEXT("HostTest.Font"), 2, 3, std::vector<uint32_t>(6, 0xFFFFFFFF));
+    UTestGlyphFont::Glyphs()[u'A'] = {{0, 2, 0, 3}, 0};
+    UTestGlyphFont::HeaderA = 4;
+    auto* font = ConstructObject<UTestGlyphFont>();
+    ASSERT_EQ(font->LoadFont(TEXT("HostTest.Font"), TEXT("t.gly")), 0);
+    Raster.SetDefaultFont(font);
+    // World (x, y, z) onto the screen at (y, z); a point with x below 0 is behind the camera.
+    Raster.SetProjection([](float x, float y, float z, int, int, int& sx, int& sy) {
+        sx = (int)y;
+        sy = (int)z;
+        return x >= 0;
+    });
+    Canvas->Draw3DCoordText(FVector(0, 4, 6), Red, TEXT("AA"), 0, 2, 0, 1);       // two glyphs over x 2 to 5, y 2 to 4
+    Canvas->Draw3DCoordText(FVector(-1, 12, 6), Green, TEXT("A"), 0, 2, 0, 1);    // behind the camera
+    Canvas->DrawChatting(FVector(0, 12, 11), Blue, TEXT("A"), 2, 0, 0, 0, 1, 0);  // on a box from (7, 5)
+    FHostImage img = Draw();
+    EXPECT_EQ(img.Get(1, 2), Black);
+    EXPECT_EQ(img.Get(2, 2), Red);
+    EXPECT_EQ(img.Get(5, 4), Red);
+    EXPECT_EQ(img.Get(6, 2), Black);
+    EXPECT_EQ(img.Get(2, 5), Black);
+    EXPECT_EQ(img.Get(12, 2), Black);  // nothing of the text behind the camera
+    EXPECT_EQ(img.Get(11, 7), Blue);
+    EXPECT_NE(img.Get(8, 6), Black);   // the balloon's box
+    EXPECT_NE(img.Get(8, 6), Blue);
+    Raster.SetProjection(nullptr);
+    img = Draw();
+    EXPECT_EQ(img.Get(2, 2), Black);
+    EXPECT_EQ(img.Get(11, 7), Black);
+}
+
 TEST_F(CanvasRasterizerTest, LinesDigitsAndScenes) {
     std::vector<uint32_t> digits(10 * 2 * 2, 0);
     for (int y = 0; y < 2; ++y) digits[y * 20 + 2 * 7] = digits[y * 20 + 2 * 7 + 1] = White;  // only '7' has ink

@@ -419,6 +419,36 @@ TEST_F(HostProgramTest, StrictFailsOnAMisspeltButtonTextureAndOnAReactionThatNev
     EXPECT_TRUE(Has(strict.Errors, "error: --strict: 2 reaction(s) of the scenario never ran")) << strict.Errors;
 }
 
+// Behind the character selection the engine stand-in renders the lobby's stage: each character
+// a figure at its slot's place, its name (and a pending deletion's countdown) projected over it.
+TEST_F(HostProgramTest, TheLobbyShowsItsCharactersWithTheirNamesOverThem) {
+    const std::string steps = GameDir() + "/lobby.scenario";
+    Write(steps, "state ServerListState\npacket ReceiveCharacterInfo 0\n"
+                 "packet AddCharacterInfo struct User \"Name=Aldra Level=12 HP=210 MaxHP=300 PawnClass=Engine.Pawn\"\n"
+                 "packet AddCharacterInfo struct User \"Name=Corvin Level=7 HP=120 MaxHP=120 DeleteSeconds=90061 PawnClass=Engine.Pawn\"\n"
+                 "frames 2\nexpect window LobbyWnd shown\nscreenshot lobby\n");
+    FRun r = Run({"--game", Game, "--scenario", steps, "--out", Out});
+    ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
+    FHostImage lobby(1, 1);
+    std::string error;
+    ASSERT_TRUE(lobby.LoadPng(Out + "/lobby.png", error)) << error;
+    // Slots 0 and 1 stand left of the middle (at 158 and 394 on a 1024-pixel screen); slot 2 is
+    // empty stage. A body's colour fills the figure's middle; the names are light text above it.
+    const uint32_t Body = 0xFF6E6A8C, Scene = 0xFF283848;
+    EXPECT_EQ(lobby.Get(158, 460), Body);
+    EXPECT_EQ(lobby.Get(394, 460), Body);
+    EXPECT_EQ(lobby.Get(630, 460), Scene);
+    auto lightIn = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += (lobby.Get(x, y) & 0xFF) > 0xC0;
+        return n;
+    };
+    EXPECT_GT(lightIn(128, 356, 188, 376), 10);  // "Aldra"
+    EXPECT_GT(lightIn(334, 333, 454, 353), 10);  // Corvin's countdown, a line above his name
+    EXPECT_EQ(lightIn(600, 330, 660, 380), 0);
+}
+
 // --init writes a game folder that runs green as it is; it writes into no folder that holds
 // anything.
 TEST_F(HostProgramTest, InitWritesAGameFolderThatRuns) {
