@@ -202,13 +202,13 @@ TEST_F(CanvasRasterizerTest, WorldTextsAreDrawnOverTheirProjectedPoints) {
     Canvas->Draw3DCoordText(FVector(-1, 12, 6), Green, TEXT("A"), 0, 2, 0, 1);    // behind the camera
     Canvas->DrawChatting(FVector(0, 12, 11), Blue, TEXT("A"), 2, 0, 0, 0, 1, 0);  // on a box from (7, 5)
     FHostImage img = Draw();
-    EXPECT_EQ(img.Get(1, 2), Black);
-    EXPECT_EQ(img.Get(2, 2), Red);
-    EXPECT_EQ(img.Get(5, 4), Red);
-    EXPECT_EQ(img.Get(6, 2), Black);
-    EXPECT_EQ(img.Get(2, 5), Black);
-    EXPECT_EQ(img.Get(12, 2), Black);  // nothing of the text behind the camera
-    EXPECT_EQ(img.Get(11, 7), Blue);
+    const struct {
+        int X, Y;
+        uint32_t Color;
+    } pixels[] = {{1, 2, Black}, {2, 2, Red}, {5, 4, Red}, {6, 2, Black}, {2, 5, Black},
+                  {12, 2, Black},  // nothing of the text behind the camera
+                  {11, 7, Blue}};
+    for (const auto& p : pixels) EXPECT_EQ(img.Get(p.X, p.Y), p.Color) << p.X << "," << p.Y;
     EXPECT_NE(img.Get(8, 6), Black);   // the balloon's box
     EXPECT_NE(img.Get(8, 6), Blue);
     Raster.SetProjection(nullptr);
