@@ -294,6 +294,41 @@ TEST_F(ConsolePacketsWorldTest, ResultMessagesShowTheirFixedSystemMessages) {
     });
 }
 
+// The tutorial's page, question mark and close notice, and the community board: each a numbered
+// event with its keys; the board's texts only when it is shown, an empty one left out.
+TEST_F(ConsolePacketsWorldTest, TutorialPagesAndTheBoardRaiseTheirEventsWithTheirKeys) {
+    Listen({2430, 1510, 2440, 1200});
+    const std::string page(3000, 'x');
+    const FString longPage = FString::FromUtf8(("<html><body>" + page + "</body></html>").c_str());
+    RunCases({
+        {PACKET(ReceiveTutorialShowHtml, u"<html><body>Welcome, traveller.</body></html>"),
+         {Event(2430, "HtmlString=" + Str("<html><body>Welcome, traveller.</body></html>"))}},
+        // A long page is one value, whole.
+        {PACKET(ReceiveTutorialShowHtml, *longPage), {Event(2430, "HtmlString=" + Str(longPage.ToUtf8()))}},
+        {PACKET(ReceiveTutorialShowQuestionMark, 17), {Event(1510, "QuestionID=17")}},
+        {PACKET(ReceiveTutorialCloseHtml), {Event(2440)}},
+        // Hidden: "OK" 0 alone; the stack is not read.
+        {"ShowBoardPacket",
+         [](UQxConsoleWnd* c) {
+             FPacket p{u"bypass _bbshome", u"", u"", u"", u"", u"", u"", u"", u"board.example"};
+             c->ShowBoardPacket(0, p);
+         },
+         {Event(1200, "OK=0")}},
+        // Shown: the eight commands and the address in their order; an empty command is left out.
+        {"ShowBoardPacket",
+         [](UQxConsoleWnd* c) {
+             FPacket p{u"bypass _bbshome", u"bypass _bbsgetfav", u"", u"bypass _bbsclan", u"bypass _bbsmemo",
+                       u"bypass _bbsmail", u"bypass _bbsfriends", u"bypass _bbsaddfav", u"board.example"};
+             p.Stack.TopString();  // read once already: the operation starts the stack again
+             c->ShowBoardPacket(1, p);
+         },
+         {Event(1200, "OK=1 Command1=" + Str("bypass _bbshome") + " Command2=" + Str("bypass _bbsgetfav") +
+                          " Command4=" + Str("bypass _bbsclan") + " Command5=" + Str("bypass _bbsmemo") +
+                          " Command6=" + Str("bypass _bbsmail") + " Command7=" + Str("bypass _bbsfriends") +
+                          " Command8=" + Str("bypass _bbsaddfav") + " Address=" + Str("board.example"))}},
+    });
+}
+
 TEST_F(ConsolePacketsWorldTest, DuelPackets) {
     FPacket ask{u"Orrik", 1};
     FPacket unnamed{u"", 0};
