@@ -2,14 +2,24 @@
 // (its links and controls made) and painted (argument 0); and the same page painted again after
 // the player typed one character into its edit field (argument 1): the page's layout is kept
 // until the page changes, so a paint replays the laid-out runs without measuring again.
+// BM_HtmlPageLoad is the viewer's load of the page alone (tokenize, layout, its links and
+// controls made as windows); BM_HtmlTokenizeLayout the page core's share of it (tokenize and
+// layout with the same metrics, no window made), so that their ratio is what the windows cost.
+#include "HtmlElement.h"
 #include "KModuleState.h"
 #include "KtGDevice.h"
+#include "KtHtmlDeviceMetrics.h"
 #include "KtHtmlEdit.h"
+#include "KtHtmlGameNames.h"
+#include "KtHtmlPageLayout.h"
 #include "KtHtmlViewer.h"
 #include "KtVirtualWndMain.h"
+#include "ListParser.h"
 #include "UCanvas.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 // The NPC page of the benchmark: about 20 KB of text (UTF-16 characters) with a price table,
 // action links and a form.
@@ -37,39 +47,115 @@ static FString MakeBenchNpcPage() {
     return page;
 }
 
+namespace {
+
+// A viewer in a root window over the recording canvas, for the page benchmarks.
+struct FHtmlBenchViewer {
+    FHtmlBenchViewer() {
+        KModule().Reset();
+        Root = ConstructObject<KtVirtualWndMain>();
+        KModule().Canvas = &Canvas;
+        Root->SetGDevice(&Canvas);
+        Viewer = ConstructObject<KtHtmlViewer>();
+        Viewer->SetPosition(0, 0, 0, 0, 0, 0, 0);
+        Viewer->SetWindowSize(300.f, 400.f);
+        Viewer->SetHandle(Root->RegisterKWindow(Viewer, KWS_VISIBLE, nullptr));
+    }
+    ~FHtmlBenchViewer() {
+        Root->ReleaseGDevice();
+        KModule().Canvas = nullptr;
+        Root->UnRegisterKWindow(Viewer->GetHandle());
+        delete Viewer;
+        delete Root;
+        KModule().Reset();
+    }
+    FHtmlBenchViewer(const FHtmlBenchViewer&) = delete;
+    FHtmlBenchViewer& operator=(const FHtmlBenchViewer&) = delete;
+    UCanvas Canvas;
+    KtVirtualWndMain* Root = nullptr;
+    KtHtmlViewer* Viewer = nullptr;
+};
+
+}  // namespace
+
 static void BM_HtmlPage(benchmark::State& state) {
-    KModule().Reset();
     const FString page = MakeBenchNpcPage();
-    KtVirtualWndMain* root = ConstructObject<KtVirtualWndMain>();
-    UCanvas canvas;
-    KModule().Canvas = &canvas;
-    root->SetGDevice(&canvas);
-    KtHtmlViewer* viewer = ConstructObject<KtHtmlViewer>();
-    viewer->SetPosition(0, 0, 0, 0, 0, 0, 0);
-    viewer->SetWindowSize(300.f, 400.f);
-    viewer->SetHandle(root->RegisterKWindow(viewer, KWS_VISIBLE, nullptr));
+    FHtmlBenchViewer world;
+    KtHtmlViewer* viewer = world.Viewer;
     const bool typing = state.range(0) == 1;
     if (typing) viewer->LoadHtmlFormString(*page);
     KtHtmlEdit* edit = nullptr;
     for (const auto& pair : viewer->GetControlMap())
         if (!edit) edit = Cast<KtHtmlEdit>(pair.Value);
     for (auto _ : state) {
-        canvas.ClearCalls();
+        world.Canvas.ClearCalls();
         if (typing) {
             if (edit) edit->AddString(u"a", 1);
         } else {
             viewer->LoadHtmlFormString(*page);
         }
-        benchmark::DoNotOptimize(viewer->OnPaint(root->GetGDevice()));
+        benchmark::DoNotOptimize(viewer->OnPaint(world.Root->GetGDevice()));
     }
     state.counters["bytes"] = page.Len() * 2;
     state.counters["runs"] = (double)viewer->GetPage().GetRuns().size();
     state.counters["controls"] = viewer->GetControlMap().Num();
-    root->ReleaseGDevice();
-    KModule().Canvas = nullptr;
-    root->UnRegisterKWindow(viewer->GetHandle());
-    delete viewer;
-    delete root;
-    KModule().Reset();
 }
 BENCHMARK(BM_HtmlPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The page core's answers without a window: the viewer's metrics, no images, nothing made for
+// links and controls.
+class FNullHtmlHost : public KtHtmlLayoutHost {
+public:
+    KtHtmlTextMetrics& GetTextMetrics() override { return Metrics; }
+    UTexture* RegisterImage(const TCHAR*) override { return nullptr; }
+    void RegisterLinker(const KtHtmlLinkPlace&, const TCHAR*, const TCHAR*) override { ++Zones; }
+    void RegisterAction(const KtHtmlLinkPlace&, const TCHAR*, const TCHAR*) override { ++Zones; }
+    void RegisterButton(INT, INT, INT, INT, const TCHAR*, const TCHAR*, const TCHAR*, const TCHAR*) override { ++Zones; }
+    void RegisterMultiEdit(INT, INT, INT, INT, const TCHAR*) override { ++Zones; }
+    void RegisterEdit(INT, INT, INT, INT, const TCHAR*, INT, const TCHAR*, INT) override { ++Zones; }
+    void RegisterComboBox(INT, INT, INT, INT, const TCHAR*, const TCHAR*, const TCHAR*) override { ++Zones; }
+    KtHtmlDeviceMetrics Metrics;
+    INT Zones = 0;
+};
+
+// One load of the timed loop, out of line so that an instruction count can be taken of it alone
+// (valgrind --tool=callgrind --toggle-collect='*TimedPageLoad*').
+[[gnu::noinline]] bool TimedPageLoad(KtHtmlViewer* viewer, const FString& page) {
+    return viewer->LoadHtmlFormString(*page);
+}
+
+void BM_HtmlPageLoad(benchmark::State& state) {
+    const FString page = MakeBenchNpcPage();
+    FHtmlBenchViewer world;
+    for (auto _ : state) benchmark::DoNotOptimize(TimedPageLoad(world.Viewer, page));
+    state.counters["bytes"] = page.Len() * 2;
+    state.counters["controls"] = world.Viewer->GetControlMap().Num();
+}
+BENCHMARK(BM_HtmlPageLoad)->Unit(benchmark::kMicrosecond);
+
+// The page core's part of one load: tokenized and laid out as the viewer does it; answers the
+// links and controls the layout placed.
+[[gnu::noinline]] INT TimedTokenizeLayout(const FString& page) {
+    KtHtmlGameNames names;
+    ListParser parser(&names);
+    std::unique_ptr<HtmlElementList> list(parser.CreateElementList(*page));
+    if (!list) return 0;
+    FNullHtmlHost host;
+    KtHtmlPageLayout layout;
+    benchmark::DoNotOptimize(layout.Build(*list, &host, 0, 300 - KtHtmlViewer::BarWidth, 400));
+    return host.Zones;
+}
+
+void BM_HtmlTokenizeLayout(benchmark::State& state) {
+    const FString page = MakeBenchNpcPage();
+    FHtmlBenchViewer world;  // the canvas that the metrics measure with
+    INT zones = 0;
+    for (auto _ : state) zones = TimedTokenizeLayout(page);
+    state.counters["bytes"] = page.Len() * 2;
+    state.counters["zones"] = zones;
+}
+BENCHMARK(BM_HtmlTokenizeLayout)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "UClass.h"
 
+#include "FObjectPath.h"
+
 #include "Check.h"
 #include "OutputDevice.h"
 
@@ -25,7 +27,11 @@ struct FObjectSystem {
 
     std::vector<UObject*> Objects;
     std::vector<INT> FreeSlots;
-    std::unordered_multimap<INT, UObject*> ByName;
+    // Each live object filed under the hash of its own name and under the hash of its whole path
+    // ("Package.Group.Name"), both without regard to case: a look-up hashes the text it is given
+    // once and compares the few objects filed there, whatever else the process holds.
+    std::unordered_multimap<size_t, UObject*> ByName;
+    std::unordered_multimap<size_t, UObject*> ByPath;
     std::unordered_set<const UObject*> Live;
     std::vector<std::pair<INT, FObjectLoader>> Loaders;
     // The paths (with the class name) that no loader had, each with the requests made for it:
@@ -38,6 +44,7 @@ struct FObjectSystem {
     std::unordered_map<const UObject*, INT> MadeNames;
     std::unordered_map<const UClass*, std::set<INT>> FreeNameIndexes;
     INT NextLoaderId = 1;
+    QWORD LoaderGeneration = 1;
     QWORD NextSerial = 1;
     FPending Pending;
     bool IsBooted = false;
@@ -85,7 +92,9 @@ struct FObjectSystem {
         TransientPackage = NewWithIdentity<UPackage>(PackageClass, nullptr, FName(u"Transient"), RF_Intrinsic);
         for (UClass* c : {ObjectClass, ClassClass, PackageClass}) {
             c->m_class = ClassClass;
+            RemoveNameEntry(c);
             c->m_outer = CorePackage;
+            AddNameEntry(c);
             ++CorePackage->m_innerCount;
         }
     }
@@ -100,18 +109,54 @@ struct FObjectSystem {
             o->m_index = (INT)Objects.size();
             Objects.push_back(o);
         }
-        ByName.emplace(o->m_name.GetIndex(), o);
+        AddNameEntry(o);
         Live.insert(o);
         if (o->m_outer) ++o->m_outer->m_innerCount;
     }
 
-    void RemoveNameEntry(UObject* o) {
-        auto range = ByName.equal_range(o->m_name.GetIndex());
+    static size_t NameHash(FName name) { return FObjectPath::Continue(FObjectPath::Seed, *name); }
+    // The path hash of an object whose outer's path hash is current.
+    static size_t PathHash(const UObject* o) {
+        const size_t start = o->m_outer ? FObjectPath::Add(o->m_outer->m_pathHash, u'.') : FObjectPath::Seed;
+        return FObjectPath::Continue(start, *o->m_name);
+    }
+
+    void AddNameEntry(UObject* o) {
+        o->m_pathHash = PathHash(o);
+        ByName.emplace(NameHash(o->m_name), o);
+        ByPath.emplace(o->m_pathHash, o);
+    }
+
+    static void Erase(std::unordered_multimap<size_t, UObject*>& map, size_t key, const UObject* o) {
+        auto range = map.equal_range(key);
         for (auto it = range.first; it != range.second; ++it)
             if (it->second == o) {
-                ByName.erase(it);
+                map.erase(it);
                 break;
             }
+    }
+
+    void RemoveNameEntry(UObject* o) {
+        Erase(ByName, NameHash(o->m_name), o);
+        Erase(ByPath, o->m_pathHash, o);
+    }
+
+    // Files every live object under its path again, outers before inners (after objects moved
+    // to another outer, which changes the paths of everything inside them too).
+    void ReindexPaths() {
+        ByPath.clear();
+        std::vector<UObject*> pending;
+        std::unordered_set<const UObject*> done;
+        for (UObject* o : Objects) {
+            if (!o || done.count(o)) continue;
+            for (UObject* cur = o; cur && !done.count(cur); cur = cur->m_outer) pending.push_back(cur);
+            for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+                (*it)->m_pathHash = PathHash(*it);
+                ByPath.emplace((*it)->m_pathHash, *it);
+                done.insert(*it);
+            }
+            pending.clear();
+        }
     }
 
     void Unlink(UObject* o) {
@@ -138,21 +183,22 @@ struct FObjectSystem {
                 INT index = -1;
                 o->m_name = MakeUniqueName(o->m_class, home, &index);
                 NoteMadeName(o, index);
-                ByName.emplace(o->m_name.GetIndex(), o);
+                AddNameEntry(o);
             }
             if (home) ++home->m_innerCount;
         }
         deadOuter->m_innerCount = 0;
+        ReindexPaths();
     }
 
     // The oldest live object of that name in outer (any outer when anyOuter), of the class (or a
     // subclass unless exact); skip is never answered.
     UObject* FindIn(UObject* outer, FName name, UClass* cls, bool exact, bool anyOuter, const UObject* skip = nullptr) const {
         UObject* best = nullptr;
-        auto range = ByName.equal_range(name.GetIndex());
+        auto range = ByName.equal_range(NameHash(name));
         for (auto it = range.first; it != range.second; ++it) {
             UObject* o = it->second;
-            if (o == skip || (!anyOuter && o->m_outer != outer)) continue;
+            if (o == skip || o->m_name != name || (!anyOuter && o->m_outer != outer)) continue;
             if (cls && (exact ? o->m_class != cls : !o->IsA(cls))) continue;
             if (!best || o->m_serial < best->m_serial) best = o;
         }
@@ -367,23 +413,32 @@ UBOOL UObject::PrepareConstruct(UClass* objectClass, UObject* outer, FName name,
 
 UObject* UObject::StaticFindObject(UClass* objectClass, UObject* outer, const TCHAR* path, UBOOL exactClass) {
     FObjectSystem& s = FObjectSystem::Get();
-    std::vector<FString> parts;
-    if (!SplitPath(path, parts)) return nullptr;
-    bool anyOuter = outer == ANY_PACKAGE;
-    if (anyOuter && parts.size() > 1) {
-        outer = nullptr;
-        anyOuter = false;
+    FObjectPath p;
+    if (!p.Scan(path)) return nullptr;
+    if (outer == ANY_PACKAGE && !p.HasDot()) {
+        // A plain name anywhere: the oldest object of that name and class.
+        UObject* best = nullptr;
+        auto range = s.ByName.equal_range(p.Hash(FObjectPath::Seed));
+        for (auto it = range.first; it != range.second; ++it) {
+            UObject* o = it->second;
+            if (appStricmp(o->GetName(), path) != 0) continue;
+            if (objectClass && (exactClass ? o->m_class != objectClass : !o->IsA(objectClass))) continue;
+            if (!best || o->m_serial < best->m_serial) best = o;
+        }
+        return best;
     }
-    if (outer && !anyOuter && !s.Live.count(outer)) return nullptr;
-    UObject* cur = anyOuter ? nullptr : outer;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        FName name(parts[i], FNAME_Find);
-        if (name.IsNone()) return nullptr;
-        bool last = i + 1 == parts.size();
-        cur = s.FindIn(cur, name, last ? objectClass : nullptr, last && exactClass, anyOuter);
-        if (!cur) return nullptr;
+    if (outer == ANY_PACKAGE) outer = nullptr;
+    if (outer && !s.Live.count(outer)) return nullptr;
+    const size_t start = outer ? FObjectPath::Add(outer->m_pathHash, u'.') : FObjectPath::Seed;
+    auto range = s.ByPath.equal_range(p.Hash(start));
+    for (auto it = range.first; it != range.second; ++it) {
+        UObject* o = it->second;
+        if (!p.Names(o, outer)) continue;
+        // Names are unique within an outer, so one object at most stands at the path.
+        if (objectClass && (exactClass ? o->m_class != objectClass : !o->IsA(objectClass))) return nullptr;
+        return o;
     }
-    return cur;
+    return nullptr;
 }
 
 UObject* UObject::StaticLoadObject(UClass* objectClass, UObject* outer, const TCHAR* path, const TCHAR* fileName,
@@ -433,8 +488,16 @@ INT UObject::RegisterLoader(FObjectLoader loader) {
     INT id = s.NextLoaderId++;
     s.Loaders.emplace_back(id, std::move(loader));
     // A new loader may have what the others lacked.
-    s.Missing.clear();
+    NoteLoadersChanged();
     return id;
+}
+
+QWORD UObject::GetLoaderGeneration() { return FObjectSystem::Get().LoaderGeneration; }
+
+void UObject::NoteLoadersChanged() {
+    FObjectSystem& s = FObjectSystem::Get();
+    s.Missing.clear();
+    ++s.LoaderGeneration;
 }
 
 INT UObject::MissingObjectRequests(const TCHAR* className, const TCHAR* path) {
@@ -446,6 +509,7 @@ INT UObject::MissingObjectRequests(const TCHAR* className, const TCHAR* path) {
 void UObject::UnregisterLoader(INT id) {
     auto& l = FObjectSystem::Get().Loaders;
     l.erase(std::remove_if(l.begin(), l.end(), [id](auto& p) { return p.first == id; }), l.end());
+    ++FObjectSystem::Get().LoaderGeneration;
 }
 
 INT UObject::CollectGarbage(DWORD keepFlags) {

@@ -107,6 +107,12 @@ public:
     // the last loader was registered; the log names such a path at its first request only.
     static INT MissingObjectRequests(const TCHAR* className, const TCHAR* path);
     static void UnregisterLoader(INT id);
+    // Counts the changes of what the loaders can answer: a loader registered or unregistered, or
+    // a loader's source changed (NoteLoadersChanged). While the count is the same, a path that no
+    // loader had is still missing.
+    static QWORD GetLoaderGeneration();
+    // A loader's source changed (its folder moved): what no loader had may be found now.
+    static void NoteLoadersChanged();
 
     // Deletes every object that is not reachable from the kept ones: the registered classes and
     // packages, the root set, objects with RF_NotForGC or any of keepFlags, and, from those, their
@@ -142,6 +148,8 @@ private:
     INT m_index = INDEX_NONE;
     INT m_innerCount = 0;
     QWORD m_serial = 0;
+    // The hash of the path name (see FObjectPath), kept while the object is filed by it.
+    size_t m_pathHash = 0;
     friend struct FObjectSystem;
 };
 

@@ -4,15 +4,41 @@
 #include "UMaterial.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
+// Texts filed by their hash without regard to case, as indexes into a list that holds them:
+// finding one costs a hash of the text and a comparison, however long the list grows.
+struct FNoCaseIndex {
+    std::unordered_multimap<size_t, INT> ByHash;
+    static size_t HashOf(const TCHAR* text) { return FStringNoCaseHash::Of(text, 0x7fffffff); }
+    template <class TTextAt>
+    INT Find(const TCHAR* text, size_t hash, TTextAt textAt) const {
+        auto range = ByHash.equal_range(hash);
+        for (auto it = range.first; it != range.second; ++it)
+            if (appStricmp(textAt(it->second), text) == 0) return it->second;
+        return INDEX_NONE;
+    }
+    void Add(size_t hash, INT index) { ByHash.emplace(hash, index); }
+};
+
 struct FState {
     TArray<FMissingTextures::FEntry> Entries;
+    FNoCaseIndex EntryIndex;
+    // Per entry: its askers by name, and the loaders' generation when it was recorded.
+    std::vector<FNoCaseIndex> AskerIndex;
+    std::vector<QWORD> LoaderGeneration;
     UBOOL Placeholder = 0;
     FMissingTextures::FNamedFilter Filter = nullptr;
     void* FilterContext = nullptr;
 };
+
+INT FindEntry(const FState& s, const TCHAR* name, size_t hash)
+{
+    return s.EntryIndex.Find(name, hash, [&s](INT i) { return *s.Entries[i].Name; });
+}
 
 FState& State()
 {
@@ -51,29 +77,41 @@ UTexture* PlaceholderTexture()
 UTexture* FMissingTextures::Replace(const TCHAR* name, const TCHAR* asker, UTexture* fallback)
 {
     FState& s = State();
-    const FString texture = name ? name : u"";
-    const FString who = asker && *asker ? asker : NoAsker;
-    FEntry* entry = nullptr;
-    for (FEntry& e : s.Entries)
-        if (e.Name == texture) {
-            entry = &e;
-            break;
-        }
-    const bool first = !entry;
+    const TCHAR* texture = name ? name : u"";
+    const TCHAR* who = asker && *asker ? asker : NoAsker;
+    const size_t hash = FNoCaseIndex::HashOf(texture);
+    INT at = FindEntry(s, texture, hash);
+    const bool first = at == INDEX_NONE;
     if (first) {
-        s.Entries.AddItem(FEntry{texture, 0, {}});
-        entry = &s.Entries.Last();
+        at = s.Entries.AddItem(FEntry{texture, 0, {}});
+        s.EntryIndex.Add(hash, at);
+        s.AskerIndex.emplace_back();
+        s.LoaderGeneration.push_back(0);
     }
-    ++entry->Requests;
-    entry->Askers.AddUniqueItem(who);
+    // The loaders had nothing for it as they stand now.
+    s.LoaderGeneration[(size_t)at] = UObject::GetLoaderGeneration();
+    FEntry& entry = s.Entries[at];
+    ++entry.Requests;
+    FNoCaseIndex& askers = s.AskerIndex[(size_t)at];
+    const size_t whoHash = FNoCaseIndex::HashOf(who);
+    if (askers.Find(who, whoHash, [&entry](INT i) { return *entry.Askers[i]; }) == INDEX_NONE)
+        askers.Add(whoHash, entry.Askers.AddItem(FString(who)));
     UTexture* placeholder = s.Placeholder ? PlaceholderTexture() : nullptr;
     UTexture* answer = placeholder ? placeholder : fallback;
     // Logged last: a log device may do anything, so no entry is held across it.
     if (first && IsNamed(texture)) {
         const FString drawn = placeholder ? FString(u"a placeholder") : fallback ? fallback->GetPathName() : FString(u"nothing");
-        GLog->Logf(u"Missing texture '%s', asked for by %s: drawn as %s", *texture, *who, *drawn);
+        GLog->Logf(u"Missing texture '%s', asked for by %s: drawn as %s", texture, who, *drawn);
     }
     return answer;
+}
+
+UBOOL FMissingTextures::IsKnownMissing(const TCHAR* name)
+{
+    const FState& s = State();
+    if (!name || s.Entries.Num() == 0) return 0;
+    const INT at = FindEntry(s, name, FNoCaseIndex::HashOf(name));
+    return at != INDEX_NONE && s.LoaderGeneration[(size_t)at] == UObject::GetLoaderGeneration();
 }
 
 void FMissingTextures::SetPlaceholder(UBOOL on) { State().Placeholder = on ? 1 : 0; }
@@ -110,9 +148,4 @@ UBOOL FMissingTextures::IsNamed(const FString& name)
     return !s.Filter || s.Filter(name, s.FilterContext);
 }
 
-void FMissingTextures::Reset()
-{
-    State().Entries.Empty();
-    State().Placeholder = 0;
-    SetNamedFilter(nullptr, nullptr);
-}
+void FMissingTextures::Reset() { State() = FState(); }

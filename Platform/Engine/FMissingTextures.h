@@ -40,7 +40,12 @@ public:
     // The texture to draw for the missing texture `name`, asked for by `asker` (a window's name
     // or class, or null for none), in place of `fallback`: the placeholder while it is on, else
     // the fallback. Logs one line at the first request of the name and counts every request.
+    // The caller has asked the loaders (or knows them to lack the name, IsKnownMissing).
     static UTexture* Replace(const TCHAR* name, const TCHAR* asker, UTexture* fallback);
+    // True when the name was recorded missing and no loader came or went since (nor a loader's
+    // source changed): asking the loaders again would find nothing, so a caller may go straight
+    // to Replace.
+    static UBOOL IsKnownMissing(const TCHAR* name);
 
     // The placeholder: off at the start and after Reset.
     static void SetPlaceholder(UBOOL on);

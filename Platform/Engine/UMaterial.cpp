@@ -201,7 +201,11 @@ UTexture* UTexture::Load(const TCHAR* pathName, DWORD loadFlags)
     return Cast<UTexture>(StaticLoadObject(UTexture::StaticClass(), nullptr, pathName, nullptr, loadFlags));
 }
 
-void UTexture::SetTextureFolder(const std::string& folder) { TextureFolder() = folder; }
+void UTexture::SetTextureFolder(const std::string& folder)
+{
+    TextureFolder() = folder;
+    UObject::NoteLoadersChanged();
+}
 const std::string& UTexture::GetTextureFolder() { return TextureFolder(); }
 
 void UTexture::RegisterLoader()

@@ -17,6 +17,7 @@ class QxParamStack;
 class UCanvas;
 class UFinalBlend;
 class UParamStack;
+class UTexture;
 class UWindowHandle;
 
 struct KWINDOW_API KModuleState {
@@ -68,6 +69,15 @@ struct KWINDOW_API KModuleState {
     UFinalBlend* FontBlends[2] = {nullptr, nullptr};
     // The text that KtGDevice::WrapTextFirst was last given, and its line.
     KtTextWrapState TextWrap;
+
+    // The nine frame pieces that every tooltip painter draws (KtTooltip), loaded by the first
+    // painter made and shared by the later ones; loaded again when an object has left the object
+    // system since and one of them is gone, or when the missing-texture placeholder was switched.
+    enum : INT { TooltipPieceCount = 9 };
+    UTexture* TooltipPieces[TooltipPieceCount] = {};
+    INT TooltipPiecesLoaded = 0;
+    UBOOL TooltipPiecesPlaceholder = 0;
+    QWORD TooltipPiecesLife = 0;
 
     // Script handles of destroyed windows. Scripts may still hold them, so they are kept (in the
     // root set, with no window) instead of freed; each handle takes itself off this list when

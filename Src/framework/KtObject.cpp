@@ -29,8 +29,10 @@ UTexture* KtObject::LoadTexture(const TCHAR* name, INT useFallback) {
     const bool fallback = useFallback && appStricmp(name, BlackTextureName) != 0;
     UTexture* texture = Cast<UTexture>(UObject::StaticFindObject(UTexture::StaticClass(), ANY_PACKAGE, name));
     // With the fallback, the missing texture's one report line comes from the replacement below,
-    // which names the window that asked; without it, the object system's own line stands.
-    if (!texture) texture = UTexture::Load(name, fallback ? LOAD_Quiet : LOAD_None);
+    // which names the window that asked; without it, the object system's own line stands. A name
+    // already recorded missing is not asked of the loaders again (it is counted below).
+    if (!texture && !(fallback && FMissingTextures::IsKnownMissing(name)))
+        texture = UTexture::Load(name, fallback ? LOAD_Quiet : LOAD_None);
     if (!texture) {
         if (!fallback) return nullptr;
         texture = FMissingTextures::Replace(name, *KtTextureAsker::Current(), LoadTexture(BlackTextureName, 0));

@@ -5,6 +5,7 @@
 #include "KModuleState.h"
 #include "KWndUtil.h"
 #include "KtGDevice.h"
+#include "FMissingTextures.h"
 #include "KtWnd.h"
 #include "UMaterial.h"
 
@@ -14,9 +15,32 @@ namespace {
 constexpr INT CursorClearance = 32;
 }  // namespace
 
+static_assert((INT)KModuleState::TooltipPieceCount == (INT)KtTooltip::PieceCount, "the module keeps every piece");
+
+// Every painter draws the same nine pieces, so they are loaded once (and reported missing once,
+// as asked for by the window whose painter loaded them) rather than by each window made.
+static UTexture* const* SharedPieces() {
+    KModuleState& state = KModule();
+    const UBOOL placeholder = FMissingTextures::IsPlaceholderOn();
+    bool current = state.TooltipPiecesLoaded && state.TooltipPiecesPlaceholder == placeholder;
+    if (current && state.TooltipPiecesLife != UObject::GetLifeGeneration()) {
+        for (UTexture* piece : state.TooltipPieces)
+            if (piece && !UObject::IsValidObject(piece)) current = false;
+        state.TooltipPiecesLife = UObject::GetLifeGeneration();
+    }
+    if (!current) {
+        for (INT i = 0; i < KtTooltip::PieceCount; ++i)
+            state.TooltipPieces[i] = KtObject::LoadTexture(FString::Printf(u"QxUI_tz3.Tooltip.Tooltip%d", i + 1));
+        state.TooltipPiecesLoaded = 1;
+        state.TooltipPiecesPlaceholder = placeholder;
+        state.TooltipPiecesLife = UObject::GetLifeGeneration();
+    }
+    return state.TooltipPieces;
+}
+
 KtTooltip::KtTooltip() {
-    for (INT i = 0; i < PieceCount; ++i)
-        m_pPieces[i] = KtObject::LoadTexture(FString::Printf(u"QxUI_tz3.Tooltip.Tooltip%d", i + 1));
+    UTexture* const* pieces = SharedPieces();
+    for (INT i = 0; i < PieceCount; ++i) m_pPieces[i] = pieces[i];
 }
 
 // The textures belong to the engine; they are not released here.

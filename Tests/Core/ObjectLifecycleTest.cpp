@@ -186,6 +186,41 @@ TEST_F(ObjectLifecycle, DeleteRunsDestroyOnceAndLeavesNoDanglingOuter) {
     EXPECT_EQ(KProbeWnd::DestroyCount, 2);
 }
 
+// Objects that move to the transient package when their outer dies are found by their new
+// paths, and so are the objects inside them; their old paths find nothing.
+TEST_F(ObjectLifecycle, MovedObjectsAndTheirInnersAreFoundByTheirNewPaths) {
+    UPackage* pkg = UObject::CreatePackage(nullptr, u"MovePkg");
+    UObject* group = UObject::StaticConstructObject(UObject::StaticClass(), pkg, FName(u"Group"));
+    UObject* leaf = UObject::StaticConstructObject(KProbeWnd::StaticClass(), group, FName(u"Leaf"));
+    ASSERT_TRUE(group && leaf);
+    EXPECT_EQ(UObject::StaticFindObject(nullptr, nullptr, u"MovePkg.Group.Leaf"), leaf);
+    delete pkg;
+    ASSERT_TRUE(UObject::IsValidObject(leaf));
+    ASSERT_EQ(group->GetOuter(), GetTransientPackage());
+    struct Case {
+        UObject* outer;
+        const TCHAR* path;
+        UObject* expected;
+    };
+    const Case cases[] = {
+        {nullptr, u"Transient.Group.Leaf", leaf},
+        {nullptr, u"transient.group", group},
+        {GetTransientPackage(), u"Group.Leaf", leaf},
+        {group, u"Leaf", leaf},
+        {ANY_PACKAGE, u"Leaf", leaf},
+        {ANY_PACKAGE, u"Transient.Group.Leaf", leaf},
+        {nullptr, u"MovePkg.Group.Leaf", nullptr},
+        {nullptr, u"MovePkg.Group", nullptr},
+        {nullptr, u"Group.Leaf", nullptr},
+        {GetTransientPackage(), u"Leaf", nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UObject::StaticFindObject(nullptr, c.outer, c.path), c.expected) << appToUtf8(c.path);
+    delete leaf;
+    EXPECT_EQ(UObject::StaticFindObject(nullptr, nullptr, u"Transient.Group.Leaf"), nullptr);
+    EXPECT_EQ(UObject::StaticFindObject(nullptr, ANY_PACKAGE, u"Leaf"), nullptr);
+}
+
 TEST_F(ObjectLifecycle, IteratorVisitsLiveObjectsOfTheClassAndSurvivesDeletion) {
     KProbeWnd* a = ConstructObject<KProbeWnd>();
     KProbeButton* b = ConstructObject<KProbeButton>();

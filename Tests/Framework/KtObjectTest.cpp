@@ -99,6 +99,47 @@ TEST_F(KtObjectTest, AFilterKeepsSomeMissingTexturesOutOfTheLogButCountsThem) {
     EXPECT_TRUE(FMissingTextures::IsNamed(FString(TEXT("Module.Window.Frame"))));
 }
 
+// A texture recorded missing is not asked of the loaders again: the request is counted and the
+// fallback answered. A loader that comes (or a texture folder that moves) may have it, so the
+// loaders are asked again once after such a change.
+TEST_F(KtObjectTest, AKnownMissingTextureIsAskedOfTheLoadersOnlyAgainAfterTheyChange) {
+    FMissingTextures::Reset();
+    UTexture* black = KtObject::LoadTexture(TEXT("Default.BlackTexture"), 0);
+    INT asked = 0;
+    UTexture* later = nullptr;
+    const INT id = UObject::RegisterLoader([&](UClass*, const FString& path, DWORD) -> UObject* {
+        if (path == u"Nowhere.Known.Tex") ++asked;
+        return later && path == u"Nowhere.Known.Tex" ? later : nullptr;
+    });
+    EXPECT_EQ(KtObject::LoadTexture(TEXT("Nowhere.Known.Tex")), black);
+    EXPECT_EQ(KtObject::LoadTexture(TEXT("Nowhere.Known.Tex")), black);
+    EXPECT_EQ(KtObject::LoadTexture(TEXT("NOWHERE.known.tex")), black);  // the same name
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(FMissingTextures::IsKnownMissing(TEXT("nowhere.KNOWN.Tex")));
+    EXPECT_FALSE(FMissingTextures::IsKnownMissing(TEXT("Nowhere.Other.Tex")));
+    ASSERT_EQ(FMissingTextures::Entries().Num(), 1);
+    EXPECT_EQ(FMissingTextures::Entries()[0].Requests, 3);
+    EXPECT_EQ(Log->Count(TEXT("Missing texture 'Nowhere.Known.Tex'")), 1);
+
+    // The folder moved: asked again, still missing, counted.
+    const std::string folder = UTexture::GetTextureFolder();
+    UTexture::SetTextureFolder(folder);
+    EXPECT_FALSE(FMissingTextures::IsKnownMissing(TEXT("Nowhere.Known.Tex")));
+    EXPECT_EQ(KtObject::LoadTexture(TEXT("Nowhere.Known.Tex")), black);
+    EXPECT_EQ(KtObject::LoadTexture(TEXT("Nowhere.Known.Tex")), black);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(FMissingTextures::Entries()[0].Requests, 5);
+
+    // Another loader came: the texture the first one now has is found.
+    later = UTexture::Declare(TEXT("Elsewhere.Known.Tex"), 2, 2);
+    const INT other = UObject::RegisterLoader([](UClass*, const FString&, DWORD) -> UObject* { return nullptr; });
+    EXPECT_EQ(KtObject::LoadTexture(TEXT("Nowhere.Known.Tex")), later);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(FMissingTextures::Entries()[0].Requests, 5);
+    UObject::UnregisterLoader(other);
+    UObject::UnregisterLoader(id);
+}
+
 // With the placeholder on, only a texture that the fallback replaces becomes the placeholder:
 // a texture asked for without the fallback (a derived hover texture) stays empty, and the black
 // texture asked for by name is still the black texture.

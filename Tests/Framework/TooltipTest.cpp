@@ -4,11 +4,13 @@
 #include "FrameworkWorld.h"
 #include "GameDataBuilder.h"
 
+#include "FMissingTextures.h"
 #include "KWndUtil.h"
 #include "KtParam.h"
 #include "KtTooltip.h"
 #include "ScriptStructs.h"
 #include "UCanvas.h"
+#include "UMaterial.h"
 
 #include <string>
 #include <vector>
@@ -368,6 +370,42 @@ TEST_F(TooltipTest, WindowsPainterLivesWithTheWindow) {
     RootWnd->UnRegisterChildWindow(w->GetHandle());  // destroys it
     EXPECT_EQ(w->GetTooltip(), nullptr);
     delete w;
+}
+
+// The painters share the nine pieces: the first painter loads them (a missing piece is reported
+// once, as asked for by the window being made), the later ones take them without asking again.
+// A piece that has left the object system is loaded again by the next painter.
+TEST_F(TooltipTest, PaintersShareTheirPiecesLoadedOnce) {
+    FMissingTextures::Reset();
+    KModule().TooltipPiecesLoaded = 0;  // as in a fresh module: the world's own windows loaded them
+    UTexture* corner = UTexture::Declare(u"QxUI_tz3.Tooltip.Tooltip1", 8, 8);
+    ASSERT_NE(corner, nullptr);
+    KtProbeWnd* first = MakeWnd("FirstTipped", 10, 10, 40, 20, KWS_VISIBLE);
+    KtProbeWnd* second = MakeWnd("SecondTipped", 60, 10, 40, 20, KWS_VISIBLE);
+    ASSERT_TRUE(first->GetTooltip() && second->GetTooltip());
+    for (INT i = 0; i < KtTooltip::PieceCount; ++i) {
+        EXPECT_EQ(second->GetTooltip()->GetPiece(i), first->GetTooltip()->GetPiece(i));
+        EXPECT_NE(first->GetTooltip()->GetPiece(i), nullptr);
+    }
+    EXPECT_EQ(first->GetTooltip()->GetPiece(0), corner);
+    // Eight pieces missing, each asked for once, by the first window.
+    ASSERT_EQ(FMissingTextures::Entries().Num(), 8);
+    for (const FMissingTextures::FEntry& entry : FMissingTextures::Entries()) {
+        EXPECT_EQ(entry.Requests, 1) << entry.Name.ToUtf8();
+        ASSERT_EQ(entry.Askers.Num(), 1);
+        EXPECT_TRUE(entry.Askers[0].Equals(u"FirstTipped"));
+    }
+    EXPECT_TRUE(FMissingTextures::Entries()[0].Name.Equals(u"QxUI_tz3.Tooltip.Tooltip2"));
+
+    delete corner;
+    KtTooltip painter;
+    EXPECT_NE(painter.GetPiece(0), nullptr);
+    EXPECT_NE(painter.GetPiece(0), corner);
+    EXPECT_TRUE(painter.GetPiece(0)->GetPathName().Equals(u"Default.BlackTexture"));
+    for (KtProbeWnd* w : {first, second}) {
+        RootWnd->UnRegisterChildWindow(w->GetHandle());
+        delete w;
+    }
 }
 
 }  // namespace
