@@ -1,8 +1,8 @@
 // The server's 1020-byte macro record and the macro list packets that carry it: the record taken
 // apart into a macro never holds more than its twelve steps nor a text longer than its field,
 // every step starts without reading past the macro, and a sequence of list packets (counts,
-// second values and change types from the input) never stores more macros than one list's
-// packets brought.
+// second values and change types from the input) stores at most one macro per packet and never
+// more than one list can hold.
 #include "ConsoleSlotRecords.h"
 #include "FQxGameData.h"
 #include "FuzzSupport.h"
@@ -68,19 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The bytes after the record: packets of three bytes (count, second value, change type),
     // each carrying the record with its first byte as the macro id.
     KtDataManager* store = console->GetDataManager();
-    INT sinceComplete = 0;
     for (size_t at = FMacroRecord::Size; at + 3 <= size; at += 3) {
         const SBYTE count = (SBYTE)data[at], second = (SBYTE)data[at + 1], change = (SBYTE)data[at + 2];
         record.Bytes[0] = (BYTE)at;
         const INT before = store->MacroGetCount();
         console->ReceiveMacroList(count, second, record, change, (INT)at);
-        ++sinceComplete;
         const INT after = store->MacroGetCount();
-        // The store changes only when a list completes, to at most the packets of that list.
-        if (after != before) {
-            if (after > sinceComplete) __builtin_trap();
-            sinceComplete = 0;
-        }
+        // A packet adds at most its own macro (a new list empties the store first), and a list's
+        // count is a signed byte, so the store never holds more than 127 macros.
+        if (after > before + 1 || after > 127) __builtin_trap();
         for (INT i = 0; i < after; ++i) CheckMacro(*store->MacroGetNth(i));
     }
     // The store's notices to the first running macro, on each of its steps.

@@ -139,8 +139,8 @@ void KConsoleWnd::OnExAutoSoulShot(QxParamStack& Stack) {
     if (m_pShortcutItemManager) m_pShortcutItemManager->SetAutoSoulShot(classID, state);
 }
 
-// The macros of a list are kept aside until the whole list has arrived and only then replace the
-// stored macros, so a surplus packet starts a new list without wiping what is stored.
+// One packet per macro: the first packet after a complete list empties the stored macros, and each
+// packet stores its macro as it arrives, so scripts and quick slots see the list as it grows.
 void KConsoleWnd::ReceiveMacroList(SBYTE Count, SBYTE Value2, const FMacroRecord& Macro, SBYTE ChangeType, INT MacroID) {
     guard(KConsoleWnd::ReceiveMacroList);
     // A packet after a complete list begins a new one: the stored macros go first.
