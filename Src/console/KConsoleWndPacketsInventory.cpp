@@ -28,8 +28,10 @@ const TCHAR* WorkTypeText(INT workType) {
 // inventory just took.
 template <class F>
 void ForEachInventoryWnd(F&& apply) {
-    for (TObjectIterator<KtInventoryWnd> it; it; ++it)
-        if (it->GetHandle()) apply(**it);
+    // A copy: a window may go while it takes the change.
+    const TArray<KtInventoryWnd*> windows = KtInventoryWnd::GetLiveWindows();
+    for (KtInventoryWnd* wnd : windows)
+        if (UObject::IsValidObject(wnd) && wnd->GetHandle()) apply(*wnd);
 }
 
 // Item types that an applied item may be used on: weapons, armour and other items (not quest
@@ -79,9 +81,9 @@ void KConsoleWnd::UpdateInventoryItem(INT WorkType, const ItemPacketData& Item) 
     if (!KWndUtil::ItemInfoToKtParam(Item, param)) return;
     if (type && m_pInventoryManager) {
         m_pInventoryManager->UpdateItem(WorkType, Item);
-        // A change can move a record between the lists (an item taken off): the windows are
-        // filled again in the inventory's order.
-        ForEachInventoryWnd([this](KtInventoryWnd& wnd) { wnd.Refill(*m_pInventoryManager); });
+        // The windows take the one change as the inventory took it (an item taken off moves
+        // between the lists); nothing else of them is made again.
+        ForEachInventoryWnd([&](KtInventoryWnd& wnd) { wnd.ApplyServerChange(WorkType, Item); });
     }
     XMLUIManager::RaiseUIEvent(2610, param.GetString());
     unguard;

@@ -81,9 +81,12 @@ public:
     void DeleteItem(const ItemPacketData& item) { DeleteItem(ListOf(item), item.ServerId); }
     // Overwrites the record of the same server id in place; when the list does not hold it, the
     // item has moved between lists: it leaves the list it came from and goes to the end of this.
-    void UpdateInvenItem(const ItemPacketData& item) { UpdateList(LIST_Inventory, LIST_Equip, item); }
-    void UpdateQuestItem(const ItemPacketData& item) { UpdateList(LIST_Quest, LIST_Inventory, item); }
-    void UpdateEquipItem(const ItemPacketData& item) { UpdateList(LIST_Equip, LIST_Inventory, item); }
+    void UpdateInvenItem(const ItemPacketData& item) { UpdateList(LIST_Inventory, MovedFromList(LIST_Inventory), item); }
+    void UpdateQuestItem(const ItemPacketData& item) { UpdateList(LIST_Quest, MovedFromList(LIST_Quest), item); }
+    void UpdateEquipItem(const ItemPacketData& item) { UpdateList(LIST_Equip, MovedFromList(LIST_Equip), item); }
+    // The list an updated record that its own list lacks comes from: the worn items for the
+    // inventory, the inventory for the quest items and the worn ones.
+    static INT MovedFromList(INT kind) { return kind == LIST_Inventory ? LIST_Equip : LIST_Inventory; }
     void UpdateItem(const ItemPacketData& item);
     // 1 add, 2 update, 3 delete; any other work type changes nothing.
     void UpdateItem(INT workType, const ItemPacketData& item);

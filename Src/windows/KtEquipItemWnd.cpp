@@ -66,14 +66,44 @@ void KtEquipItemWnd::Clear() {
     m_nPressedItem = -1;
 }
 
-INT KtEquipItemWnd::AddItem(KtItemInfo& info) {
+namespace {
+void LoadEquipIcons(KtItemInfo& info) {
     info.LoadIconTex(1);
     // The extra icons draw the cells of a span.
     const TCHAR* extra[] = {info.IconNameEx1, info.IconNameEx2, info.IconNameEx3, info.IconNameEx4};
     for (INT i = 0; i < 4; ++i)
         if (extra[i][0] && !info.Textures[i + 1]) info.Textures[i + 1] = KtObject::LoadTexture(extra[i], 0);
+}
+}  // namespace
+
+INT KtEquipItemWnd::AddItem(KtItemInfo& info) {
+    LoadEquipIcons(info);
     m_Items.AddItem(ConstructObjectWith<KtItem>(info));
     return 1;
+}
+
+INT KtEquipItemWnd::UpdateItem(KtItemInfo& info) {
+    for (KtItem* item : m_Items)
+        if (item && item->ServerID == info.ServerID) {
+            LoadEquipIcons(info);
+            item->Init(info);
+            NotePaintChange();
+            return 1;
+        }
+    return 0;
+}
+
+INT KtEquipItemWnd::DeleteServerItem(INT serverID) {
+    for (INT i = 0; i < m_Items.Num(); ++i)
+        if (m_Items(i) && m_Items(i)->ServerID == serverID) {
+            KtItem* item = m_Items(i);
+            m_Items.Remove(i);
+            if (m_nPressedItem >= m_Items.Num()) m_nPressedItem = -1;
+            delete item;
+            NotePaintChange();
+            return 1;
+        }
+    return 0;
 }
 
 INT KtEquipItemWnd::GetSlotIndex(INT slotMask, INT serverID) const {

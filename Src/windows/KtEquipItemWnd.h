@@ -34,6 +34,11 @@ public:
 
     // Takes an equipped item into the list (the window owns it).
     INT AddItem(KtItemInfo& info);
+    // The first item with the record's server id takes the record in its place (its icons
+    // loaded as AddItem loads them); 0 when none has it.
+    INT UpdateItem(KtItemInfo& info);
+    // The first item with that server id leaves the list; 0 when none has it.
+    INT DeleteServerItem(INT serverID);
     INT GetItemNum() const { return m_Items.Num(); }
     KtItem* GetItemAt(INT index) const { return index >= 0 && index < m_Items.Num() ? m_Items(index) : nullptr; }
     // The cell (0 .. 14) under a screen point, or -1.

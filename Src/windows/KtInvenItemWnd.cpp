@@ -61,6 +61,16 @@ INT KtInvenItemWnd::DeleteItem(INT serverID) {
     return 0;
 }
 
+INT KtInvenItemWnd::UpdateItem(KtItemInfo& info) {
+    for (INT i = 0; i < GetItemNum(); ++i)
+        if (KtItem* item = GetItemAt(i); item && item->ServerID == info.ServerID) {
+            info.LoadIconTex(1);
+            item->Init(info);
+            return 1;
+        }
+    return 0;
+}
+
 INT KtInvenItemWnd::GetAdenaCount() const {
     INT sum = 0;
     for (INT i = 0; i < GetItemNum(); ++i)

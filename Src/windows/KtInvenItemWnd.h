@@ -25,6 +25,9 @@ public:
     INT AddItem(KtItemInfo& info) override;
     // Removes the first item with that server id; 0 when none has it.
     INT DeleteItem(INT serverID) override;
+    // The first item with the record's server id takes the record in its place (its icons
+    // loaded); 0 when none has it.
+    INT UpdateItem(KtItemInfo& info);
 
     INT GetAdenaCount() const;
     void SetItemLimit(INT limit) { m_nItemLimit = limit; }

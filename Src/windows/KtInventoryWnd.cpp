@@ -45,7 +45,17 @@ const User* Player() {
 
 KtInventoryWnd::KtInventoryWnd() : m_TrashRect(208, 351, 34.f, 34.f), m_CrystallizeRect(14, 351, 34.f, 34.f) {
     SetWindowName(u"InventoryWnd");
+    LiveWindows().AddItem(this);
 }
+
+KtInventoryWnd::~KtInventoryWnd() { LiveWindows().RemoveItem(this); }
+
+TArray<KtInventoryWnd*>& KtInventoryWnd::LiveWindows() {
+    static TArray<KtInventoryWnd*> windows;
+    return windows;
+}
+
+const TArray<KtInventoryWnd*>& KtInventoryWnd::GetLiveWindows() { return LiveWindows(); }
 
 INT KtInventoryWnd::OnCreate() {
     guard(KtInventoryWnd::OnCreate);
@@ -144,20 +154,54 @@ UBOOL KtInventoryWnd::IsOn(const KtRect& button, const KtRect& window, INT x, IN
     return dx >= 0 && dx <= appTrunc(button.width) && dy >= 0 && dy <= appTrunc(button.height);
 }
 
+KtInvenItemWnd* KtInventoryWnd::GridOf(INT list) const {
+    switch (list) {
+    case KtInventoryManager::LIST_Inventory: return m_pFirstGrid;
+    case KtInventoryManager::LIST_Quest: return m_pSecondGrid;
+    default: return nullptr;
+    }
+}
+
 void KtInventoryWnd::AddServerItem(const ItemPacketData& record) {
     guard(KtInventoryWnd::AddServerItem);
     KtItemInfo info;
     KtDataManager::PetInventoryInfo2ItemInfo(record, info);
-    switch (KtInventoryManager::ListOf(record)) {
-    case KtInventoryManager::LIST_Equip:
+    const INT list = KtInventoryManager::ListOf(record);
+    if (list == KtInventoryManager::LIST_Equip) {
         if (m_pEquip) m_pEquip->AddItem(info);
+    } else if (KtInvenItemWnd* grid = GridOf(list)) {
+        grid->SetItemLimit(grid->GetItemNum() + 1);
+        grid->AddItem(info);
+    }
+    unguard;
+}
+
+INT KtInventoryWnd::UpdateServerItem(INT list, const ItemPacketData& record) {
+    KtItemInfo info;
+    KtDataManager::PetInventoryInfo2ItemInfo(record, info);
+    if (list == KtInventoryManager::LIST_Equip) return m_pEquip ? m_pEquip->UpdateItem(info) : 0;
+    KtInvenItemWnd* grid = GridOf(list);
+    return grid ? grid->UpdateItem(info) : 0;
+}
+
+INT KtInventoryWnd::DeleteServerItem(INT list, INT serverID) {
+    if (list == KtInventoryManager::LIST_Equip) return m_pEquip ? m_pEquip->DeleteServerItem(serverID) : 0;
+    KtInvenItemWnd* grid = GridOf(list);
+    return grid ? grid->DeleteItem(serverID) : 0;
+}
+
+void KtInventoryWnd::ApplyServerChange(INT workType, const ItemPacketData& record) {
+    guard(KtInventoryWnd::ApplyServerChange);
+    const INT list = KtInventoryManager::ListOf(record);
+    switch (workType) {
+    case 1: AddServerItem(record); break;
+    case 2:
+        if (UpdateServerItem(list, record)) break;
+        DeleteServerItem(KtInventoryManager::MovedFromList(list), record.ServerId);
+        AddServerItem(record);
         break;
-    default:
-        if (KtInvenItemWnd* grid = KtInventoryManager::ListOf(record) == KtInventoryManager::LIST_Quest ? m_pSecondGrid : m_pFirstGrid) {
-            grid->SetItemLimit(grid->GetItemNum() + 1);
-            grid->AddItem(info);
-        }
-        break;
+    case 3: DeleteServerItem(list, record.ServerId); break;
+    default: break;
     }
     unguard;
 }

@@ -26,6 +26,10 @@ public:
     enum : INT { Width = 256, TitleFrameID = 242, TabControlID = 0x00FE001A };
 
     KtInventoryWnd();
+    ~KtInventoryWnd() override;
+    // Every inventory window alive, oldest first: a packet finds them without walking every
+    // object of the process.
+    static const TArray<KtInventoryWnd*>& GetLiveWindows();
 
     INT OnCreate() override;
     INT OnDestroy() override;
@@ -40,6 +44,11 @@ public:
     // takes the records of the inventory's three lists.
     void AddServerItem(const ItemPacketData& record);
     void Refill(const KtInventoryManager& items);
+    // One change of the server's (1 add, 2 update, 3 delete), as the inventory takes it: an
+    // update changes the item of that server id in its list's place; one that its list lacks
+    // leaves the list it came from and joins the end of its own; an add joins the end, a delete
+    // leaves. Nothing else of the window is made again.
+    void ApplyServerChange(INT workType, const ItemPacketData& record);
 
     // Screen points; both edges belong to the button.
     UBOOL IsOnTrashButton(INT x, INT y) const;
@@ -78,6 +87,12 @@ public:
     const KtRect& GetCrystallizeRect() const { return m_CrystallizeRect; }
 
 private:
+    static TArray<KtInventoryWnd*>& LiveWindows();
+    // The item of that server id in the list's panel or grid changes to the record (0 when none
+    // has it); the item of that id leaves the list's panel or grid (0 when none has it).
+    INT UpdateServerItem(INT list, const ItemPacketData& record);
+    INT DeleteServerItem(INT list, INT serverID);
+    KtInvenItemWnd* GridOf(INT list) const;
     // The children, made in this order from one table.
     void MakeChildren();
     static UBOOL IsOn(const KtRect& button, const KtRect& window, INT x, INT y);

@@ -4,7 +4,9 @@
 #include "ConsoleScriptedTest.h"
 
 #include "FFileManager.h"
+#include "FName.h"
 #include "ItemPacketData.h"
+#include "ItemRecordMaker.h"
 #include "KWndUtil.h"
 #include "GameDataBuilder.h"
 #include "FQxGameData.h"
@@ -213,6 +215,63 @@ TEST_F(InventoryWndTest, TheItemPacketsFillThePanelAndBothGrids) {
     // A window that stands nowhere (destroyed) takes nothing.
     wnd->GetHandle()->root->UnRegisterKWindow(wnd->GetHandle());
     Console->AddInventoryItem(record(2, 505, 1060, 0));
+}
+
+// An update changes the one item in place: every other item object stays, the updated one shows
+// its record in its place, and thousands of updates make no item object and no object name; an
+// update that takes an item off or puts it on moves only that item.
+TEST_F(InventoryWndTest, AnUpdateChangesTheOneItemInPlaceAndMakesNoNames) {
+    FGameDataBuilder(*GQxGameData).Item(1, u"Wooden Sword").Item(1060, u"Draught");
+    KtInventoryWnd* wnd = MakeWindow();
+    KtInvenItemWnd* grid = wnd->GetGrid(0);
+    auto record = [](INT type, INT serverID, INT classID, INT count, INT equipped = 0) {
+        ItemPacketData item = MakeItemRecord(type, serverID, classID, count, equipped);
+        if (equipped) item.SlotBitType = 0x100;
+        return item;
+    };
+    auto items = [&] {
+        std::vector<KtItem*> out;
+        for (INT i = 0; i < grid->GetItemNum(); ++i) out.push_back(grid->GetItemAt(i));
+        return out;
+    };
+    auto objects = [] {
+        INT n = 0;
+        for (TObjectIterator<KtItem> it; it; ++it) ++n;
+        return n;
+    };
+    Console->ReceiveItemList(0);
+    for (INT i = 0; i < 200; ++i) Console->AddInventoryItem(record(2, 1000 + i, 1060, 1));
+    const std::vector<KtItem*> before = items();
+    ASSERT_EQ(before.size(), 200u);
+    Console->UpdateInventoryItem(2, record(2, 1100, 1060, 77));
+    EXPECT_EQ(items(), before);
+    EXPECT_EQ(grid->GetItemAt(100)->ItemNum, 77);
+    const INT names = FName::GetMaxNames(), made = objects();
+    for (INT n = 0; n < 2000; ++n) Console->UpdateInventoryItem(2, record(2, 1000 + n % 200, 1060, 5000 + n));
+    EXPECT_EQ(FName::GetMaxNames(), names);
+    EXPECT_EQ(objects(), made);
+    ASSERT_EQ(items(), before);
+    for (INT i = 0; i < 200; ++i) EXPECT_EQ(grid->GetItemAt(i)->ItemNum, 5000 + 1800 + i) << i;
+    // Put on: the item leaves the grid for the panel; the rest keep their objects and order.
+    Console->UpdateInventoryItem(2, record(0, 1005, 1, 1, 1));
+    ASSERT_EQ(wnd->GetEquipWnd()->GetItemNum(), 1);
+    EXPECT_EQ(wnd->GetEquipWnd()->GetItemAt(0)->ServerID, 1005);
+    std::vector<KtItem*> rest = before;
+    rest.erase(rest.begin() + 5);
+    EXPECT_EQ(items(), rest);
+    // Worn and changed: in the panel's place; taken off: to the end of the grid.
+    KtItem* worn = wnd->GetEquipWnd()->GetItemAt(0);
+    Console->UpdateInventoryItem(2, record(0, 1005, 1, 3, 1));
+    EXPECT_EQ(wnd->GetEquipWnd()->GetItemAt(0), worn);
+    EXPECT_EQ(worn->ItemNum, 3);
+    Console->UpdateInventoryItem(2, record(0, 1005, 1, 3, 0));
+    EXPECT_EQ(wnd->GetEquipWnd()->GetItemNum(), 0);
+    ASSERT_EQ(grid->GetItemNum(), 200);
+    EXPECT_EQ(grid->GetItemAt(199)->ServerID, 1005);
+    // A delete takes the one item; every other stays.
+    Console->UpdateInventoryItem(3, record(2, 1000, 1060, 1));
+    ASSERT_EQ(grid->GetItemNum(), 199);
+    EXPECT_EQ(grid->GetItemAt(0), before[1]);
 }
 
 }  // namespace

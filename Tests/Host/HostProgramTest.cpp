@@ -835,15 +835,15 @@ TEST_F(HostProgramTest, AKeyBoundInTheSampleRunsItsCommand) {
     EXPECT_EQ(r.Code, HOST_Ok) << r.Output;
 }
 
-// The engine's clock runs with the scenario's frames: a cool-time of an hour on the quick bar is
-// a quarter over after 90 frames of 10 seconds, however little wall-clock time they take.
+// The engine's clock runs with the scenario's frames: a cool-time of six minutes on the quick bar
+// is a quarter over after 9 frames of 10 seconds, however little wall-clock time they take.
 TEST_F(HostProgramTest, TheEngineClockFollowsTheFrames) {
     const std::string path = GameDir() + "/clock.scenario";
     Write(path,
           "state GamingState\nframes 1\n"
           "native UIAPI_ITEMWINDOW.AddItem SampleQuickBar.QuickSlots struct ItemInfo \"ClassID=1060 ItemSubType=1 ItemNum=5\"\n"
-          "packet StartCoolTime 1060 1 3600 3600\nframes 1\nscreenshot start 404 718 34 34\n"
-          "frametime 10\nframes 90\nscreenshot later 404 718 34 34\n");
+          "packet StartCoolTime 1060 1 360 360\nframes 1\nscreenshot start 404 718 34 34\n"
+          "frametime 10\nframes 9\nscreenshot later 404 718 34 34\n");
     FRun r = Run({"--game", Game, "--scenario", path, "--out", Out, "--convert"});
     ASSERT_EQ(r.Code, HOST_Ok) << r.Output;
     FHostImage start(1, 1), later(1, 1);

@@ -84,7 +84,10 @@ if(STEP STREQUAL "install")
     message(FATAL_ERROR "not installed: the sample game folder (share/KWindow/Sample)")
   endif()
   # It converts a copy of the sample in its output folder: the installation stays as installed.
+  # A short scenario of its own (the whole sample is played once, by the host's tests).
+  file(WRITE ${WORK_DIR}/short.scenario "frames 1\nscreenshot login\n")
   execute_process(COMMAND ${prefix}/bin/kwindow-host --out ${WORK_DIR}/host-out --convert
+    --scenario ${WORK_DIR}/short.scenario
     WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0 OR NOT out MATCHES "scenario done" OR NOT EXISTS ${WORK_DIR}/host-out/login.png)
     message(FATAL_ERROR "the installed host did not run the installed sample (${code}):\n${out}\n${err}")
