@@ -115,5 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     world->Engine->Engine->Log.Clear();
     world->Engine->Audio->Log.Clear();
     world->Engine->Level->Log.Clear();
+    FuzzReuseObjectNames();
     return 0;
 }

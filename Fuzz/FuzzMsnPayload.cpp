@@ -2,7 +2,9 @@
 // server would, and lets the session read them: lines, MSG payloads with any byte count
 // (split over two writes), challenges. Every payload handed on holds at most the receive limit.
 // The session connects only to the fuzzer's server and the passport nexus has no address, so
-// no input reaches another host.
+// no input reaches another host. The owner names the game window as its notice window, as the
+// messenger page does; a connection that does not open stops the run, so that the target cannot
+// quietly fuzz nothing.
 #include "FuzzSupport.h"
 #include "KModuleState.h"
 #include "KtWndDefs.h"
@@ -29,7 +31,7 @@ namespace {
 class FSilentOwner : public ProcessOwner {
 public:
     void NotifyError(const FString&) override {}
-    HWND GetNoticeWindow() const override { return nullptr; }
+    HWND GetNoticeWindow() const override { return KModule().GameWindow; }
     void RaiseUIEvent(INT, const FString&) override {}
     FString GetAccount() const override { return u"fuzz@peer.test"; }
     FString GetPassword() const override { return u"pw"; }
@@ -102,11 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (m == KWM_SOCKETDATA) return (LRESULT)session.OnReadNotice((SOCKET)w, l);
         return (LRESULT)0;
     });
-    if (!session.ConnectToServer()) return 0;
+    if (!session.ConnectToServer()) __builtin_trap();
     pollfd p{listener, POLLIN, 0};
-    if (::poll(&p, 1, 1000) <= 0) return 0;
+    if (::poll(&p, 1, 1000) <= 0) __builtin_trap();
     const int conn = (int)::syscall(SYS_accept, listener, nullptr, nullptr);
-    if (conn < 0) return 0;
+    if (conn < 0) __builtin_trap();
     const size_t half = size / 2;
     (void)!::write(conn, data, half);
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);

@@ -36,7 +36,7 @@ UBOOL IsGameFolderPath(const TCHAR* native, const FString& path, UBOOL plainName
 // of the system folder's own settings files; anything else is refused with a log line naming
 // the native. A game-data table or a file of another folder is never written as settings.
 UBOOL IsIniFile(const TCHAR* native, const FString& file) {
-    const UBOOL safe = KWndUtil::IsGameFolderPath(file, 1) && file.Len() > 4 && file.Right(4).Equals(u".ini");
+    const UBOOL safe = KWndUtil::IsGameFolderPath(file, 1) && file.Len() > 4 && appStricmp(*file.Right(4), u".ini") == 0;
     if (!safe) GWarn->Logf(u"%s: refused the file name \"%s\" (only .ini files of the system folder)", native, *file);
     return safe;
 }

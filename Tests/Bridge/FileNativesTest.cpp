@@ -176,6 +176,20 @@ TEST_F(FileNativesTest, IniNativesTakeOnlyIniFilesOfTheSystemFolder) {
     EXPECT_EQ(Log->Count(u"(only .ini files of the system folder)"), 4 * 6);
 }
 
+// The extension counts in any letter case: "Upper.INI" is a settings file of the system folder.
+TEST_F(FileNativesTest, AnIniFileNameIsTakenInAnyLetterCase) {
+    FScriptCall set;
+    set.Value(FString(u"Game")).Value(FString(u"Level")).Value(7).Value(FString(u"Upper.INI"));
+    Invoke(Script, u"SetINIInt", set, nullptr);
+    INT level = 0;
+    FScriptCall get;
+    get.Value(FString(u"Game")).Value(FString(u"Level")).OutRef(level).Value(FString(u"Upper.INI"));
+    FScriptResult result(ST_Bool);
+    Invoke(Script, u"GetINIInt", get, &result);
+    EXPECT_EQ(Text(result), "true");
+    EXPECT_EQ(level, 7);
+}
+
 // BeginReplay takes the file check of the other file natives: a replay of the replay folder or
 // a file of the system folder; a name that leaves the game folder is refused with a line and
 // the replay manager is not called.

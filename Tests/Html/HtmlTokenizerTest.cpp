@@ -108,8 +108,10 @@ TEST(HtmlTokenizer, EntitiesAndMacrosInTextRuns) {
         const char* Translated;
     } cases[] = {
         {u"a&nbsp;b&apos;c&quot;d", "a b'c\"d"},
-        {u"&amp;amp;", "&"},
-        {u"&amp;lt;", "<"},
+        // Each decoded once: what an entity gives is not read again.
+        {u"&amp;amp;", "&amp;"},
+        {u"&amp;lt;", "&lt;"},
+        {u"&amp;$7;", "&$7;"},
         {u"&gt;x", "> x"},
         {u"&#160;&#10;", " \n"},
         {u"&copy;", "&copy;"},
@@ -136,6 +138,30 @@ TEST(HtmlTokenizer, EntitiesAndMacrosInTextRuns) {
     EXPECT_EQ(Tokenize(u"<title>&amp;</title><a link=\"&amp;\">&amp; &%1;</a>"),
               (std::vector<std::string>{"4+ \"&amp;\"", "4-", "15+ 4=&amp;", "1+ \"& -\"", "15-"}));
     EXPECT_EQ(Tokenize(u"&%1;", &names), std::vector<std::string>{"1+ \"Stonewall\""});
+}
+
+// A page of fifty thousand entities and macros decodes in one pass, each once; a page longer
+// than the limit is refused with a line.
+class HtmlPageLimitTest : public KWindowTest {};
+
+TEST_F(HtmlPageLimitTest, ALongPageDecodesOnceAndAnOverlongOneIsRefused) {
+    NameTable names;
+    std::u16string page;
+    for (INT i = 0; i < 25000; ++i) page += u"&lt;&$7;";
+    ListParser parser(&names);
+    std::unique_ptr<HtmlElementList> list(parser.CreateElementList(page.c_str()));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Num(), 1);
+    const FString& text = (*list)[0]->m_Text;
+    EXPECT_EQ(text.Len(), 25000 * 10);
+    EXPECT_EQ(text.Left(20).ToUtf8(), "<Greetings<Greetings");
+    std::u16string overlong(ListParser::MaxPageLength + 1, u'a');
+    Log->ExpectLine(u"HTML page of 262145 characters refused: a page holds at most 262144");
+    EXPECT_EQ(parser.CreateElementList(overlong.c_str()), nullptr);
+    EXPECT_EQ(Log->Count(u"HTML page of 262145 characters refused"), 1);
+    overlong.pop_back();
+    std::unique_ptr<HtmlElementList> longest(parser.CreateElementList(overlong.c_str()));
+    EXPECT_NE(longest, nullptr);
 }
 
 class HtmlPageFileTest : public KWindowTest {};

@@ -210,6 +210,13 @@ const TCHAR* ListParser::ReadText(const TCHAR* p, bool skipFirstLt, FString& out
 HtmlElementList* ListParser::CreateElementList(const TCHAR* text) {
     if (!text) return nullptr;
     m_bError = 0;
+    const size_t length = std::char_traits<char16_t>::length(text);
+    if (length > (size_t)MaxPageLength) {
+        GWarn->Logf(NAME_Warning, u"HTML page of %llu characters refused: a page holds at most %d", (unsigned long long)length,
+                    MaxPageLength);
+        m_bError = 1;
+        return nullptr;
+    }
     m_nLastKind = 0;
     HtmlElementList* list = new (std::nothrow) HtmlElementList;
     if (!list) return nullptr;
@@ -262,44 +269,60 @@ HtmlElementList* ListParser::CreateElementList(const TCHAR* text) {
 }
 
 void ListParser::TranslateText(FString& text) {
-    std::u16string& s = text.Std();
-    for (const FEntity& entity : Entities) {
-        const std::u16string name(entity.Name);
-        size_t from = 0;
-        for (;;) {
-            const size_t at = s.find(name, from);
-            if (at == std::u16string::npos) break;
-            s.replace(at, name.size(), entity.Replacement);
-            // Text before the replacement held no occurrence; a new one can only overlap it.
-            from = at >= name.size() - 1 ? at - (name.size() - 1) : 0;
+    const std::u16string& s = text.Std();
+    if (s.find(u'&') == std::u16string::npos) return;
+    // One pass from the left: at each "&" the entities are tried first, then the name macros;
+    // what either inserts is never read again, so "&amp;lt;" shows "&lt;" and a name holding a
+    // macro is shown as it is. A macro of number 0 (or no number) drops its text up to the ";"
+    // and ends that macro's expansion for the rest of the run.
+    std::u16string out;
+    out.reserve(s.size());
+    bool stopped[ARRAY_COUNT(Macros)] = {};
+    size_t semi = 0;  // the first ";" at or after the position asked last, or npos
+    bool semiKnown = false;
+    for (size_t i = 0; i < s.size();) {
+        if (s[i] != u'&') {
+            out += s[i++];
+            continue;
         }
-    }
-    ExpandMacros(text);
-}
-
-void ListParser::ExpandMacros(FString& text) {
-    std::u16string& s = text.Std();
-    for (const FMacro& macro : Macros) {
-        // Names are inserted as they are: the search goes on behind an inserted name, so that a
-        // name holding a macro of its own is never expanded again (nor forever).
-        size_t from = 0;
-        for (;;) {
-            const size_t at = s.find(macro.Prefix, from);
-            if (at == std::u16string::npos) break;
-            const size_t semi = s.find(u';', at + 2);
-            if (semi == std::u16string::npos) break;
-            const std::u16string digits = s.substr(at + 2, semi - at - 2);
+        bool taken = false;
+        for (const FEntity& entity : Entities) {
+            const size_t n = std::char_traits<char16_t>::length(entity.Name);
+            if (s.compare(i, n, entity.Name) == 0) {
+                out += entity.Replacement;
+                i += n;
+                taken = true;
+                break;
+            }
+        }
+        for (size_t k = 0; !taken && k < ARRAY_COUNT(Macros); ++k) {
+            const FMacro& macro = Macros[k];
+            if (stopped[k] || i + 1 >= s.size() || s[i + 1] != macro.Prefix[1]) continue;
+            if (!semiKnown || (semi != std::u16string::npos && semi < i + 2)) {
+                semi = s.find(u';', i + 2);
+                semiKnown = true;
+            }
+            if (semi == std::u16string::npos) {
+                stopped[k] = true;
+                continue;
+            }
+            const std::u16string digits = s.substr(i + 2, semi - i - 2);
             const SQWORD number = digits.empty() ? 0 : appAtoi64Of(digits.c_str());
             if (number == 0) {
-                s.erase(at, semi - at);
+                stopped[k] = true;
+                i = semi;
+                taken = true;
                 break;
             }
             // A number beyond 32 bits names nothing.
             const bool fits = number >= -0x80000000LL && number <= 0x7FFFFFFFLL;
             FString name;
             if (!fits || !m_pNames || !m_pNames->FindName(macro.Name, (INT)number, name)) name = macro.Missing;
-            s.replace(at, semi + 1 - at, name.Std());
-            from = at + (size_t)name.Len();
+            out += name.Std();
+            i = semi + 1;
+            taken = true;
         }
+        if (!taken) out += s[i++];
     }
+    text.Std() = std::move(out);
 }

@@ -24,7 +24,10 @@ public:
     HtmlElementList* CreateElementList(const TCHAR* text);
     static void DeleteElementList(HtmlElementList* list) { delete list; }
 
-    // Entities, then macros, in a text run.
+    // The most characters a page may hold; a longer one is refused with a log line.
+    static constexpr INT MaxPageLength = 256 * 1024;
+
+    // Entities and name macros of a text run, in one pass from the left, each decoded once.
     void TranslateText(FString& text);
 
     const Dtdef& GetDtdef() const { return m_Dtdef; }
@@ -46,7 +49,6 @@ private:
     static const TCHAR* ReadTagText(const TCHAR* start, FString& out);
     const TCHAR* ReadBlock(const TCHAR* start, INT row, FString& out) const;
     const TCHAR* ReadText(const TCHAR* p, bool skipFirstLt, FString& out) const;
-    void ExpandMacros(FString& text);
 
     Dtdef m_Dtdef;
     HtmlNameSource* m_pNames;
