@@ -95,7 +95,7 @@ def main():
         img.save("QxUI_Tz3.RadioCtrl.radiobutton%d" % (2 if checked else 1))
     # The conversation windows, their task bar and its buttons, and the trees' expand buttons.
     panel(256, 401).save("QxUI_Tz3.msn_back3")
-    strip_top, strip_bottom = (34, 42, 58, 235), (20, 26, 38, 235)
+    strip_top, strip_bottom = (34, 42, 58, 255), (20, 26, 38, 255)
     for i in (1, 2, 3):
         img = Image(180, 8)
         img.vgradient(strip_top, strip_bottom)

@@ -50,8 +50,8 @@ class Image:
                       (bytes(v for p in self.px[y * self.w:(y + 1) * self.w] for v in p) for y in range(self.h)))
 
 
-def panel(w, h, top=(34, 42, 58, 235), bottom=(20, 26, 38, 235)):
-    """A window back: a vertical gradient, a light edge and a highlight under the top edge."""
+def panel(w, h, top=(34, 42, 58, 255), bottom=(20, 26, 38, 255)):
+    """A window back: an opaque vertical gradient, a light edge and a highlight under the top edge."""
     img = Image(w, h)
     img.vgradient(top, bottom)
     img.border(1, (120, 140, 170, 255))
@@ -543,7 +543,8 @@ TEXTURES = [
     ("SampleUI.Login.Footer", lambda: footer(1024, 24)),
     ("SampleUI.Game.Menu", lambda: panel(220, 140)),
     ("SampleUI.Game.MenuTitle", lambda: title_bar(212, 24)),
-    ("SampleUI.Game.Chat", lambda: panel(360, 190)),
+    # The chat lets the scene show through, as a chat over the world does.
+    ("SampleUI.Game.Chat", lambda: panel(360, 190, (34, 42, 58, 235), (20, 26, 38, 235))),
     ("SampleUI.Game.Status", lambda: panel(200, 56, (40, 30, 30, 220), (24, 18, 20, 220))),
     ("SampleUI.Gauge.Back", lambda: gauge(120, 12, (16, 16, 20, 255), (8, 8, 10, 255))),
     ("SampleUI.Gauge.HP", lambda: gauge(120, 12, (210, 60, 60, 255), (120, 20, 24, 255))),
