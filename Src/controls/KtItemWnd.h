@@ -76,7 +76,7 @@ public:
 
     INT GetItemNum() const { return m_Items.Num(); }
     INT GetSelectedNum() const;
-    INT SwapItems(INT a, INT b);
+    virtual INT SwapItems(INT a, INT b);
     INT GetIndexAt(INT x, INT y, INT extraX, INT extraY) const;
     // A grid beyond IsGridWithinLimits is refused with a log line and the grid stays as it was.
     void SetRow(INT rows);

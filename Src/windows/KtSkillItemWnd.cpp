@@ -16,6 +16,8 @@
 #include "QxParamStack.h"
 #include "UMaterial.h"
 
+#include <utility>
+
 IMPLEMENT_CLASS(KtSkillItemWnd)
 
 namespace {
@@ -58,6 +60,37 @@ INT KtSkillItemWnd::AddItem(KtItemInfo& info) {
         manager->CoolTimeAddItem(info.ClassID, KtCooltimeManager::TYPE_Skill, info.ReuseDelayShareGroupID);
     KtItemWnd::AddItem(ConstructObjectWith<KtItem>(info));
     UpdateScrollBar();
+    return 1;
+}
+
+INT KtSkillItemWnd::DeleteItem(INT index) {
+    if (!KtItemWnd::DeleteItem(index)) return 0;
+    if (index < m_CoolTimes.Num()) {
+        delete m_CoolTimes(index);
+        m_CoolTimes.Remove(index);
+        m_TakenStarts.Remove(index);
+    }
+    return 1;
+}
+
+INT KtSkillItemWnd::SetItem(INT index, FItemInfo& info) {
+    if (!KtItemWnd::SetItem(index, info)) return 0;
+    // Another skill in the place: its cool time is its own, taken anew.
+    if (index < m_CoolTimes.Num()) {
+        KtCoolTimeIcon* fresh = new KtCoolTimeIcon;
+        delete m_CoolTimes(index);
+        m_CoolTimes(index) = fresh;
+        m_TakenStarts(index) = -1.0;
+    }
+    return 1;
+}
+
+INT KtSkillItemWnd::SwapItems(INT a, INT b) {
+    if (!KtItemWnd::SwapItems(a, b)) return 0;
+    if (a < m_CoolTimes.Num() && b < m_CoolTimes.Num()) {
+        std::swap(m_CoolTimes(a), m_CoolTimes(b));
+        std::swap(m_TakenStarts(a), m_TakenStarts(b));
+    }
     return 1;
 }
 

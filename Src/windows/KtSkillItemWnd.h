@@ -24,6 +24,11 @@ public:
     INT OnLButtonUp(WPARAM wParam, LPARAM lParam) override;
     using KtItemWnd::AddItem;
     INT AddItem(KtItemInfo& info) override;
+    // The grid keeps one cool-time icon per skill beside the skills: each change of the skills'
+    // order or set changes the icons alike, so that no skill shows another's cool time.
+    INT DeleteItem(INT index) override;
+    INT SetItem(INT index, FItemInfo& info) override;
+    INT SwapItems(INT a, INT b) override;
     // The index under a screen point (the far edges belong to the last cell), or -1.
     INT GetIndexAt(INT x, INT y) const { return KtItemWnd::GetIndexAt(x, y, 0, 0); }
     INT IsPressedLook() const { return m_bPressedLook; }

@@ -16,6 +16,7 @@
 #include "KtProbeWnd.h"
 #include "KtShortcutItemWnd.h"
 #include "KtSkillItemWnd.h"
+#include "ScriptStructs.h"
 #include "KtSkillWnd.h"
 
 #include <cctype>
@@ -154,6 +155,34 @@ TEST_F(SkillWndTest, AGridDrawsOutlinesThePressedLookAndTheLockInOrder) {
                                               "100,100 34x34 qxui.kwindow.icon_click", "138,101 32x32 icons.spark",
                                               "138,101 32x32 default.chatback"};
     EXPECT_EQ(tiles(), pressed);
+}
+
+// The grid's cool-time icons follow its skills: a deleted skill takes its icon along, a swap swaps
+// them, a skill set in a place gets an icon of its own.
+TEST_F(SkillWndTest, TheCoolTimeIconsFollowTheSkillsThroughDeleteSwapAndSet) {
+    KtSkillItemWnd* grid = KtProbeWnd::PlaceTestWnd(ConstructObjectWith<KtSkillItemWnd>(6, 1, 32, 5, 3), "Skills", 100, 100,
+                                                    239.f, 40.f, KWS_VISIBLE, Console->GetRootWnd());
+    Fill(grid, {77, 78, 79});
+    KtCoolTimeIcon* icons[3] = {grid->GetCoolTimeIcon(0), grid->GetCoolTimeIcon(1), grid->GetCoolTimeIcon(2)};
+    ASSERT_TRUE(grid->SwapItems(0, 2));
+    EXPECT_EQ(grid->GetCoolTimeIcon(0), icons[2]);
+    EXPECT_EQ(grid->GetCoolTimeIcon(2), icons[0]);
+    ASSERT_TRUE(grid->DeleteItem(0));
+    EXPECT_EQ(grid->GetItemAt(0)->ClassID, 78);
+    EXPECT_EQ(grid->GetCoolTimeIcon(0), icons[1]);
+    EXPECT_EQ(grid->GetCoolTimeIcon(1), icons[0]);
+    EXPECT_EQ(grid->GetCoolTimeIcon(2), nullptr);
+    FItemInfo info;
+    grid->GetItemInfo(1, info);
+    info.ClassID = 80;
+    ASSERT_TRUE(grid->SetItem(1, info));
+    EXPECT_NE(grid->GetCoolTimeIcon(1), nullptr);
+    EXPECT_NE(grid->GetCoolTimeIcon(1), icons[0]);
+    EXPECT_EQ(grid->GetCoolTimeIcon(0), icons[1]);
+    // Out of range: nothing changes.
+    EXPECT_FALSE(grid->DeleteItem(5));
+    EXPECT_FALSE(grid->SwapItems(0, 5));
+    EXPECT_EQ(grid->GetCoolTimeIcon(0), icons[1]);
 }
 
 // A skill's cool time started by the server after the list arrived is taken over by the grid's
