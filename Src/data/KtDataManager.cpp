@@ -89,7 +89,13 @@ void KtDataManager::SetTargetPos(FLOAT x, FLOAT y, FLOAT z) { m_3DArrowTargetPos
 // ---- Party ----
 
 INT KtDataManager::AddPartyMember(const KtPartyMemberInfo& info) {
+    // The list never grows past a party's size, so this look-up stays short.
     if (IsPartyMember(info.GetCreatureID())) return 0;
+    if (m_PartyMemberList.Num() >= PartyMemberLimit) {
+        GWarn->Logf(NAME_Warning, u"Party list: already holds %d members; member %d refused", (INT)PartyMemberLimit,
+                    info.GetCreatureID());
+        return 0;
+    }
     m_PartyMemberList.AddItem(new KtPartyMemberInfo(info));
     return 1;
 }

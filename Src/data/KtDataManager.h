@@ -38,6 +38,8 @@ class KWINDOW_API KtDataManager : public UObject {
     DECLARE_CLASS(KtDataManager, UObject, 0, KWindow)
 public:
     enum : INT { PetInventoryLimit = 160 };
+    // The most members a party holds; the party list never holds more.
+    enum : INT { PartyMemberLimit = 9 };
     struct ManorInfo {
         INT ID = 0;
         FString Name;
@@ -83,7 +85,8 @@ public:
 
     // ---- Party (one record per creature id, in order of arrival) ----
     INT GetPartyMemberCount() const { return m_PartyMemberList.Num(); }
-    // 0 and nothing changed when the creature id is held; else a copy is appended and 1.
+    // 0 and nothing changed when the creature id is held, or (with a log line) when the list
+    // already holds PartyMemberLimit members; else a copy is appended and 1.
     INT AddPartyMember(const KtPartyMemberInfo& info);
     // Copies every field into the held record of the creature id (none: nothing); answers 1.
     INT UpdatePartyMember(const KtPartyMemberInfo& info);

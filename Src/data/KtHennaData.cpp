@@ -9,11 +9,16 @@ void KtHennaData::Destroy() {
     UObject::Destroy();
 }
 
-void KtHennaData::AddHennaInfo(INT id, INT active) {
+INT KtHennaData::AddHennaInfo(INT id, INT active) {
+    if (m_HennaList.Num() >= MaxHennas) {
+        GWarn->Logf(NAME_Warning, u"Henna list: already holds %d hennas; henna %d refused", (INT)MaxHennas, id);
+        return 0;
+    }
     HennaInfo* info = new HennaInfo;
     info->ID = id;
     info->bActive = active ? 1 : 0;
     m_HennaList.AddItem(info);
+    return 1;
 }
 
 void KtHennaData::ClearHennaInfo() {

@@ -18,8 +18,12 @@ public:
     // ClearHennaInfo, then the engine object's own Destroy.
     void Destroy() override;
 
-    // Appends {id, 1 when active is not 0, else 0}.
-    void AddHennaInfo(INT id, INT active);
+    // A character wears at most this many hennas; the list never holds more.
+    enum : INT { MaxHennas = 3 };
+
+    // Appends {id, 1 when active is not 0, else 0}; answers 1. A record beyond MaxHennas is
+    // refused with a log line and answers 0.
+    INT AddHennaInfo(INT id, INT active);
     void ClearHennaInfo();
     INT GetHennaInfoCount() const { return m_HennaList.Num(); }
     // Record n, or null unless 0 <= n < count.

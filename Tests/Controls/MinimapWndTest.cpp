@@ -163,8 +163,14 @@ TEST_F(MinimapWndTest, AtMostEightKnownPartyMembersInRangeGetAButton) {
         mark.CreatureID = 300 + k;
         mark.X = 1000 * k;
         mark.Y = 0;
-        if (k == 1) mark.X = mark.Y = -1;  // position unknown
+        if (k == 1) {
+            // Position unknown, of a member the client knows (member 0, so the nine members still
+            // fit one party).
+            mark.CreatureID = 300;
+            mark.X = mark.Y = -1;
+        }
         network.Net.PartyMemberMarks.AddItem(mark);
+        if (k == 1) continue;              // member 0, already known
         if (k == 2) continue;              // not a party member the client knows
         KtPartyMemberInfo member;
         member.SetCreatureID(300 + k);

@@ -89,6 +89,26 @@ TEST_F(DataStoreTest, PartyMemberNameIsEmptyOutsideTheListAndForUnsetCreatures) 
     for (const auto& c : cases) EXPECT_EQ(Utf8(Store->GetPartyMemberName(c.N)), c.Name) << c.N;
 }
 
+TEST_F(DataStoreTest, PartyRefusesMembersBeyondAPartysSize) {
+    for (INT id = 1; id <= KtDataManager::PartyMemberLimit; ++id) EXPECT_EQ(Store->AddPartyMember(Member(id, u"Crew", id)), 1);
+    ASSERT_EQ(Store->GetPartyMemberCount(), 9);
+    // A stream of newcomers is refused, each with a line; a held member is still a duplicate.
+    Log->ExpectLine(u"Party list: already holds 9 members; member ");
+    for (INT id = 10; id <= 30000; ++id) EXPECT_EQ(Store->AddPartyMember(Member(id, u"Stranger", 1)), 0) << id;
+    EXPECT_EQ(Log->Count(u"Party list: already holds 9 members; member "), 29991);
+    EXPECT_EQ(Log->Count(u"Party list: already holds 9 members; member 10 refused"), 1);
+    EXPECT_EQ(Log->Count(u"Party list: already holds 9 members; member 30000 refused"), 1);
+    EXPECT_EQ(Store->AddPartyMember(Member(4, u"Impostor", 99)), 0);
+    EXPECT_EQ(Log->Count(u"member 4 refused"), 0);
+    EXPECT_EQ(Store->GetPartyMemberCount(), 9);
+    EXPECT_FALSE(Store->IsPartyMember(10));
+    EXPECT_EQ(Store->GetPartyMemberInfoWithCreatureID(4)->GetLevel(), 4);
+    // A member who leaves makes room for the next.
+    Store->DeletePartyMember(2);
+    EXPECT_EQ(Store->AddPartyMember(Member(31, u"Newcomer", 7)), 1);
+    EXPECT_EQ(Utf8(Store->GetPartyMemberName(8)), "Newcomer");
+}
+
 TEST_F(DataStoreTest, PetInventoryHoldsAtMostItsLimitAlsoThroughAnUpdateAdd) {
     Data().Item(301, u"Ember Kibble");
     for (INT i = 1; i <= KtDataManager::PetInventoryLimit; ++i) Store->PetInventoryAddItem(PetItem(i, 301, 1));
@@ -250,6 +270,26 @@ TEST_F(DataStoreTest, HennaListKeepsActiveAsAFlag) {
     EXPECT_EQ(henna->GetHennaInfo(-1), nullptr);
     henna->ClearHennaInfo();
     EXPECT_EQ(henna->GetHennaInfoCount(), 0);
+}
+
+TEST_F(DataStoreTest, HennaListHoldsAtMostWhatACharacterWears) {
+    KtHennaData* henna = Store->GetHennaData();
+    EXPECT_EQ(henna->AddHennaInfo(21, 1), 1);
+    EXPECT_EQ(henna->AddHennaInfo(22, 0), 1);
+    EXPECT_EQ(henna->AddHennaInfo(23, 1), 1);
+    Log->ExpectLine(u"Henna list: already holds 3 hennas; henna ");
+    for (INT id = 24; id <= 1024; ++id) EXPECT_EQ(henna->AddHennaInfo(id, 1), 0) << id;
+    EXPECT_EQ(Log->Count(u"Henna list: already holds 3 hennas; henna "), 1001);
+    EXPECT_EQ(Log->Count(u"Henna list: already holds 3 hennas; henna 24 refused"), 1);
+    EXPECT_EQ(Log->Count(u"Henna list: already holds 3 hennas; henna 1024 refused"), 1);
+    ASSERT_EQ(henna->GetHennaInfoCount(), 3);
+    EXPECT_EQ(henna->GetHennaInfo(2)->ID, 23);
+    EXPECT_EQ(henna->GetHennaInfo(3), nullptr);
+    // A new list starts empty and takes three again.
+    henna->ClearHennaInfo();
+    EXPECT_EQ(henna->AddHennaInfo(40, 1), 1);
+    EXPECT_EQ(henna->GetHennaInfoCount(), 1);
+    EXPECT_EQ(henna->GetHennaInfo(0)->ID, 40);
 }
 
 class EventMatchDataTest : public DataStoreTest {
