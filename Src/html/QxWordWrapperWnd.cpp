@@ -20,6 +20,7 @@
 #include "WinSock.h"
 #include "XMLUIManager.h"
 
+#include <chrono>
 #include <cstring>
 
 IMPLEMENT_CLASS(QxWordWrapperWnd)
@@ -136,6 +137,11 @@ bool QxWordWrapperWnd::SendAndReceive(INT length, const BYTE* request, TArray<BY
         CloseSocket();
         return false;
     }
+    // The read time-out bounds the whole answer, not each read: a server that sends its answer a
+    // few bytes at a time gets no longer than one that sends nothing. 0 waits for ever.
+    using Clock = std::chrono::steady_clock;
+    const INT readTimeout = Setting(u"ReadTimeout", DefaultReadTimeout);
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(readTimeout > 0 ? readTimeout : 0);
     BYTE buffer[KtThaiLineBreakText::BufferBytes];
     INT got = 0;
     for (;;) {
@@ -147,6 +153,16 @@ bool QxWordWrapperWnd::SendAndReceive(INT length, const BYTE* request, TArray<BY
             return false;
         }
         if (got >= want) break;
+        if (readTimeout > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0) {
+                Say(u"Disconnect!!!!");
+                CloseSocket();
+                return false;
+            }
+            const DWORD wait = (DWORD)left;
+            setsockopt((SOCKET)m_Socket, SOL_SOCKET, SO_RCVTIMEO, (const char*)&wait, sizeof(wait));
+        }
         const INT n = recv((SOCKET)m_Socket, (char*)buffer + got, want - got, 0);
         if (n <= 0) {
             // The server closed the connection or did not answer in time.
@@ -155,6 +171,15 @@ bool QxWordWrapperWnd::SendAndReceive(INT length, const BYTE* request, TArray<BY
             return false;
         }
         got += n;
+    }
+    // Bytes beyond the answer would be read as the next request's answer: the answer is kept and
+    // the connection left, so that no later run is answered out of turn.
+    const DWORD glance = 1;
+    setsockopt((SOCKET)m_Socket, SOL_SOCKET, SO_RCVTIMEO, (const char*)&glance, sizeof(glance));
+    char surplus = 0;
+    if (recv((SOCKET)m_Socket, &surplus, 1, MSG_PEEK) > 0) {
+        if (GLog) GLog->Logf(u"WordWrap: the server sent more than its answer; the connection is closed");
+        CloseSocket();
     }
     for (INT i = 0; i < got; ++i) reply.AddItem(buffer[i]);
     return true;

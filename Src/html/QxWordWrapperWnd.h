@@ -4,7 +4,8 @@
 // line-breaking server on the local machine, and the marks of its answer are put into the page's
 // own text. The spans that the marks cut are split, and the page is written to the output folder.
 // The connection is a blocking one on the engine thread, to 127.0.0.1 only, with time-outs on
-// connect and read and answers bounded by the exchange's buffer.
+// connect and on each whole answer, and answers bounded by the exchange's buffer; a server that
+// sends more than its answer loses the connection.
 #pragma once
 
 #include "KtWnd.h"
@@ -32,7 +33,8 @@ public:
 
     // Connects to the line-breaking server; a host that is not the local machine is refused.
     bool Connect(const char* host, INT port);
-    // Sends the request in one call and reads the whole answer (at most 4096 bytes).
+    // Sends the request in one call and reads the whole answer (at most 4096 bytes) within the
+    // read time-out; bytes beyond the answer close the connection (the answer is still given).
     bool SendAndReceive(INT length, const BYTE* request, TArray<BYTE>& reply);
     // Asks the server to break the text for the width and marks the page text.
     void InsertLineBreaks(const TCHAR* text, INT width);

@@ -1,5 +1,6 @@
 // The Thai line-breaking tool over the loopback interface: a page's answer put into the page, a
-// server that never answers, no server at all, and the batch over the input folder.
+// server that never answers or drips its answer, one that sends more than its answer, no server
+// at all, and the batch over the input folder.
 #include "LoginWorld.h"
 
 #include "FConfigCache.h"
@@ -7,9 +8,12 @@
 #include "LoopbackListener.h"
 #include "QxWordWrapperWnd.h"
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -76,6 +80,47 @@ TEST_F(WordWrapperTest, APagesAnswerIsInsertedAtTheServersBreaks) {
     Tool->SplitSpansAtBreaks();
     EXPECT_EQ(Tool->GetPageText().ToUtf8(),
               "<body><font color=\"LEVEL\">ab</font><br1><font color=\"LEVEL\"></font>cd<br1></body>");
+    // An answer of exactly its length keeps the connection for the next run.
+    EXPECT_TRUE(Tool->IsConnected());
+    EXPECT_EQ(Log->Count(u"WordWrap: the server sent more than its answer"), 0);
+}
+
+TEST_F(WordWrapperTest, BytesBeyondAnAnswerCloseTheConnection) {
+    FLoopbackListener server;
+    MakeTool(server.Port());
+    ASSERT_TRUE(server.Accept());
+    // The answer and the start of another: the extra bytes must not answer the next run.
+    ASSERT_TRUE(server.Write(Answer(u"ab<br1>cd") + Answer(u"zz<br1>")));
+    Tool->SetPageText(FString(u"abcd"));
+    Tool->InsertLineBreaks(u"abcd", 100);
+    EXPECT_EQ(Tool->GetPageText().ToUtf8(), "ab<br1>cd");
+    EXPECT_EQ(Log->Count(u"WordWrap: the server sent more than its answer; the connection is closed"), 1);
+    EXPECT_FALSE(Tool->IsConnected());
+    Tool->InsertLineBreaks(u"cd", 100);
+    EXPECT_EQ(Tool->GetPageText().ToUtf8(), "ab<br1>cd");
+}
+
+TEST_F(WordWrapperTest, AnAnswerDrippedByteByByteIsGivenUpAtTheReadTimeOut) {
+    FLoopbackListener server;
+    MakeTool(server.Port(), 200);
+    ASSERT_TRUE(server.Accept());
+    // Each byte comes well inside the read time-out, the whole answer far beyond it: only a
+    // bound on the whole answer gives up on it (each read alone would wait for ever).
+    const std::string answer = Answer(u"ab<br1>cd<br1>");
+    std::atomic<bool> stop{false};
+    std::thread dripper([&] {
+        for (char byte : answer) {
+            for (int i = 0; i < 5 && !stop; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (stop || !server.Write(std::string(1, byte))) return;
+        }
+    });
+    Tool->SetPageText(FString(u"abcd"));
+    Tool->InsertLineBreaks(u"abcd", 100);
+    stop = true;
+    dripper.join();
+    EXPECT_EQ(Tool->GetPageText().ToUtf8(), "abcd");
+    EXPECT_EQ(Message(), "Disconnect!!!!");
+    EXPECT_FALSE(Tool->IsConnected());
 }
 
 TEST_F(WordWrapperTest, AServerThatNeverAnswersTimesOutWithAMessage) {
