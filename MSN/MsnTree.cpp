@@ -52,7 +52,7 @@ KtTVItem* MsnTree::InsertGroupItem(const KtTVItemInfo& data) {
 
 KtTVItem* MsnTree::InsertFriendItem(const KtTVItemInfo& data, KtTVItem* group) {
     if (!group) return nullptr;
-    return InsertAt(data, group, GetFriendInsertIndex(data, group));
+    return InsertAt(data, group, FindFriendIndex(data, group));
 }
 
 INT MsnTree::GetGroupInsertIndex(const KtTVItemInfo& data, const KtTVItem* parent) {
@@ -62,14 +62,57 @@ INT MsnTree::GetGroupInsertIndex(const KtTVItemInfo& data, const KtTVItem* paren
     return -1;
 }
 
+namespace {
+// The first index whose child does not sort before the new one (the children are in order), or -1.
+template <class Compare>
+INT LowerBound(const KtTVItem* group, Compare childVsNew) {
+    INT lo = 0;
+    INT hi = group->m_Children.Num();
+    while (lo < hi) {
+        const INT mid = lo + (hi - lo) / 2;
+        if (childVsNew(group->m_Children(mid)) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo < group->m_Children.Num() ? lo : -1;
+}
+
+INT CompareLoweredFriend(const FString& lowerA, bool onlineA, const FString& lowerB, bool onlineB) {
+    if (onlineA && !onlineB) return -1;
+    if (onlineB && !onlineA) return 1;
+    return Util::MsnCompareLowered(lowerA, lowerB);
+}
+}  // namespace
+
 INT MsnTree::GetFriendInsertIndex(const KtTVItemInfo& data, const KtTVItem* group) {
     const FString name(data.m_szLabel);
     const INT online = !Offline(data.m_szText4);
-    for (INT i = 0; i < group->m_Children.Num(); ++i) {
-        const KtTVItem* c = group->m_Children(i);
-        if (Util::MsnCompareFriend(FString(c->m_szLabel), !Offline(c->m_szText4), name, online) >= 0) return i;
+    return LowerBound(group, [&](const KtTVItem* c) {
+        return Util::MsnCompareFriend(FString(c->m_szLabel), !Offline(c->m_szText4), name, online);
+    });
+}
+
+const FString& MsnTree::SortKey(const KtTVItem* item) const {
+    FSortKey& key = m_SortKeys[item];
+    if (appStrcmp(*key.Label, item->m_szLabel) != 0) {
+        key.Label = FString(item->m_szLabel);
+        key.Lowered = key.Label.Locs();
     }
-    return -1;
+    return key.Lowered;
+}
+
+INT MsnTree::FindFriendIndex(const KtTVItemInfo& data, const KtTVItem* group) const {
+    const FString lowered = FString(data.m_szLabel).Locs();
+    const bool online = !Offline(data.m_szText4);
+    return LowerBound(group, [&](const KtTVItem* c) {
+        return CompareLoweredFriend(SortKey(c), !Offline(c->m_szText4), lowered, online);
+    });
+}
+
+INT MsnTree::CompareFriend(const KtTVItemInfo& data, const KtTVItem* contact) const {
+    return CompareLoweredFriend(FString(data.m_szLabel).Locs(), !Offline(data.m_szText4), SortKey(contact),
+                                !Offline(contact->m_szText4));
 }
 
 // The account of the contact under the mouse, as a tooltip beside its icon.

@@ -5,6 +5,8 @@
 // after every rebuild; the contact items carry their account, so no item points into a record.
 #pragma once
 
+#include <unordered_map>
+
 #include "MsnItemTree.h"
 
 class FriendList;
@@ -26,6 +28,13 @@ public:
     // The index the new item goes to among the parent's children; -1 to append.
     static INT GetGroupInsertIndex(const KtTVItemInfo& data, const KtTVItem* parent);
     static INT GetFriendInsertIndex(const KtTVItemInfo& data, const KtTVItem* group);
+    // GetFriendInsertIndex with the children's lowered names kept from earlier look-ups.
+    INT FindFriendIndex(const KtTVItemInfo& data, const KtTVItem* group) const;
+    // The contact order between the data and a contact item: below 0 when the data goes first.
+    INT CompareFriend(const KtTVItemInfo& data, const KtTVItem* contact) const;
+    // Drops what the tree keeps of an item about to be deleted.
+    void ForgetItem(const KtTVItem* item) { m_SortKeys.erase(item); }
+    void ForgetAllItems() { m_SortKeys.clear(); }
 
     // The icon of a status code (exact letters), or null for a code with none.
     static UTexture* GetStatusIcon(const FString& status);
@@ -38,6 +47,15 @@ public:
 
 private:
     KtTVItem* InsertAt(const KtTVItemInfo& data, KtTVItem* parent, INT index);
+    // The item's first text in lower case, lowered once per text: the entry remembers the text
+    // it was made from, so a changed label (or an address reused by a new item) is lowered again.
+    const FString& SortKey(const KtTVItem* item) const;
+
+    struct FSortKey {
+        FString Label;
+        FString Lowered;
+    };
+    mutable std::unordered_map<const KtTVItem*, FSortKey> m_SortKeys;
 
     GroupList* m_pGroups = nullptr;
     FriendList* m_pForward = nullptr;

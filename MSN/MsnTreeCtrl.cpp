@@ -29,6 +29,7 @@ void MsnTreeCtrl::Rebuild() {
     MsnTree* tree = GetMsnTree();
     if (!tree) return;
     Clear();
+    tree->ForgetAllItems();
     const KtTVItemInfo empty;
     KtTVItem* root = tree->InsertItem(&empty, nullptr);
     if (m_pGroups)
@@ -46,6 +47,7 @@ void MsnTreeCtrl::RefreshGroup(KtTVItem* group) {
     if (!tree || !group) return;
     while (group->m_Children.Num() > 0) {
         KtTVItem* child = group->m_Children(0);
+        tree->ForgetItem(child);
         tree->DeleteItem(child);
     }
     if (m_pForward)
@@ -53,6 +55,44 @@ void MsnTreeCtrl::RefreshGroup(KtTVItem* group) {
             MsnFriend* contact = m_pForward->GetFriend(i);
             if (FindGroupItem(contact->GetGroupId()) == group) AddFriendItem(*contact);
         }
+    unguard;
+}
+
+void MsnTreeCtrl::RefreshFriend(const MsnFriend& contact) {
+    guard(MsnTreeCtrl::RefreshFriend);
+    MsnTree* tree = GetMsnTree();
+    KtTVItem* group = FindGroupItem(contact.GetGroupId());
+    if (!tree || !group) return;
+    MsnFriend* record = m_pForward ? m_pForward->FindFriend(contact.GetAccount()) : nullptr;
+    INT at = -1;
+    if (record && record->GetGroupId() == group->m_nValues[0])
+        for (INT i = 0; i < group->m_Children.Num(); ++i)
+            if (appStrcmp(group->m_Children(i)->m_szText3, *record->GetAccount()) == 0) {
+                if (at >= 0) {
+                    at = -1;
+                    break;
+                }
+                at = i;
+            }
+    const KtTVItem* selected = tree->GetSelectedItem();
+    const KtTVItem* hover = tree->GetHoverItem();
+    if (at < 0 || (selected && selected->IsWithin(group)) || (hover && hover->IsWithin(group))) {
+        RefreshGroup(group);
+        return;
+    }
+    MsnFriend copy = *record;
+    const KtTVItemInfo data = ContactData(copy);
+    KtTVItem* item = group->m_Children(at);
+    group->m_Children.Remove(at);
+    const INT index = tree->FindFriendIndex(data, group);
+    // Contacts that sort equal stand in the reverse of their list order after a refresh.
+    const bool tie = index >= 0 && tree->CompareFriend(data, group->m_Children(index)) == 0;
+    static_cast<KtTVItemInfo&>(*item) = data;
+    item->m_bExpanded = 0;
+    item->m_bShown = 1;
+    item->m_bSelected = 0;
+    group->AddChildItem(item, index);
+    if (tie) RefreshGroup(group);
     unguard;
 }
 
@@ -66,6 +106,7 @@ void MsnTreeCtrl::RemoveFriend(const FString& account) {
         for (KtTVItem* pFriendItem : pGroupItem->m_Children) {
             check(pFriendItem);
             if (FString(pFriendItem->m_szText3) == account) {
+                tree->ForgetItem(pFriendItem);
                 tree->DeleteItem(pFriendItem);
                 return;
             }
@@ -85,7 +126,7 @@ KtTVItem* MsnTreeCtrl::FindGroupItem(INT groupId) const {
 
 KtTVItem* MsnTreeCtrl::FindFriendItem(const FString& account, KtTVItem* item) {
     if (!item) return nullptr;
-    if (FString(item->m_szText3).Equals(account)) return item;
+    if (appStrcmp(item->m_szText3, *account) == 0) return item;
     for (KtTVItem* child : item->m_Children)
         if (KtTVItem* found = FindFriendItem(account, child)) return found;
     return nullptr;

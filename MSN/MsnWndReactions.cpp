@@ -116,7 +116,7 @@ void MsnWnd::NotifyAddGroup(MsnGroup group) {
 
 void MsnWnd::RefreshGroupOf(const MsnFriend& contact) {
     if (!m_pTreeCtrl) return;
-    if (KtTVItem* group = m_pTreeCtrl->FindGroupItem(contact.GetGroupId())) m_pTreeCtrl->RefreshGroup(group);
+    m_pTreeCtrl->RefreshFriend(contact);
 }
 
 void MsnWnd::NotifyInitialStatus(MsnFriend contact) {

@@ -6,10 +6,15 @@
 #include "KtTVItem.h"
 #include "MsnTree.h"
 #include "MsnTreeCtrl.h"
+#include "MsnUtil.h"
 #include "MsnWindowsTest.h"
 #include "QxFriendList.h"
 #include "QxFriendTree.h"
 #include "QxFriendTreeCtrl.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -108,6 +113,61 @@ TEST_F(MsnTreeTest, AGroupRefreshedAfterAStatusChangeAndARemovedContactFollowThe
     Ctrl->Clear();
     Ctrl->RemoveFriend(u"amy@x.test");
     EXPECT_EQ(Tree()->GetRoot(), nullptr);
+}
+
+// A presence change in a large group moves the one item (every other item stays, in its order)
+// to where a full refresh of the group puts it; a change that meets a contact of an equal name
+// and state gives the full refresh's order too.
+TEST_F(MsnTreeTest, APresenceChangeInALargeGroupMovesOnlyThatContactToItsPlace) {
+    constexpr int Count = 3000;
+    auto account = [](int i) { return FString::Printf(u"m%d@x.test", i); };
+    for (int i = 0; i < Count; ++i) {
+        Lists.GetFL()->AddFriend(
+            Contact(*account(i), *FString::Printf(u"N%d", (i * 7919) % Count), i % 2 ? u"FLN" : u"NLN", 2));
+    }
+    // The list holds twin1 before twin2, so a full refresh shows twin2 first once both are online.
+    Lists.GetFL()->AddFriend(Contact(u"twin2@x.test", u"twin", u"FLN", 2));
+    Lists.GetFL()->AddFriend(Contact(u"twin1@x.test", u"Twin", u"FLN", 2));
+    Lists.GetFL()->FindFriend(u"twin2@x.test")->SetStatus(u"NLN");
+    struct FChange {
+        FString Account;
+        const TCHAR* Status;
+        bool OnlyItMoves;
+    };
+    for (const FChange& change : {FChange{account(17), u"NLN", true}, FChange{account(20), u"FLN", true},
+                                  FChange{account(20), u"AWY", true}, FChange{u"twin1@x.test", u"NLN", false}}) {
+        SCOPED_TRACE(change.Account.ToUtf8() + " " + FString(change.Status).ToUtf8());
+        Ctrl->Rebuild();
+        KtTVItem* work = Ctrl->FindGroupItem(2);
+        ASSERT_NE(work, nullptr);
+        ASSERT_EQ(work->m_Children.Num(), Count + 4);
+        const std::vector<KtTVItem*> before(work->m_Children.begin(), work->m_Children.end());
+        KtTVItem* moved = MsnTreeCtrl::FindFriendItem(change.Account, work);
+        ASSERT_NE(moved, nullptr);
+        MsnFriend* record = Lists.GetFL()->FindFriend(change.Account);
+        record->SetStatus(change.Status);
+        Ctrl->RefreshFriend(*record);
+        const std::vector<KtTVItem*> after(work->m_Children.begin(), work->m_Children.end());
+        if (change.OnlyItMoves) {
+            EXPECT_NE(std::find(after.begin(), after.end(), moved) - after.begin(),
+                      std::find(before.begin(), before.end(), moved) - before.begin());
+            std::vector<KtTVItem*> others = before, othersAfter = after;
+            std::erase(others, moved);
+            std::erase(othersAfter, moved);
+            EXPECT_EQ(othersAfter, others);
+            EXPECT_EQ(FString(moved->m_szText4).ToUtf8(), FString(change.Status).ToUtf8());
+        }
+        for (size_t i = 1; i < after.size(); ++i) {
+            const KtTVItem* a = after[i - 1];
+            const KtTVItem* b = after[i];
+            EXPECT_LE(Util::MsnCompareFriend(FString(a->m_szLabel), !FString(a->m_szText4).Equals(u"FLN"),
+                                             FString(b->m_szLabel), !FString(b->m_szText4).Equals(u"FLN")),
+                      0);
+        }
+        const std::vector<std::string> shown = Items();
+        Ctrl->RefreshGroup(work);
+        EXPECT_EQ(shown, Items());
+    }
 }
 
 TEST_F(MsnTreeTest, ALongNicknameIsCutAndADoubleClickReachesTheOwnerRelativeToTheTree) {
