@@ -53,10 +53,10 @@ ChatWnd* MsnWnd::MakeChatWnd(const FString& account, SwitchboardSession* session
                     m_nChatWndCount);
         return nullptr;
     }
-    ChatWnd* window = session ? ConstructObjectWith<ChatWnd>(this, m_pMsn, session, m_MyFriend)
-                              : ConstructObjectWith<ChatWnd>(this, m_pMsn, account, m_MyFriend);
     const INT x = 200 + appRand() % 200, y = 150 + appRand() % 150;
-    window = static_cast<ChatWnd*>(root->AdoptChild(window, KtChildPlace{0, x, y, 256, 401, 0x2002}));
+    const KtChildPlace place{0, x, y, 256, 401, 0x2002};
+    ChatWnd* window = session ? root->MakeChild<ChatWnd>(place, this, m_pMsn, session, m_MyFriend)
+                              : root->MakeChild<ChatWnd>(place, this, m_pMsn, account, m_MyFriend);
     if (window) ++m_nChatWndCount;
     return window;
     unguard;
@@ -66,12 +66,7 @@ void MsnWnd::ShowTaskWnd() {
     guard(MsnWnd::ShowTaskWnd);
     if (!m_pTaskWnd) {
         KtWnd* root = KConsoleServices::GetRoot();
-        TaskWnd* taskWnd = ConstructObject<TaskWnd>();
-        if (root && taskWnd)
-            m_pTaskWnd = static_cast<TaskWnd*>(
-                root->AdoptChild(taskWnd, KtChildPlace{0, GJovScreenX - 172, GJovScreenY - 282, 172, 132, 0x4002}));
-        else
-            delete taskWnd;
+        if (root) m_pTaskWnd = root->MakeChild<TaskWnd>(KtChildPlace{0, GJovScreenX - 172, GJovScreenY - 282, 172, 132, 0x4002});
     }
     if (m_pTaskWnd) m_pTaskWnd->ShowWindow();
     unguard;

@@ -123,12 +123,7 @@ void QxFriendWnd::ShowTaskWnd() {
     guard(QxFriendWnd::ShowTaskWnd);
     if (!m_pTaskWnd) {
         KtWnd* root = KConsoleServices::GetRoot();
-        QxTaskWnd* taskWnd = ConstructObject<QxTaskWnd>();
-        if (root && taskWnd)
-            m_pTaskWnd = static_cast<QxTaskWnd*>(
-                root->AdoptChild(taskWnd, KtChildPlace{0, GJovScreenX - 172, GJovScreenY - 414, 172, 132, 0x4002}));
-        else
-            delete taskWnd;
+        if (root) m_pTaskWnd = root->MakeChild<QxTaskWnd>(KtChildPlace{0, GJovScreenX - 172, GJovScreenY - 414, 172, 132, 0x4002});
         if (m_pTaskWnd) RegisterGamingState(m_pTaskWnd);
     }
     if (m_pTaskWnd) m_pTaskWnd->ShowWindow();
@@ -152,8 +147,7 @@ QxChatWnd* QxFriendWnd::AssignChatWnd(const FString& friendName) {
             return nullptr;
         }
         const INT x = 200 + appRand() % 200, y = 150 + appRand() % 150;
-        window = static_cast<QxChatWnd*>(
-            root->AdoptChild(ConstructObjectWith<QxChatWnd>(this, friendName), KtChildPlace{0, x, y, 256, 401, 0x2002}));
+        window = root->MakeChild<QxChatWnd>(KtChildPlace{0, x, y, 256, 401, 0x2002}, this, friendName);
         if (!window) return nullptr;
         ++m_nChatWndCount;
         RegisterGamingState(window);
