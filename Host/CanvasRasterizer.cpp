@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -179,8 +180,9 @@ void FCanvasRasterizer::Digits(FHostImage& img, const FCanvasCall& c, UTexture* 
     int x = c.X;
     for (INT i = 0; i < c.Text.Len(); ++i) {
         const TCHAR ch = c.Text[i];
-        if (ch >= u'0' && ch <= u'9')
-            Region(img, x, c.Y, c.W, c.H, t, (double)(ch - u'0') * c.W, 0, c.W, c.H, WithAlpha(c.Color, alpha));
+        const char16_t* cell = ch ? std::char_traits<char16_t>::find(DigitCells, std::char_traits<char16_t>::length(DigitCells), ch) : nullptr;
+        if (cell)
+            Region(img, x, c.Y, c.W, c.H, t, (double)(cell - DigitCells) * c.W, 0, c.W, c.H, WithAlpha(c.Color, alpha));
         x = appClampCoord((SQWORD)x + c.W);
     }
 }

@@ -54,6 +54,10 @@ public:
 
     void Draw(const FCanvasCallList& calls, FHostImage& image);
 
+    // The characters of a digit texture's cells, left to right: the digits, then the signs that
+    // the module draws with them (a fraction's slash, a percentage, a count above the limit).
+    static constexpr const char16_t* DigitCells = u"0123456789/.%+-";
+
 private:
     struct FClip {
         int X0, Y0, X1, Y1;  // X1, Y1 exclusive
@@ -66,6 +70,8 @@ private:
     void Text(FHostImage& img, const FCanvasCall& c);
     // A text at a world position, centred over the projected point; a balloon on a dark box.
     void WorldText(FHostImage& img, const FCanvasCall& c, bool balloon);
+    // A digit texture holds one cell per character of DigitCells, in that order; any other
+    // character takes its cell's width and draws nothing.
     void Digits(FHostImage& img, const FCanvasCall& c, UTexture* t);
     void Plot(FHostImage& img, int x, int y, uint32_t argb);
 

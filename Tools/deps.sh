@@ -10,7 +10,7 @@ pkgs=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-de
 for arg in "$@"; do
   case "$arg" in
     --clang) pkgs+=(clang-14 libclang-rt-14-dev llvm-14) ;;
-    --fonts) pkgs+=(fonts-wqy-zenhei fonts-tlwg-loma) ;;
+    --fonts) pkgs+=(fonts-dejavu-extra fonts-wqy-zenhei fonts-tlwg-loma) ;;
     *) echo "usage: deps.sh [--clang] [--fonts]" >&2; exit 2 ;;
   esac
 done

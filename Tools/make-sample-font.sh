@@ -3,7 +3,10 @@
 # Debian's font packages: Data/Sample/System/Default.gly and its texture
 # Data/Sample/Textures/Fonts/Default.png ("Fonts.Default"), and the credit window's font.
 #
-# The default font takes the Latin letters from DejaVu Sans (fonts-dejavu-core), Hangul, kana and
+# The default font is 10 pixels high, with a line of 13: the module's windows place their labels,
+# buttons, tabs and list rows for a small interface font (a row of a list 12 or 13 pixels high, a
+# label of 53 pixels before its field, a tab of 27 pixels), and a larger one cuts their captions.
+# It takes the Latin letters from DejaVu Sans Condensed (fonts-dejavu-extra), Hangul, kana and
 # the CJK ideographs from WenQuanYi Zen Hei (fonts-wqy-zenhei) and Thai from Loma
 # (fonts-tlwg-loma): the printable ASCII characters, the kana, the Hangul letters (compatibility
 # jamo), the Thai block, and every other character that the sample's texts use (its scenario,
@@ -14,7 +17,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 [ $# -gt 0 ] || "$root/Tools/deps.sh" --fonts
-fonts="${1:-/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf:/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc:/usr/share/fonts/truetype/tlwg/Loma.ttf}"
+fonts="${1:-/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf:/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc:/usr/share/fonts/truetype/tlwg/Loma.ttf}"
 tool="${TMPDIR:-/tmp}/glyph-font-maker"
 g++ -std=c++20 -O2 -Wall -Wextra -o "$tool" "$root/Tools/glyphfont/GlyphFontMaker.cpp" \
     $(pkg-config --cflags --libs freetype2 libpng)
@@ -49,9 +52,9 @@ print(''.join(sorted(chars)))
 PY
 )"
 mkdir -p "$root/Data/Sample/System" "$root/Data/Sample/Textures/Fonts"
-"$tool" --font "$fonts" --size 12 --gly "$root/Data/Sample/System/Default.gly" \
+"$tool" --font "$fonts" --size 10 --gly "$root/Data/Sample/System/Default.gly" \
     --png "$root/Data/Sample/Textures/Fonts/Default.png" --chars "$chars"
-# The credit window's own font (slot 2): "CreditFont.gly" with the texture "QxUI.CreditWnd.CreditFont".
+# The credit window's own font (slot 2), 16 pixels of DejaVu Sans (fonts-dejavu-core): "CreditFont.gly" with the texture "QxUI.CreditWnd.CreditFont".
 mkdir -p "$root/Data/Sample/Textures/QxUI/CreditWnd"
-"$tool" --font "${fonts%%:*}" --size 16 --gly "$root/Data/Sample/System/CreditFont.gly" \
+"$tool" --font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf --size 16 --gly "$root/Data/Sample/System/CreditFont.gly" \
     --png "$root/Data/Sample/Textures/QxUI/CreditWnd/CreditFont.png"

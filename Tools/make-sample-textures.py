@@ -376,18 +376,21 @@ def list_band(w, h, rgba):
     return Image(w, h, rgba)
 
 
-DIGIT_ROWS = ["111 010 111 111 101 111 111 111 111 111",
-              "101 110 001 001 101 100 100 001 101 101",
-              "101 010 111 111 111 111 111 010 111 111",
-              "101 010 100 001 001 001 101 010 101 001",
-              "111 111 111 111 001 111 111 010 111 111"]
+# The cells of a digit texture: 0 to 9, then "/", ".", "%", "+" and "-" (the host draws a digit
+# text's characters from the cells in this order).
+DIGIT_ROWS = ["111 010 111 111 101 111 111 111 111 111 001 000 101 000 000",
+              "101 110 001 001 101 100 100 001 101 101 001 000 001 010 000",
+              "101 010 111 111 111 111 111 010 111 111 010 000 010 111 111",
+              "101 010 100 001 001 001 101 010 101 001 100 000 100 010 000",
+              "111 111 111 111 001 111 111 010 111 111 100 010 101 000 000"]
+DIGIT_CELLS = len(DIGIT_ROWS[0].split(" "))
 
 
 def digits(cell_w, cell_h):
-    """Digit d in the cell at u = d x cell_w, white, the 3 x 5 grid scaled into the cell."""
-    img = Image(cell_w * 10, cell_h)
+    """Cell d at u = d x cell_w, white, the 3 x 5 grid scaled into the cell."""
+    img = Image(cell_w * DIGIT_CELLS, cell_h)
     gw, gh = max(1, (cell_w - 1) // 3), max(1, cell_h // 5)
-    for d in range(10):
+    for d in range(DIGIT_CELLS):
         for r in range(5):
             row = DIGIT_ROWS[r].split(" ")[d]
             for c in range(3):
@@ -943,8 +946,10 @@ PREGAME_TEXTURES = [
 VIEWER_TEXTURES = [
     ("QxUI.QuestWnd.questBack3", lambda: panel(240, 185, (30, 36, 50, 240), (18, 22, 32, 240))),
     ("QxUI.etcwnd.OptionBack", lambda: panel(240, 344)),
-    ("QxUI_Tz3.TabButton.normal_tab_on", lambda: button(32, 16, *BUTTON_OVER)),
-    ("QxUI_Tz3.TabButton.normal_tab", lambda: button(32, 16, *BUTTON)),
+    # A tab button draws the texels of its own size from the texture's left edge, so the texture
+    # is wider than any tab (a narrower one would repeat inside a wide tab).
+    ("QxUI_Tz3.TabButton.normal_tab_on", lambda: button(128, 16, *BUTTON_OVER)),
+    ("QxUI_Tz3.TabButton.normal_tab", lambda: button(128, 16, *BUTTON)),
     ("Jov.cbui168", lambda: message_bar(256, 20)),
     ("Jov.cbui144", lambda: panel(256, 256)),
     ("QxUI.ShortcutWnd.Back1", lambda: panel(437, 44)),
@@ -977,11 +982,22 @@ def zoom_button(zoom_in, pushed):
     return img
 
 
+def select_back():
+    """The lobby's status panel: its back with the sunken troughs that the HP, MP and experience
+    bars fill (at the places and full widths the panel draws them), so a bar's numbers stand in
+    its gauge."""
+    img = panel(256, 108)
+    for x, y, w in ((35, 55, 85), (35, 69, 85), (35, 83, 206)):
+        img.rect(x - 1, y - 1, x + w + 1, y + 13, (70, 84, 110, 255))
+        img.rect(x, y, x + w, y + 12, (8, 10, 16, 255))
+    return img
+
+
 # The lobby and the character creation screen: the panels' backs at their panels' sizes, the
 # status bars, the big start button, the selectors' arrows and the camera buttons (the big buttons
 # and the menu panel's back are those of the pre-game screens).
 LOBBY_TEXTURES = [
-    ("QxUI_Tz3.LobbyWnd.select1_back", lambda: panel(256, 108)),
+    ("QxUI_Tz3.LobbyWnd.select1_back", select_back),
     ("QxUI_Tz3.LobbyWnd.select2_back", lambda: panel(256, 205)),
     ("QxUI_Tz3.LobbyWnd.lobby_startbtnback", lambda: panel(140, 49, (40, 34, 24, 235), (22, 18, 12, 235))),
     ("QxUI_Tz3.PlayerStatusWnd.ps_hpbar", lambda: gauge(8, 12, (220, 70, 60, 255), (150, 30, 30, 255))),

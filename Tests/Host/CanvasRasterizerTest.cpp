@@ -218,11 +218,13 @@ TEST_F(CanvasRasterizerTest, WorldTextsAreDrawnOverTheirProjectedPoints) {
 }
 
 TEST_F(CanvasRasterizerTest, LinesDigitsAndScenes) {
-    std::vector<uint32_t> digits(10 * 2 * 2, 0);
-    for (int y = 0; y < 2; ++y) digits[y * 20 + 2 * 7] = digits[y * 20 + 2 * 7 + 1] = White;  // only '7' has ink
-    UTexture* t = Texture(TEXT("HostTest.Digits"), 20, 2, digits);
+    // Cells 0-9, "/", ".", "%", "+", "-": only '7' and "%" (cell 12) have ink.
+    std::vector<uint32_t> digits(15 * 2 * 2, 0);
+    for (int y = 0; y < 2; ++y)
+        for (int cell : {7, 12}) digits[y * 30 + 2 * cell] = digits[y * 30 + 2 * cell + 1] = White;
+    UTexture* t = Texture(TEXT("HostTest.Digits"), 30, 2, digits);
     Canvas->DrawLine(0, 0, 3, 3, Blue, 0);
-    Canvas->DrawSpecialDigit(2, 2, 4, 0, Green, TEXT("17"), t, 0);
+    Canvas->DrawSpecialDigit(2, 2, 4, 0, Green, TEXT("17x%"), t, 0);
     Canvas->DrawViewport(1, 10, 8, 2, 2);
     FHostImage img = Draw();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(img.Get(i, i), Blue) << i;
@@ -230,6 +232,9 @@ TEST_F(CanvasRasterizerTest, LinesDigitsAndScenes) {
     EXPECT_EQ(img.Get(4, 0), Black);   // '1' has no ink
     EXPECT_EQ(img.Get(6, 0), Green);   // '7', tinted
     EXPECT_EQ(img.Get(7, 1), Green);
+    EXPECT_EQ(img.Get(8, 0), Black);   // 'x' has no cell: it only advances
+    EXPECT_EQ(img.Get(10, 0), Green);  // "%" from its cell after the digits and "/" and "."
+    EXPECT_EQ(img.Get(11, 1), Green);
     EXPECT_EQ(img.Get(10, 8), FCanvasRasterizer::SceneColor);
 }
 

@@ -482,15 +482,17 @@ TEST_F(HostProgramTest, InitWritesAGameFolderThatRuns) {
     std::string error;
     ASSERT_TRUE(hello.LoadPng(Out + "/hello.png", error)) << error;
     // The starter window (384, 160, 256 x 108) stands on the screen with its greeting: light
-    // pixels of its text in the middle row, over the panel's dark blue, not the black screen.
+    // pixels of its text in the band of rows around the middle, over the panel's dark blue in the
+    // middle row, not the black screen.
     int lit = 0, panel = 0;
-    for (int x = 384; x < 640; ++x) {
-        const uint32_t c = hello.Get(x, 214);
-        const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
-        lit += r > 160 && g > 160 && b > 160;
-        panel += b > r && b > 20;
-    }
-    EXPECT_GT(lit, 20);
+    for (int y = 200; y < 230; ++y)
+        for (int x = 384; x < 640; ++x) {
+            const uint32_t c = hello.Get(x, y);
+            const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+            lit += r > 160 && g > 160 && b > 160;
+            panel += y == 214 && b > r && b > 20;
+        }
+    EXPECT_GT(lit, 60);
     EXPECT_GT(panel, 100);
 
     // Without them every one of the module's own textures is missing: none is named one by one,
