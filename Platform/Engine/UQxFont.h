@@ -7,8 +7,6 @@
 #include "EngineApi.h"
 #include "UObject.h"
 
-#include <vector>
-
 class UTexture;
 class UFinalBlend;
 
@@ -18,10 +16,12 @@ struct FQxGlyph {
     INT Width = 0;   // pixels
     INT B = 0;       // read by the engine's text drawing
     INT Height = 0;  // pixels
+    bool operator==(const FQxGlyph&) const = default;
 };
 // Glyph of the extended format (20 bytes): the flag bits select entries of its set's flag table.
 struct FQxGlyphEx : FQxGlyph {
     DWORD Flags = 0;
+    bool operator==(const FQxGlyphEx&) const = default;
 };
 
 class ENGINE_API UQxFont : public UObject {
@@ -48,27 +48,30 @@ public:
     const FQxGlyph* LookupGlyph(TCHAR code) {
         if (!m_bGlyphTable) return GetGlyph(code);
         const DWORD index = (DWORD)code - m_nGlyphTableFirst;
-        return index < (DWORD)m_GlyphTable.size() ? m_GlyphTable[index] : nullptr;
+        return index < m_nGlyphTableSize ? m_pGlyphTable[index] : nullptr;
     }
 
 protected:
     // The direct glyph table: entry i is the glyph of code first + i (null where the font has
     // none), over the codes from the lowest to the highest that the font's ranges cover. The
-    // glyphs stay owned by the font; it clears the table before it frees or moves them.
-    void SetGlyphTable(DWORD first, std::vector<const FQxGlyph*>&& table) {
-        m_GlyphTable = std::move(table);
+    // table and the glyphs stay owned by the font (fonts of one file may share them); it clears
+    // the table before it frees them.
+    void SetGlyphTable(DWORD first, const FQxGlyph* const* table, DWORD size) {
+        m_pGlyphTable = table;
+        m_nGlyphTableSize = table ? size : 0;
         m_nGlyphTableFirst = first;
         m_bGlyphTable = 1;
     }
     void ClearGlyphTable() {
-        m_GlyphTable.clear();
-        m_GlyphTable.shrink_to_fit();
+        m_pGlyphTable = nullptr;
+        m_nGlyphTableSize = 0;
         m_nGlyphTableFirst = 0;
         m_bGlyphTable = 0;
     }
 
 private:
-    std::vector<const FQxGlyph*> m_GlyphTable;
+    const FQxGlyph* const* m_pGlyphTable = nullptr;
+    DWORD m_nGlyphTableSize = 0;
     DWORD m_nGlyphTableFirst = 0;
     UBOOL m_bGlyphTable = 0;
 };

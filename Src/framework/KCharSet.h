@@ -29,6 +29,11 @@ public:
     // A glyph is valid when it is at least one pixel wide and more than 0 high.
     static UBOOL IsValid(const FQxGlyph& glyph) { return glyph.Width >= 1 && glyph.Height > 0; }
 
+    // True when both cover the same codes with the same records.
+    UBOOL Same(const KCharSet& other) const {
+        return m_nFirst == other.m_nFirst && m_nCount == other.m_nCount && m_Glyphs == other.m_Glyphs;
+    }
+
 protected:
     INT m_nFirst = 0;
     INT m_nCount = 0;
@@ -48,6 +53,14 @@ public:
     const FQxGlyphEx* FindEx(TCHAR code) const;
     const FQxGlyphEx* GetGlyphsEx() const { return m_GlyphsEx.GetData(); }
     INT GetFlagValue(INT index) const { return index >= 0 && index < FlagCount ? m_FlagValues[index] : 0; }
+
+    // True when both cover the same codes with the same records and flag values.
+    UBOOL SameEx(const KCharSetEX& other) const {
+        if (!Same(other) || !(m_GlyphsEx == other.m_GlyphsEx)) return 0;
+        for (INT i = 0; i < FlagCount; ++i)
+            if (m_FlagValues[i] != other.m_FlagValues[i]) return 0;
+        return 1;
+    }
 
 private:
     // The plain form is not a format 1 set: it reads nothing.

@@ -8,7 +8,11 @@
 #include "TArray.h"
 #include "Win32Types.h"
 
+#include <memory>
+#include <vector>
+
 struct KtWndHandle;
+class KGlyphSet;
 class FOutputDevice;
 class KConsoleWnd;
 class KtTextureAsker;
@@ -67,6 +71,9 @@ struct KWINDOW_API KModuleState {
     // The two final-blend materials that the glyph fonts share (made on first use, registered
     // with the engine's temporary objects, which clear them).
     UFinalBlend* FontBlends[2] = {nullptr, nullptr};
+    // The glyph metrics read by the glyph fonts, each shared by the fonts that loaded the same
+    // glyphs; an entry lapses when the last of them lets go.
+    std::vector<std::weak_ptr<const KGlyphSet>> GlyphSets;
     // The text that KtGDevice::WrapTextFirst was last given, and its line.
     KtTextWrapState TextWrap;
 

@@ -12,9 +12,12 @@
 // Every count is checked against the bytes left: a file that ends before its sets and records,
 // or that holds a glyph wider or higher than the largest texture, does not load at all (-1, with
 // a warning line). A file larger than 16 MB is not read.
+//
+// Fonts that load the same glyphs (the engine's font slots, one file in each) share one read of
+// them (KGlyphSet); each keeps its own texture.
 #pragma once
 
-#include "KCharSet.h"
+#include "KGlyphSet.h"
 #include "KWindowApi.h"
 #include "UQxFont.h"
 
@@ -37,28 +40,19 @@ public:
     UFinalBlend* GetBlendMaterial(INT which) override;
     UBOOL HasTexture() override { return m_pTexture != nullptr; }
     INT GetFlagValue(TCHAR code, DWORD flagBit) override;
-    INT GetHeaderA() override { return m_nHeaderA; }
-    INT GetHeaderB() override { return m_nHeaderB; }
+    INT GetHeaderA() override { return m_pGlyphs ? m_pGlyphs->GetHeaderA() : 0; }
+    INT GetHeaderB() override { return m_pGlyphs ? m_pGlyphs->GetHeaderB() : 0; }
 
     // Reads the glyph metrics of a glyph font file held in memory (source names it in the log).
     // 0 on success; -1, with a warning line and nothing kept, when the bytes are no glyph font.
     INT LoadGlyphs(const BYTE* data, SIZE_T size, const TCHAR* source);
 
-    INT GetFormat() const { return m_nFormat; }
-    INT GetSetCount() const { return m_nSetCount; }
+    INT GetFormat() const { return m_pGlyphs ? m_pGlyphs->GetFormat() : 0; }
+    INT GetSetCount() const { return m_pGlyphs ? m_pGlyphs->GetSetCount() : 0; }
+    // The glyph metrics read, shared with the fonts that loaded the same glyphs; null while none.
+    const KGlyphSet* GetGlyphSet() const { return m_pGlyphs.get(); }
 
 private:
-    // The first valid glyph for the code in set order (of the sets of the font's format).
-    const FQxGlyph* FindGlyph(TCHAR code, const FQxGlyphEx** ex = nullptr) const;
-    // Fills the direct glyph table from the loaded sets: each code's entry is what FindGlyph
-    // answers for it.
-    void BuildGlyphTable();
-
     UTexture* m_pTexture = nullptr;
-    INT m_nFormat = 0;
-    INT m_nHeaderA = 0;
-    INT m_nHeaderB = 0;
-    INT m_nSetCount = 0;
-    TArray<KCharSet> m_CharSets;
-    TArray<KCharSetEX> m_CharSetsEX;
+    std::shared_ptr<const KGlyphSet> m_pGlyphs;
 };

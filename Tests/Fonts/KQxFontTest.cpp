@@ -298,6 +298,104 @@ TEST_F(KQxFontTest, TheSampleFontsLoadAndCoverPrintableAscii) {
     }
 }
 
+// The canvas's font slots that load one file share one read of its glyphs: they answer the very
+// same glyph records and measure alike, each with its own texture; a file that differs in any
+// glyph, in a header value or in its format is read apart and keeps its own answers. Unloading
+// one slot leaves the others drawing; the read lapses with its last font.
+TEST_F(KQxFontTest, SlotsOfOneFontShareItsGlyphsAndOtherFontsKeepTheirOwn) {
+    UTexture* small = UTexture::Declare(TEXT("Fonts.Small"), 8, 8);
+    UTexture* other = UTexture::Declare(TEXT("Fonts.Other"), 8, 8);
+    const auto font = [](int headerA, int widthOfB, const char* tag) {
+        FGlyphFileBytes f;
+        if (tag) f.Tag(tag);
+        f.Int(headerA).Int(4).Int(1).Int('A').Int(2).Glyph(0, 5, 0, headerA).Glyph(5, widthOfB, 0, headerA);
+        if (tag) {  // format 1: the same records with flags
+            f = FGlyphFileBytes();
+            f.Tag(tag).Int(headerA).Int(4).Int(1).Int('A').Int(2).FlagTable(0);
+            f.Glyph(0, 5, 0, headerA).Int(0).Glyph(5, widthOfB, 0, headerA).Int(0);
+        }
+        return f.Text();
+    };
+    struct FFile {
+        const char* Name;
+        std::string Bytes;
+    };
+    const std::vector<FFile> files = {
+        {"System/small.gly", font(6, 3, nullptr)},
+        {"System/same.gly", font(6, 3, nullptr)},     // another file, the same bytes
+        {"System/wider.gly", font(6, 4, nullptr)},    // one glyph wider
+        {"System/taller.gly", font(7, 3, nullptr)},   // another size: header and heights
+        {"System/extended.gly", font(6, 3, "v1.1")},  // the same metrics in format 1
+    };
+    for (const FFile& f : files) WriteGameFile(f.Name, f.Bytes);
+    UCanvas* canvas = World->Canvas;
+    struct FSlot {
+        INT Slot;
+        const TCHAR* Texture;
+        const TCHAR* File;
+        INT WidthOfAB;  // "AB" measured in the slot
+        INT Height;
+    };
+    const std::vector<FSlot> slots = {
+        {0, TEXT("Fonts.Small"), TEXT("small.gly"), 8, 6},    {1, TEXT("Fonts.Small"), TEXT("small.gly"), 8, 6},
+        {5, TEXT("Fonts.Other"), TEXT("same.gly"), 8, 6},     {6, TEXT("Fonts.Small"), TEXT("wider.gly"), 9, 6},
+        {7, TEXT("Fonts.Small"), TEXT("taller.gly"), 8, 7},   {8, TEXT("Fonts.Small"), TEXT("extended.gly"), 8, 6},
+    };
+    for (const FSlot& s : slots) ASSERT_EQ(canvas->RegisterFont(s.Slot, s.Texture, s.File), 1) << s.Slot;
+    const auto slotFont = [&](INT slot) { return Cast<KQxFont>(canvas->GetFont(slot)); };
+    for (const FSlot& s : slots) {
+        INT w = 0, h = 0;
+        canvas->GetTextSize(TEXT("AB"), w, h, 0, 0, 0, s.Slot, 0, 0);
+        EXPECT_EQ(w, s.WidthOfAB) << s.Slot;
+        EXPECT_EQ(h, s.Height) << s.Slot;
+    }
+    KQxFont* first = slotFont(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->GetGlyphSet(), nullptr);
+    // Slots 1 and 5 hold the same glyphs (by the same records), 5 with its own texture.
+    for (INT slot : {1, 5}) {
+        KQxFont* f = slotFont(slot);
+        ASSERT_NE(f, nullptr);
+        EXPECT_NE(f, first);
+        EXPECT_EQ(f->GetGlyphSet(), first->GetGlyphSet()) << slot;
+        for (TCHAR c : {u'A', u'B'}) {
+            EXPECT_EQ(f->GetGlyph(c), first->GetGlyph(c)) << slot;
+            EXPECT_EQ(f->LookupGlyph(c), first->GetGlyph(c)) << slot;
+        }
+    }
+    EXPECT_EQ(slotFont(1)->GetTexture(), small);
+    EXPECT_EQ(slotFont(5)->GetTexture(), other);
+    // The wider, taller and extended fonts are each read apart.
+    for (INT slot : {6, 7, 8}) {
+        EXPECT_NE(slotFont(slot)->GetGlyphSet(), first->GetGlyphSet()) << slot;
+        EXPECT_NE(slotFont(slot)->GetGlyph(u'B'), first->GetGlyph(u'B')) << slot;
+    }
+    EXPECT_NE(slotFont(6)->GetGlyphSet(), slotFont(7)->GetGlyphSet());
+    EXPECT_EQ(slotFont(6)->GetGlyph(u'B')->Width, 4);
+    EXPECT_EQ(slotFont(7)->GetHeaderA(), 7);
+    EXPECT_EQ(slotFont(8)->GetFormat(), 1);
+    EXPECT_EQ(first->GetFormat(), 0);
+    // Unloading slot 0 leaves the slots sharing its glyphs drawing them.
+    const std::weak_ptr<const KGlyphSet> shared = [&] {
+        for (const std::weak_ptr<const KGlyphSet>& w : KModule().GlyphSets)
+            if (w.lock().get() == first->GetGlyphSet()) return w;
+        return std::weak_ptr<const KGlyphSet>();
+    }();
+    ASSERT_FALSE(shared.expired());
+    canvas->UnregisterFont(0);
+    for (INT slot : {1, 5}) {
+        INT w = 0, h = 0;
+        canvas->GetTextSize(TEXT("AB"), w, h, 0, 0, 0, slot, 0, 0);
+        EXPECT_EQ(w, 8) << slot;
+        ASSERT_NE(slotFont(slot)->GetGlyph(u'B'), nullptr);
+        EXPECT_EQ(slotFont(slot)->GetGlyph(u'B')->Width, 3);
+    }
+    canvas->UnregisterFont(1);
+    EXPECT_FALSE(shared.expired());
+    canvas->UnregisterFont(5);
+    EXPECT_TRUE(shared.expired());
+}
+
 TEST_F(KQxFontTest, TheCanvasMakesFontsOfTheModulesClass) {
     UClass* cls = Cast<UClass>(UObject::StaticFindObject(UClass::StaticClass(), nullptr, TEXT("KWindow.QxFont")));
     EXPECT_EQ(cls, KQxFont::StaticClass());
