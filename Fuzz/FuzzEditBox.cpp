@@ -56,16 +56,6 @@ struct FWorld {
 
 FWorld* GWorld = nullptr;
 
-// The script handles of the windows an input deleted: a script may keep a handle, so the window
-// leaves it alive without its window; no script runs here, so they go with the input.
-void DeleteDetachedHandles() {
-    for (TObjectIterator<UWindowHandle> it; it; ++it)
-        if (!it->GetTargetWnd()) {
-            it->RemoveFromRoot();
-            delete *it;
-        }
-}
-
 struct FReader {
     const uint8_t* Data;
     size_t Size;
@@ -239,7 +229,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Win32PumpMessages();
     world->RootWnd->UnRegisterChildWindow(control->GetHandle());
     delete control;
-    DeleteDetachedHandles();
+    FuzzDeleteDetachedHandles();
     FuzzReuseObjectNames();
     return 0;
 }

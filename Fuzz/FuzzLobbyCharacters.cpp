@@ -5,6 +5,7 @@
 // delete and its answer are tried. The lobby never holds more than seven characters, and no
 // value from the server reaches undefined behaviour.
 #include "FuzzSupport.h"
+#include "FuzzWorld.h"
 
 #include "AActor.h"
 #include "FEngineWorld.h"
@@ -110,11 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         lobby->OnDelCharacterAnswer(0, 0);
     }
     // The stand-ins' records of this input go, so that a long run does not grow with them.
-    world->Engine->Canvas->ClearCalls();
+    FuzzForgetWorldRecords(*world->Engine);
     world->Console->BaseCalls.ClearCalls();
-    world->Engine->Engine->Log.Clear();
-    world->Engine->Audio->Log.Clear();
-    world->Engine->Level->Log.Clear();
     FuzzReuseObjectNames();
     return 0;
 }

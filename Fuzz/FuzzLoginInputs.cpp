@@ -70,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             list->SortByColumn(restSize > 1 ? rest[1] % 6 : 0);
             if (list->GetRecordCount() > 100) __builtin_trap();
         }
+        select->Clear();
         break;
     }
     case 1: {
@@ -93,8 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (KtAutoLogWnd::GetAccount().Len() > KtAutoLogWnd::FieldLimit) __builtin_trap();
         root->UnRegisterKWindow(autoLog->GetHandle());
         delete autoLog;
+        FuzzDeleteDetachedHandles();
         KtServerTimeFile::IsStale();
         for (INT id = -1; id < 4; ++id) KtServerTimeFile::GetTime(id);
+        GConfig->Reset();
         break;
     }
     default: {
@@ -113,5 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     }
+    // What the input made goes with it (the rows, the files the cache read, the names of the
+    // objects it made), so that an input that keeps nothing is not taken for a leak.
+    FuzzReuseObjectNames();
     return 0;
 }

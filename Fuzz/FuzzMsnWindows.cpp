@@ -6,6 +6,7 @@
 // and a game-friend window receiving its lines and notices; then a painted frame. No input may
 // crash, overrun a text or reach undefined behaviour.
 #include "FuzzSupport.h"
+#include "FuzzWorld.h"
 
 #include "ChatBox.h"
 #include "ChatWnd.h"
@@ -186,7 +187,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     world->Console->Tick(0.033f);
     world->Console->ConsolePostRender(world->World->Canvas);
-    world->World->Canvas->ClearCalls();
 
     // The next input starts from an empty model.
     world->Tree->Clear();
@@ -197,6 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     chat->SetInUse(1);
     world->FriendChat->Clear();
     world->Console->BaseCalls.ClearCalls();
+    FuzzForgetWorldRecords(*world->World);
     FuzzReuseObjectNames();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "FFileManager.h"
 #include "UClass.h"
 #include "UObject.h"
+#include "UWindowHandle.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,4 +49,14 @@ inline void FuzzWriteFile(const std::string& path, const void* data, size_t size
 // of objects still alive are skipped).
 inline void FuzzReuseObjectNames() {
     for (TObjectIterator<UClass> it; it; ++it) it->NextUniqueIndex = 0;
+}
+
+// The script handles of the windows an input destroyed: a script may keep a handle, so a window
+// leaves it alive without its window; no script keeps one here, so they go with the input.
+inline void FuzzDeleteDetachedHandles() {
+    for (TObjectIterator<UWindowHandle> it; it; ++it)
+        if (!it->GetTargetWnd()) {
+            it->RemoveFromRoot();
+            delete *it;
+        }
 }

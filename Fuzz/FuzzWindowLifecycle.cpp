@@ -4,6 +4,7 @@
 // restore of the saved positions, a few painted frames with mouse and key input, and the save of
 // the positions. No input may crash, leak or reach undefined behaviour.
 #include "FuzzSupport.h"
+#include "FuzzWorld.h"
 
 #include "EngineGlobals.h"
 #include "FConfigCache.h"
@@ -68,16 +69,6 @@ FWorld* StartWorld() {
     if (!w->Console->Init(w->World->Engine)) w->Console = nullptr;
     return w;
 }
-
-// The script handles of the windows an input's reload destroyed: a script may keep a handle, so
-// a window leaves it alive without its window; no script runs here, so they go with the input.
-void DeleteDetachedHandles() {
-    for (TObjectIterator<UWindowHandle> it; it; ++it)
-        if (!it->GetTargetWnd()) {
-            it->RemoveFromRoot();
-            delete *it;
-        }
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -116,9 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // recorded of this input is let go.
     GConfig->Reset();
     console->BaseCalls.ClearCalls();
+    FuzzForgetWorldRecords(*world->World);
     if (KtXMLDebugWnd* debug = Cast<KtXMLDebugWnd>(console->GetConsoleWnd() ? console->GetConsoleWnd()->GetXMLDebugWnd() : nullptr))
         if (KtListBox* list = debug->GetListBox()) list->Clear();
-    DeleteDetachedHandles();
+    FuzzDeleteDetachedHandles();
     FuzzReuseObjectNames();
     return 0;
 }
