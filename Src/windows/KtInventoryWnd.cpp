@@ -32,7 +32,8 @@ IMPLEMENT_CLASS(KtInventoryWnd)
 
 namespace {
 enum : DWORD { StyleTooltip = KWS_VISIBLE | KWS_TOOLTIP };
-enum : INT { SYS_FirstTab = 2, SYS_SecondTab = 118, SYS_Trash = 890, SYS_Crystallize = 891, SYS_MinimisedTitle = 195 };
+// SYS_Title names the window on its title bar and on its minimised icon alike.
+enum : INT { SYS_FirstTab = 2, SYS_SecondTab = 118, SYS_Trash = 890, SYS_Crystallize = 891, SYS_Title = 195 };
 enum : DWORD { CountColour = 0xFFB09B79 };
 enum : INT { DIALOG_Destroy = 5, DIALOG_Crystallize = 6, MSG_DestroyAmount = 73, MSG_Destroy = 74, MSG_Crystallize = 336 };
 
@@ -73,7 +74,7 @@ void KtInventoryWnd::MakeChildren() {
     const INT cx = m_CrystallizeRect.X(), cy = m_CrystallizeRect.Y(), tx = m_TrashRect.X(), ty = m_TrashRect.Y();
     const KtChildRow children[] = {
         // kind                               id            x    y    w      h    textures                                                                            caption                keep                        values
-        {KtChildWith<KtFrameCtrl, 3>,         TitleFrameID, 0,   0,   Width, 20,  {},                                                                                 KtChildRow::NoCaption, KtKeep<&W::m_pTitle>,       {1, 0, 0}},
+        {KtChild::FrameCtrl,                  TitleFrameID, 0,   0,   Width, 20,  {},                                                                                 SYS_Title,             KtKeep<&W::m_pTitle>,       {1, 0, 0}},
         {KtChildWith<KtEquipItemWnd, 1>,      0,            8,   31,  240,   122, {},                                                                                 KtChildRow::NoCaption, KtKeep<&W::m_pEquip>,       {32}, KtChildRow::NoEvent, StyleTooltip},
         {KtChildWith<KtInvenItemWnd, 5>,      0,            9,   189, 236,   139, {},                                                                                 KtChildRow::NoCaption, KtKeep<&W::m_pFirstGrid>,   {6, 4, 32, 5, 3}, KtChildRow::NoEvent, StyleTooltip},
         {KtChildWith<KtInvenItemWnd, 5>,      0,            9,   189, 236,   139, {},                                                                                 KtChildRow::NoCaption, KtKeep<&W::m_pSecondGrid>,  {6, 4, 32, 5, 3}, KtChildRow::NoEvent, StyleTooltip},
@@ -127,7 +128,7 @@ void KtInventoryWnd::ShowWindow() {
 void KtInventoryWnd::MinimizeWindow() {
     guard(KtInventoryWnd::MinimizeWindow);
     KtWnd* icon = UObject::IsValidObject(GetIcon()) ? GetIcon() : nullptr;
-    if (KtIcon* look = Cast<KtIcon>(icon)) look->SetIconEnable(u"QxUI_Tz3.MenuIcon.Menuicon2", SYS_MinimisedTitle, 0);
+    if (KtIcon* look = Cast<KtIcon>(icon)) look->SetIconEnable(u"QxUI_Tz3.MenuIcon.Menuicon2", SYS_Title, 0);
     if (m_rect.position.x < 0 && icon) icon->MoveWindowEX(-m_rect.position.x, 0);
     // Unlike the base's, no sound.
     HideWindow();

@@ -11,6 +11,7 @@
 #include "GameDataBuilder.h"
 #include "FQxGameData.h"
 #include "KtGDevice.h"
+#include "KtFrameCtrl.h"
 #include "KtIcon.h"
 #include "UMaterial.h"
 #include "KtVirtualWndMain.h"
@@ -79,6 +80,14 @@ TEST_F(InventoryWndTest, TheChildrenAreMadeInTheirPlaces) {
         EXPECT_EQ(appTrunc(c.Child->GetRect().height), c.H);
     }
     EXPECT_FALSE(wnd->GetTrashButton()->IsShowWindow(0));
+    // The title bar is the window's frame and names the window as its minimised icon does.
+    FGameDataBuilder(*GQxGameData).SystemString(195, u"Bag");
+    KtFrameCtrl* title = Cast<KtFrameCtrl>(wnd->GetFrameCtrl());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetControlID(), 242);
+    EXPECT_EQ(appTrunc(title->GetRect().width), 256);
+    EXPECT_EQ(title->GetTitleID(), 195);
+    EXPECT_EQ(title->GetDrawnTitle(), FString(u"Bag"));
 }
 
 TEST_F(InventoryWndTest, TheOrderFileIsReadAtShowAndWrittenAtHideAndDestruction) {
