@@ -42,11 +42,13 @@ FLVDataRecord Record(const FScenarioValue& v)
     return record;
 }
 
-// A tree node as a script builds one: its name, everything else as a new structure has it.
+// A tree node as a script builds one: its name and x offset, everything else as a new structure
+// has it.
 FXMLTreeNodeInfo TreeNode(const FScenarioValue& v)
 {
     FXMLTreeNodeInfo node;
     node.strName = Wide(v.TextValue);
+    node.OffsetX = (INT)v.IntValue;
     return node;
 }
 

@@ -237,6 +237,17 @@ private:
     // Values from word first to word end: whole numbers, numbers with a point, quoted texts and,
     // with bareTexts, bare words as texts and records; with structs, structures.
     bool Values(size_t first, size_t end, bool bareTexts) { return Values(first, end, bareTexts, bareTexts); }
+    // After treenode "NAME": indent X, the node's x offset from where its parent starts it (0 to
+    // 4096). i is the name's word; it moves to the last word read.
+    bool TreeNodeOptions(size_t& i, size_t end, FScenarioValue& v)
+    {
+        if (i + 1 >= end || m_words[i + 1].Quoted || m_words[i + 1].Text != "indent") return true;
+        if (i + 2 >= end || m_words[i + 2].Quoted || !ParseInt(m_words[i + 2].Text, 0, 4096, v.IntValue))
+            return Fail("a tree node's indent is written indent X (X from 0 to 4096)");
+        i += 2;
+        return true;
+    }
+
     bool Values(size_t first, size_t end, bool bareTexts, bool structs)
     {
         for (size_t i = first; i < end; ++i) {
@@ -268,6 +279,7 @@ private:
                 if (v.Kind == FScenarioValue::Handle && !IsWindowPath(v.TextValue))
                     return Fail("a handle names a window: letters, digits, '_' and '.', not \"" + v.TextValue + "\"");
                 i += 1;
+                if (v.Kind == FScenarioValue::TreeNode && !TreeNodeOptions(i, end, v)) return false;
             } else if (bareTexts && !w.Quoted && w.Text == "drawtexture") {
                 // drawtexture "NAME" W H: a draw item of the texture, W x H pixels.
                 long long width = 0, height = 0;

@@ -54,8 +54,8 @@ struct FScenarioValue {
     // Record: a list-control record (a script's FLVDataRecord) whose cells hold the texts.
     // Struct: a structure of the module made from a parameter text by the module's reader of
     // that structure (StructName, TextValue); native steps only.
-    // TreeNode: a tree node (FXMLTreeNodeInfo) named by the text; TreeText: a tree node's text
-    // item (FXMLTreeNodeItemInfo) showing the text on one line.
+    // TreeNode: a tree node (FXMLTreeNodeInfo) named by the text, with the x offset IntValue;
+    // TreeText: a tree node's text item (FXMLTreeNodeItemInfo) showing the text on one line.
     // DrawText: a draw item (FDrawItemInfo) of kind 1 starting a line with the text unwrapped;
     // DrawTexture: a draw item of kind 2 starting a line with the texture TextValue, Width x Height.
     // Handle: the script handle of the window that the text names (native steps only).

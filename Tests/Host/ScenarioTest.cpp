@@ -289,15 +289,22 @@ TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
     // A tree node and a tree text item: their texts.
     FScenario tree;
     ASSERT_TRUE(FScenario::Parse("native UIAPI_TREECTRL.InsertNode W.Tree \"Log\" treenode \"Roots\"\n"
-                                 "native UIAPI_TREECTRL.InsertNodeItem W.Tree \"Log.Roots\" treetext \"Roots of the mill\"\n",
+                                 "native UIAPI_TREECTRL.InsertNodeItem W.Tree \"Log.Roots\" treetext \"Roots of the mill\"\n"
+                                 "native A.B treenode \"Stem\" indent 12 7\n",
                                  "t.scenario", tree, error))
         << error;
-    ASSERT_EQ(tree.Steps.size(), 2u);
+    ASSERT_EQ(tree.Steps.size(), 3u);
     ASSERT_EQ(tree.Steps[0].Values.size(), 3u);
     EXPECT_EQ(tree.Steps[0].Values[2].Kind, FScenarioValue::TreeNode);
     EXPECT_EQ(tree.Steps[0].Values[2].TextValue, "Roots");
+    EXPECT_EQ(tree.Steps[0].Values[2].IntValue, 0);
     EXPECT_EQ(tree.Steps[1].Values[2].Kind, FScenarioValue::TreeText);
     EXPECT_EQ(tree.Steps[1].Values[2].TextValue, "Roots of the mill");
+    // A node's indent is its x offset; the value after it is the step's next value.
+    ASSERT_EQ(tree.Steps[2].Values.size(), 2u);
+    EXPECT_EQ(tree.Steps[2].Values[0].TextValue, "Stem");
+    EXPECT_EQ(tree.Steps[2].Values[0].IntValue, 12);
+    EXPECT_EQ(tree.Steps[2].Values[1], Int(7));
 
     // A window's handle and the draw items of a panel: the window's path, the text, the texture
     // and its size.
@@ -334,6 +341,8 @@ TEST_F(ScenarioTest, NativeExpectAndReactionLinesAreRead) {
         {"native A.B record 17 \"a\"", "t.scenario:1: a record is written record N followed by N quoted cell texts (N from 1 to 16)"},
         {"native A.B record 1 bare", "t.scenario:1: a record's cell texts are quoted, not \"bare\""},
         {"native A.B treenode", "t.scenario:1: a treenode is written treenode followed by one quoted text"},
+        {"native A.B treenode \"Stem\" indent", "t.scenario:1: a tree node's indent is written indent X (X from 0 to 4096)"},
+        {"native A.B treenode \"Stem\" indent 4097", "t.scenario:1: a tree node's indent is written indent X (X from 0 to 4096)"},
         {"native A.B treetext bare", "t.scenario:1: a treetext is written treetext followed by one quoted text"},
         {"native A.B handle Notes", "t.scenario:1: a handle is written handle followed by one quoted text"},
         {"native A.B handle \"Notes..Panel x\"",
