@@ -17,6 +17,7 @@
 #include "KtConstantManager.h"
 #include "KtFrameCtrl.h"
 #include "KtOptionManager.h"
+#include "KtPaintSource.h"
 #include "KtParam.h"
 #include "KtDataManager.h"
 #include "KtMacro.h"
@@ -233,6 +234,7 @@ void KConsoleWnd::Finalize() {
     m_pDragSourceWnd = nullptr;
     m_pDropTargetWnd = nullptr;
     m_DragDropState = DDS_None;
+    KtPaintSource::DragState().NoteChange();
     m_bInitialized = 0;
     unguard;
 }

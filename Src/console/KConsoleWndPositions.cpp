@@ -8,6 +8,7 @@
 #include "FConfigCache.h"
 #include "KModuleState.h"
 #include "KtConsole.h"
+#include "KtPaintSource.h"
 #include "KtVirtualWndMain.h"
 #include "KtWnd.h"
 
@@ -140,6 +141,8 @@ void KConsoleWnd::SetDragDropState(INT state, KtItem* item, UTexture* icon, KtWn
     m_DragDropState = state;
     m_pDragItem = item;
     m_pDragSourceWnd = source;
+    // An item grid's recorded paint left out the item dragged then.
+    KtPaintSource::DragState().NoteChange();
     if (state == DDS_None) {
         m_pDragItem = nullptr;
         m_pDragSourceWnd = nullptr;

@@ -477,8 +477,10 @@ UBOOL KtItemWnd::AddPaintKey(KtWndPaintKey& key) {
         }
     }
     // The drag, toggle and cool-time states live in the console: taken again every frame, from
-    // the item list alone unless a cell can show a toggle or a cool time.
-    key.ReadsOutside();
+    // the item list alone unless a cell can show a toggle or a cool time. A grid that shows
+    // neither reads the drag state alone, which stands while its change number does.
+    if (m_bUseCoolTime || m_nKeyedToggleCells) key.ReadsOutside();
+    else key.ReadsOutside(KtPaintSource::DragState());
     KConsoleServices* console = Console();
     KtItem* dragged = nullptr;
     if (console && console->GetDragDropState(&dragged, nullptr) == KConsoleServices::DDS_Item)

@@ -150,6 +150,8 @@ public:
     };
     void GetPaintState(FPaintState& out) const;
     void SetPaintState(const FPaintState& state);
+    // Whether the device's state is that one (compared in place, nothing copied).
+    bool HasPaintState(const FPaintState& state) const;
 
 private:
     static INT Measure(UCanvas* canvas, KtSize& size, const TCHAR* text, INT width, INT flag, INT wrap, INT option,

@@ -1,6 +1,8 @@
 // KtGDevice: the state a paint handler leaves on the device, taken and put back whole.
 #include "KtGDevice.h"
 
+#include <algorithm>
+
 bool KtGDevice::FPaintState::operator==(const FPaintState& o) const {
     return OriginX == o.OriginX && OriginY == o.OriginY && OriginStack == o.OriginStack && DrawnTop == o.DrawnTop &&
            DrawnBottom == o.DrawnBottom && LastTextHeight == o.LastTextHeight && LineStartX == o.LineStartX &&
@@ -8,6 +10,16 @@ bool KtGDevice::FPaintState::operator==(const FPaintState& o) const {
            BaseClip == o.BaseClip && DigitTextures[0] == o.DigitTextures[0] &&
            DigitTextures[1] == o.DigitTextures[1] && DigitTextures[2] == o.DigitTextures[2] &&
            WhiteTexture == o.WhiteTexture;
+}
+
+bool KtGDevice::HasPaintState(const FPaintState& s) const {
+    return m_nOriginX == s.OriginX && m_nOriginY == s.OriginY && m_nDrawnTop == s.DrawnTop &&
+           m_nDrawnBottom == s.DrawnBottom && m_nLastTextHeight == s.LastTextHeight && m_nLineStartX == s.LineStartX &&
+           m_bTransparency == s.Transparency && m_byAlpha == s.Alpha && m_bUseBaseClip == s.UseBaseClip &&
+           m_rcBaseClip == s.BaseClip && m_pDigitTextures[0] == s.DigitTextures[0] &&
+           m_pDigitTextures[1] == s.DigitTextures[1] && m_pDigitTextures[2] == s.DigitTextures[2] &&
+           m_pWhiteTexture == s.WhiteTexture && m_OriginStack.size() == s.OriginStack.size() &&
+           std::equal(m_OriginStack.begin(), m_OriginStack.end(), s.OriginStack.begin());
 }
 
 void KtGDevice::GetPaintState(FPaintState& out) const {

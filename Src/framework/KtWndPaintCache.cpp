@@ -8,6 +8,8 @@
 #include "KtWnd.h"
 #include "UCanvas.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -149,8 +151,11 @@ void KtWndPaintCache::BeginPass() {
     }
 }
 
-UBOOL KtWndPaintCache::AddWindow(KtWnd* window, KtWndPaintKey& key) {
-    const FKeyFunction function = KeyFunctionOf(window);
+bool KtWndPaintCache::FContext::operator==(const FContext& o) const {
+    return std::equal(Values, Values + ContextValues, o.Values);
+}
+
+UBOOL KtWndPaintCache::AddWindow(KtWnd* window, FKeyFunction function, KtWndPaintKey& key) {
     if (!function) return 0;
     key.AddPointer(window->GetClass());
     key.AddPointer(window);
@@ -161,22 +166,24 @@ UBOOL KtWndPaintCache::AddWindow(KtWnd* window, KtWndPaintKey& key) {
     key.Add(window->IsEnable() ? 1 : 0);
     key.BeginWindow();
     const UBOOL keyed = function(window, key);
-    key.EndWindow(window);
+    key.EndWindow(window, function);
     return keyed;
 }
 
-UBOOL KtWndPaintCache::OutsideUnchanged(const KtWndPaintKey& key) {
+UBOOL KtWndPaintCache::OutsideUnchanged(KtWndPaintKey& key) {
     m_outside.SetOutsideOnly(true);
-    for (const KtWndPaintKey::FOutsideSpan& span : key.GetOutsideSpans()) {
-        const FKeyFunction function = KeyFunctionOf(span.Window);
+    for (KtWndPaintKey::FOutsideSpan& span : key.GetOutsideSpans()) {
+        if (span.IsCurrent()) continue;
         m_outside.Clear();
         m_outside.BeginWindow();
         // Only what the function writes after ReadsOutside is compared: the window's marks
         // vouch for the rest.
-        if (!function || !function(span.Window, m_outside) || !m_outside.HasWindowOutside() ||
+        if (!span.Function(span.Window, m_outside) || !m_outside.HasWindowOutside() ||
             m_outside.Num() - m_outside.GetOutsideStart() != span.End - span.Start ||
             !key.HasAt(span.Start, m_outside, m_outside.GetOutsideStart()))
             return 0;
+        span.Source = m_outside.GetWindowSource();
+        span.Change = m_outside.GetWindowSourceChange();
     }
     return 1;
 }
@@ -200,57 +207,56 @@ UBOOL KtWndPaintCache::AddChildren(KtWnd* window, KtWnd* rootWnd, KtWndPaintKey&
         // The walk reads the child's alpha and paints it (or its icon) in place.
         key.Add(child->GetAlpha());
         if (style & KWS_VISIBLE) {
-            if (!AddWindow(child, key) || !AddChildren(child, rootWnd, key)) return 0;
+            if (!AddWindow(child, KeyFunctionOf(child), key) || !AddChildren(child, rootWnd, key)) return 0;
         } else if (KtWnd* icon = child->GetIcon()) {
-            if (!AddWindow(icon, key)) return 0;
+            if (!AddWindow(icon, KeyFunctionOf(icon), key)) return 0;
         }
     }
     return 1;
 }
 
-void KtWndPaintCache::MakeContext(KtWnd* window, KtGDevice* device, LPARAM lParam, KtWndPaintKey& key) {
-    key.Clear();
-    UCanvas* canvas = device->GetCanvas();
-    key.AddPointer(canvas);
-    key.Add((QWORD)(DWORD)canvas->SizeX << 32 | (DWORD)canvas->SizeY);
-    key.AddFloat(canvas->ScaleFactor);
-    key.Add((QWORD)(DWORD)canvas->ClipX << 32 | (DWORD)canvas->ClipY);
-    key.Add((QWORD)(DWORD)canvas->ClipW << 32 | (DWORD)canvas->ClipH);
-    key.Add(canvas->IsTextAnimOn() ? 1 : 0);
+void KtWndPaintCache::MakeContext(KtWnd* window, UCanvas* canvas, LPARAM lParam, FContext& context) const {
+    const auto pair = [](INT high, INT low) { return (QWORD)(DWORD)high << 32 | (DWORD)low; };
+    const auto bits = [](FLOAT value) {
+        DWORD b = 0;
+        std::memcpy(&b, &value, sizeof(b));
+        return (QWORD)b;
+    };
+    KConsoleServices* console = KConsoleServices::Get();
+    KtWnd* parent = window->GetParentWnd();
+    const KtRect place = parent ? parent->GetRect() : KtRect();
+    QWORD* v = context.Values;
+    *v++ = (QWORD)(UPTRINT)canvas;
+    *v++ = pair(canvas->SizeX, canvas->SizeY);
+    *v++ = bits(canvas->ScaleFactor);
+    *v++ = pair(canvas->ClipX, canvas->ClipY);
+    *v++ = pair(canvas->ClipW, canvas->ClipH);
     // The fonts measure and lay out the texts: the slots as they stand (a font that died since
     // the recording is told by the life generation the entry keeps).
-    key.Add(canvas->GetFontGeneration());
-    KtGDevice::FPaintState& state = m_state;
-    device->GetPaintState(state);
-    key.Add((QWORD)(DWORD)state.OriginX << 32 | (DWORD)state.OriginY);
-    key.Add((QWORD)state.OriginStack.size());
-    for (const std::pair<INT, INT>& o : state.OriginStack) key.Add((QWORD)(DWORD)o.first << 32 | (DWORD)o.second);
-    key.Add((QWORD)(DWORD)state.DrawnTop << 32 | (DWORD)state.DrawnBottom);
-    key.Add((QWORD)(DWORD)state.LastTextHeight << 32 | (DWORD)state.LineStartX);
-    key.Add((QWORD)(DWORD)state.Transparency << 32 | (QWORD)state.Alpha << 8 | (state.UseBaseClip ? 1u : 0u));
-    key.AddRect(state.BaseClip);
-    for (UTexture* digits : state.DigitTextures) key.AddPointer(digits);
-    key.AddPointer(state.WhiteTexture);
-    key.Add((QWORD)(DWORD)GIsTransparencyMode);
-    key.Add((QWORD)lParam);
-    KConsoleServices* console = KConsoleServices::Get();
-    key.AddPointer(console ? console->GetRootWnd() : nullptr);
-    KtWnd* parent = window->GetParentWnd();
-    key.AddPointer(parent);
-    if (parent) key.AddRect(parent->GetRect());
+    *v++ = (QWORD)canvas->GetFontGeneration() << 1 | (canvas->IsTextAnimOn() ? 1 : 0);
+    *v++ = (QWORD)(DWORD)GIsTransparencyMode;
+    *v++ = (QWORD)lParam;
+    *v++ = (QWORD)(UPTRINT)(console ? console->GetRootWnd() : nullptr);
+    *v++ = (QWORD)(UPTRINT)parent;
+    *v++ = pair(place.position.x, place.position.y);
+    *v++ = bits(place.width);
+    *v++ = bits(place.height);
+    *v++ = 0;
 }
 
-UBOOL KtWndPaintCache::MakeKey(KtWnd* window, KtWndPaintKey& key) {
+UBOOL KtWndPaintCache::MakeKey(KtWnd* window, FKeyFunction function, KtWndPaintKey& key) {
     key.Clear();
     KConsoleServices* console = KConsoleServices::Get();
     KtWnd* rootWnd = console ? console->GetRootWnd() : nullptr;
-    return AddWindow(window, key) && AddChildren(window, rootWnd, key);
+    return AddWindow(window, function, key) && AddChildren(window, rootWnd, key);
 }
 
 void KtWndPaintCache::ReplayEntry(FEntry& entry, UCanvas* canvas, KtGDevice* device) {
     canvas->Calls.AppendReference(entry.Records);
     canvas->ClipX = entry.ClipX, canvas->ClipY = entry.ClipY, canvas->ClipW = entry.ClipW, canvas->ClipH = entry.ClipH;
-    device->SetPaintState(entry.Exit);
+    // The device is in the state the paint started from: only a paint that left another one
+    // has it put back.
+    if (!entry.KeepsState) device->SetPaintState(entry.Exit);
     ++m_nReplayed;
 }
 
@@ -259,21 +265,25 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
     recording = FRecording();
     UCanvas* canvas = device ? device->GetCanvas() : nullptr;
     if (!m_bEnabled || !canvas) return 0;
-    // A window of a class without a key function is painted: nothing to look up.
-    if (!KeyFunctionOf(window)) {
-        if (!m_entries.empty()) Erase(handle);
+    FEntry* entry = m_entries.empty() ? nullptr : Find(handle, 0, 1);
+    // The entry of the same window keeps its key function; another window's is found by class.
+    const size_t registered = ClassKeys().size();
+    const bool same = entry && entry->Serial == handle->Serial && entry->Registered == registered;
+    const FKeyFunction function = same ? entry->Function : KeyFunctionOf(window);
+    // A window of a class without a key function is painted.
+    if (!function) {
+        if (entry) Erase(handle);
         return 0;
     }
-    MakeContext(window, device, lParam, m_context);
-    FEntry* entry = Find(handle, 0, 1);
-    const UBOOL usable = entry && entry->Valid && entry->Serial == handle->Serial && entry->Canvas == canvas &&
-                         entry->LifeGeneration == UObject::GetLifeGeneration() && entry->Context == m_context;
+    MakeContext(window, canvas, lParam, m_context);
+    const UBOOL usable = same && entry->Valid && entry->LifeGeneration == UObject::GetLifeGeneration() &&
+                         entry->Context == m_context && device->HasPaintState(entry->Start);
     // The marks answer for everything but what the key functions read outside the windows:
-    // those windows' parts of the key are taken again.
+    // those windows' parts of the key are taken again (unless their source says unchanged).
     if (usable && !KtWnd::HasIrregularLinks() && window->GetPaintStamp() <= entry->Stamp &&
         (!entry->Key.IsOutside() || OutsideUnchanged(entry->Key))) {
         Visit(entry);
-        if (m_bVerifyMarks && !(MakeKey(window, m_key) && m_key == entry->Key)) ++m_nMarkMisses;
+        if (m_bVerifyMarks && !(MakeKey(window, function, m_key) && m_key == entry->Key)) ++m_nMarkMisses;
         ReplayEntry(*entry, canvas, device);
         ++m_nReplayedByMarks;
         return 1;
@@ -282,13 +292,15 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
     // on take a newer stamp than this key's.
     const QWORD stamp = KtWnd::GetPaintClock();
     KtWnd::AdvancePaintClock();
-    if (!MakeKey(window, m_key)) {
+    if (!MakeKey(window, function, m_key)) {
         if (entry) Erase(handle);
         return 0;
     }
     if (usable && m_key == entry->Key) {
         Visit(entry);
         entry->Stamp = stamp;
+        // The new key's outside parts carry their sources' numbers of now.
+        entry->Key.Swap(m_key);
         ReplayEntry(*entry, canvas, device);
         return 1;
     }
@@ -297,10 +309,12 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
     entry->Handle = handle;
     entry->Valid = 0;
     entry->Serial = handle->Serial;
-    entry->Canvas = canvas;
     entry->LifeGeneration = UObject::GetLifeGeneration();
+    entry->Function = function;
+    entry->Registered = registered;
     entry->Stamp = stamp;
-    entry->Context.Swap(m_context);
+    entry->Context = m_context;
+    device->GetPaintState(entry->Start);
     entry->Key.Swap(m_key);
     recording.Entry = entry;
     recording.Start = canvas->Calls.Num();
@@ -312,16 +326,10 @@ UBOOL KtWndPaintCache::IsUnmarked(KtWndHandle* handle, const KtWnd* window, INT 
     const FEntry* found = Find(handle, (size_t)ahead, 0);
     if (!found) return 0;
     const FEntry& entry = *found;
-    if (!(entry.Valid && entry.Serial == handle->Serial && !entry.Key.IsOutside() &&
-          window->GetPaintStamp() <= entry.Stamp))
+    if (!(entry.Valid && entry.Serial == handle->Serial && window->GetPaintStamp() <= entry.Stamp &&
+          (!entry.Key.IsOutside() || entry.Key.AreOutsideSpansCurrent())))
         return 0;
-    // The replay will compare the window's starting point with the entry's: its values are
-    // asked for now, as is the recording's start, which the replay reads next (the processor
-    // follows on with the rest).
-    if (const INT n = entry.Context.Num()) {
-        const char* context = reinterpret_cast<const char*>(entry.Context.Data());
-        for (INT at = 0; at < n * (INT)sizeof(QWORD); at += 64) __builtin_prefetch(context + at);
-    }
+    // The replay reads the recording's start next (the processor follows on with the rest).
     if (entry.Records && entry.Records->Num() > 0) {
         const char* first = reinterpret_cast<const char*>(&entry.Records->Record(0));
         const INT lines = entry.Records->Num() < 4 ? entry.Records->Num() : 4;
@@ -335,7 +343,7 @@ void KtWndPaintCache::EndPaint(const FRecording& recording, KtGDevice* device) {
     const INT start = recording.Start;
     UCanvas* canvas = device ? device->GetCanvas() : nullptr;
     // A paint during which something died, or that drew on another canvas, is not kept.
-    if (!entry || canvas != entry->Canvas || entry->LifeGeneration != UObject::GetLifeGeneration() ||
+    if (!entry || (QWORD)(UPTRINT)canvas != entry->Context.Values[0] || entry->LifeGeneration != UObject::GetLifeGeneration() ||
         canvas->Calls.Num() < start)
         return;
     const INT count = canvas->Calls.Num() - start;
@@ -347,6 +355,7 @@ void KtWndPaintCache::EndPaint(const FRecording& recording, KtGDevice* device) {
     entry->Records->AppendRange(canvas->Calls, start, count);
     entry->ClipX = canvas->ClipX, entry->ClipY = canvas->ClipY, entry->ClipW = canvas->ClipW, entry->ClipH = canvas->ClipH;
     device->GetPaintState(entry->Exit);
+    entry->KeepsState = entry->Exit == entry->Start;
     entry->Valid = 1;
     ++m_nRecorded;
 }

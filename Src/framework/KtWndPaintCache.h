@@ -28,7 +28,7 @@ public:
     // Writes what a window of one class reads in its paint handler (besides what the walk adds
     // for every window: class, handle, style, alpha, rectangle, state); answers 0 when this
     // window's paint cannot be keyed now (it would read the clock or outside data).
-    using FKeyFunction = UBOOL (*)(KtWnd* window, KtWndPaintKey& key);
+    using FKeyFunction = KtWndPaintKey::FKeyFunction;
     // Registers the key function of exactly one class (not its subclasses). Called at start-up.
     static void RegisterClassKey(UClass* (*staticClass)(), FKeyFunction function);
 
@@ -72,17 +72,30 @@ public:
     void BeginPass();
 
 private:
+    // What a top-level window's paint starts from besides the device's state: the canvas, the
+    // transparency mode, the root window and the window's parent's rectangle (a texture clips to
+    // it). A fixed row of values, compared whole.
+    static constexpr INT ContextValues = 14;
+    struct FContext {
+        QWORD Values[ContextValues];
+        bool operator==(const FContext& o) const;
+    };
     struct FEntry {
         KtWndHandle* Handle = nullptr;
         unsigned Serial = 0;
         UBOOL Valid = 0;
+        // The paint put the device's state back as it found it: a replay leaves the device alone.
+        bool KeepsState = false;
         size_t Place = 0;  // where the entry stands in the pass's order of look-ups
         QWORD LifeGeneration = 0;
         UINT LastPass = 0;
-        UCanvas* Canvas = nullptr;
+        // The window's key function, and the registrations it was found among.
+        FKeyFunction Function = nullptr;
+        size_t Registered = 0;
         // The paint clock when Key was taken: a window stamped later may have changed.
         QWORD Stamp = 0;
-        KtWndPaintKey Context;
+        FContext Context = {};
+        KtGDevice::FPaintState Start;
         KtWndPaintKey Key;
         // Shared with the frames' canvases that replayed it by reference: a new recording goes
         // into a new list while the old one is still referred to.
@@ -90,11 +103,9 @@ private:
         KtGDevice::FPaintState Exit;
         INT ClipX = 0, ClipY = 0, ClipW = 0, ClipH = 0;
     };
-    // What a top-level window's paint starts from: the canvas, the device's state, the root
-    // window and the window's parent's rectangle (a texture clips to it).
-    void MakeContext(KtWnd* window, KtGDevice* device, LPARAM lParam, KtWndPaintKey& key);
+    void MakeContext(KtWnd* window, UCanvas* canvas, LPARAM lParam, FContext& context) const;
     // The key of a top-level window's subtree: 0 when a window it paints has no key function.
-    static UBOOL MakeKey(KtWnd* window, KtWndPaintKey& key);
+    static UBOOL MakeKey(KtWnd* window, FKeyFunction function, KtWndPaintKey& key);
     void ReplayEntry(FEntry& entry, UCanvas* canvas, KtGDevice* device);
     // The entry of a handle: the walk asks in the same order every frame, so the entry that
     // followed the last one found in the last pass is tried before the table (ahead: places
@@ -103,10 +114,11 @@ private:
     // The entry is taken in this pass's order; Erase drops it and the orders that hold it.
     void Visit(FEntry* entry);
     void Erase(KtWndHandle* handle);
-    static UBOOL AddWindow(KtWnd* window, KtWndPaintKey& key);
+    static UBOOL AddWindow(KtWnd* window, FKeyFunction function, KtWndPaintKey& key);
     // Whether every window's part of the key that was read outside the windows is as recorded
-    // (the windows themselves unchanged, as their marks say).
-    UBOOL OutsideUnchanged(const KtWndPaintKey& key);
+    // (the windows themselves unchanged, as their marks say); a part read from one source whose
+    // number has not moved is not taken again, and one found unchanged takes the new number.
+    UBOOL OutsideUnchanged(KtWndPaintKey& key);
     static UBOOL AddChildren(KtWnd* window, KtWnd* rootWnd, KtWndPaintKey& key);
 
     UBOOL m_bEnabled = 1;
@@ -115,12 +127,11 @@ private:
     std::vector<FEntry*> m_lastOrder;  // the last pass's
     size_t m_next = 0;                 // the place in m_lastOrder of the next look-up
     KtWndPaintKey m_key;
-    KtWndPaintKey m_context;
+    FContext m_context = {};
     KtWndPaintKey m_outside;
     UBOOL m_bVerifyMarks = 0;
     INT m_nMarkMisses = 0;
     INT m_nReplayedByMarks = 0;
-    KtGDevice::FPaintState m_state;  // the device's state at the start of a window, reused
     UINT m_nPass = 0;
     INT m_nReplayed = 0;
     INT m_nRecorded = 0;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Core.h"
+#include "KtPaintSource.h"
 #include "KtRect.h"
 
 #include <cstring>
@@ -17,12 +18,20 @@ class KtWnd;
 
 class KWINDOW_API KtWndPaintKey {
 public:
+    // What a window of one class reads in its paint handler, written by its key function.
+    using FKeyFunction = UBOOL (*)(KtWnd* window, KtWndPaintKey& key);
     // The values that one window's key function wrote while it read something outside the
-    // windows: [Start, End) of the key.
+    // windows: [Start, End) of the key, the function that wrote them, and the one source they
+    // were all read from (with its change number then), or none when the function named none.
     struct FOutsideSpan {
         KtWnd* Window;
+        FKeyFunction Function;
+        const KtPaintSource* Source;
+        QWORD Change;
         INT Start;
         INT End;
+        // Whether the values still stand by the source's number alone.
+        bool IsCurrent() const { return Source && Source->GetChange() == Change; }
     };
 
     void Clear() {
@@ -36,8 +45,21 @@ public:
     // from here on form its outside span, which the cache takes again every frame instead of
     // trusting the marks for it. What the function wrote before the call is trusted to the marks.
     void ReadsOutside() {
-        if (!m_bWindowOutside) m_outsideStart = Num();
-        m_bOutside = m_bWindowOutside = true;
+        BeginOutside();
+        m_pSource = nullptr;
+    }
+    // The same, when all that the function reads outside the windows from here on is that
+    // source: while its change number stands the span is not taken again. Called before the
+    // source is read.
+    void ReadsOutside(const KtPaintSource& source) {
+        const bool first = !m_bWindowOutside;
+        BeginOutside();
+        if (first) {
+            m_pSource = &source;
+            m_nSourceChange = source.GetChange();
+        } else if (m_pSource != &source) {
+            m_pSource = nullptr;
+        }
     }
     bool IsOutside() const { return m_bOutside; }
     // Set on the key that the cache takes an outside span again into: the window is unmarked, so
@@ -45,16 +67,30 @@ public:
     void SetOutsideOnly(bool on) { m_bOutsideOnly = on; }
     bool IsOutsideOnly() const { return m_bOutsideOnly; }
     // Around one window's key function: the values it writes after a ReadsOutside form a span.
-    void BeginWindow() { m_bWindowOutside = false; }
-    void EndWindow(KtWnd* window) {
-        if (m_bWindowOutside) m_spans.push_back({window, m_outsideStart, Num()});
+    void BeginWindow() {
+        m_bWindowOutside = false;
+        m_pSource = nullptr;
+    }
+    void EndWindow(KtWnd* window, FKeyFunction function) {
+        if (m_bWindowOutside) m_spans.push_back({window, function, m_pSource, m_nSourceChange, m_outsideStart, Num()});
         m_bWindowOutside = false;
     }
     // Where the last window's outside span starts, and whether it has one (for a key that one
     // window's function wrote alone).
     bool HasWindowOutside() const { return m_bWindowOutside; }
     INT GetOutsideStart() const { return m_outsideStart; }
+    // The source and its number that the last window's outside span was read from (none: taken
+    // again every frame).
+    const KtPaintSource* GetWindowSource() const { return m_pSource; }
+    QWORD GetWindowSourceChange() const { return m_nSourceChange; }
     const std::vector<FOutsideSpan>& GetOutsideSpans() const { return m_spans; }
+    std::vector<FOutsideSpan>& GetOutsideSpans() { return m_spans; }
+    // Whether every outside span stands by its source's number alone.
+    bool AreOutsideSpansCurrent() const {
+        for (const FOutsideSpan& span : m_spans)
+            if (!span.IsCurrent()) return false;
+        return true;
+    }
     // Whether the values [start, start + n) of this key are other's values from otherStart on
     // (n of them, all that other holds from there).
     bool HasAt(INT start, const KtWndPaintKey& other, INT otherStart) const {
@@ -93,13 +129,22 @@ public:
         std::swap(m_bOutside, o.m_bOutside);
         std::swap(m_bWindowOutside, o.m_bWindowOutside);
         std::swap(m_outsideStart, o.m_outsideStart);
+        std::swap(m_pSource, o.m_pSource);
+        std::swap(m_nSourceChange, o.m_nSourceChange);
     }
 
 private:
+    void BeginOutside() {
+        if (!m_bWindowOutside) m_outsideStart = Num();
+        m_bOutside = m_bWindowOutside = true;
+    }
+
     std::vector<QWORD> m_values;
     std::vector<FOutsideSpan> m_spans;
     bool m_bOutside = false;
     bool m_bWindowOutside = false;
     bool m_bOutsideOnly = false;
     INT m_outsideStart = 0;
+    const KtPaintSource* m_pSource = nullptr;
+    QWORD m_nSourceChange = 0;
 };

@@ -423,6 +423,19 @@ TEST_F(PaintCacheDifferentialTest, EachMarkingSetterShowsInTheNextFrame) {
     const auto button = [this](const char* n) { return dynamic_cast<KtButton*>(Find(n)); };
     const auto texture = [this](const char* n) { return dynamic_cast<KtTextureCtrl*>(Find(n)); };
     const auto bar = [this](const char* n) { return dynamic_cast<KtBarCtrl*>(Find(n)); };
+    // A selected item with a tooltip line: a dragged item draws its tooltip in its cell.
+    const auto selectWithTooltip = [](KtItemWnd* grid, INT i, const TCHAR* text) {
+        KtItem* item = grid->GetItemAt(i);
+        item->SetSelected();
+        KtDrawItem* line = new KtDrawItem;
+        line->m_nKind = KtDrawItem::KIND_Text;
+        line->m_strText = text;
+        item->GetTooltipInfo().AddDrawItem(line);
+    };
+    const auto drag = [this](KtItemWnd* grid, INT i) {
+        KtItem* item = grid->GetItemAt(i);
+        Console->SetDragDropState(KConsoleServices::DDS_Item, item, item->GetIconTexture(), grid);
+    };
     const std::vector<FChange> changes = {
         {"hide", true, [=] { find("G1.G1C0")->HideWindow(); }},
         {"show", true, [=] { find("G1.G1C0")->ShowWindow(); }},
@@ -561,19 +574,17 @@ TEST_F(PaintCacheDifferentialTest, EachMarkingSetterShowsInTheNextFrame) {
         {"quick slot outline", true, [this] { Kind<KtShortcutItemWnd>("ShortcutItemWindow")->SetAlwaysShowOutline(1); }},
         {"quick slot state", false, [this] { Kind<KtShortcutItemWnd>("ShortcutItemWindow")->SetState(KtButton::BS_Pushed); }},
         // What the console holds: the item being dragged and the toggle skills that are on.
-        {"item selected for a drag", true, [this] {
-             KtItem* item = Grid(0)->GetItemAt(1);
-             item->SetSelected();
-             KtDrawItem* line = new KtDrawItem;
-             line->m_nKind = KtDrawItem::KIND_Text;
-             line->m_strText = u"3";
-             item->GetTooltipInfo().AddDrawItem(line);
-         }},
-        {"item dragged", true, [this] {
-             KtItem* item = Grid(0)->GetItemAt(1);
-             Console->SetDragDropState(KConsoleServices::DDS_Item, item, item->GetIconTexture(), Grid(0));
-         }},
+        {"item selected for a drag", true, [=, this] { selectWithTooltip(Grid(0), 1, u"3"); }},
+        {"item dragged", true, [=, this] { drag(Grid(0), 1); }},
         {"drag ended", true, [this] { Console->SetDragDropState(KConsoleServices::DDS_None, nullptr, nullptr, nullptr); }},
+        // A grid without toggle skills or cool times reads only the drag state, by its number.
+        {"item of a plain grid selected for a drag", true, [=, this] { selectWithTooltip(Grid(2), 0, u"4"); }},
+        {"item of a plain grid dragged", true, [=, this] { drag(Grid(2), 0); }},
+        {"another grid's item dragged", true, [=, this] { drag(Grid(3), 0); }},
+        {"plain grid's item dragged again", true, [=, this] { drag(Grid(2), 0); }},
+        {"plain grid's drag ended", true, [this] {
+             Console->SetDragDropState(KConsoleServices::DDS_None, nullptr, nullptr, nullptr);
+         }},
         {"toggle on", true, [this] {
              KtItem* buff = ConstructObject<KtItem>();
              buff->ClassID = ToggleSkill;
