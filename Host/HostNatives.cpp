@@ -63,6 +63,26 @@ FXMLTreeNodeItemInfo TreeText(const FScenarioValue& v)
     return item;
 }
 
+// The number of the row's parameters, and how many of them come before the trailing optional
+// ones: "(int ID, optional string Param)" has 2, of which 1 is required.
+void CountParams(const FManifestNative& row, size_t& all, size_t& required)
+{
+    std::string params = row.Params;
+    if (params.size() >= 2 && params.front() == '(' && params.back() == ')') params = params.substr(1, params.size() - 2);
+    all = required = 0;
+    for (size_t at = 0; at < params.size();) {
+        size_t end = params.find(',', at);
+        if (end == std::string::npos) end = params.size();
+        std::string param = params.substr(at, end - at);
+        param.erase(0, param.find_first_not_of(' '));
+        if (!param.empty()) {
+            ++all;
+            if (param.rfind("optional ", 0) != 0) required = all;
+        }
+        at = end + 1;
+    }
+}
+
 // The manifest's row of "Class.Name" (the class without its leading U), or null.
 const FManifestNative* Row(const std::string& name)
 {
@@ -128,21 +148,8 @@ bool FHostNatives::CheckValues(const std::string& name, const std::vector<FScena
 {
     const FManifestNative* row = Row(name);
     if (!row) return true;
-    // "(int ID, optional string Param)": the parameters between the parentheses, by their commas.
-    std::string params = row->Params;
-    if (params.size() >= 2 && params.front() == '(' && params.back() == ')') params = params.substr(1, params.size() - 2);
     size_t all = 0, required = 0;
-    for (size_t at = 0; at < params.size();) {
-        size_t end = params.find(',', at);
-        if (end == std::string::npos) end = params.size();
-        std::string param = params.substr(at, end - at);
-        param.erase(0, param.find_first_not_of(' '));
-        if (!param.empty()) {
-            ++all;
-            if (param.rfind("optional ", 0) != 0) required = all;
-        }
-        at = end + 1;
-    }
+    CountParams(*row, all, required);
     const size_t given = values.size();
     const bool handleFirst = given > 0 && values[0].Kind == FScenarioValue::Handle;
     if ((given >= required && given <= all) || (handleFirst && given - 1 >= required && given - 1 <= all)) return true;
@@ -229,6 +236,7 @@ bool FHostNatives::Call(UObject* self, const std::string& name, const std::vecto
     SplitName(name, cppClass, native);
     FScriptCall call;
     UClass* cls = m_binder.FindAutoClass(*cppClass);
+    size_t passed = 0;  // values given as parameters (not the object the native runs on)
     for (size_t i = 0; i < values.size(); ++i) {
         const FScenarioValue& v = values[i];
         if (v.Kind == FScenarioValue::Handle) {
@@ -236,8 +244,11 @@ bool FHostNatives::Call(UObject* self, const std::string& name, const std::vecto
             if (!handle) return refused = true, false;
             // A handle of the native's own class first is the object the native runs on (as a
             // script calls it on the handle); any other handle is an object argument.
-            if (i == 0 && cls && handle->IsA(cls)) self = handle;
-            else call.Value(handle);
+            if (i == 0 && cls && handle->IsA(cls)) {
+                self = handle;
+                continue;
+            }
+            call.Value(handle);
         } else if (v.Kind == FScenarioValue::DrawText || v.Kind == FScenarioValue::DrawTexture)
             call.Value(FScriptValue::Struct(DrawItem(v)));
         else if (v.Kind == FScenarioValue::Record) call.Value(FScriptValue::Struct(Record(v)));
@@ -253,6 +264,14 @@ bool FHostNatives::Call(UObject* self, const std::string& name, const std::vecto
         else if (v.Kind == FScenarioValue::Text) call.Value(FString::FromUtf8(v.TextValue.c_str()));
         else if (v.Kind == FScenarioValue::Float) call.Value((FLOAT)v.FloatValue);
         else call.Value((INT)(DWORD)v.IntValue);
+        ++passed;
+    }
+    // Trailing optional parameters left out are marked omitted, as a compiled script's call
+    // marks them, so the native takes their defaults.
+    if (const FManifestNative* row = Row(name)) {
+        size_t all = 0, required = 0;
+        CountParams(*row, all, required);
+        for (; passed < all; ++passed) call.Omitted();
     }
     call.End();
     // The slot is of the native's own answer where the manifest has it, so that a text or an

@@ -376,11 +376,17 @@ TEST_F(HostProgramTest, ANativeStepAsksForAnAnswerOfTheNativesKindWithItsNumberO
         SCOPED_TRACE(c.Step);
         ExpectScenarioError(steps, std::string("frames 1\n") + c.Step + "\nscreenshot never\n", c.Error);
     }
-    Write(steps, "frames 1\nnative UIAPI_TEXTBOX.GetText LoginLabels.PasswordLabel\n"
-                 "native UIAPI_WINDOW.IsShowWindow LoginPanel -> int\nnative UIScript.GetHandle LoginPanel -> object\n");
-    FRun r = Run({"--game", Game, "--scenario", steps, "--out", Out});
+    // A trailing optional value left out runs with the native's default: ExecuteEvent without its
+    // text raises the event with an empty one.
+    Write(steps, "on LoginBack OnLoad: native UIEventManager.RegisterEvent 4000\n"
+                 "frames 1\nnative UIAPI_TEXTBOX.GetText LoginLabels.PasswordLabel\n"
+                 "native UIAPI_WINDOW.IsShowWindow LoginPanel -> int\nnative UIScript.GetHandle LoginPanel -> object\n"
+                 "native UIEventManager.ExecuteEvent 4000\n");
+    FRun r = Run({"--game", Game, "--scenario", steps, "--out", Out, "--strict"});
     EXPECT_EQ(r.Code, HOST_Ok) << r.Output;
     EXPECT_TRUE(Has(r.Output, "kwindow-host: native UIAPI_WINDOW.IsShowWindow answered 1")) << r.Output;
+    EXPECT_TRUE(Has(r.Output, "kwindow-host: script LoginBack OnEvent(4000, \"\")")) << r.Output;
+    EXPECT_FALSE(Has(r.Output, "is missing")) << r.Output;
 }
 
 // Two author mistakes that a run shows in no picture: a button texture that no file has, and a
