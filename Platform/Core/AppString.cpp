@@ -141,9 +141,18 @@ INT appStrtoi(const TCHAR* s, TCHAR** end, INT base) {
 }
 
 const TCHAR* appItoa(INT value) {
+    // Written from the last digit back, without a formatting pass: names and keys are made with
+    // it per object.
     thread_local TCHAR buf[16];
-    appSnprintf(buf, 16, u"%d", value);
-    return buf;
+    TCHAR* p = buf + 15;
+    *p = 0;
+    unsigned magnitude = value < 0 ? 0u - (unsigned)value : (unsigned)value;
+    do {
+        *--p = (TCHAR)(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0) *--p = u'-';
+    return p;
 }
 
 const TCHAR* appI64toa(SQWORD value) {

@@ -205,6 +205,19 @@ struct FObjectSystem {
         return best;
     }
 
+    // "Base_N", put together without a formatting pass (a name is made per object).
+    static FName NumberedName(const TCHAR* base, INT n) {
+        enum : size_t { MaxBase = 200 };
+        TCHAR text[MaxBase + 16];
+        size_t len = 0;
+        while (base[len] && len < MaxBase) text[len] = base[len], ++len;
+        if (base[len]) return FName(*FString::Printf(u"%s_%d", base, n));  // a very long class name
+        text[len++] = u'_';
+        for (const TCHAR* digit = appItoa(n); *digit; ++digit) text[len++] = *digit;
+        text[len] = 0;
+        return FName(text);
+    }
+
     // "Class_N" with the smallest number a gone object of the class left free, else the class's
     // next number; never a name in use in outer. index (when given) receives N.
     FName MakeUniqueName(UClass* cls, UObject* outer, INT* index = nullptr) {
@@ -216,7 +229,7 @@ struct FObjectSystem {
                 for (auto it = numbers.begin(); it != numbers.end();) {
                     const INT n = *it;
                     it = numbers.erase(it);
-                    FName name(*FString::Printf(u"%s_%d", base, n));
+                    const FName name = NumberedName(base, n);
                     if (FindIn(outer, name, nullptr, false, false)) continue;
                     if (index) *index = n;
                     return name;
@@ -225,7 +238,7 @@ struct FObjectSystem {
         }
         for (;;) {
             INT n = cls ? cls->NextUniqueIndex++ : (INT)NextSerial;
-            FName name(*FString::Printf(u"%s_%d", base, n));
+            const FName name = NumberedName(base, n);
             if (FindIn(outer, name, nullptr, false, false)) continue;
             if (index) *index = cls ? n : -1;
             return name;

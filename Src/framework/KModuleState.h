@@ -40,9 +40,6 @@ struct KWINDOW_API KModuleState {
     FOutputDevice* LogHookDevice = nullptr;
     // Next group id of a tab control: the control id that all its tab buttons share.
     INT NextTabGroupID = 0xFA0000;
-    // How many explicit Tab-order handles were ever stored; while 0 no window refers to
-    // another by Tab handle and unregistration has nothing to clear.
-    INT TabLinkCount = 0;
     // While set, cursor changes through KtObject::SetQxCursor do nothing.
     INT CursorLocked = 0;
     // The module's own pointer to the console, set when the console initialises.

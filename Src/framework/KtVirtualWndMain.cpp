@@ -67,7 +67,7 @@ void KtVirtualWndMain::UnRegisterKWindow(KtWndHandle* handle) {
     m_ModalWnds.RemoveItem(handle);
     KModuleState& state = KModule();
     if (state.FocusedHandle == handle) state.FocusedHandle = nullptr;
-    if (state.TabLinkCount > 0)
+    if (handle->TabLinked)
         for (KtWndHandle* other : m_AllWnds)
             if (other != handle && other->window) other->window->ForgetTabHandle(handle);
     // The last handle takes the place of the one that goes: the list's order is not kept.

@@ -38,6 +38,9 @@ struct KWINDOW_API KtWndHandle {
     KtWndChildNode* Node = nullptr;
     // The slot of a top-level window in its root's index for the mouse (-1: none).
     INT TopSlot = -1;
+    // 1 once a window's Tab order named this handle: its unregistration then clears the Tab
+    // links to it in every window; a handle no link ever named skips that walk.
+    unsigned TabLinked = 0;
 
     // A handle from the pool (fields at their defaults, Serial kept).
     static KtWndHandle* Allocate();

@@ -140,9 +140,14 @@ void KtWnd::SetNextFocusUnderConsole(KtWndHandle* lost) {
 // Tab order
 
 void KtWnd::SetTabOrder(KtWndHandle* next, KtWndHandle* previous) {
-    if (next) m_pNextTab = next;
-    if (previous) m_pPrevTab = previous;
-    if (next || previous) ++KModule().TabLinkCount;
+    if (next) {
+        m_pNextTab = next;
+        next->TabLinked = 1;
+    }
+    if (previous) {
+        m_pPrevTab = previous;
+        previous->TabLinked = 1;
+    }
 }
 
 void KtWnd::ForgetTabHandle(KtWndHandle* gone) {

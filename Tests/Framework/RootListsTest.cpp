@@ -91,6 +91,43 @@ TEST_F(RootListsTest, DestroyedWindowLeavesNoHandleBehind) {
 }  // namespace
 
 namespace {
+// Destroying a window clears every Tab link that names it, in top-level windows and children,
+// however many links name it and whichever of the two links it is; links to other windows stay.
+TEST_F(RootListsTest, TabLinksToADestroyedWindowAreClearedWhereverTheyAre) {
+    KtProbeWnd* a = MakeWnd("A", 0, 0, 10, 10, KWS_VISIBLE);
+    KtProbeWnd* b = MakeWnd("B", 0, 0, 10, 10, KWS_VISIBLE);
+    KtProbeWnd* c = MakeWnd("C", 0, 0, 10, 10, KWS_VISIBLE, a);
+    KtProbeWnd* f = MakeWnd("F", 0, 0, 10, 10, KWS_VISIBLE, b);
+    KtProbeWnd* d = MakeWnd("D", 0, 0, 10, 10, KWS_VISIBLE);
+    KtProbeWnd* e = MakeWnd("E", 0, 0, 10, 10, KWS_VISIBLE);
+    KtWndHandle* dh = d->GetHandle();
+    KtWndHandle* eh = e->GetHandle();
+    a->SetTabOrder(eh, dh);
+    b->SetTabOrder(nullptr, dh);
+    c->SetTabOrder(dh, dh);
+    f->SetTabOrder(dh, eh);
+    f->SetTabOrder(eh, nullptr);  // next moves from D to E, previous stays E
+    d->SetTabOrder(eh, eh);       // the window that goes names another
+    RootWnd->UnRegisterChildWindow(dh);
+    delete d;
+    struct FLinks {
+        KtProbeWnd* Wnd;
+        KtWndHandle* Next;
+        KtWndHandle* Previous;
+    };
+    const std::vector<FLinks> left = {{a, eh, nullptr}, {b, nullptr, nullptr}, {c, nullptr, nullptr}, {f, eh, eh}};
+    for (size_t i = 0; i < left.size(); ++i) {
+        EXPECT_EQ(left[i].Wnd->GetNextOrder(), left[i].Next) << i;
+        EXPECT_EQ(left[i].Wnd->GetPreOrder(), left[i].Previous) << i;
+    }
+    RootWnd->UnRegisterChildWindow(eh);
+    delete e;
+    for (KtProbeWnd* w : {a, b, c, f}) {
+        EXPECT_EQ(w->GetNextOrder(), nullptr);
+        EXPECT_EQ(w->GetPreOrder(), nullptr);
+    }
+}
+
 TEST_F(RootListsTest, WindowDeletedWhileRegisteredIsSkipped) {
     KtProbeWnd* parent = MakeWnd("Parent", 0, 0, 100, 100, KWS_VISIBLE);
     KtProbeWnd* child = MakeWnd("Child", 0, 0, 10, 10, KWS_VISIBLE, parent);
