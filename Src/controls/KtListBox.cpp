@@ -62,12 +62,13 @@ INT KtListBox::OnCreate() {
     m_pSelectTex2 = LoadTexture(u"QxUI_Tz3.ListCtrl.TextSelect2", 1);
     m_pLineTex = LoadTexture(u"QxUI_tz3.etc.textbackline", 1);
     if (!m_ScrollBar.Make()) return 1;
+    m_ScrollBar.Up()->SetWindowSize(15.f, 15.f);
+    m_ScrollBar.Down()->SetWindowSize(15.f, 15.f);
+    // A bar the tree refused a part of is gone: the list goes on without it.
+    if (!m_ScrollBar.Register(this, m_nFirstRow, m_nShowRow)) return 1;
     KtPushButton* up = m_ScrollBar.Up();
     KtPushButton* down = m_ScrollBar.Down();
     KtSliderBar* slider = m_ScrollBar.Slider();
-    up->SetWindowSize(15.f, 15.f);
-    down->SetWindowSize(15.f, 15.f);
-    m_ScrollBar.Register(this, m_nFirstRow, m_nShowRow);
     up->SetAnchor(3, 0, 0);
     down->SetAnchor(9, 0, 0);
     slider->SetWindowSizeRel(0.f, 1.f, KtListScrollBar::ButtonSize, -2 * KtListScrollBar::ButtonSize);

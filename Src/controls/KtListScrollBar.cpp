@@ -24,7 +24,7 @@ UBOOL KtListScrollBar::Make() {
     unguard;
 }
 
-void KtListScrollBar::Register(KtWnd* owner, INT first, INT shown) {
+UBOOL KtListScrollBar::Register(KtWnd* owner, INT first, INT shown) {
     guard(KtListScrollBar::Register);
     const bool up = owner->AttachChild(m_pUp, KWS_VISIBLE);
     const bool down = owner->AttachChild(m_pDown, KWS_VISIBLE);
@@ -37,12 +37,13 @@ void KtListScrollBar::Register(KtWnd* owner, INT first, INT shown) {
             delete part;
         }
         Forget();
-        return;
+        return 0;
     }
     m_pUp->SetAutoHitTime(AutoHitTime);
     m_pDown->SetAutoHitTime(AutoHitTime);
     m_pSlider->SetRange(first, shown);
     m_pSlider->SetPosition(first);
+    return 1;
     unguard;
 }
 

@@ -18,8 +18,10 @@ public:
     UBOOL Make();
     // Registers the three children under owner as visible children and creates them, then gives
     // both arrows the auto-hit time 200 ms and the slider the range (first, shown) and the
-    // position first. The caller places each child around this step as its list wants.
-    void Register(KtWnd* owner, INT first, INT shown);
+    // position first. The caller places each child around this step as its list wants. When the
+    // tree refuses a part, the parts it took leave again, all three are deleted and forgotten, and
+    // the answer is false: the caller must not touch the parts it held before.
+    UBOOL Register(KtWnd* owner, INT first, INT shown);
     // Forgets the children (the window tree destroys them).
     void Forget();
     UBOOL Exists() const { return m_pSlider != nullptr; }
