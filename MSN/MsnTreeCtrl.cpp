@@ -45,11 +45,10 @@ void MsnTreeCtrl::RefreshGroup(KtTVItem* group) {
     guard(MsnTreeCtrl::RefreshGroup);
     MsnTree* tree = GetMsnTree();
     if (!tree || !group) return;
-    while (group->m_Children.Num() > 0) {
-        KtTVItem* child = group->m_Children(0);
-        tree->ForgetItem(child);
-        tree->DeleteItem(child);
-    }
+    // The old items go in one step: deleting them one by one from the front moved the rest of
+    // the group each time.
+    for (const KtTVItem* child : group->m_Children) tree->ForgetItem(child);
+    tree->DeleteChildItems(group);
     if (m_pForward)
         for (INT i = 0; i < m_pForward->Num(); ++i) {
             MsnFriend* contact = m_pForward->GetFriend(i);
@@ -74,9 +73,7 @@ void MsnTreeCtrl::RefreshFriend(const MsnFriend& contact) {
                 }
                 at = i;
             }
-    const KtTVItem* selected = tree->GetSelectedItem();
-    const KtTVItem* hover = tree->GetHoverItem();
-    if (at < 0 || (selected && selected->IsWithin(group)) || (hover && hover->IsWithin(group))) {
+    if (at < 0) {
         RefreshGroup(group);
         return;
     }
@@ -87,10 +84,11 @@ void MsnTreeCtrl::RefreshFriend(const MsnFriend& contact) {
     const INT index = tree->FindFriendIndex(data, group);
     // Contacts that sort equal stand in the reverse of their list order after a refresh.
     const bool tie = index >= 0 && tree->CompareFriend(data, group->m_Children(index)) == 0;
+    // The item itself moves, so a selected item stays selected and the one under the mouse stays
+    // the tree's hovered item.
     static_cast<KtTVItemInfo&>(*item) = data;
     item->m_bExpanded = 0;
     item->m_bShown = 1;
-    item->m_bSelected = 0;
     group->AddChildItem(item, index);
     if (tie) RefreshGroup(group);
     unguard;

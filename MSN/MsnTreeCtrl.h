@@ -28,9 +28,9 @@ public:
     void Rebuild();
     // Deletes the group's contact items and adds again every forward-list contact of it.
     void RefreshGroup(KtTVItem* group);
-    // After a presence change of the contact: when its group shows it once and nothing of the
-    // group is selected or under the mouse, only its item takes the new data and moves to its
-    // place; otherwise (and when contacts that sort equal would need their list order) RefreshGroup.
+    // After a presence change of the contact: when its group shows it once, only its item takes
+    // the new data and moves to its place (the same item, so a selected or hovered item stays
+    // so); otherwise, and when contacts that sort equal would need their list order, RefreshGroup.
     void RefreshFriend(const MsnFriend& contact);
     // Deletes the first contact item of the account (letter case ignored).
     void RemoveFriend(const FString& account);

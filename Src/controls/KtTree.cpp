@@ -101,6 +101,13 @@ void KtTree::DeleteItem(KtTVItem*& item) {
     delete doomed;
 }
 
+void KtTree::DeleteChildItems(KtTVItem* parent) {
+    if (!parent || parent->m_Children.Num() == 0) return;
+    if (m_pSelected && m_pSelected != parent && m_pSelected->IsWithin(parent)) m_pSelected = nullptr;
+    if (m_pHover && m_pHover != parent && m_pHover->IsWithin(parent)) m_pHover = nullptr;
+    parent->DeleteAllChildItems();
+}
+
 void KtTree::DeleteAllItems() {
     DeleteItem(m_pRoot);
     m_pSelected = nullptr;

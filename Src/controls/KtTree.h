@@ -37,6 +37,9 @@ public:
     // Deletes the item with its subtree. The selected and hovered items are forgotten when they
     // are the item or lie below it; a root's pointer is set to null.
     void DeleteItem(KtTVItem*& item);
+    // Deletes every child of the item with its subtree in one go (the item stays), in time linear
+    // in what goes; the selected and hovered items are forgotten when they lie below it.
+    void DeleteChildItems(KtTVItem* parent);
     // The shown item whose button or label holds the point (tree coordinates), searched from
     // the item through its children.
     KtTVItem* FindItemAt(INT x, INT y, KtTVItem* item);

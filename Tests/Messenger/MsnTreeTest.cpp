@@ -170,6 +170,55 @@ TEST_F(MsnTreeTest, APresenceChangeInALargeGroupMovesOnlyThatContactToItsPlace) 
     }
 }
 
+// The item of a presence change moves itself: a selected contact and the contact under the
+// mouse stay selected and hovered through a change of theirs or of another contact of their
+// group, and the group's order is the one a full refresh gives.
+TEST_F(MsnTreeTest, ASelectedAndAHoveredContactStaySoThroughAPresenceChangeInTheirGroup) {
+    constexpr int Count = 300;
+    auto account = [](int i) { return FString::Printf(u"s%d@x.test", i); };
+    for (int i = 0; i < Count; ++i)
+        Lists.GetFL()->AddFriend(Contact(*account(i), *FString::Printf(u"P%03d", (i * 37) % Count), i % 3 ? u"FLN" : u"NLN", 2));
+    enum EWho { Selected, Hovered, Other };
+    for (const EWho who : {Selected, Hovered, Other}) {
+        SCOPED_TRACE(who);
+        Ctrl->Rebuild();
+        KtTVItem* work = Ctrl->FindGroupItem(2);
+        ASSERT_NE(work, nullptr);
+        work->Expand();
+        Paint(CANVAS_Text);
+        MsnTree* tree = Tree();
+        auto point = [tree](const KtTVItem* item) {
+            return MAKELPARAM(tree->GetRect().X() + item->m_rcLabel.X() + 2, tree->GetRect().Y() + item->m_rcLabel.Y() + 2);
+        };
+        KtTVItem* selected = work->m_Children(1);
+        KtTVItem* hovered = work->m_Children(3);
+        tree->DispatchWndMsg(WM_LBUTTONDOWN, 0, point(selected));
+        tree->DispatchWndMsg(WM_MOUSEMOVE, 0, point(hovered));
+        ASSERT_EQ(tree->GetSelectedItem(), selected);
+        ASSERT_EQ(tree->GetHoverItem(), hovered);
+        KtTVItem* changed = who == Selected ? selected : who == Hovered ? hovered : work->m_Children(2);
+        MsnFriend* record = Lists.GetFL()->FindFriend(FString(changed->m_szText3));
+        ASSERT_NE(record, nullptr);
+        record->SetStatus(record->IsOnline() ? u"FLN" : u"BSY");
+        const std::vector<KtTVItem*> before(work->m_Children.begin(), work->m_Children.end());
+        Ctrl->RefreshFriend(*record);
+        const std::vector<KtTVItem*> after(work->m_Children.begin(), work->m_Children.end());
+        EXPECT_NE(std::find(after.begin(), after.end(), changed) - after.begin(),
+                  std::find(before.begin(), before.end(), changed) - before.begin());
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(tree->GetSelectedItem(), selected);
+        EXPECT_TRUE(selected->m_bSelected);
+        EXPECT_EQ(tree->GetHoverItem(), hovered);
+        EXPECT_EQ(FString(changed->m_szText4).ToUtf8(), FString(record->GetStatus()).ToUtf8());
+        const std::vector<std::string> shown = Items();
+        Ctrl->RefreshGroup(work);
+        EXPECT_EQ(shown, Items());
+        // The rebuild's items are new: what was selected and hovered is forgotten with the old ones.
+        EXPECT_EQ(tree->GetSelectedItem(), nullptr);
+        EXPECT_EQ(tree->GetHoverItem(), nullptr);
+    }
+}
+
 TEST_F(MsnTreeTest, ALongNicknameIsCutAndADoubleClickReachesTheOwnerRelativeToTheTree) {
     Lists.GetFL()->AddFriend(Contact(u"long@x.test", u"A%20very%20long%20nickname%20that%20goes%20on", u"NLN", 2));
     KtProbeWnd* owner = KtProbeWnd::Make("Owner", 100, 100, 300, 400, KWS_VISIBLE, RootWnd);
