@@ -80,13 +80,18 @@ INT KConsoleWnd::Initialize(HWND gameWindow) {
         // state; the page layout hands it its runs of text while it exists.
         if (QxWordWrapperWnd* tool = ConstructObject<QxWordWrapperWnd>()) {
             tool->SetPosition(GJovScreenX / 2 - 150, GJovScreenY / 2 - 150, 300, 300, 0, 0, 0);
-            tool->SetHandle(m_pVirtualWndMain->RegisterKWindow(tool, KWS_VISIBLE, nullptr));
-            m_pWordWrapperWnd = tool;
-            KtHtmlLineBreaks::SetReceiver(
-                [](void* owner, const TCHAR* text, INT width) {
-                    static_cast<QxWordWrapperWnd*>(owner)->InsertLineBreaks(text, width);
-                },
-                tool);
+            // A tool the root refused (its table full, which it logs) is not kept.
+            if (KtWndHandle* handle = m_pVirtualWndMain->RegisterKWindow(tool, KWS_VISIBLE, nullptr)) {
+                tool->SetHandle(handle);
+                m_pWordWrapperWnd = tool;
+                KtHtmlLineBreaks::SetReceiver(
+                    [](void* owner, const TCHAR* text, INT width) {
+                        static_cast<QxWordWrapperWnd*>(owner)->InsertLineBreaks(text, width);
+                    },
+                    tool);
+            } else {
+                delete tool;
+            }
         }
     }
 
