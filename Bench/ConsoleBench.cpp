@@ -20,8 +20,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <malloc.h>
 #include <memory>
 #include <string>
+
 #include <vector>
 
 namespace {
@@ -33,15 +35,14 @@ std::unique_ptr<FBenchInterface> ConsoleGrid() {
     return std::make_unique<FBenchInterface>(FControlGridInterface::Document(DefinitionWindows, 20, "W"), u"W0");
 }
 
-std::unique_ptr<FBenchInterface> MixedControls(bool chat = false) {
-    auto world = std::make_unique<FBenchInterface>(
-        FMixedControlsInterface::Document(DefinitionWindows, 16, "M", chat), u"M0");
+std::unique_ptr<FBenchInterface> MixedControls(bool chat = false, INT windows = DefinitionWindows) {
+    auto world = std::make_unique<FBenchInterface>(FMixedControlsInterface::Document(windows, 16, "M", chat), u"M0");
     if (world->Ready) {
         KConsoleWnd* console = world->Console;
-        const int filled = FMixedControlsInterface::Fill(DefinitionWindows, "M", [console](const std::string& name) {
+        const int filled = FMixedControlsInterface::Fill(windows, "M", [console](const std::string& name) {
             return console->FindXMLControl(FString::FromUtf8(name.c_str()));
         });
-        world->Ready = filled == DefinitionWindows;
+        world->Ready = filled == windows;
     }
     return world;
 }
@@ -126,6 +127,42 @@ void BM_ControlsFrameWithTextChange(benchmark::State& state) {
     TextChangeFrames(state, *world, u"M0.M0C0", FMixedControlsInterface::ControlsPerWindow);
 }
 BENCHMARK(BM_ControlsFrameWithTextChange)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// The heap that one definition window of the mixed controls holds: the heap in use with 250 of
+// them beside the heap with 50, over the 200 between; once the windows are made and filled, and
+// again after two frames have drawn them (what the paint pass keeps per window). Engine objects
+// come from blocks of their own: their bytes are counted from the live objects' class sizes.
+size_t ObjectBytes() {
+    size_t bytes = 0;
+    for (TObjectIterator<UObject> it; it; ++it) bytes += it->GetClass() ? it->GetClass()->PropertiesSize : 0;
+    return bytes;
+}
+
+void BM_DefinitionWindowHeap(benchmark::State& state) {
+    enum : INT { Few = 50, Many = 250 };
+    double heap[2][3] = {};
+    for (auto _ : state) {
+        for (INT pass = 0; pass < 2; ++pass) {
+            const auto world = MixedControls(false, pass ? Many : Few);
+            if (!world->Ready) {
+                state.SkipWithError(world->Trouble().c_str());
+                return;
+            }
+            heap[pass][0] = (double)mallinfo2().uordblks;
+            heap[pass][1] = (double)ObjectBytes();
+            world->Frame();
+            world->Frame();
+            heap[pass][2] = (double)mallinfo2().uordblks;
+        }
+    }
+    const auto perWindow = [&](INT at) { return (heap[1][at] - heap[0][at]) / (Many - Few); };
+    state.counters["malloc_bytes_per_window"] = perWindow(0);
+    state.counters["object_bytes_per_window"] = perWindow(1);
+    state.counters["heap_bytes_per_window"] = perWindow(0) + perWindow(1);
+    state.counters["paint_bytes_per_window"] = perWindow(2) - perWindow(0);
+    state.counters["heap_bytes_per_window_drawn"] = perWindow(2) + perWindow(1);
+}
+BENCHMARK(BM_DefinitionWindowHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A line appended to a chat list that holds its most lines already (the oldest goes), then a
 // frame of the mixed controls with the chat window among them.

@@ -9,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <vector>
+
 namespace {
 
 class KtBenchFrameWnd : public KtFrameWnd {
@@ -65,5 +68,43 @@ void BM_WindowCreate(benchmark::State& state) {
     state.counters["children"] = children;
 }
 BENCHMARK(BM_WindowCreate)->Unit(benchmark::kMicrosecond);
+
+// The heap that a live window of the same kind holds: a hundred made and kept, the heap in use
+// counted before and after, then destroyed.
+void BM_WindowHeap(benchmark::State& state) {
+    bench::FBenchInterface world(FControlGridInterface::Document(1, 1, "W"), u"W0");
+    if (!world.Ready) {
+        state.SkipWithError(world.Trouble().c_str());
+        return;
+    }
+    KtVirtualWndMain* root = world.Console->GetWndMain();
+    enum : INT { Windows = 100 };
+    double perWindow = 0;
+    for (auto _ : state) {
+        std::vector<KtBenchFrameWnd*> made;
+        made.reserve(Windows);
+        const size_t before = mallinfo2().uordblks;
+        for (INT i = 0; i < Windows; ++i) {
+            KtBenchFrameWnd* w = ConstructObject<KtBenchFrameWnd>();
+            w->SetPosition(100, 100, 0, 0, 0, 0, 0);
+            w->SetWindowSize(240.f, 180.f);
+            KtWndHandle* handle = root->RegisterKWindow(w, KWS_VISIBLE, nullptr);
+            if (!handle) {
+                delete w;
+                state.SkipWithError("the root refused a window");
+                break;
+            }
+            w->SetHandle(handle);
+            made.push_back(w);
+        }
+        perWindow = ((double)mallinfo2().uordblks - (double)before) / Windows;
+        for (KtBenchFrameWnd* w : made) {
+            root->UnRegisterKWindow(w->GetHandle());
+            delete w;
+        }
+    }
+    state.counters["heap_bytes_per_window"] = perWindow;
+}
+BENCHMARK(BM_WindowHeap)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
