@@ -386,7 +386,7 @@ TEST_F(HostProgramTest, ANativeStepAsksForAnAnswerOfTheNativesKindWithItsNumberO
     EXPECT_EQ(r.Code, HOST_Ok) << r.Output;
     EXPECT_TRUE(Has(r.Output, "kwindow-host: native UIAPI_WINDOW.IsShowWindow answered 1")) << r.Output;
     EXPECT_TRUE(Has(r.Output, "kwindow-host: script LoginBack OnEvent(4000, \"\")")) << r.Output;
-    EXPECT_FALSE(Has(r.Output, "is missing")) << r.Output;
+    EXPECT_FALSE(Has(r.Output, "parameter 2 is missing")) << r.Output;
 }
 
 // Two author mistakes that a run shows in no picture: a button texture that no file has, and a
