@@ -26,6 +26,14 @@ namespace fs = std::filesystem;
 // The source tree, as the build gives it (the sample's schema is read from it).
 inline std::string SourceRoot() { return KWINDOW_SOURCE_DIR; }
 
+// The bytes of the live engine objects, by their classes' sizes: objects come from blocks of
+// their own, which the allocator's count of bytes in use does not see.
+inline size_t ObjectBytes() {
+    size_t bytes = 0;
+    for (TObjectIterator<UObject> it; it; ++it) bytes += it->GetClass() ? it->GetClass()->PropertiesSize : 0;
+    return bytes;
+}
+
 // Each case makes its own and takes it down when it
 // ends: the other benchmarks of the program reset the object system and the module state, which
 // would destroy objects kept for the life of the process under the case's feet.

@@ -130,13 +130,8 @@ BENCHMARK(BM_ControlsFrameWithTextChange)->Unit(benchmark::kMicrosecond)->UseMan
 
 // The heap that one definition window of the mixed controls holds: the heap in use with 250 of
 // them beside the heap with 50, over the 200 between; once the windows are made and filled, and
-// again after two frames have drawn them (what the paint pass keeps per window). Engine objects
-// come from blocks of their own: their bytes are counted from the live objects' class sizes.
-size_t ObjectBytes() {
-    size_t bytes = 0;
-    for (TObjectIterator<UObject> it; it; ++it) bytes += it->GetClass() ? it->GetClass()->PropertiesSize : 0;
-    return bytes;
-}
+// again after two frames have drawn them (what the paint pass keeps per window); the engine
+// objects' bytes apart.
 
 void BM_DefinitionWindowHeap(benchmark::State& state) {
     enum : INT { Few = 50, Many = 250 };
@@ -149,7 +144,7 @@ void BM_DefinitionWindowHeap(benchmark::State& state) {
                 return;
             }
             heap[pass][0] = (double)mallinfo2().uordblks;
-            heap[pass][1] = (double)ObjectBytes();
+            heap[pass][1] = (double)bench::ObjectBytes();
             world->Frame();
             world->Frame();
             heap[pass][2] = (double)mallinfo2().uordblks;

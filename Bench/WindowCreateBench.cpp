@@ -36,18 +36,25 @@ public:
 };
 IMPLEMENT_CLASS(KtBenchFrameWnd)
 
-// One window made, registered, unregistered and deleted, out of line so that an instruction
-// count can be taken of it alone (valgrind --tool=callgrind --toggle-collect='*TimedWindowCreate*').
-[[gnu::noinline]] INT TimedWindowCreate(KtVirtualWndMain* root) {
+// One window made and registered; null (the window deleted) when the root refuses it.
+inline KtBenchFrameWnd* MakeWindow(KtVirtualWndMain* root) {
     KtBenchFrameWnd* w = ConstructObject<KtBenchFrameWnd>();
     w->SetPosition(100, 100, 0, 0, 0, 0, 0);
     w->SetWindowSize(240.f, 180.f);
     KtWndHandle* handle = root->RegisterKWindow(w, KWS_VISIBLE, nullptr);
     if (!handle) {
         delete w;
-        return 0;
+        return nullptr;
     }
     w->SetHandle(handle);
+    return w;
+}
+
+// One window made, registered, unregistered and deleted, out of line so that an instruction
+// count can be taken of it alone (valgrind --tool=callgrind --toggle-collect='*TimedWindowCreate*').
+[[gnu::noinline]] INT TimedWindowCreate(KtVirtualWndMain* root) {
+    KtBenchFrameWnd* w = MakeWindow(root);
+    if (!w) return 0;
     TArray<KtWnd*> made;
     w->GetChildren(made);
     const INT children = made.Num();
@@ -70,7 +77,7 @@ void BM_WindowCreate(benchmark::State& state) {
 BENCHMARK(BM_WindowCreate)->Unit(benchmark::kMicrosecond);
 
 // The heap that a live window of the same kind holds: a hundred made and kept, the heap in use
-// counted before and after, then destroyed.
+// and the engine objects' bytes counted before and after, then destroyed.
 void BM_WindowHeap(benchmark::State& state) {
     bench::FBenchInterface world(FControlGridInterface::Document(1, 1, "W"), u"W0");
     if (!world.Ready) {
@@ -83,21 +90,16 @@ void BM_WindowHeap(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<KtBenchFrameWnd*> made;
         made.reserve(Windows);
-        const size_t before = mallinfo2().uordblks;
+        const double before = (double)mallinfo2().uordblks + (double)bench::ObjectBytes();
         for (INT i = 0; i < Windows; ++i) {
-            KtBenchFrameWnd* w = ConstructObject<KtBenchFrameWnd>();
-            w->SetPosition(100, 100, 0, 0, 0, 0, 0);
-            w->SetWindowSize(240.f, 180.f);
-            KtWndHandle* handle = root->RegisterKWindow(w, KWS_VISIBLE, nullptr);
-            if (!handle) {
-                delete w;
+            KtBenchFrameWnd* w = MakeWindow(root);
+            if (!w) {
                 state.SkipWithError("the root refused a window");
                 break;
             }
-            w->SetHandle(handle);
             made.push_back(w);
         }
-        perWindow = ((double)mallinfo2().uordblks - (double)before) / Windows;
+        perWindow = ((double)mallinfo2().uordblks + (double)bench::ObjectBytes() - before) / (double)Windows;
         for (KtBenchFrameWnd* w : made) {
             root->UnRegisterKWindow(w->GetHandle());
             delete w;

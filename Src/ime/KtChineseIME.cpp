@@ -114,9 +114,10 @@ INT KtChineseIME::OnCandidatePos(INT x, INT y) {
 }
 
 void KtChineseIME::SetResult(const FString& text, INT both) {
-    memset(m_szResultStr, 0, sizeof(m_szResultStr));
+    TCHAR* result = Buffers().ResultStr;
+    memset(result, 0, sizeof(KtIMEBuffers::ResultStr));
     const INT n = text.Len() < StrSize - 1 ? text.Len() : StrSize - 1;
-    if (n > 0) memcpy(m_szResultStr, *text, (size_t)n * sizeof(TCHAR));
+    if (n > 0) memcpy(result, *text, (size_t)n * sizeof(TCHAR));
     m_nResultLen = n;
     SendMessageToParent(KIME_RESULTSTR, 0, 0);
     if (both) SendMessageToParent(KIME_CANDSTR, 1, 1);
@@ -128,7 +129,7 @@ void KtChineseIME::ToggleSelection() {
         return;
     }
     m_bSelectToggle = 1;
-    memset(m_szResultStr, 0, sizeof(m_szResultStr));
+    memset(Buffers().ResultStr, 0, sizeof(Buffers().ResultStr));
     m_nResultLen = 0;
     if (HasCandidateList()) SetResult(GetCandidate(GetCandidatePageStart() + 1).Left(1), 0);
 }
@@ -146,7 +147,7 @@ void KtChineseIME::ApplyModeKeys() {
         if (down(VK_SPACE)) m_pCompositeBox->SetString(TEXT(""));
     }
     if (!HasCandidateList()) return;
-    memset(m_szResultStr, 0, sizeof(m_szResultStr));
+    memset(Buffers().ResultStr, 0, sizeof(Buffers().ResultStr));
     m_nResultLen = 0;
     INT digit = -1;
     if (down('0')) digit = 0;

@@ -12,6 +12,16 @@ IMPLEMENT_CLASS(KtIME)
 
 KtIME::KtIME(INT englishOnly) : m_bEngInputOnly(englishOnly) {}
 
+KtIMEBuffers& KtIME::Buffers() {
+    if (!m_pBuffers) m_pBuffers = std::make_unique<KtIMEBuffers>();
+    return *m_pBuffers;
+}
+
+const KtIMEBuffers& KtIME::Buffers() const {
+    static const KtIMEBuffers s_empty;
+    return m_pBuffers ? *m_pBuffers : s_empty;
+}
+
 INT KtIME::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     guard(KtIME::DispatchWndMsg);
     if (KControl::DispatchWndMsg(message, wParam, lParam)) return 1;
@@ -140,43 +150,44 @@ void KtIME::ReadComposition(HIMC context, LPARAM lParam, INT sendEnd, FString* p
     // Classes are registered without their first letter ("tKoreanIME").
     const std::string owner = "K" + (GetClass() ? appToUtf8(GetClass()->GetName()) : std::string("tIME"));
     const char* o = owner.c_str();
+    KtIMEBuffers& b = Buffers();
 
     // Result.
     if (flags & GCS_RESULTSTR) {
         if (flags & GCS_RESULTCLAUSE)
-            Guarded(o, "GCS_RESULTCLAUSE", [&] { m_nResultClauseLen = FetchBytes(context, GCS_RESULTCLAUSE, m_ResultClause, StrSize); });
+            Guarded(o, "GCS_RESULTCLAUSE", [&] { m_nResultClauseLen = FetchBytes(context, GCS_RESULTCLAUSE, b.ResultClause, StrSize); });
         else {
-            memset(m_ResultClause, 0, sizeof(m_ResultClause));
+            memset(b.ResultClause, 0, sizeof(b.ResultClause));
             m_nResultClauseLen = 0;
         }
-        Guarded(o, "GCS_RESULTSTR", [&] { m_nResultLen = FetchString(context, GCS_RESULTSTR, m_szResultStr); });
+        Guarded(o, "GCS_RESULTSTR", [&] { m_nResultLen = FetchString(context, GCS_RESULTSTR, b.ResultStr); });
         SendMessageToParent(KIME_RESULTSTR, 0, 0);
         SendMessageToParent(KIME_CANDSTR, 1, 1);
     } else {
-        memset(m_szResultStr, 0, sizeof(m_szResultStr));
-        memset(m_ResultClause, 0, sizeof(m_ResultClause));
+        memset(b.ResultStr, 0, sizeof(b.ResultStr));
+        memset(b.ResultClause, 0, sizeof(b.ResultClause));
         m_nResultLen = 0;
         m_nResultClauseLen = 0;
     }
 
     // Composition string: always reported, with its last character.
-    if (previous && (flags & GCS_COMPSTR)) *previous = m_szCompStr;
-    if (flags & GCS_COMPSTR) Guarded(o, "GCS_COMPSTR", [&] { m_nCompLen = FetchString(context, GCS_COMPSTR, m_szCompStr); });
+    if (previous && (flags & GCS_COMPSTR)) *previous = b.CompStr;
+    if (flags & GCS_COMPSTR) Guarded(o, "GCS_COMPSTR", [&] { m_nCompLen = FetchString(context, GCS_COMPSTR, b.CompStr); });
     else {
-        memset(m_szCompStr, 0, sizeof(m_szCompStr));
+        memset(b.CompStr, 0, sizeof(b.CompStr));
         m_nCompLen = 0;
     }
-    SendMessageToParent(KIME_COMPSTR, m_nCompLen > 0 ? (WPARAM)m_szCompStr[m_nCompLen - 1] : 0, 0);
-    if (previous && !(flags & GCS_COMPSTR)) *previous = m_szCompStr;
+    SendMessageToParent(KIME_COMPSTR, m_nCompLen > 0 ? (WPARAM)b.CompStr[m_nCompLen - 1] : 0, 0);
+    if (previous && !(flags & GCS_COMPSTR)) *previous = b.CompStr;
 
     // Attributes: plain input (first attribute 0) reports (0, 0); anything else sets the mark.
     INT attributeMark = 0;
     if (flags & GCS_COMPATTR) {
-        Guarded(o, "GCS_COMPATTR", [&] { m_nCompAttrLen = FetchBytes(context, GCS_COMPATTR, m_CompAttr, StrSize); });
-        if (m_CompAttr[0] == ATTR_INPUT) SendMessageToParent(KIME_CANDSTR, 0, 0);
+        Guarded(o, "GCS_COMPATTR", [&] { m_nCompAttrLen = FetchBytes(context, GCS_COMPATTR, b.CompAttr, StrSize); });
+        if (b.CompAttr[0] == ATTR_INPUT) SendMessageToParent(KIME_CANDSTR, 0, 0);
         else attributeMark = 1;
     } else {
-        memset(m_CompAttr, 0, sizeof(m_CompAttr));
+        memset(b.CompAttr, 0, sizeof(b.CompAttr));
         m_nCompAttrLen = 0;
     }
 
@@ -184,10 +195,10 @@ void KtIME::ReadComposition(HIMC context, LPARAM lParam, INT sendEnd, FString* p
     if (previous) {
     } else if (flags & GCS_COMPCLAUSE)
         Guarded(o, "GCS_COMPCLAUSE", [&] {
-            m_nCompClauseLen = FetchBytes(context, GCS_COMPCLAUSE, m_CompClause, sizeof(m_CompClause)) / (INT)sizeof(DWORD);
+            m_nCompClauseLen = FetchBytes(context, GCS_COMPCLAUSE, b.CompClause, sizeof(b.CompClause)) / (INT)sizeof(DWORD);
         });
     else {
-        memset(m_CompClause, 0, sizeof(m_CompClause));
+        memset(b.CompClause, 0, sizeof(b.CompClause));
         m_nCompClauseLen = 0;
     }
 
@@ -199,22 +210,22 @@ void KtIME::ReadComposition(HIMC context, LPARAM lParam, INT sendEnd, FString* p
 
     // Reading items: kept, never reported.
     if (flags & GCS_COMPREADSTR)
-        Guarded(o, "GCS_COMPREADSTR", [&] { m_nCompReadLen = FetchString(context, GCS_COMPREADSTR, m_szCompReadStr); });
+        Guarded(o, "GCS_COMPREADSTR", [&] { m_nCompReadLen = FetchString(context, GCS_COMPREADSTR, b.CompReadStr); });
     else {
-        memset(m_szCompReadStr, 0, sizeof(m_szCompReadStr));
+        memset(b.CompReadStr, 0, sizeof(b.CompReadStr));
         m_nCompReadLen = 0;
     }
     if (previous) {
     } else if (flags & GCS_COMPREADCLAUSE)
-        Guarded(o, "GCS_COMPREADCLAUSE", [&] { m_nCompReadClauseLen = FetchBytes(context, GCS_COMPREADCLAUSE, m_CompReadClause, StrSize); });
+        Guarded(o, "GCS_COMPREADCLAUSE", [&] { m_nCompReadClauseLen = FetchBytes(context, GCS_COMPREADCLAUSE, b.CompReadClause, StrSize); });
     else {
-        memset(m_CompReadClause, 0, sizeof(m_CompReadClause));
+        memset(b.CompReadClause, 0, sizeof(b.CompReadClause));
         m_nCompReadClauseLen = 0;
     }
     if (flags & GCS_COMPREADATTR)
-        Guarded(o, "GCS_COMPREADATTR", [&] { m_nCompReadAttrLen = FetchBytes(context, GCS_COMPREADATTR, m_CompReadAttr, StrSize); });
+        Guarded(o, "GCS_COMPREADATTR", [&] { m_nCompReadAttrLen = FetchBytes(context, GCS_COMPREADATTR, b.CompReadAttr, StrSize); });
     else {
-        memset(m_CompReadAttr, 0, sizeof(m_CompReadAttr));
+        memset(b.CompReadAttr, 0, sizeof(b.CompReadAttr));
         m_nCompReadAttrLen = 0;
     }
 

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "KControl.h"
+#include "KtIMEBuffers.h"
 #include "KtIMEMessages.h"
+
+#include <memory>
 
 class KtCandidateBox;
 class KtCompositeBox;
@@ -12,7 +15,7 @@ class KtCompositeBox;
 class KWINDOW_API KtIME : public KControl {
     DECLARE_CLASS(KtIME, KControl, 0, KWindow)
 public:
-    enum : INT { StrSize = 1024, ClauseCount = 256 };
+    enum : INT { StrSize = KtIMEBuffers::StrSize, ClauseCount = KtIMEBuffers::ClauseCount };
 
     explicit KtIME(INT englishOnly = 0);
     // The English-only flag is handed over right after construction by the manager.
@@ -39,14 +42,14 @@ public:
     virtual void CancelComposition() {}
 
     INT IsEngInputOnly() const { return m_bEngInputOnly == 1; }
-    const TCHAR* GetCompStr() const { return m_szCompStr; }
-    const TCHAR* GetResultStr() const { return m_szResultStr; }
-    const TCHAR* GetReadingStr() const { return m_szReadingStr; }
-    const TCHAR* GetCompReadStr() const { return m_szCompReadStr; }
+    const TCHAR* GetCompStr() const { return Buffers().CompStr; }
+    const TCHAR* GetResultStr() const { return Buffers().ResultStr; }
+    const TCHAR* GetReadingStr() const { return Buffers().ReadingStr; }
+    const TCHAR* GetCompReadStr() const { return Buffers().CompReadStr; }
     INT IsEndComposition() const { return m_bEndComposition; }
     INT IsActive() const { return m_bActive; }
-    const BYTE* GetCompAttr() const { return m_CompAttr; }
-    const DWORD* GetCompClause() const { return m_CompClause; }
+    const BYTE* GetCompAttr() const { return Buffers().CompAttr; }
+    const DWORD* GetCompClause() const { return Buffers().CompClause; }
     INT GetCompLen() const { return m_nCompLen; }
     INT GetCompAttrLen() const { return m_nCompAttrLen; }
     INT GetCompClauseLen() const { return m_nCompClauseLen; }
@@ -70,15 +73,10 @@ protected:
     // True when the active keyboard layout is a Japanese one.
     static INT IsJapaneseLayout();
 
-    TCHAR m_szCompStr[StrSize] = {};
-    TCHAR m_szCompReadStr[StrSize] = {};
-    TCHAR m_szResultStr[StrSize] = {};
-    TCHAR m_szReadingStr[StrSize] = {};
-    BYTE m_CompAttr[StrSize] = {};
-    BYTE m_CompReadAttr[StrSize] = {};
-    DWORD m_CompClause[ClauseCount] = {};
-    BYTE m_CompReadClause[StrSize] = {};
-    BYTE m_ResultClause[StrSize] = {};
+    // The buffers, made on the first composition read; until then every text is empty.
+    KtIMEBuffers& Buffers();
+    const KtIMEBuffers& Buffers() const;
+    std::unique_ptr<KtIMEBuffers> m_pBuffers;
     INT m_nCompLen = 0;
     INT m_nCompAttrLen = 0;
     INT m_nCompClauseLen = 0;

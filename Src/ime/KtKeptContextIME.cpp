@@ -66,7 +66,7 @@ void KtKeptContextIME::HideCandidateBox() {
 void KtKeptContextIME::SendReadingString(const FReadingStringKind& kind) {
     guard(KtKeptContextIME::SendReadingString);
     INT error = 0;
-    const INT length = KReadingString::Read(kind, KtIMEManager::GetKeptContext(), m_szReadingStr, StrSize, error);
+    const INT length = KReadingString::Read(kind, KtIMEManager::GetKeptContext(), Buffers().ReadingStr, StrSize, error);
     if (length > 0) SendMessageToParent(KIME_BOPOMOFOSTR, (WPARAM)length, (LPARAM)error);
     unguard;
 }
