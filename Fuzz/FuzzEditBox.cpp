@@ -229,7 +229,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Win32PumpMessages();
     world->RootWnd->UnRegisterChildWindow(control->GetHandle());
     delete control;
-    FuzzDeleteDetachedHandles();
-    FuzzReuseObjectNames();
+    FuzzForgetInputObjects(true, true);
     return 0;
 }

@@ -42,21 +42,27 @@ inline void FuzzWriteFile(const std::string& path, const void* data, size_t size
     }
 }
 
-// Each object made gets a new unique name ("Class_N", N counting up), and names are never
-// freed: an input that makes and deletes objects would keep a few names every time, and
-// libFuzzer runs its whole-heap leak check after every input that keeps memory. Counting the
-// names from 0 again after an input lets the next input reuse the names already made (the names
-// of objects still alive are skipped).
-inline void FuzzReuseObjectNames() {
-    for (TObjectIterator<UClass> it; it; ++it) it->NextUniqueIndex = 0;
-}
-
-// The script handles of the windows an input destroyed: a script may keep a handle, so a window
-// leaves it alive without its window; no script keeps one here, so they go with the input.
-inline void FuzzDeleteDetachedHandles() {
-    for (TObjectIterator<UWindowHandle> it; it; ++it)
-        if (!it->GetTargetWnd()) {
-            it->RemoveFromRoot();
-            delete *it;
+// What an input leaves among the objects, in one pass over them (a world holds thousands):
+// - the script handles of the windows it destroyed (handles true): a script may keep a handle, so
+//   a window leaves it alive without its window; no script keeps one here, so they go;
+// - object names (names true): each object made gets a new unique name ("Class_N", N counting
+//   up), and names are never freed, so an input that makes and deletes objects would keep a few
+//   names every time, and libFuzzer runs its whole-heap leak check after every input that keeps
+//   memory. Counting the names from 0 again lets the next input reuse the names already made (the
+//   names of objects still alive are skipped).
+inline void FuzzForgetInputObjects(bool handles, bool names) {
+    UClass* const handleClass = UWindowHandle::StaticClass();
+    UClass* const classClass = UClass::StaticClass();
+    for (INT i = 0; i < UObject::GetObjectArrayNum(); ++i) {
+        UObject* object = UObject::GetObjectAt(i);
+        if (!object) continue;
+        if (names && object->IsA(classClass)) {
+            static_cast<UClass*>(object)->NextUniqueIndex = 0;
+        } else if (handles && object->IsA(handleClass) && !static_cast<UWindowHandle*>(object)->GetTargetWnd()) {
+            object->RemoveFromRoot();
+            delete object;
         }
+    }
 }
+inline void FuzzReuseObjectNames() { FuzzForgetInputObjects(false, true); }
+inline void FuzzDeleteDetachedHandles() { FuzzForgetInputObjects(true, false); }

@@ -110,7 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzForgetWorldRecords(*world->World);
     if (KtXMLDebugWnd* debug = Cast<KtXMLDebugWnd>(console->GetConsoleWnd() ? console->GetConsoleWnd()->GetXMLDebugWnd() : nullptr))
         if (KtListBox* list = debug->GetListBox()) list->Clear();
-    FuzzDeleteDetachedHandles();
-    FuzzReuseObjectNames();
+    FuzzForgetInputObjects(true, true);
     return 0;
 }
