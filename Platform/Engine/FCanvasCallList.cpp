@@ -62,6 +62,11 @@ void FCanvasCallList::AppendRange(const FCanvasCallList& from, INT first, INT co
         AppendOwn(from, first, count);
         return;
     }
+    // A range after the list's last reference is of its own records, in order.
+    if (first >= from.m_refs.back().Start + from.m_refs.back().Count) {
+        AppendOwn(from, first - from.m_referred, count);
+        return;
+    }
     // Run by run: each run of own records, and each run of a referred list's, copied from the
     // list that keeps it.
     for (INT i = first; i < first + count;) {

@@ -70,7 +70,8 @@ public:
     // The record of operation i as kept (a referred operation's record is the referred list's:
     // its material and text ranges index that list's tables).
     const FRecord& Record(INT i) const {
-        if (m_refs.empty()) return m_records[(size_t)i];
+        // Own records after the last reference (what is being recorded now) stand in order.
+        if (m_refs.empty() || i >= m_refs.back().Start + m_refs.back().Count) return m_records[(size_t)(i - m_referred)];
         const FCanvasCallList* list = nullptr;
         const INT at = Locate(i, list);
         return list->m_records[(size_t)at];

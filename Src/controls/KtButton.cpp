@@ -270,7 +270,12 @@ void KtButton::DrawButton(KtGDevice* device) {
     KtGDevice::GetTextSize(size, *name);
     const INT x = appTrunc(m_rect.width * 0.5f + (FLOAT)m_nTextOffsetX - (FLOAT)(size.width / 2));
     const INT y = appTrunc(m_rect.height * 0.5f + (FLOAT)m_nTextOffsetY - (FLOAT)(size.height / 2));
-    device->DrawTextW(x, y, IsEnable() ? 0xFFE6DCBEu : 0xFFA0A0A0u, *name);
+    const DWORD color = IsEnable() ? 0xFFE6DCBEu : 0xFFA0A0A0u;
+    // Measured on the module's canvas: drawn on that canvas, the name is not measured again.
+    if (device->GetCanvas() && device->GetCanvas() == KModule().Canvas)
+        device->DrawMeasuredText(x, y, color, *name, size);
+    else
+        device->DrawTextW(x, y, color, *name);
     unguard;
 }
 

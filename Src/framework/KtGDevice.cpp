@@ -152,8 +152,19 @@ FCanvasTextParams KtGDevice::PrepareText(const TCHAR* text, INT y, INT width, IN
     // second as the wrap flag, every line starting at the text's own x. Without a wrap (no
     // flag or no width) that is the canvas's own measure of the drawn width.
     KtSize size;
-    Measure(m_pCanvas, size, text, width, option1, option2, 0, 0, font);
-    return MeasuredText(size, y, width, option1, option2, font, values, last, measuredWidth);
+    if (option2 == 0 || width <= 0) {
+        Measure(m_pCanvas, size, text, width, option1, option2, 0, 0, font);
+        return MeasuredText(size, y, width, option1, option2, font, values, last, measuredWidth);
+    }
+    // A wrapped text is measured on one line first: that is the drawn width the canvas answers,
+    // and a text whose every line fits the width breaks nowhere, so its wrapped size is the same
+    // and it is measured only once.
+    Measure(m_pCanvas, size, text, 0, option1, 0, 0, 0, font);
+    const INT drawnWidth = size.width;
+    if (size.width > width) Measure(m_pCanvas, size, text, width, option1, option2, 0, 0, font);
+    FCanvasTextParams p = MeasuredText(size, y, width, option1, option2, font, values, last, measuredWidth);
+    measuredWidth = drawnWidth;
+    return p;
 }
 
 FCanvasTextParams KtGDevice::MeasuredText(const KtSize& size, INT y, INT width, INT option1, INT option2, INT font,

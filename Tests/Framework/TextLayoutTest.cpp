@@ -78,6 +78,41 @@ TEST_F(TextLayoutTest, DrawnTextIsMeasuredWithItsWrapFlag) {
     device->ReleaseCanvas();
 }
 
+// A wrapped draw answers the text's width on one line (its widest line between line breaks),
+// and its height is that of the wrapped lines, whether the text fits the width or breaks.
+TEST_F(TextLayoutTest, WrappedTextAnswersItsOneLineWidthAndItsWrappedHeight) {
+    struct FCase {
+        const TCHAR* Text;
+        INT Width;
+        INT Wrap;
+        INT Answer;
+        INT Height;
+    } cases[] = {
+        {TEXT("AA"), 30, 1, 20, 12},          // fits
+        {TEXT("AAA"), 30, 1, 30, 12},         // fits exactly
+        {TEXT("AAAA"), 30, 1, 40, 24},        // breaks once
+        {TEXT("AA\nAAAA"), 30, 1, 40, 36},   // a line break, then a break in the second line
+        {TEXT("AA\nA"), 30, 1, 20, 24},      // two lines that fit
+        {TEXT("AAAA"), 0, 1, 40, 12},         // no width: no wrap
+        {TEXT("AAAA"), 30, 0, 40, 12},        // no wrap flag
+    };
+    KtGDevice* device = Root->GetGDevice();
+    device->SetCanvas(World->Canvas);
+    device->SetOrigin(0, 0);
+    for (const FCase& c : cases) {
+        const FString text(c.Text);
+        World->Canvas->ClearCalls();
+        EXPECT_EQ(device->DrawTextW(5, 0, 0xFFFFFFFFu, *text, c.Width, 0, c.Wrap), c.Answer) << text.ToUtf8();
+        EXPECT_EQ(device->GetLastTextHeight(), c.Height) << text.ToUtf8();
+        ASSERT_EQ(World->Canvas->Calls.Num(), 1) << text.ToUtf8();
+        const FCanvasCall drawn = World->Canvas->Calls(0);
+        EXPECT_EQ(drawn.Text, text) << text.ToUtf8();
+        EXPECT_EQ(drawn.Params.Width, c.Width) << text.ToUtf8();
+        EXPECT_EQ(drawn.Params.Option2, c.Wrap) << text.ToUtf8();
+    }
+    device->ReleaseCanvas();
+}
+
 TEST_F(TextLayoutTest, CharSizeFromTheSlotsGlyphOrTheTrueTypeFont) {
     KtSize size;
     KtGDevice::GetCharSize(size, u'W', 0);
