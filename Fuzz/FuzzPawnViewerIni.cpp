@@ -45,5 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (appStrlen(bar->GetCommand(i)) >= KtPawnView_ShortCutWnd::CommandLength) __builtin_trap();
         if (appStrlen(bar->GetName(i)) >= KtPawnView_ShortCutWnd::NameLength) __builtin_trap();
     }
+    // The file the cache read goes with the input, so that an input that keeps nothing is not
+    // taken for a leak.
+    GConfig->Reset();
     return 0;
 }
