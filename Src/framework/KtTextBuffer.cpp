@@ -10,6 +10,8 @@ TCHAR* AllocChars(DWORD count) {
     return static_cast<TCHAR*>(appMalloc((SIZE_T)count * sizeof(TCHAR), TEXT("KtTextBuffer")));
 }
 void FreeChars(TCHAR* p) { appFree(p); }
+// Allocations are whole steps of 16 characters.
+DWORD RoundedUp(DWORD count) { return count > 0xFFFFFFF0u ? count : (count + 15) & ~15u; }
 }
 
 KtTextBuffer::KtTextBuffer(const TCHAR* text) {
@@ -33,9 +35,11 @@ KtTextBuffer& KtTextBuffer::operator=(const KtTextBuffer& other) {
     m_dwHolder1 = other.m_dwHolder1;
     m_dwHolder2 = other.m_dwHolder2;
     if (other.m_pData) {
-        m_pData = AllocChars(other.m_nCapacity);
+        const DWORD allocated = Min(RoundedUp(other.m_nLength + 1), other.m_nCapacity);
+        m_pData = AllocChars(allocated);
         if (!m_pData) return *this;
         std::memcpy(m_pData, other.m_pData, ((size_t)other.m_nLength + 1) * sizeof(TCHAR));
+        m_nAllocated = allocated;
         m_nCapacity = other.m_nCapacity;
         m_nLength = other.m_nLength;
     }
@@ -48,6 +52,7 @@ KtTextBuffer& KtTextBuffer::operator=(KtTextBuffer&& other) noexcept {
     m_nCapacity = other.m_nCapacity;
     m_pData = other.m_pData;
     m_nLength = other.m_nLength;
+    m_nAllocated = other.m_nAllocated;
     m_dwHolder1 = other.m_dwHolder1;
     m_dwHolder2 = other.m_dwHolder2;
     other.Init();
@@ -58,6 +63,7 @@ void KtTextBuffer::Init() {
     m_nCapacity = 0;
     m_pData = nullptr;
     m_nLength = 0;
+    m_nAllocated = 0;
     m_dwHolder1 = 0;
     m_dwHolder2 = 0;
 }
@@ -74,30 +80,35 @@ TCHAR* KtTextBuffer::GetAt(DWORD index) {
 
 INT KtTextBuffer::Insert(const TCHAR* text, DWORD index) {
     if (!text || !*text || index > m_nLength) return 0;
+    const DWORD n = (DWORD)appStrlen(text);
     if (!m_pData) {
-        m_pData = AllocChars(BlockSize);
+        const DWORD allocated = Min(RoundedUp(n + 1), BlockSize);
+        m_pData = AllocChars(allocated);
         if (!m_pData) return 0;
+        m_nAllocated = allocated;
         m_nCapacity = BlockSize;
         m_nLength = 0;
         m_pData[0] = 0;
     }
-    const DWORD n = (DWORD)appStrlen(text);
     // A length that would not fit the 32-bit counters is refused rather than wrapped.
     const DWORD grow = n > BlockSize ? n : BlockSize;
     if ((QWORD)m_nLength + n >= 0xFFFFFFFFull || (QWORD)m_nCapacity + grow > 0xFFFFFFFFull) return 0;
 
     if (m_nLength + n < m_nCapacity) {
+        if (!Reserve(m_nLength + n + 1)) return 0;
         std::memmove(m_pData + index + n, m_pData + index, (size_t)(m_nLength - index) * sizeof(TCHAR));
         std::memcpy(m_pData + index, text, (size_t)n * sizeof(TCHAR));
     } else {
         const DWORD capacity = m_nCapacity + grow;
-        TCHAR* block = AllocChars(capacity);
+        const DWORD allocated = Min(RoundedUp(m_nLength + n + 1), capacity);
+        TCHAR* block = AllocChars(allocated);
         if (!block) return 0;
         std::memcpy(block, m_pData, (size_t)index * sizeof(TCHAR));
         std::memcpy(block + index, text, (size_t)n * sizeof(TCHAR));
         std::memcpy(block + index + n, m_pData + index, (size_t)(m_nLength - index) * sizeof(TCHAR));
         FreeChars(m_pData);
         m_pData = block;
+        m_nAllocated = allocated;
         m_nCapacity = capacity;
     }
     m_nLength += n;
@@ -109,4 +120,18 @@ void KtTextBuffer::Free() {
     if (m_pData) FreeChars(m_pData);
     m_pData = nullptr;
     m_nLength = 0;
+    m_nAllocated = 0;
+}
+
+UBOOL KtTextBuffer::Reserve(DWORD count) {
+    if (count <= m_nAllocated) return 1;
+    // Doubling within the capacity keeps a text typed character by character to a few moves.
+    const DWORD allocated = (DWORD)Min<QWORD>(Max<QWORD>(RoundedUp(count), (QWORD)m_nAllocated * 2), m_nCapacity);
+    TCHAR* block = AllocChars(allocated);
+    if (!block) return 0;
+    std::memcpy(block, m_pData, ((size_t)m_nLength + 1) * sizeof(TCHAR));
+    FreeChars(m_pData);
+    m_pData = block;
+    m_nAllocated = allocated;
+    return 1;
 }

@@ -1,5 +1,7 @@
 // A growable, zero-terminated UTF-16 text kept by list boxes, combo boxes and other lists.
-// It allocates in blocks of 256 characters (more when one insertion needs more).
+// Its capacity grows in blocks of 256 characters (more when one insertion needs more); the
+// memory behind it is only what the text takes, rounded up, and grows within the capacity as
+// the text does, so that a list of short rows does not hold 512 bytes a row.
 #pragma once
 
 #include "KWindowApi.h"
@@ -37,7 +39,12 @@ public:
     DWORD m_dwHolder2 = 0;
 
 private:
+    // Makes room for at least count characters, terminator included, within the capacity.
+    UBOOL Reserve(DWORD count);
+
     DWORD m_nCapacity = 0;
     TCHAR* m_pData = nullptr;
     DWORD m_nLength = 0;
+    // Characters allocated behind m_pData (at most the capacity).
+    DWORD m_nAllocated = 0;
 };

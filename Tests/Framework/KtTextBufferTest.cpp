@@ -91,3 +91,30 @@ TEST_F(KtTextBufferTest, GrowingReleasesTheOldBlockAndFailureChangesNothing) {
     EXPECT_EQ(fresh.GetAt(0), nullptr);
 }
 }  // namespace
+
+namespace {
+// Texts typed a character at a time and inserted in the middle read back as a plain string
+// built the same way, with the capacity growing in blocks of 256 as before, while the memory
+// behind a short text grows with it; a growth that cannot be allocated inserts nothing.
+TEST_F(KtTextBufferTest, ATextGrownPieceByPieceReadsBackWholeWithItsCapacity) {
+    KtTextBuffer b;
+    std::u16string model;
+    for (INT i = 0; i < 600; ++i) {
+        const TCHAR piece[2] = {(TCHAR)(u'a' + i % 26), 0};
+        const DWORD at = i % 3 == 0 ? (DWORD)model.size() / 2 : (DWORD)model.size();
+        ASSERT_EQ(b.Insert(piece, at), 1) << i;
+        model.insert(at, 1, piece[0]);
+        ASSERT_EQ(b.GetLength(), (DWORD)model.size());
+        ASSERT_EQ(std::u16string(b.GetText()), model) << i;
+        // 1..255 characters fit 256, 256..511 fit 512, and so on.
+        ASSERT_EQ(b.GetCapacity(), (DWORD)(model.size() / 256 + 1) * 256) << i;
+    }
+    KtTextBuffer small(TEXT("ab"));
+    appFailNextMallocs(1);
+    EXPECT_EQ(small.Append(*FString(20, 'c')), 0);  // past the first allocation, within the capacity
+    EXPECT_EQ(std::u16string(small.GetText()), u"ab");
+    EXPECT_EQ(small.GetCapacity(), 256u);
+    EXPECT_EQ(small.Append(*FString(20, 'c')), 20);
+    EXPECT_EQ(std::u16string(small.GetText()), u"ab" + std::u16string(20, u'c'));
+}
+}  // namespace
