@@ -98,6 +98,24 @@ TEST_F(MsnTreeTest, GroupsStandByNameAndContactsOnlineFirstWithTheirCaptionsAndI
     EXPECT_EQ(icons, "msnicon4 msnicon3 msnicon1 msnicon4 msnicon2 msnicon5") << ::testing::PrintToString(tiles);
 }
 
+// The tree places a contact whose status is "FLN" in any letter case among the offline ones, by
+// a rebuild and by a presence change alike; the group caption counts only the exact codes "FLN"
+// and "HDN" as not online.
+TEST_F(MsnTreeTest, AnOfflineStatusInAnyLetterCaseSortsOfflineWhileTheCaptionCountsExactCodes) {
+    Lists.GetFL()->AddFriend(Contact(u"al@x.test", u"Al", u"fln", 2));
+    Lists.GetFL()->AddFriend(Contact(u"bo@x.test", u"Bo", u"NLN", 2));
+    Ctrl->Rebuild();
+    EXPECT_EQ(Items(), (std::vector<std::string>{"9 lives", "empty", "Family", "  Bob", "  Cy Two", "  Zed", "  Amy",
+                                                 "work", "  Bo", "  Dan", "  Eve", "  Al"}));
+    MsnFriend* dan = Lists.GetFL()->FindFriend(u"dan@x.test");
+    dan->SetStatus(u"Fln");
+    Ctrl->RefreshFriend(*dan);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"9 lives", "empty", "Family", "  Bob", "  Cy Two", "  Zed", "  Amy",
+                                                 "work", "  Bo", "  Eve", "  Al", "  Dan"}));
+    Ctrl->FindGroupItem(2)->Expand();
+    EXPECT_TRUE(Holds(Paint(CANVAS_Text), "\"work (4/4)\"")) << ::testing::PrintToString(Paint(CANVAS_Text));
+}
+
 TEST_F(MsnTreeTest, AGroupRefreshedAfterAStatusChangeAndARemovedContactFollowTheList) {
     Ctrl->Rebuild();
     Lists.GetFL()->FindFriend(u"amy@x.test")->SetStatus(u"NLN");
