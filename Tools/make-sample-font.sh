@@ -5,7 +5,8 @@
 #
 # The default font is 10 pixels high, with a line of 13: the module's windows place their labels,
 # buttons, tabs and list rows for a small interface font (a row of a list 12 or 13 pixels high, a
-# label of 53 pixels before its field, a tab of 27 pixels), and a larger one cuts their captions.
+# label of 53 pixels before its field, a tab of 27 pixels), and a larger one cuts their captions
+# (Tools/sample_font_fit.py, the test Docs.SampleFontFit, measures them).
 # It takes the Latin letters from DejaVu Sans Condensed (fonts-dejavu-extra), Hangul, kana and
 # the CJK ideographs from WenQuanYi Zen Hei (fonts-wqy-zenhei) and Thai from Loma
 # (fonts-tlwg-loma): the printable ASCII characters, the kana, the Hangul letters (compatibility
