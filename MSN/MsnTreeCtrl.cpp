@@ -6,6 +6,10 @@
 #include "MsnGroup.h"
 #include "MsnTree.h"
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 IMPLEMENT_CLASS(MsnTreeCtrl)
 
 namespace {
@@ -15,6 +19,38 @@ KtTVItemInfo ContactData(MsnFriend& contact) {
     KtTVItemInfo::CopyText(data.m_szText4, KtTVItemInfo::TextSize, *contact.GetStatus());
     data.m_pIcon = KtObject::LoadTexture(u"QxUI_Tz3.Msn.msnicon4", 1);
     return data;
+}
+
+// The place among the group's contacts that sort equal to the moved one (from first, the first of
+// them, to its end), where a refresh of the group would put it: a refresh adds the forward list's
+// contacts in list order, each before the ones it sorts equal to, so such contacts stand in the
+// reverse of their list order. -1 when that order cannot be told from the list (a contact missing
+// from it, or equal contacts that are not in that order), for a refresh to settle.
+INT PlaceAmongEqual(const MsnTree& tree, const KtTVItem& group, const KtTVItemInfo& data, INT first, const FriendList& forward,
+                    const MsnFriend* moved, const MsnTreeCtrl& ctrl) {
+    INT end = first;
+    while (end < group.m_Children.Num() && tree.CompareFriend(data, group.m_Children(end)) == 0) ++end;
+    std::unordered_map<std::u16string, INT> equal;
+    for (INT i = first; i < end; ++i) equal.emplace(std::u16string(group.m_Children(i)->m_szText3), i - first);
+    std::vector<INT> listed((size_t)(end - first), -1);
+    INT movedAt = -1;
+    for (INT i = 0; i < forward.Num(); ++i) {
+        const MsnFriend* contact = forward.GetFriend(i);
+        if (!contact) continue;
+        const auto found = contact == moved ? equal.end() : equal.find(std::u16string(*contact->GetAccount()));
+        if (contact != moved && found == equal.end()) continue;
+        if (ctrl.FindGroupItem(contact->GetGroupId()) != &group) continue;
+        if (contact == moved)
+            movedAt = i;
+        else
+            listed[(size_t)found->second] = i;
+    }
+    if (movedAt < 0) return -1;
+    for (size_t i = 0; i < listed.size(); ++i)
+        if (listed[i] < 0 || (i > 0 && listed[i] > listed[i - 1])) return -1;
+    INT place = first;
+    while (place < end && listed[(size_t)(place - first)] > movedAt) ++place;
+    return place;
 }
 }  // namespace
 
@@ -81,16 +117,17 @@ void MsnTreeCtrl::RefreshFriend(const MsnFriend& contact) {
     const KtTVItemInfo data = ContactData(copy);
     KtTVItem* item = group->m_Children(at);
     group->m_Children.Remove(at);
-    const INT index = tree->FindFriendIndex(data, group);
+    INT index = tree->FindFriendIndex(data, group);
     // Contacts that sort equal stand in the reverse of their list order after a refresh.
     const bool tie = index >= 0 && tree->CompareFriend(data, group->m_Children(index)) == 0;
+    if (tie) index = PlaceAmongEqual(*tree, *group, data, index, *m_pForward, record, *this);
     // The item itself moves, so a selected item stays selected and the one under the mouse stays
     // the tree's hovered item.
     static_cast<KtTVItemInfo&>(*item) = data;
     item->m_bExpanded = 0;
     item->m_bShown = 1;
-    group->AddChildItem(item, index);
-    if (tie) RefreshGroup(group);
+    group->AddChildItem(item, tie && index < 0 ? -1 : index);
+    if (tie && index < 0) RefreshGroup(group);
     unguard;
 }
 

@@ -30,7 +30,8 @@ public:
     void RefreshGroup(KtTVItem* group);
     // After a presence change of the contact: when its group shows it once, only its item takes
     // the new data and moves to its place (the same item, so a selected or hovered item stays
-    // so); otherwise, and when contacts that sort equal would need their list order, RefreshGroup.
+    // so), among contacts that sort equal to it where their forward-list order puts it; otherwise
+    // (or when that order cannot be told) RefreshGroup.
     void RefreshFriend(const MsnFriend& contact);
     // Deletes the first contact item of the account (letter case ignored).
     void RemoveFriend(const FString& account);

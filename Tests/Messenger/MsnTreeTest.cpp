@@ -190,14 +190,19 @@ TEST_F(MsnTreeTest, APresenceChangeInALargeGroupMovesOnlyThatContactToItsPlace) 
 
 // The item of a presence change moves itself: a selected contact and the contact under the
 // mouse stay selected and hovered through a change of theirs or of another contact of their
-// group, and the group's order is the one a full refresh gives.
+// group, also one that comes to sort equal to a third, and the group's order is the one a full
+// refresh gives.
 TEST_F(MsnTreeTest, ASelectedAndAHoveredContactStaySoThroughAPresenceChangeInTheirGroup) {
     constexpr int Count = 300;
     auto account = [](int i) { return FString::Printf(u"s%d@x.test", i); };
     for (int i = 0; i < Count; ++i)
         Lists.GetFL()->AddFriend(Contact(*account(i), *FString::Printf(u"P%03d", (i * 37) % Count), i % 3 ? u"FLN" : u"NLN", 2));
-    enum EWho { Selected, Hovered, Other };
-    for (const EWho who : {Selected, Hovered, Other}) {
+    // Two contacts of one name in two letter cases: once both are online they sort equal, and
+    // their order is the reverse of the list's (the list holds twin-a first).
+    Lists.GetFL()->AddFriend(Contact(u"twin-a@x.test", u"Twin", u"NLN", 2));
+    Lists.GetFL()->AddFriend(Contact(u"twin-b@x.test", u"twin", u"FLN", 2));
+    enum EWho { Selected, Hovered, Other, Equal };
+    for (const EWho who : {Selected, Hovered, Other, Equal}) {
         SCOPED_TRACE(who);
         Ctrl->Rebuild();
         KtTVItem* work = Ctrl->FindGroupItem(2);
@@ -214,10 +219,14 @@ TEST_F(MsnTreeTest, ASelectedAndAHoveredContactStaySoThroughAPresenceChangeInThe
         tree->DispatchWndMsg(WM_MOUSEMOVE, 0, point(hovered));
         ASSERT_EQ(tree->GetSelectedItem(), selected);
         ASSERT_EQ(tree->GetHoverItem(), hovered);
-        KtTVItem* changed = who == Selected ? selected : who == Hovered ? hovered : work->m_Children(2);
+        KtTVItem* changed = who == Selected  ? selected
+                            : who == Hovered ? hovered
+                            : who == Other   ? work->m_Children(2)
+                                             : MsnTreeCtrl::FindFriendItem(u"twin-b@x.test", work);
+        ASSERT_NE(changed, nullptr);
         MsnFriend* record = Lists.GetFL()->FindFriend(FString(changed->m_szText3));
         ASSERT_NE(record, nullptr);
-        record->SetStatus(record->IsOnline() ? u"FLN" : u"BSY");
+        record->SetStatus(who == Equal ? u"NLN" : record->IsOnline() ? u"FLN" : u"BSY");
         const std::vector<KtTVItem*> before(work->m_Children.begin(), work->m_Children.end());
         Ctrl->RefreshFriend(*record);
         const std::vector<KtTVItem*> after(work->m_Children.begin(), work->m_Children.end());
@@ -228,6 +237,12 @@ TEST_F(MsnTreeTest, ASelectedAndAHoveredContactStaySoThroughAPresenceChangeInThe
         EXPECT_TRUE(selected->m_bSelected);
         EXPECT_EQ(tree->GetHoverItem(), hovered);
         EXPECT_EQ(FString(changed->m_szText4).ToUtf8(), FString(record->GetStatus()).ToUtf8());
+        if (who == Equal) {
+            const auto twinB = std::find(after.begin(), after.end(), changed);
+            ASSERT_NE(twinB, after.end());
+            ASSERT_NE(twinB + 1, after.end());
+            EXPECT_EQ(FString((*(twinB + 1))->m_szText3).ToUtf8(), "twin-a@x.test");
+        }
         const std::vector<std::string> shown = Items();
         Ctrl->RefreshGroup(work);
         EXPECT_EQ(shown, Items());
