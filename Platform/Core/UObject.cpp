@@ -4,6 +4,7 @@
 
 #include "Check.h"
 #include "OutputDevice.h"
+#include "TFreeListAllocator.h"
 
 #include <algorithm>
 #include <set>
@@ -30,9 +31,13 @@ struct FObjectSystem {
     // Each live object filed under the hash of its own name and under the hash of its whole path
     // ("Package.Group.Name"), both without regard to case: a look-up hashes the text it is given
     // once and compares the few objects filed there, whatever else the process holds.
-    std::unordered_multimap<size_t, UObject*> ByName;
-    std::unordered_multimap<size_t, UObject*> ByPath;
-    std::unordered_set<const UObject*> Live;
+    using FObjectsByHash = std::unordered_multimap<size_t, UObject*, std::hash<size_t>, std::equal_to<size_t>,
+                                                   TFreeListAllocator<std::pair<const size_t, UObject*>>>;
+    FObjectsByHash ByName;
+    FObjectsByHash ByPath;
+    std::unordered_set<const UObject*, std::hash<const UObject*>, std::equal_to<const UObject*>,
+                       TFreeListAllocator<const UObject*>>
+        Live;
     std::vector<std::pair<INT, FObjectLoader>> Loaders;
     // The paths (with the class name) that no loader had, each with the requests made for it:
     // the log names each once, as a game asks again for what it lacks at every window made.
@@ -41,8 +46,10 @@ struct FObjectSystem {
     // goes, its number returns to its class's free numbers and the next object of the class
     // takes it again, so that objects made and freed all evening (items drawn in a grid, buff
     // icons, pawns) keep the name table as large as the most that lived at once.
-    std::unordered_map<const UObject*, INT> MadeNames;
-    std::unordered_map<const UClass*, std::set<INT>> FreeNameIndexes;
+    // By the object's slot in Objects (-1: a given name).
+    std::vector<INT> MadeNames;
+    using FNumbers = std::set<INT, std::less<INT>, TFreeListAllocator<INT>>;
+    std::unordered_map<const UClass*, FNumbers> FreeNameIndexes;
     INT NextLoaderId = 1;
     QWORD LoaderGeneration = 1;
     QWORD NextSerial = 1;
@@ -127,7 +134,7 @@ struct FObjectSystem {
         ByPath.emplace(o->m_pathHash, o);
     }
 
-    static void Erase(std::unordered_multimap<size_t, UObject*>& map, size_t key, const UObject* o) {
+    static void Erase(FObjectsByHash& map, size_t key, const UObject* o) {
         auto range = map.equal_range(key);
         for (auto it = range.first; it != range.second; ++it)
             if (it->second == o) {
@@ -225,7 +232,7 @@ struct FObjectSystem {
         if (cls) {
             auto freeIt = FreeNameIndexes.find(cls);
             if (freeIt != FreeNameIndexes.end()) {
-                std::set<INT>& numbers = freeIt->second;
+                FNumbers& numbers = freeIt->second;
                 for (auto it = numbers.begin(); it != numbers.end();) {
                     const INT n = *it;
                     it = numbers.erase(it);
@@ -245,15 +252,19 @@ struct FObjectSystem {
         }
     }
 
+    // Called for a linked object (its slot set).
     void NoteMadeName(const UObject* o, INT index) {
-        if (index >= 0) MadeNames[o] = index;
+        const size_t slot = (size_t)o->m_index;
+        if (index < 0 && slot >= MadeNames.size()) return;
+        if (slot >= MadeNames.size()) MadeNames.resize(Objects.size(), -1);
+        MadeNames[slot] = index;
     }
 
     void ReleaseMadeName(const UObject* o) {
-        auto it = MadeNames.find(o);
-        if (it == MadeNames.end()) return;
-        if (o->m_class) FreeNameIndexes[o->m_class].insert(it->second);
-        MadeNames.erase(it);
+        const size_t slot = (size_t)o->m_index;
+        if (slot >= MadeNames.size() || MadeNames[slot] < 0) return;
+        if (o->m_class) FreeNameIndexes[o->m_class].insert(MadeNames[slot]);
+        MadeNames[slot] = -1;
     }
 
     // Runs Destroy on each object still alive, then deletes each one still alive, newest first.
@@ -303,6 +314,7 @@ bool SplitPath(const TCHAR* path, std::vector<FString>& parts) {
 
 UObject::UObject() {
     FObjectSystem& s = FObjectSystem::Raw();
+    INT nameIndex = -1;
     if (s.Pending.Active) {
         FObjectSystem::FPending p = s.Pending;
         s.Pending.Active = false;
@@ -310,7 +322,7 @@ UObject::UObject() {
         m_outer = p.Outer;
         m_name = p.Name;
         m_flags = p.Flags;
-        s.NoteMadeName(this, p.NameIndex);
+        nameIndex = p.NameIndex;
     } else {
         // Made with plain new: the class is unknown here, so it is filed as a plain object.
         FObjectSystem& b = FObjectSystem::Get();
@@ -320,6 +332,7 @@ UObject::UObject() {
         GWarn->Logf(NAME_Warning, u"Object %s was created outside StaticConstructObject", *m_name);
     }
     s.Link(this);
+    s.NoteMadeName(this, nameIndex);
 }
 
 UObject::~UObject() {
