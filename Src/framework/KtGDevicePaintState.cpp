@@ -19,7 +19,7 @@ bool KtGDevice::HasPaintState(const FPaintState& s) const {
            m_rcBaseClip == s.BaseClip && m_pDigitTextures[0] == s.DigitTextures[0] &&
            m_pDigitTextures[1] == s.DigitTextures[1] && m_pDigitTextures[2] == s.DigitTextures[2] &&
            m_pWhiteTexture == s.WhiteTexture && m_OriginStack.size() == s.OriginStack.size() &&
-           std::equal(m_OriginStack.begin(), m_OriginStack.end(), s.OriginStack.begin());
+           (m_OriginStack.empty() || std::equal(m_OriginStack.begin(), m_OriginStack.end(), s.OriginStack.begin()));
 }
 
 void KtGDevice::GetPaintState(FPaintState& out) const {

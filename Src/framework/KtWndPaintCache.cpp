@@ -281,7 +281,7 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
     // The marks answer for everything but what the key functions read outside the windows:
     // those windows' parts of the key are taken again (unless their source says unchanged).
     if (usable && !KtWnd::HasIrregularLinks() && window->GetPaintStamp() <= entry->Stamp &&
-        (!entry->Key.IsOutside() || OutsideUnchanged(entry->Key))) {
+        (!entry->Outside || OutsideUnchanged(entry->Key))) {
         Visit(entry);
         if (m_bVerifyMarks && !(MakeKey(window, function, m_key) && m_key == entry->Key)) ++m_nMarkMisses;
         ReplayEntry(*entry, canvas, device);
@@ -301,6 +301,7 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
         entry->Stamp = stamp;
         // The new key's outside parts carry their sources' numbers of now.
         entry->Key.Swap(m_key);
+        entry->Outside = entry->Key.IsOutside();
         ReplayEntry(*entry, canvas, device);
         return 1;
     }
@@ -316,6 +317,7 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
     entry->Context = m_context;
     device->GetPaintState(entry->Start);
     entry->Key.Swap(m_key);
+    entry->Outside = entry->Key.IsOutside();
     recording.Entry = entry;
     recording.Start = canvas->Calls.Num();
     return 0;
@@ -327,14 +329,14 @@ UBOOL KtWndPaintCache::IsUnmarked(KtWndHandle* handle, const KtWnd* window, INT 
     if (!found) return 0;
     const FEntry& entry = *found;
     if (!(entry.Valid && entry.Serial == handle->Serial && window->GetPaintStamp() <= entry.Stamp &&
-          (!entry.Key.IsOutside() || entry.Key.AreOutsideSpansCurrent())))
+          (!entry.Outside || entry.Key.AreOutsideSpansCurrent())))
         return 0;
-    // The replay reads the recording's start next (the processor follows on with the rest).
-    if (entry.Records && entry.Records->Num() > 0) {
-        const char* first = reinterpret_cast<const char*>(&entry.Records->Record(0));
-        const INT lines = entry.Records->Num() < 4 ? entry.Records->Num() : 4;
-        for (INT i = 0; i < lines; ++i) __builtin_prefetch(first + 64 * i);
-    }
+    // The replay compares the starting point and appends the recording by reference: the rest of
+    // the entry's fields it reads and the recording's list are asked for now.
+    const char* fields = reinterpret_cast<const char*>(&entry);
+    const char* const hotEnd = reinterpret_cast<const char*>(&entry.Key);
+    for (const char* at = fields + 64; at < hotEnd; at += 64) __builtin_prefetch(at);
+    if (entry.Records) __builtin_prefetch(entry.Records.get());
     return 1;
 }
 

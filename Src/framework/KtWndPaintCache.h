@@ -86,6 +86,8 @@ private:
         UBOOL Valid = 0;
         // The paint put the device's state back as it found it: a replay leaves the device alone.
         bool KeepsState = false;
+        // Key has parts read outside the windows (Key.IsOutside, kept beside the marks' fields).
+        bool Outside = false;
         size_t Place = 0;  // where the entry stands in the pass's order of look-ups
         QWORD LifeGeneration = 0;
         UINT LastPass = 0;
@@ -95,13 +97,14 @@ private:
         // The paint clock when Key was taken: a window stamped later may have changed.
         QWORD Stamp = 0;
         FContext Context = {};
-        KtGDevice::FPaintState Start;
-        KtWndPaintKey Key;
         // Shared with the frames' canvases that replayed it by reference: a new recording goes
         // into a new list while the old one is still referred to.
         std::shared_ptr<FCanvasCallList> Records;
-        KtGDevice::FPaintState Exit;
         INT ClipX = 0, ClipY = 0, ClipW = 0, ClipH = 0;
+        // What a replay by the marks reads ends here (and with the device's state at the start).
+        KtGDevice::FPaintState Start;
+        KtWndPaintKey Key;
+        KtGDevice::FPaintState Exit;
     };
     void MakeContext(KtWnd* window, UCanvas* canvas, LPARAM lParam, FContext& context) const;
     // The key of a top-level window's subtree: 0 when a window it paints has no key function.
