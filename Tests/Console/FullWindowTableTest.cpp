@@ -132,10 +132,8 @@ protected:
         ConsoleScriptedTest::SetUp();
         Table = Cast<KtVirtualWndMain>(Console->GetConsoleWnd()->GetRoot());
         ASSERT_NE(Table, nullptr);
-        // What the windows ask for and the test's game folder does not have.
-        for (const TCHAR* line : {u"The window table is full", u".gly", u"mismatched window name", u"LoadHtml", u"html",
-                                  u"Failed to load", u"not found", u"missing", u"cannot"})
-            Log->ExpectLine(line);
+        // The refusals, and the credit window's look-up of an option window this console has not.
+        for (const TCHAR* line : {u"The window table is full", u"mismatched window name : OptionWnd"}) Log->ExpectLine(line);
     }
     void TearDown() override {
         if (Table) Table->SetWindowLimit(KWND_MAX_WINDOWS);
