@@ -4,17 +4,14 @@
 #include "KtWnd.h"
 #include "UClass.h"
 
-namespace {
-
-FString NameOf(const KtWnd* window) {
-    if (!window) return FString();
-    FString name = window->GetWindowName();
-    return name.IsEmpty() ? window->GetClass()->GetCppName() : name;
+KtTextureAsker::KtTextureAsker(const KtWnd* window) {
+    if (window) {
+        m_name = window->GetWindowName();
+        // A window without a name is named by its class, which lives as long as the process.
+        if (m_name.IsEmpty() && window->GetClass()) m_pClassName = &window->GetClass()->GetCppName();
+    }
+    Enter();
 }
-
-}  // namespace
-
-KtTextureAsker::KtTextureAsker(const KtWnd* window) : m_name(NameOf(window)) { Enter(); }
 
 KtTextureAsker::KtTextureAsker(const FString& windowName) : m_name(windowName) { Enter(); }
 
@@ -30,7 +27,9 @@ KtTextureAsker::~KtTextureAsker() {
 }
 
 FString KtTextureAsker::Current() {
-    for (const KtTextureAsker* asker = KModule().TextureAsker; asker; asker = asker->m_outer)
+    for (const KtTextureAsker* asker = KModule().TextureAsker; asker; asker = asker->m_outer) {
         if (!asker->m_name.IsEmpty()) return asker->m_name;
+        if (asker->m_pClassName && !asker->m_pClassName->IsEmpty()) return *asker->m_pClassName;
+    }
     return FString();
 }

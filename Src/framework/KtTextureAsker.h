@@ -26,7 +26,9 @@ public:
 private:
     void Enter();
 
-    // Taken when the scope opens, so that the scope never reaches back into its window.
+    // Taken when the scope opens, so that the scope never reaches back into its window: the
+    // window's name, or (for a window without one) its class's name, kept by the class.
     FString m_name;
+    const FString* m_pClassName = nullptr;
     const KtTextureAsker* m_outer = nullptr;
 };
