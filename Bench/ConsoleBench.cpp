@@ -3,7 +3,8 @@
 // child controls each: the console grid (text boxes, buttons, textures, bars) and the mixed
 // controls (text boxes, buttons, a list box of 20 rows, a progress bar and an item grid). Cases:
 // a frame without a change; a frame after one text box's text changed (reporting its ratio to a
-// frame without a change, timed beside it, as "x_static"); a chat line appended to a full chat
+// frame without a change, timed beside it, as "x_static", and that frame's median as
+// "static_us"); a chat line appended to a full chat
 // list, then a frame; and the tick alone with some windows fading. Counters: the time is per
 // frame; per_window and per_op divide it by the top-level windows and by the canvas operations
 // of one frame; replayed and recorded count the top-level windows of the last frame that the
@@ -102,6 +103,9 @@ void TextChangeFrames(benchmark::State& state, FBenchInterface& world, const TCH
     }
     Report(state, world, controlsPerWindow);
     state.counters["x_static"] = BenchMedian(changed) / BenchMedian(still);
+    // The frames without a change that ran beside the changed ones, to set beside a purely static
+    // frame (BM_ConsoleFrame, BM_ControlsFrame).
+    state.counters["static_us"] = BenchMedian(still) * 1e6;
 }
 
 void BM_ConsoleFrame(benchmark::State& state) {
