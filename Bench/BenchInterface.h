@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 
@@ -32,6 +33,16 @@ inline size_t ObjectBytes() {
     size_t bytes = 0;
     for (TObjectIterator<UObject> it; it; ++it) bytes += it->GetClass() ? it->GetClass()->PropertiesSize : 0;
     return bytes;
+}
+
+// The heap's bytes in use, for the heap benchmarks. The allocator moves its threshold for blocks
+// of their own with what the process freed before, so the same buffer may count one time and
+// not the next: the threshold is fixed at 1 MB first (for the rest of the process), and the
+// count is of the blocks below it. Engine objects are counted apart (ObjectBytes).
+inline size_t HeapBytes() {
+    static const bool fixed = mallopt(M_MMAP_THRESHOLD, 1024 * 1024) == 1;
+    (void)fixed;
+    return mallinfo2().uordblks;
 }
 
 // Each case makes its own and takes it down when it

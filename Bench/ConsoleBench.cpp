@@ -21,7 +21,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -141,17 +140,20 @@ void BM_DefinitionWindowHeap(benchmark::State& state) {
     enum : INT { Few = 50, Many = 250 };
     double heap[2][3] = {};
     for (auto _ : state) {
+        // A first interface of the larger size, not counted, grows the process's own tables (the
+        // object and name tables) to the size the counted ones need, so that neither counts them.
+        MixedControls(false, Many).reset();
         for (INT pass = 0; pass < 2; ++pass) {
             const auto world = MixedControls(false, pass ? Many : Few);
             if (!world->Ready) {
                 state.SkipWithError(world->Trouble().c_str());
                 return;
             }
-            heap[pass][0] = (double)mallinfo2().uordblks;
+            heap[pass][0] = (double)bench::HeapBytes();
             heap[pass][1] = (double)bench::ObjectBytes();
             world->Frame();
             world->Frame();
-            heap[pass][2] = (double)mallinfo2().uordblks;
+            heap[pass][2] = (double)bench::HeapBytes();
         }
     }
     const auto perWindow = [&](INT at) { return (heap[1][at] - heap[0][at]) / (Many - Few); };

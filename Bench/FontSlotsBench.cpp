@@ -6,7 +6,6 @@
 #include "KQxFont.h"
 #include "UMaterial.h"
 
-#include <malloc.h>
 
 namespace {
 
@@ -24,11 +23,11 @@ void BM_FontSlotsRegister(benchmark::State& state) {
     double heap = 0;
     for (auto _ : state) {
         UCanvas canvas;
-        const size_t before = mallinfo2().uordblks;
+        const size_t before = bench::HeapBytes();
         INT loaded = 0;
         for (INT slot = 0; slot < UCanvas::MaxFontSlots; ++slot)
             loaded += canvas.RegisterFont(slot, u"Fonts.Default", u"Default.gly");
-        heap = (double)(mallinfo2().uordblks - before);
+        heap = (double)(bench::HeapBytes() - before);
         if (loaded != UCanvas::MaxFontSlots) state.SkipWithError("a font slot does not load the sample font");
         for (INT slot = 0; slot < UCanvas::MaxFontSlots; ++slot) canvas.UnregisterFont(slot);
     }

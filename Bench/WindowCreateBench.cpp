@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -90,7 +89,7 @@ void BM_WindowHeap(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<KtBenchFrameWnd*> made;
         made.reserve(Windows);
-        const double before = (double)mallinfo2().uordblks + (double)bench::ObjectBytes();
+        const double before = (double)bench::HeapBytes() + (double)bench::ObjectBytes();
         for (INT i = 0; i < Windows; ++i) {
             KtBenchFrameWnd* w = MakeWindow(root);
             if (!w) {
@@ -99,7 +98,7 @@ void BM_WindowHeap(benchmark::State& state) {
             }
             made.push_back(w);
         }
-        perWindow = ((double)mallinfo2().uordblks + (double)bench::ObjectBytes() - before) / (double)Windows;
+        perWindow = ((double)bench::HeapBytes() + (double)bench::ObjectBytes() - before) / (double)Windows;
         for (KtBenchFrameWnd* w : made) {
             root->UnRegisterKWindow(w->GetHandle());
             delete w;
