@@ -100,3 +100,8 @@ void XMLButtonData::ListTextures(std::vector<TextureSetting>& out) {
                            {u"highlightTex", &m_HighlightTex.Get()},
                            {u"dropTex", &m_DropTex.Get()}});
 }
+
+INT XMLButtonData::ListCaptions(std::vector<INT>& strings) {
+    strings.push_back(GetButtonName());
+    return -1;
+}

@@ -14,6 +14,7 @@ public:
     INT Create(XMLWindowMap* nameMap, KtWnd* parentWnd) override;
     void Serialize(FArchive& ar) override;
     void ListTextures(std::vector<TextureSetting>& out) override;
+    INT ListCaptions(std::vector<INT>& strings) override;
     void Init() override;
     void Destroy() override;
 

@@ -98,3 +98,8 @@ void XMLCheckBoxData::ListTextures(std::vector<TextureSetting>& out) {
                            {u"DisableTexture", &m_DisableTexture.Get()},
                            {u"DisableCheckTexture", &m_DisableCheckTexture.Get()}});
 }
+
+INT XMLCheckBoxData::ListCaptions(std::vector<INT>& strings) {
+    strings.push_back(GetTitleIndex());
+    return -1;
+}

@@ -14,6 +14,7 @@ public:
     INT Create(XMLWindowMap* nameMap, KtWnd* parentWnd) override;
     void Serialize(FArchive& ar) override;
     void ListTextures(std::vector<TextureSetting>& out) override;
+    INT ListCaptions(std::vector<INT>& strings) override;
 
     // Own value, else the extended check box's, else -9999 (title), 0 (flags, width) or empty.
     virtual INT GetTitleIndex();

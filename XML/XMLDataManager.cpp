@@ -59,7 +59,7 @@ const INT MinConstantBytes = 16;
 XMLUIData* FirstOutOfBounds(XMLUIData* record, FString& reason) {
     if (!record) return nullptr;
     if (!record->CheckBounds(reason)) return record;
-    if (XMLWindowData* window = dynamic_cast<XMLWindowData*>(record))
+    if (XMLWindowData* window = record->AsWindow())
         if (TArray<XMLUIData*>* children = window->GetChildList())
             for (XMLUIData* child : *children)
                 if (XMLUIData* found = FirstOutOfBounds(child, reason)) return found;

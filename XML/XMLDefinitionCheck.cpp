@@ -3,10 +3,6 @@
 #include "FQxGameData.h"
 #include "KtObject.h"
 #include "UIGameStateManager.h"
-#include "XMLButtonData.h"
-#include "XMLCheckBoxData.h"
-#include "XMLTabCtrlData.h"
-#include "XMLTextBoxData.h"
 #include "XMLUIManager.h"
 #include "XMLUIPosition.h"
 #include "XMLWindowData.h"
@@ -138,7 +134,7 @@ const FString& XMLDefinitionCheck::DocumentOf(XMLWindowData* record) const {
 void XMLDefinitionCheck::CollectNames(XMLUIData* record) {
     if (!record) return;
     if (!record->GetName().IsEmpty()) m_names.Add(record->GetName(), nullptr);
-    if (XMLWindowData* window = dynamic_cast<XMLWindowData*>(record))
+    if (XMLWindowData* window = record->AsWindow())
         if (TArray<XMLUIData*>* children = window->GetChildList()) EachRecord(*children, [this](XMLUIData* child) { CollectNames(child); });
 }
 
@@ -180,21 +176,13 @@ void XMLDefinitionCheck::CheckCaptions(XMLUIData* record, const FString& documen
                                     *Place(document, record), *name, id);
         ++m_errors;
     };
-    if (XMLButtonData* button = dynamic_cast<XMLButtonData*>(record)) {
-        systemString(button->GetButtonName());
-    } else if (XMLCheckBoxData* box = dynamic_cast<XMLCheckBoxData*>(record)) {
-        systemString(box->GetTitleIndex());
-    } else if (XMLTabCtrlData* tabs = dynamic_cast<XMLTabCtrlData*>(record)) {
-        for (const XMLTabButtonData* tab : tabs->GetTabs())
-            if (tab) systemString(tab->GetButtonName());
-    } else if (XMLTextBoxData* text = dynamic_cast<XMLTextBoxData*>(record)) {
-        systemString(text->GetSysstring());
-        const INT message = text->GetSystemMsg();
-        if (message >= 0 && !GQxGameData->GetSystemMsgData(message)) {
-            XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s shows the system message %d, which the game data does not have!!",
-                                        *Place(document, record), *name, message);
-            ++m_errors;
-        }
+    m_captions.clear();
+    const INT message = record->ListCaptions(m_captions);
+    for (INT id : m_captions) systemString(id);
+    if (message >= 0 && !GQxGameData->GetSystemMsgData(message)) {
+        XMLUIManager::PrintErrorMsg(u"XMLDataManager(%s):window %s shows the system message %d, which the game data does not have!!",
+                                    *Place(document, record), *name, message);
+        ++m_errors;
     }
 }
 
@@ -224,7 +212,7 @@ void XMLDefinitionCheck::CheckRecord(XMLUIData* record, const FString& document)
             ++m_errors;
         }
     }
-    XMLWindowData* window = dynamic_cast<XMLWindowData*>(record);
+    XMLWindowData* window = record->AsWindow();
     if (!window) return;
     FString inherited;
     if (const FString* texture = GivenSetting(window, window->GetOwnBackTex(), &XMLWindowData::GetBackTex, inherited)) {

@@ -75,5 +75,6 @@ private:
     std::vector<StateVerdict> m_states;
     // The texture settings of the record being checked (kept to spare an allocation per record).
     std::vector<XMLUIData::TextureSetting> m_textures;
+    std::vector<INT> m_captions;
     INT m_errors = 0;
 };

@@ -133,3 +133,9 @@ void XMLTabCtrlData::ListTextures(std::vector<TextureSetting>& out) {
         out.push_back({u"TabButton pushedTex", &tab->GetPushedTex()});
     }
 }
+
+INT XMLTabCtrlData::ListCaptions(std::vector<INT>& strings) {
+    for (const XMLTabButtonData* tab : m_Tabs)
+        if (tab) strings.push_back(tab->GetButtonName());
+    return -1;
+}

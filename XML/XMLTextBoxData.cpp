@@ -110,3 +110,8 @@ INT XMLTextBoxData::Create(XMLWindowMap* nameMap, KtWnd* parentWnd) {
 }
 
 void XMLTextBoxData::ListTextures(std::vector<TextureSetting>& out) { out.push_back({u"backTex", &m_BackTex}); }
+
+INT XMLTextBoxData::ListCaptions(std::vector<INT>& strings) {
+    strings.push_back(GetSysstring());
+    return GetSystemMsg();
+}

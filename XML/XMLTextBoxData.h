@@ -18,6 +18,7 @@ public:
     INT Create(XMLWindowMap* nameMap, KtWnd* parentWnd) override;
     void Serialize(FArchive& ar) override;
     void ListTextures(std::vector<TextureSetting>& out) override;
+    INT ListCaptions(std::vector<INT>& strings) override;
     // The extended record when it is a text box definition, else none.
     XMLUIData* GetExtendsData() override;
     void Init() override;

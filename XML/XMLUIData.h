@@ -16,6 +16,7 @@
 
 class KtWnd;
 class XMLNode;
+class XMLWindowData;
 
 class KWINDOW_API XMLUIData {
 public:
@@ -80,6 +81,16 @@ public:
     };
     // Adds the record's own texture settings to out; a window's background is not among them.
     virtual void ListTextures(std::vector<TextureSetting>& out) { (void)out; }
+    // Adds the numbers of the system strings that the record shows as captions to strings, in
+    // the order they are checked, and answers the number of the system message it shows (-1 for
+    // none).
+    virtual INT ListCaptions(std::vector<INT>& strings) {
+        (void)strings;
+        return -1;
+    }
+    // The record as a window record, else null: the walks over every record ask this instead of
+    // casting each one.
+    virtual XMLWindowData* AsWindow() { return nullptr; }
     virtual FString GetParentName() { return m_ParentName; }
     virtual XMLUIData* GetExtendsData() { return m_pExtendsData; }
     virtual void Init();

@@ -16,6 +16,7 @@ public:
     INT PreCreate() override;
     INT Create(XMLWindowMap* nameMap, KtWnd* parentWnd) override;
     INT GetHidden() override;
+    XMLWindowData* AsWindow() override { return this; }
     void Serialize(FArchive& ar) override;
     // The extends record, only when it is a window.
     XMLUIData* GetExtendsData() override;
