@@ -253,6 +253,8 @@ FLOAT XMLNode::GetAttributeFloat(const TCHAR* name) {
     return appAtof(*text);
 }
 
+UBOOL XMLNode::GetAttributeIfGiven(const TCHAR* name, FString& text) { return GetAttributeText(name, text); }
+
 FString XMLNode::GetAttributeTooltipType(const TCHAR* name) {
     FString text;
     GetAttributeText(name, text);  // untouched, so empty, when missing

@@ -46,6 +46,9 @@ public:
     INT GetAttributeBool(const TCHAR* name);             // 1 "true", 0 "false", else -1
     FLOAT GetAttributeFloat(const TCHAR* name);          // -9999.0 when missing
     FString GetAttributeTooltipType(const TCHAR* name);  // empty when missing
+    // The attribute's text written into text; false, with text untouched, when missing (no
+    // marker text is made for it).
+    UBOOL GetAttributeIfGiven(const TCHAR* name, FString& text);
 
     INT GetAttributeAnchorType(const TCHAR* name);
     INT GetAttributeEditBoxType(const TCHAR* name);

@@ -160,7 +160,9 @@ INT XMLUIData::Process(XMLNode* node, FString parentName) {
         if (relativePoint == 0 && extendsNothing) relativePoint = 1;
         INT anchorPoint = position->GetAttributeAnchorType(u"anchorPoint");
         if (anchorPoint == 0 && extendsNothing) anchorPoint = relativePoint;
-        FString relativeTo = position->GetAttributeString(u"relativeTo");
+        // Missing or "undefined": placed relative to its parent (the empty name).
+        FString relativeTo;
+        position->GetAttributeIfGiven(u"relativeTo", relativeTo);
         if (relativeTo == UNDEFINED) relativeTo = u"";
         INT offsetX = position->GetAttributeInt(u"offsetX");
         if (offsetX == -9999) offsetX = 0;

@@ -56,21 +56,24 @@ const XMLUIDataKind GKinds[] = {
 };
 
 // The element names as the records' types, made once.
-const FString& KindType(const XMLUIDataKind& kind) {
+const TArray<FString>& KindTypes() {
     static const TArray<FString> types = [] {
         TArray<FString> names;
         for (const XMLUIDataKind& k : GKinds) names.AddItem(FString(k.Element));
         return names;
     }();
-    return types((INT)(&kind - GKinds));
+    return types;
 }
+
+const FString& KindType(const XMLUIDataKind& kind) { return KindTypes()((INT)(&kind - GKinds)); }
 
 // The names compare without regard to case. No two of them differ only in case, so a name spelt
 // exactly as in the table (as documents and Interface.xdat spell them) is found by the quicker
 // exact comparison first.
 const XMLUIDataKind* FindKind(const FString& elementName) {
-    for (const XMLUIDataKind& kind : GKinds)
-        if (elementName.Equals(KindType(kind))) return &kind;
+    const TArray<FString>& types = KindTypes();
+    for (INT i = 0; i < types.Num(); ++i)
+        if (elementName.Equals(types(i))) return &GKinds[i];
     for (const XMLUIDataKind& kind : GKinds)
         if (elementName == kind.Element) return &kind;
     return nullptr;

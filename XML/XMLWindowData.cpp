@@ -135,7 +135,7 @@ INT XMLWindowData::Process(XMLNode* node, FString parentName) {
     if (!XMLUIData::Process(node, std::move(parentName))) return Fail(u"XMLUIData(%s):default property processing failed!!");
 
     node->GetAttributeString(u"parent", m_Parent);
-    SetBackTex(node->GetAttributeString(u"backTex"));
+    node->GetAttributeString(u"backTex", m_BackTex);
     node->GetAttributeString(u"script", m_Script);
     node->GetAttributeString(u"state", m_State);
     SetFrame(node->GetAttributeBool(u"frame"));
@@ -149,7 +149,10 @@ INT XMLWindowData::Process(XMLNode* node, FString parentName) {
     SetSaveSize(node->GetAttributeBool(u"saveSize"));
     SetDraggable(node->GetAttributeBool(u"draggable"));
     m_HookKeyInput = node->GetAttributeBool(u"hookKeyInput");
-    SetWorkingConfiguration(node->GetAttributeString(u"WorkingConfiguration"));
+    // A window that names no configuration works in "Game", as one that names "undefined".
+    FString configuration;
+    if (node->GetAttributeIfGiven(u"WorkingConfiguration", configuration)) SetWorkingConfiguration(std::move(configuration));
+    else m_WorkingConfiguration = u"Game";
 
     XMLNode* drawer = nullptr;
     if (node->GetUniqueChildNode(u"Drawer", &drawer)) {
