@@ -412,7 +412,11 @@ INT KtItemWnd::OnPaint(KtGDevice* device) {
             KWndUtil::DrawMacroText(device, x, y, 0xFFDCDCDC, item->AdditionalName);
         if ((!IsEnable() || item->Disabled) && m_pDisabledTexture)
             device->DrawTextureRect(x, y, w, h, m_pDisabledTexture, 1, 255);
-        if (item->ShowCount) device->DrawTextW(x, y, 0xFFFF0000, *FString::Printf(TEXT("%d"), item->ItemNum));
+        if (item->ShowCount) {
+            TCHAR count[16];
+            appSprintf(count, TEXT("%d"), item->ItemNum);
+            device->DrawTextW(x, y, 0xFFFF0000, count);
+        }
         if (item->ItemSubType == SUBTYPE_Skill && item->IsToggleSkill() && m_pToggleTexture && console &&
             console->IsToggleOn(item->ClassID))
             device->DrawTextureRect(x, y, w, h, m_pToggleTexture, 1, 255);
