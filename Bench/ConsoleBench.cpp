@@ -89,6 +89,8 @@ void TextChangeFrames(benchmark::State& state, FBenchInterface& world, const TCH
     INT n = 0;
     TCHAR text[32];
     std::vector<double> changed, still;
+    // The first frame records every window; the frames timed are the ones after it.
+    world.Frame();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         world.Frame();
