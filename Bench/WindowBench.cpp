@@ -1,8 +1,8 @@
-// One frame's paint pass and one mouse move's dispatch over a tree of top-level windows with
-// ten children each (300 to 2,400 top-level windows, so that the growth shows; the root's
-// registration limit is raised for the larger trees). Counters: the time is per frame (per
-// move); per_window divides it by the registered windows, per_op by the canvas operations of
-// one paint pass (by the one move).
+// One frame's paint pass, one mouse move's dispatch and one key's dispatch over a tree of
+// top-level windows with ten children each (300 to 2,400 top-level windows, so that the growth
+// shows; the root's registration limit is raised for the larger trees). Counters: the time is
+// per frame (per move, per key); per_window divides it by the registered windows, per_op by the
+// canvas operations of one paint pass (by the one move or key).
 #include "KModuleState.h"
 #include "KtGDevice.h"
 #include "KtVirtualWndMain.h"
@@ -103,6 +103,15 @@ void BM_MouseMoveDispatch(benchmark::State& state) {
     Report(state, tree, 1);
 }
 BENCHMARK(BM_MouseMoveDispatch)->Arg(300)->Arg(600)->Arg(1200)->Arg(2400)->Unit(benchmark::kMicrosecond);
+// A key while no window has the focus: every visible top-level window's tree is searched for a
+// focused window and none takes the key (30 top-level windows make 330 windows, about the size
+// of the console's tree).
+void BM_KeyDispatchWithoutFocus(benchmark::State& state) {
+    FBenchTree tree((INT)state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(tree.Root->DispatchWndMsg(WM_KEYDOWN, 'A', 0));
+    Report(state, tree, 1);
+}
+BENCHMARK(BM_KeyDispatchWithoutFocus)->Arg(30)->Arg(60)->Arg(300)->Arg(1200)->Unit(benchmark::kMicrosecond);
 // Destroying the whole tree: unregistration should cost the same for each window whatever the
 // number of windows (per_window stays flat as the tree doubles).
 void BM_DestroyWindows(benchmark::State& state) {

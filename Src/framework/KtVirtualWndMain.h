@@ -12,6 +12,8 @@
 #include "KtWndSpatialIndex.h"
 #include "Win32Types.h"
 
+#include <vector>
+
 
 class KtGDevice;
 class KtWnd;
@@ -119,6 +121,12 @@ private:
     void ShowCursorIndex(INT index);
     // The top-level windows to visit, top down, each checked alive before use.
     void CollectTopDown(TArray<KtWndHandle*>& out) const;
+    // PassToFocusedWindow's search below a window that is not focused (KtVirtualWndMainDispatch.cpp).
+    struct FFocusSearchLevel;
+    INT OfferToFocusedChild(KtWnd* w, FFocusSearchLevel* outer, UINT msg, WPARAM wParam, LPARAM lParam);
+    void KeepUnvisitedChildren(FFocusSearchLevel* level);
+    // PassToFocusedWindow's delivery to the focused window it has reached.
+    INT PassToFocusedItself(KtWndHandle* handle, KtWnd* w, UINT msg, WPARAM wParam, LPARAM lParam);
     KtWnd* LiveWindow(KtWndHandle* handle) const {
         // A window deleted while registered empties its handle and marks it invalid, so a
         // registered valid handle holds a live window.
@@ -145,6 +153,9 @@ private:
     TArray<KtWndHandle*> m_ModalWnds;
     TArray<KtWndHandle*> m_CapturedWnds;
     TArray<KtWndHandle*> m_StuckableWnds;
+    // The children that the focus search had still to visit when a handler ran, kept for all
+    // the searches under way (each search takes its entries off at its end).
+    std::vector<KtWndRef> m_FocusSearchKept;
     HCURSOR m_hCursors[CursorCount] = {};
     HCURSOR m_hSystemCursor = nullptr;
     INT m_nCurrentCursor = 0;

@@ -125,18 +125,78 @@ static void ChildHandles(KtWnd* w, TArray<KtWndHandle*>& out) {
     for (KtWnd::ChildNode* n = w->GetChildHead(); n; n = n->next) out.AddItem(n->handle);
 }
 
+// The search for the focused window asks each window only whether it is focused, so it walks
+// the child lists in place and makes nothing per window. Only the focused window's handler can
+// change the tree: just before it runs, every level of the search keeps aside the children it
+// has still to visit, as the lists stand then, and goes on from those after the handler has
+// answered 0 (each checked alive by its handle's serial before it is asked).
+struct KtVirtualWndMain::FFocusSearchLevel {
+    FFocusSearchLevel* outer = nullptr;
+    KtWnd::ChildNode* next = nullptr;  // the next child in the list, while walked in place
+    UBOOL kept = 0;                    // the rest is m_FocusSearchKept[keptAt, keptEnd)
+    size_t keptAt = 0;
+    size_t keptEnd = 0;
+};
+
 INT KtVirtualWndMain::PassToFocusedWindow(KtWndHandle* handle, UINT msg, WPARAM wParam, LPARAM lParam) {
     guard(KtVirtualWndMain::PassToFocusedWindow);
     KtWnd* w = LiveWindow(handle);
     if (!w) return 0;
-    if (!w->IsFocused()) {
-        TArray<KtWndHandle*> children;
-        ChildHandles(w, children);
-        for (KtWndHandle* c : children)
-            if (LiveWindow(c))
-                if (INT answer = PassToFocusedWindow(c, msg, wParam, lParam)) return answer;
-        return 0;
+    if (w->IsFocused()) return PassToFocusedItself(handle, w, msg, wParam, lParam);
+    // What this search keeps aside goes when it ends, however it ends.
+    struct FTakeOff {
+        std::vector<KtWndRef>& kept;
+        const size_t base;
+        ~FTakeOff() { kept.resize(base); }
+    } takeOff{m_FocusSearchKept, m_FocusSearchKept.size()};
+    return OfferToFocusedChild(w, nullptr, msg, wParam, lParam);
+    unguard;
+}
+
+INT KtVirtualWndMain::OfferToFocusedChild(KtWnd* w, FFocusSearchLevel* outer, UINT msg, WPARAM wParam,
+                                          LPARAM lParam) {
+    FFocusSearchLevel level;
+    level.outer = outer;
+    level.next = w->GetChildHead();
+    for (;;) {
+        KtWndHandle* ch;
+        KtWnd* c;
+        if (level.kept) {
+            if (level.keptAt == level.keptEnd) return 0;
+            const KtWndRef ref = m_FocusSearchKept[level.keptAt++];
+            ch = ref.handle;
+            c = IsRegistered(ch) ? ref.Live() : nullptr;
+        } else {
+            if (!level.next) return 0;
+            ch = level.next->handle;
+            level.next = level.next->next;
+            c = LiveWindow(ch);
+        }
+        if (!c) continue;
+        INT answer;
+        if (c->IsFocused()) {
+            KeepUnvisitedChildren(&level);
+            answer = PassToFocusedItself(ch, c, msg, wParam, lParam);
+        } else {
+            answer = OfferToFocusedChild(c, &level, msg, wParam, lParam);
+        }
+        if (answer) return answer;
     }
+}
+
+void KtVirtualWndMain::KeepUnvisitedChildren(FFocusSearchLevel* level) {
+    // The outer levels of a level that kept its rest kept theirs at the same time.
+    for (; level && !level->kept; level = level->outer) {
+        level->kept = 1;
+        level->keptAt = m_FocusSearchKept.size();
+        for (KtWnd::ChildNode* n = level->next; n; n = n->next) m_FocusSearchKept.emplace_back(n->handle);
+        level->keptEnd = m_FocusSearchKept.size();
+        level->next = nullptr;
+    }
+}
+
+INT KtVirtualWndMain::PassToFocusedItself(KtWndHandle* handle, KtWnd* w, UINT msg, WPARAM wParam, LPARAM lParam) {
+    guard(KtVirtualWndMain::PassToFocusedItself);
     if (msg == WM_MOUSEWHEEL) {
         INT answer = w->DispatchWndMsg(msg, wParam, lParam);
         if (answer) return answer;

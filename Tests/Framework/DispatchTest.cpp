@@ -194,3 +194,51 @@ TEST_F(DispatchTest, ScriptInitializeMakesTheEventNamesInTableOrder) {
     EXPECT_TRUE(UUIScript::GetEventName(46).IsNone());
 }
 }  // namespace
+
+namespace {
+TEST_F(DispatchTest, KeyHandlerThatChangesTheTreeLeavesTheSearchOnTheWindowsAsTheyStood) {
+    // The native root window's children are A, B, C; A1 has the focus. A1's key handler destroys
+    // its sibling A2, hands the focus to B1 and brings C to the head; B1's hands it to C1. The
+    // search goes on over what it had still to visit when each handler ran (A2, then B and C):
+    // each newly focused window is asked in turn.
+    KtProbeWnd* a = MakeWnd("A", 0, 0, 100, 100, KWS_VISIBLE);
+    KtProbeWnd* a1 = MakeWnd("A1", 0, 0, 10, 10, KWS_VISIBLE, a);
+    KtProbeWnd* a2 = MakeWnd("A2", 20, 0, 10, 10, KWS_VISIBLE, a);
+    MakeWnd("A2Child", 0, 0, 5, 5, KWS_VISIBLE, a2);
+    KtProbeWnd* b = MakeWnd("B", 0, 0, 100, 100, KWS_VISIBLE);
+    KtProbeWnd* b1 = MakeWnd("B1", 0, 0, 10, 10, KWS_VISIBLE, b);
+    KtProbeWnd* c = MakeWnd("C", 0, 0, 100, 100, KWS_VISIBLE);
+    KtProbeWnd* c1 = MakeWnd("C1", 0, 0, 10, 10, KWS_VISIBLE, c);
+    a1->SetFocus();
+    ASSERT_EQ(ChildOrder(RootWnd), "A,B,C");
+    ASSERT_EQ(ChildOrder(a), "A1,A2");
+    KtWndHandle* a2h = a2->GetHandle();
+    KtProbeWnd::MessageHook = [&](KtProbeWnd& probe, UINT message, WPARAM, LPARAM) -> std::optional<INT> {
+        if (message != WM_KEYDOWN) return std::nullopt;
+        probe.Note("key");
+        if (&probe == a1 && Root->IsRegistered(a2h)) {
+            a->UnRegisterChildWindow(a2h);
+            delete a2;
+            b1->SetFocus();
+            RootWnd->SetHeadWindow(c->GetHandle());
+        } else if (&probe == b1) {
+            c1->SetFocus();
+        }
+        return 0;
+    };
+    EXPECT_EQ(Dispatch(WM_KEYDOWN, 'K', 0), 0);
+    EXPECT_EQ(JournalText(), "A1 key; B1 key; C1 key");
+    EXPECT_EQ(ChildOrder(RootWnd), "C,B,A");
+    EXPECT_FALSE(Root->IsRegistered(a2h));
+
+    // The next key finds C1 at the head; C1 taking it ends the search.
+    KtProbeWnd::Journal().clear();
+    KtProbeWnd::MessageHook = [&](KtProbeWnd& probe, UINT message, WPARAM, LPARAM) -> std::optional<INT> {
+        if (message != WM_KEYDOWN) return std::nullopt;
+        probe.Note("key");
+        return 1;
+    };
+    EXPECT_EQ(Dispatch(WM_KEYDOWN, 'L', 0), 1);
+    EXPECT_EQ(JournalText(), "C1 key");
+}
+}  // namespace
