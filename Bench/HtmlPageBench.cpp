@@ -126,12 +126,28 @@ public:
     return viewer->LoadHtmlFormString(*page);
 }
 
+// What the process holds: its live objects and the names in the name table.
+std::pair<INT, INT> HeldObjectsAndNames() {
+    INT objects = 0;
+    for (TObjectIterator<UObject> it; it; ++it) ++objects;
+    return {objects, FName::GetMaxNames()};
+}
+
+// The counters objects_added and names_added are what the timed loads left behind in the object
+// system and the name table (after the first load): 0 when each page takes its windows, script
+// handles and made names with it.
 void BM_HtmlPageLoad(benchmark::State& state) {
     const FString page = MakeBenchNpcPage();
     FHtmlBenchViewer world;
+    TimedPageLoad(world.Viewer, page);
+    const auto before = HeldObjectsAndNames();
     for (auto _ : state) benchmark::DoNotOptimize(TimedPageLoad(world.Viewer, page));
+    const auto after = HeldObjectsAndNames();
     state.counters["bytes"] = page.Len() * 2;
     state.counters["controls"] = world.Viewer->GetControlMap().Num();
+    state.counters["objects"] = after.first;
+    state.counters["objects_added"] = after.first - before.first;
+    state.counters["names_added"] = after.second - before.second;
 }
 BENCHMARK(BM_HtmlPageLoad)->Unit(benchmark::kMicrosecond);
 

@@ -2,8 +2,27 @@
 
 #include "ScriptEvents.h"
 #include "ScriptStructs.h"
+#include "UWindowHandle.h"
 
 IMPLEMENT_CLASS(UUIScript)
+
+namespace {
+// The owner handle, while it is still a live handle (the object system may have freed it first,
+// when it tears everything down).
+UWindowHandle* LiveHandle(UWindowHandle* handle) {
+    return handle && UObject::IsValidObject(handle) && handle->IsA(UWindowHandle::StaticClass()) ? handle : nullptr;
+}
+}  // namespace
+
+UUIScript::~UUIScript() { SetOwnerWndHandle(nullptr); }
+
+void UUIScript::SetOwnerWndHandle(UWindowHandle* handle) {
+    if (handle == m_pOwnerWndHandle) return;
+    UWindowHandle* previous = LiveHandle(m_pOwnerWndHandle);
+    m_pOwnerWndHandle = handle;
+    if (handle) handle->AddScriptHold();
+    if (previous) previous->ReleaseScriptHold();
+}
 
 namespace {
 // The script events native code raises, in the order of the event table.

@@ -280,8 +280,12 @@ public:
     // The name made for event index i (0-45) by Initialize; NAME_None before it or outside.
     static FName GetEventName(INT index);
 
-    // The script handle of the frame window that owns this script object.
-    void SetOwnerWndHandle(UWindowHandle* handle) { m_pOwnerWndHandle = handle; }
+    ~UUIScript() override;
+
+    // The script handle of the frame window that owns this script object. The script holds it
+    // (UWindowHandle::AddScriptHold), so that it stays a live object while the script lives, even
+    // after its window is gone.
+    void SetOwnerWndHandle(UWindowHandle* handle);
     UWindowHandle* GetOwnerWndHandle() const { return m_pOwnerWndHandle; }
 
     // The script events: each copies its arguments, in declaration order, into a parameter

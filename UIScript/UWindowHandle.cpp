@@ -12,7 +12,19 @@ UWindowHandle::~UWindowHandle() {
 
 void UWindowHandle::DetachFromWindow() {
     m_pTargetWnd = nullptr;
+    if (m_nScriptHolds <= 0) {
+        RemoveFromRoot();
+        delete this;
+        return;
+    }
     if (m_bDetached) return;
     m_bDetached = 1;
     KModule().KeepDetachedHandle(this);
+}
+
+void UWindowHandle::ReleaseScriptHold() {
+    if (m_nScriptHolds > 0) --m_nScriptHolds;
+    if (m_nScriptHolds > 0 || !m_bDetached) return;
+    RemoveFromRoot();
+    delete this;
 }

@@ -27,11 +27,20 @@ public:
     void SetTargetWnd(KtWnd* window) { m_pTargetWnd = window; }
     KtWnd* GetTargetWnd() const { return m_pTargetWnd; }
 
-    // Called when the handle's window goes away. Scripts may still hold the handle, so it is not
-    // freed: it loses its window (every native then gives its no-window answer), stays in the
-    // root set and is handed to the module state, which frees it when the module is reset.
+    // Called when the handle's window goes away. A handle that no script object holds is freed
+    // here (it leaves the root set and the object system, and its name goes back). One that a
+    // script object still holds loses its window (every native then gives its no-window answer),
+    // stays in the root set and is handed to the module state; it is freed when its last holder
+    // lets go (or when the module is reset). The caller must not touch the handle afterwards.
     void DetachFromWindow();
     UBOOL IsDetached() const { return m_bDetached; }
+    // A script object that keeps the handle (a window script keeps its frame's handle) holds it,
+    // so that the handle outlives its window while the script can still reach it.
+    void AddScriptHold() { ++m_nScriptHolds; }
+    // Lets go of one hold; the last hold of a detached handle frees it (the caller must not
+    // touch the handle afterwards).
+    void ReleaseScriptHold();
+    INT GetScriptHolds() const { return m_nScriptHolds; }
     // The handle's place on the module's list of detached handles (-1 while on none), so that
     // it leaves the list without a search.
     INT DetachedIndex = -1;
@@ -41,4 +50,5 @@ public:
 private:
     KtWnd* m_pTargetWnd = nullptr;
     UBOOL m_bDetached = 0;
+    INT m_nScriptHolds = 0;
 };

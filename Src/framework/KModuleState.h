@@ -83,9 +83,9 @@ struct KWINDOW_API KModuleState {
     UBOOL TooltipPiecesPlaceholder = 0;
     QWORD TooltipPiecesLife = 0;
 
-    // Script handles of destroyed windows. Scripts may still hold them, so they are kept (in the
-    // root set, with no window) instead of freed; each handle takes itself off this list when
-    // it is freed by other means.
+    // Script handles of destroyed windows that a script object still holds: they are kept (in
+    // the root set, with no window) until their last holder lets go; each handle takes itself
+    // off this list when it is freed.
     TArray<UWindowHandle*> DetachedHandles;
 
     // The script data manager's shared result: the script-visible object (rooted) and the stack

@@ -17,8 +17,8 @@ IMPLEMENT_CLASS(KtWnd)
 
 namespace {
 
-// A script may keep a window's handle after the window is gone, so the handle is not freed
-// here: it loses its window and the module state keeps it until the module is reset. The handle
+// The handle goes with its window, unless a script object still holds it: then it loses its
+// window and lives until its last holder lets go (UWindowHandle::DetachFromWindow). The handle
 // may already have been freed by the object system (which frees it before its older window), so
 // it is touched only while it is a live object that still stands for this window.
 void DetachScriptHandle(const KtWnd* window, UWindowHandle*& handle) {

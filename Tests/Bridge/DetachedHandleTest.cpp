@@ -1,6 +1,6 @@
-// A script keeps the handle of a window that is then destroyed: the handle stays a live object
-// without a window, every native through it gives its no-window answer, and the module frees it
-// when it is reset.
+// A window's script handle goes with the window, unless a script object holds it: then the handle
+// stays a live object without a window, every native through it gives its no-window answer, and
+// it is freed when its last holder lets go (or when the module is reset).
 #include "BridgeWorld.h"
 #include "ScriptStructs.h"
 
@@ -16,25 +16,31 @@ TEST_F(DetachedHandleTest, NativesThroughTheHandleOfADestroyedWindowFindNothing)
     KtProbeWnd* slot = MakeWnd("Slot", frame, 4.f, 4.f);
     UWindowHandle* frameHandle = frame->GetScriptHandle();
     UWindowHandle* slotHandle = slot->GetScriptHandle();
-    // The frame's script keeps the frame's handle as its owner.
+    const FString slotHandleName = slotHandle->GetName();
+    // The frame's script keeps the frame's handle as its owner; no script keeps the slot's.
     UUIScript* script = MakeScript();
     script->SetOwnerWndHandle(frameHandle);
+    EXPECT_EQ(frameHandle->GetScriptHolds(), 1);
+    EXPECT_EQ(slotHandle->GetScriptHolds(), 0);
     // Destroying the frame destroys its child too.
     Windows.RemoveItem(slot);
     DestroyWnd(frame);
-    // New windows may take the freed addresses of the old ones.
+    // The slot's handle went with its window; the frame's stays for its script.
+    EXPECT_FALSE(UObject::IsValidObject(slotHandle));
+    EXPECT_EQ(KModule().DetachedHandles.Num(), 1);
+    // New windows may take the freed addresses of the old ones, and the freed handle's name.
     KtProbeWnd* after = MakeWnd("After", nullptr, 30.f, 20.f);
     KtProbeWnd* afterChild = MakeWnd("AfterSlot", after, 4.f, 4.f);
-    (void)afterChild;
+    EXPECT_EQ(after->GetScriptHandle()->GetName(), slotHandleName);
+    EXPECT_EQ(after->GetScriptHandle()->GetTargetWnd(), after);
+    EXPECT_EQ(afterChild->GetScriptHandle()->GetTargetWnd(), afterChild);
 
-    for (UWindowHandle* kept : {frameHandle, slotHandle}) {
-        ASSERT_TRUE(UObject::IsValidObject(kept));
-        EXPECT_EQ(kept->GetTargetWnd(), nullptr);
-        EXPECT_TRUE(kept->IsDetached());
-        EXPECT_TRUE(kept->IsRooted());
-        EXPECT_TRUE(KModule().DetachedHandles.ContainsItem(kept));
-    }
-    EXPECT_EQ(KModule().DetachedHandles.Num(), 2);
+    UWindowHandle* kept = frameHandle;
+    ASSERT_TRUE(UObject::IsValidObject(kept));
+    EXPECT_EQ(kept->GetTargetWnd(), nullptr);
+    EXPECT_TRUE(kept->IsDetached());
+    EXPECT_TRUE(kept->IsRooted());
+    EXPECT_TRUE(KModule().DetachedHandles.ContainsItem(kept));
     EXPECT_EQ(script->GetOwnerWndHandle(), frameHandle);
 
     struct Case {
@@ -59,9 +65,9 @@ TEST_F(DetachedHandleTest, NativesThroughTheHandleOfADestroyedWindowFindNothing)
         {u"GetScript", {}, ST_Object, "None"},
         {u"GetParentWindowHandle", {}, ST_Object, "none"},
     };
-    for (UWindowHandle* kept : {frameHandle, slotHandle}) {
+    {
         for (const Case& c : cases) {
-            SCOPED_TRACE(FString(c.Native).ToUtf8() + (kept == frameHandle ? " (frame)" : " (child)"));
+            SCOPED_TRACE(FString(c.Native).ToUtf8());
             FScriptResult r(c.Result, c.Result == ST_Struct ? sizeof(FRect) : 0);
             FScriptCall call;
             for (const FScriptValue& v : c.Args) call.Value(v);
@@ -99,19 +105,45 @@ TEST_F(DetachedHandleTest, NativesThroughTheHandleOfADestroyedWindowFindNothing)
     EXPECT_EQ(after->GetTooltipText().ToUtf8(), "");
 }
 
-// The kept handles end with the module: its reset frees them; one freed by the object system
-// before that leaves the list by itself. A live window's handle is never on the list.
-TEST_F(DetachedHandleTest, TheModuleResetFreesTheKeptHandles) {
+// A held handle ends with its last holder: a script that lets go of it (or is deleted) frees it
+// once no other script holds it; the module reset frees what is still held. A live window's
+// handle is never on the list, whoever holds it.
+TEST_F(DetachedHandleTest, AHeldHandleGoesWithItsLastHolder) {
     KtProbeWnd* first = MakeWnd("First");
     KtProbeWnd* second = MakeWnd("Second");
+    KtProbeWnd* third = MakeWnd("Third");
     KtProbeWnd* live = MakeWnd("Live");
     UWindowHandle* firstHandle = first->GetScriptHandle();
     UWindowHandle* secondHandle = second->GetScriptHandle();
+    UWindowHandle* thirdHandle = third->GetScriptHandle();
+    UUIScript* firstScript = MakeScript();
+    UUIScript* otherScript = MakeScript();
+    UUIScript* secondScript = MakeScript();
+    UUIScript* liveScript = MakeScript();
+    firstScript->SetOwnerWndHandle(firstHandle);
+    otherScript->SetOwnerWndHandle(firstHandle);
+    secondScript->SetOwnerWndHandle(secondHandle);
+    liveScript->SetOwnerWndHandle(live->GetScriptHandle());
+    // Held, but by a script that takes another handle before the window goes.
+    UUIScript* thirdScript = MakeScript();
+    thirdScript->SetOwnerWndHandle(thirdHandle);
+    thirdScript->SetOwnerWndHandle(live->GetScriptHandle());
+    EXPECT_EQ(thirdHandle->GetScriptHolds(), 0);
+    EXPECT_EQ(live->GetScriptHandle()->GetScriptHolds(), 2);
     DestroyWnd(first);
     DestroyWnd(second);
+    DestroyWnd(third);
+    EXPECT_FALSE(UObject::IsValidObject(thirdHandle));
     ASSERT_EQ(KModule().DetachedHandles.Num(), 2);
 
-    delete secondHandle;
+    // One of two holders lets go: the handle stays.
+    otherScript->SetOwnerWndHandle(nullptr);
+    ASSERT_TRUE(UObject::IsValidObject(firstHandle));
+    EXPECT_EQ(firstHandle->GetScriptHolds(), 1);
+    // The only holder is deleted: the handle goes with it.
+    Scripts.RemoveItem(secondScript);
+    delete secondScript;
+    EXPECT_FALSE(UObject::IsValidObject(secondHandle));
     ASSERT_EQ(KModule().DetachedHandles.Num(), 1);
     EXPECT_EQ(KModule().DetachedHandles(0), firstHandle);
 

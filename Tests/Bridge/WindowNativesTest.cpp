@@ -126,6 +126,7 @@ TEST_F(WindowNativesTest, MissingWindowAnswers) {
     // A script keeps the handle of a window that is then deleted without being destroyed.
     KtProbeWnd* gone = MakeWnd("Gone");
     UWindowHandle* stale = gone->GetScriptHandle();
+    MakeScript()->SetOwnerWndHandle(stale);
     Windows.RemoveItem(gone);
     delete gone;
     KtProbeWnd* after = MakeWnd("After"); // may take the freed address

@@ -19,6 +19,7 @@
 #include "KtTestHtmlViewer.h"
 #include "KtWndDefs.h"
 #include "UEngine.h"
+#include "UWindowHandle.h"
 
 namespace {
 
@@ -295,4 +296,41 @@ TEST_F(HtmlViewerTest, TheBoardMergesPiecesChecksPostsAndLocks) {
     board->SetHtmlBuffData(*(FString(u"1002") + FString::Chr(8) + u"0"));
     Controls<KtHtmlEdit>(board).at(0)->AddString(*FString(161, u't'), 1);
     EXPECT_EQ(board->GetData(u"Title"), nullptr);
+}
+
+// A page's links and form controls are windows with script handles: loading page after page all
+// evening leaves the object system's objects, the script handles and the name table as large as
+// after the first load, since each page's windows, handles and made names go with the page.
+TEST_F(HtmlViewerTest, PageAfterPageKeepsTheObjectAndNameTablesFlat) {
+    const TCHAR* const FormPage =
+        u"<html><body>Order: <edit var=\"name\" width=80 length=8><br>"
+        u"<combobox var=\"grain\" list=\"wheat;rye\" sel=\"rye\"><br>"
+        u"<multiedit var=\"note\" width=100 height=40><br>"
+        u"<button value=\"Order\" action=\"bypass -h npc_order $name\" width=60 height=20>"
+        u"<a link=\"mill.htm\">About the mill</a></body></html>";
+    struct Counts {
+        INT Objects = 0, Handles = 0, Names = 0, Detached = 0;
+        bool operator==(const Counts&) const = default;
+    };
+    auto count = [] {
+        Counts c;
+        for (TObjectIterator<UObject> it; it; ++it) ++c.Objects;
+        for (TObjectIterator<UWindowHandle> it; it; ++it) ++c.Handles;
+        c.Names = FName::GetMaxNames();
+        c.Detached = KModule().DetachedHandles.Num();
+        return c;
+    };
+    for (const TCHAR* page : {TalkPage, FormPage}) {
+        SCOPED_TRACE(FString(page).ToUtf8().substr(0, 40));
+        ReceivePage(page);
+        ReceivePage(page);
+        const Counts first = count();
+        EXPECT_GT(Controls<KControl>(Viewer).size(), 4u);
+        for (INT i = 0; i < 40; ++i) ReceivePage(page);
+        const Counts after = count();
+        EXPECT_EQ(after.Objects, first.Objects);
+        EXPECT_EQ(after.Handles, first.Handles);
+        EXPECT_EQ(after.Names, first.Names);
+        EXPECT_EQ(after.Detached, 0);
+    }
 }
