@@ -36,9 +36,7 @@ INT XMLChildRecords::Process(XMLUIData* owner, XMLNode* node, XMLChildList*& lis
     FString elementName;  // one string for every child's name
     for (INT index = 0; index < children.Num(); ++index) {
         XMLNode* child = children(index);
-        UBOOL skip = 0;
-        for (INT i = 0; i < skippedCount && !skip; ++i) skip = child->NameIs(skipped[i]);
-        if (skip) continue;
+        if (child->NameIsOneOf(skipped, skippedCount)) continue;
         child->GetName(elementName);
         XMLUIData* record = XMLDataManager::CreateUIData(elementName);
         if (!record) continue;

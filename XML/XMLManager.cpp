@@ -106,6 +106,14 @@ UBOOL XMLManager::UnloadDocuments() {
     return 1;
 }
 
+UBOOL XMLManager::UnloadDocument(XMLDocument* document) {
+    const INT index = m_Documents.FindItemIndex(document);
+    if (!document || index == INDEX_NONE) return 0;
+    m_Documents.Remove(index);
+    delete document;
+    return 1;
+}
+
 UBOOL XMLManager::DestroyNodes() {
     for (XMLNode* node : m_Nodes) node->~XMLNode();
     m_Nodes.Empty();

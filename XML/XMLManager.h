@@ -31,6 +31,9 @@ public:
     void* AllocateNodeMemory(size_t bytes);
     UBOOL UnloadSchema();
     UBOOL UnloadDocuments();
+    // Deletes one document that this manager loaded (false for any other); wrappers of its
+    // nodes must be gone first (DestroyNodes).
+    UBOOL UnloadDocument(XMLDocument* document);
     UBOOL DestroyNodes();
     // Deletes the schema collection and the documents; the node wrappers stay.
     void Destroy();

@@ -91,14 +91,28 @@ void XMLNode::GetName(FString& name) {
     else name.Empty();
 }
 
-UBOOL XMLNode::NameIs(const TCHAR* name) {
-    if (!m_Handle) return 0;
-    const TCHAR* wanted = name ? name : u"";
+inline QWORD XMLNode::OwnNameBits() {
     if (!(m_KnownBits & KnowName)) {
         m_NameBits = m_pReader->NameBits(m_Handle);
         m_KnownBits |= KnowName;
     }
-    return (m_NameBits & XmlDomNameBit(wanted)) && m_pReader->NameIs(m_Handle, wanted, 1);
+    return m_NameBits;
+}
+
+UBOOL XMLNode::NameIs(const TCHAR* name) {
+    if (!m_Handle) return 0;
+    const TCHAR* wanted = name ? name : u"";
+    return (OwnNameBits() & XmlDomNameBit(wanted)) && m_pReader->NameIs(m_Handle, wanted, 1);
+}
+
+UBOOL XMLNode::NameIsOneOf(const TCHAR* const* names, INT count) {
+    if (!m_Handle || !names) return 0;
+    const QWORD bits = OwnNameBits();
+    for (INT i = 0; i < count; ++i) {
+        const TCHAR* wanted = names[i] ? names[i] : u"";
+        if ((bits & XmlDomNameBit(wanted)) && m_pReader->NameIs(m_Handle, wanted, 1)) return 1;
+    }
+    return 0;
 }
 
 void XMLNode::FetchAttributeBits() {

@@ -31,6 +31,9 @@ public:
     void GetName(FString& name);
     // Whether the node's name equals name (engine string equality); nothing is built.
     UBOOL NameIs(const TCHAR* name);
+    // Whether the node's name equals any of the count names (as NameIs finds it); the names
+    // whose name bits the node's name lacks are passed over without a comparison.
+    UBOOL NameIsOneOf(const TCHAR* const* names, INT count);
     // Wrappers of the children named name (every child, comments included, for an empty name),
     // in document order, appended to out.
     UBOOL GetChildNodeList(const TCHAR* name, TArray<XMLNode*>* out);
@@ -80,6 +83,8 @@ private:
     // look-up without one.
     inline UBOOL MayHaveAttribute(const TCHAR* name);
     void FetchAttributeBits();
+    // The name bits of the node's own name, fetched once.
+    inline QWORD OwnNameBits();
     // The children's table, read from the reader in one walk when first needed.
     inline void NeedChildren();
     void FetchChildren();

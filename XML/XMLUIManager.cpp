@@ -227,6 +227,10 @@ UBOOL XMLUIManager::LoadXML() {
             failed = 1;
             PrintErrorMsg(u"XMLUIManager:failed to load document!!(%s)", *path);
         }
+        // The records keep nothing of the document: it and its node wrappers go now, while their
+        // memory is still in the cache, and the next document's parse reuses that memory.
+        m_pXMLManager->DestroyNodes();
+        m_pXMLManager->UnloadDocument(document);
     }
     if (failed) return 0;
     PrintMsg(u"Finished loading XML documents with no error.");

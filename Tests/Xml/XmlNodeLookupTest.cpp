@@ -136,6 +136,14 @@ protected:
             const std::string at = where + "/" + children[i].Name.ToUtf8();
             EXPECT_TRUE(child->GetName().Equals(children[i].Name)) << at;
             for (const FString& probe : probes) EXPECT_EQ(child->NameIs(*probe), children[i].Name == probe) << at << " [" << probe.ToUtf8() << "]";
+            // Any of a list: each probe beside its neighbour, so that a match stands first, last
+            // or nowhere in the list.
+            for (size_t p = 0; p + 1 < probes.size(); ++p) {
+                const TCHAR* pair[] = {*probes[p], *probes[p + 1]};
+                EXPECT_EQ(child->NameIsOneOf(pair, 2), children[i].Name == probes[p] || children[i].Name == probes[p + 1])
+                    << at << " [" << probes[p].ToUtf8() << ", " << probes[p + 1].ToUtf8() << "]";
+            }
+            EXPECT_FALSE(child->NameIsOneOf(nullptr, 0)) << at;
             DOMNodeType type = NODE_INVALID;
             children[i].Node->get_nodeType(&type);
             if (type == NODE_ELEMENT) Compare(child, children[i].Node, probes, at);

@@ -128,8 +128,11 @@ TEST_F(XmlXdatTest, WriteThatCannotReplaceTheFileFailsTheConversion) {
     EXPECT_EQ(Log->Count(expected), 1) << expected.ToUtf8();
     EXPECT_FALSE(std::filesystem::exists(GameDir() + "/System/Interface.xdat.new"));
     EXPECT_EQ(Log->Count(u"Finished exporting"), 0);
-    // The parsed records stay until the next unload.
+    // The parsed records stay until the next unload; each definition document went once its
+    // records were read, with its node wrappers (the schema's document stays with the schema).
     EXPECT_EQ(Data->GetWindowDataList().Num(), 3);
+    EXPECT_EQ(m->GetXMLManager()->GetDocumentCount(), 1);
+    EXPECT_EQ(m->GetXMLManager()->GetNodeCount(), 0);
 }
 
 TEST_F(XmlXdatTest, FailedWriteKeepsTheGoodFile) {
