@@ -7,7 +7,6 @@
 #include "TFreeListAllocator.h"
 
 #include <algorithm>
-#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -48,8 +47,28 @@ struct FObjectSystem {
     // icons, pawns) keep the name table as large as the most that lived at once.
     // By the object's slot in Objects (-1: a given name).
     std::vector<INT> MadeNames;
-    using FNumbers = std::set<INT, std::less<INT>, TFreeListAllocator<INT>>;
-    std::unordered_map<const UClass*, FNumbers> FreeNameIndexes;
+    // The free numbers of a class as a heap with the smallest on top (std::greater): taken
+    // smallest first, each number once (a number is freed once, when its object goes).
+    using FNumbers = std::vector<INT>;
+    // Per class: the numbers that gone objects left free, and the names "Class_N" made so far
+    // by their number (names never leave the name table), so that a number taken again finds
+    // its name without putting the text together and looking it up. ClassName is the class's
+    // own name when the names were made, so that another class at the same address starts over.
+    struct FClassNames {
+        FNumbers Free;
+        std::vector<FName> Made;
+        FName ClassName;
+    };
+    std::unordered_map<const UClass*, FClassNames> ClassNames;
+    // Per name (by its index in the name table): the hash of the name alone and the hash of its
+    // path in the transient package, where most objects live; both are asked for at every object
+    // made, found and freed.
+    struct FNameHashes {
+        size_t Name = 0;
+        size_t InTransient = 0;
+        bool Known = false;
+    };
+    mutable std::vector<FNameHashes> NameHashes;
     INT NextLoaderId = 1;
     QWORD LoaderGeneration = 1;
     QWORD NextSerial = 1;
@@ -121,9 +140,23 @@ struct FObjectSystem {
         if (o->m_outer) ++o->m_outer->m_innerCount;
     }
 
-    static size_t NameHash(FName name) { return FObjectPath::Continue(FObjectPath::Seed, *name); }
+    const FNameHashes& HashesOf(FName name) const {
+        static FNameHashes scratch;
+        const size_t index = (size_t)name.GetIndex();
+        if (index >= NameHashes.size()) NameHashes.resize(std::max<size_t>(index + 1, NameHashes.size() * 2));
+        FNameHashes& h = TransientPackage ? NameHashes[index] : scratch;
+        if (h.Known) return h;
+        h.Name = FObjectPath::Continue(FObjectPath::Seed, *name);
+        // The transient package's own path never changes once it is filed.
+        if (TransientPackage)
+            h.InTransient = FObjectPath::Continue(FObjectPath::Add(TransientPackage->m_pathHash, u'.'), *name);
+        h.Known = TransientPackage != nullptr;
+        return h;
+    }
+    size_t NameHash(FName name) const { return HashesOf(name).Name; }
     // The path hash of an object whose outer's path hash is current.
-    static size_t PathHash(const UObject* o) {
+    size_t PathHash(const UObject* o) const {
+        if (o->m_outer && o->m_outer == TransientPackage) return HashesOf(o->m_name).InTransient;
         const size_t start = o->m_outer ? FObjectPath::Add(o->m_outer->m_pathHash, u'.') : FObjectPath::Seed;
         return FObjectPath::Continue(start, *o->m_name);
     }
@@ -227,25 +260,42 @@ struct FObjectSystem {
 
     // "Class_N" with the smallest number a gone object of the class left free, else the class's
     // next number; never a name in use in outer. index (when given) receives N.
+    // "Class_N" of the class's names, made once per number.
+    static FName MadeName(FClassNames& names, const TCHAR* base, INT n) {
+        enum : INT { MaxKept = 1 << 20 };
+        if (n < 0 || n >= MaxKept) return NumberedName(base, n);
+        if ((size_t)n < names.Made.size() && !names.Made[(size_t)n].IsNone()) return names.Made[(size_t)n];
+        if ((size_t)n >= names.Made.size()) names.Made.resize(std::max<size_t>((size_t)n + 1, names.Made.size() * 2));
+        return names.Made[(size_t)n] = NumberedName(base, n);
+    }
+
+    FClassNames& NamesOf(const UClass* cls) {
+        FClassNames& names = ClassNames[cls];
+        if (names.ClassName != cls->GetFName()) {
+            names.Made.clear();
+            names.ClassName = cls->GetFName();
+        }
+        return names;
+    }
+
     FName MakeUniqueName(UClass* cls, UObject* outer, INT* index = nullptr) {
         const TCHAR* base = cls ? cls->GetName() : u"Object";
-        if (cls) {
-            auto freeIt = FreeNameIndexes.find(cls);
-            if (freeIt != FreeNameIndexes.end()) {
-                FNumbers& numbers = freeIt->second;
-                for (auto it = numbers.begin(); it != numbers.end();) {
-                    const INT n = *it;
-                    it = numbers.erase(it);
-                    const FName name = NumberedName(base, n);
-                    if (FindIn(outer, name, nullptr, false, false)) continue;
-                    if (index) *index = n;
-                    return name;
-                }
+        FClassNames* names = cls ? &NamesOf(cls) : nullptr;
+        if (names) {
+            FNumbers& numbers = names->Free;
+            while (!numbers.empty()) {
+                std::pop_heap(numbers.begin(), numbers.end(), std::greater<INT>());
+                const INT n = numbers.back();
+                numbers.pop_back();
+                const FName name = MadeName(*names, base, n);
+                if (FindIn(outer, name, nullptr, false, false)) continue;
+                if (index) *index = n;
+                return name;
             }
         }
         for (;;) {
             INT n = cls ? cls->NextUniqueIndex++ : (INT)NextSerial;
-            const FName name = NumberedName(base, n);
+            const FName name = names ? MadeName(*names, base, n) : NumberedName(base, n);
             if (FindIn(outer, name, nullptr, false, false)) continue;
             if (index) *index = cls ? n : -1;
             return name;
@@ -263,7 +313,11 @@ struct FObjectSystem {
     void ReleaseMadeName(const UObject* o) {
         const size_t slot = (size_t)o->m_index;
         if (slot >= MadeNames.size() || MadeNames[slot] < 0) return;
-        if (o->m_class) FreeNameIndexes[o->m_class].insert(MadeNames[slot]);
+        if (o->m_class) {
+            FNumbers& numbers = NamesOf(o->m_class).Free;
+            numbers.push_back(MadeNames[slot]);
+            std::push_heap(numbers.begin(), numbers.end(), std::greater<INT>());
+        }
         MadeNames[slot] = -1;
     }
 
@@ -638,7 +692,7 @@ void appResetObjects() {
     FObjectSystem::DestroyAndDelete(victims);
     for (UObject* o : s.Objects)
         if (UClass* c = Cast<UClass>(o)) c->NextUniqueIndex = 0;
-    s.FreeNameIndexes.clear();
+    for (auto& entry : s.ClassNames) entry.second.Free.clear();
 }
 
 UClass* UObject::StaticClass() { return FObjectSystem::Get().ObjectClass; }
