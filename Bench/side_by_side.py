@@ -23,7 +23,8 @@ import subprocess
 import sys
 import tempfile
 
-FRAMES = ["BM_ConsoleFrame", "BM_ControlsFrame", "BM_ControlsFrameWithTextChange", "BM_ChatAppend"]
+FRAMES = ["BM_ConsoleFrame", "BM_ConsoleFrameWithTextChange", "BM_ControlsFrame", "BM_ControlsFrameWithTextChange",
+          "BM_ChatAppend"]
 PASS_SIZES = [300, 600, 1200, 2400]
 FILTER = "^(" + "|".join(FRAMES) + ")(/manual_time)?$|^BM_PaintPass/"
 
@@ -120,6 +121,7 @@ def main():
             cell = median_range([b["real_time"] for b in rows], "%.1f") + " " + rows[0]["time_unit"]
             if "x_static" in rows[0]:
                 cell += ", x_static " + median_range([b["x_static"] for b in rows], "%.3f")
+                cell += ", static_us " + median_range([b["static_us"] for b in rows], "%.1f")
             if "replayed" in rows[0]:
                 cell += ", replayed %d, recorded %d" % (statistics.median([b["replayed"] for b in rows]),
                                                         statistics.median([b["recorded"] for b in rows]))

@@ -67,20 +67,17 @@ void FCanvasCallList::AppendRange(const FCanvasCallList& from, INT first, INT co
         AppendOwn(from, first - from.m_referred, count);
         return;
     }
-    // Run by run: each run of own records, and each run of a referred list's, copied from the
-    // list that keeps it.
-    for (INT i = first; i < first + count;) {
-        const FCanvasCallList* list = nullptr;
-        const INT at = from.Locate(i, list);
-        INT run = 1;
-        while (i + run < first + count) {
-            const FCanvasCallList* next = nullptr;
-            if (from.Locate(i + run, next) != at + run || next != list) break;
-            ++run;
-        }
-        AppendOwn(*list, at, run);
-        i += run;
-    }
+    from.ForEachRun(first, count, [this](const FCanvasCallList& list, INT at, INT n) { AppendOwn(list, at, n); });
+}
+
+bool FCanvasCallList::AllOps(INT first, INT count, bool (*pred)(ECanvasOp)) const
+{
+    check(first >= 0 && count >= 0 && first + count <= Num());
+    bool all = true;
+    ForEachRun(first, count, [&all, pred](const FCanvasCallList& list, INT at, INT n) {
+        for (INT i = at; all && i < at + n; ++i) all = pred((ECanvasOp)list.m_records[(size_t)i].Op);
+    });
+    return all;
 }
 
 void FCanvasCallList::AppendOwn(const FCanvasCallList& from, INT first, INT count)

@@ -13,6 +13,7 @@
 #include "FCanvasCall.h"
 #include "LargePages.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -78,6 +79,8 @@ public:
     }
     // Whether the list refers to other lists.
     bool HasReferences() const { return !m_refs.empty(); }
+    // Whether pred holds for the operation of every record of [first, first + count).
+    bool AllOps(INT first, INT count, bool (*pred)(ECanvasOp)) const;
 
     // Forgets every operation, keeping the buffers' capacity.
     void Clear();
@@ -116,6 +119,29 @@ private:
     // Where operation i is kept: the list that holds its record (this one or a referred one)
     // and the record's index there.
     INT Locate(INT i, const FCanvasCallList*& list) const;
+    // Visits the operations [first, first + count) run by run: f(list, at, n) for each run of n
+    // records that list (this one or a referred one) keeps in order from at on. The references
+    // stand in order: the first that ends after first is found once, the rest follow.
+    template <class F> void ForEachRun(INT first, INT count, F&& f) const
+    {
+        const INT end = first + count;
+        auto ref = std::upper_bound(m_refs.begin(), m_refs.end(), first,
+                                    [](INT index, const FReference& r) { return index < r.Start + r.Count; });
+        for (INT i = first; i < end;) {
+            if (ref == m_refs.end() || i < ref->Start) {
+                // Own records up to the next reference: operation i's is that many places before
+                // the reference's first own record after it (or after every referred one).
+                const INT stop = ref == m_refs.end() ? end : std::min(end, ref->Start);
+                f(*this, ref == m_refs.end() ? i - m_referred : ref->OwnBefore - (ref->Start - i), stop - i);
+                i = stop;
+                continue;
+            }
+            const INT stop = std::min(end, ref->Start + ref->Count);
+            f(*ref->List, i - ref->Start, stop - i);
+            i = stop;
+            ++ref;
+        }
+    }
     // A referred list, placed in this list's operations before the own record OwnBefore.
     struct FReference {
         INT Start = 0;      // the first operation it stands for

@@ -83,10 +83,19 @@ void KtTextBox::InitMultiLine() {
 // keeps its lines.
 FString KtTextBox::ParseNewLineCharacter(const FString& source) {
     m_nLineCount = 1;
+    const INT n = source.Len();
+    // A text without a line mark (nearly every one) is kept as it is.
+    {
+        const TCHAR* const chars = *source;
+        INT i = 0;
+        while (i < n && chars[i] != 0 && !((chars[i] == u'\\' || chars[i] == u'\r') && i + 1 < n &&
+                                            chars[i + 1] == (chars[i] == u'\\' ? u'n' : u'\n')))
+            ++i;
+        if (i == n) return source;
+    }
     FString converted;
     FString line;
     INT marks = 0;
-    const INT n = source.Len();
     for (INT i = 0; i < n; ++i) {
         const TCHAR c = source[i];
         const TCHAR next = source[i + 1];

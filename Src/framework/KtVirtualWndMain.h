@@ -142,7 +142,9 @@ private:
     // again only when something has died since then.
     KtWnd* StillLive(KtWndHandle* handle, KtWnd* window, QWORD since) const;
     // Paints the children of w, the window of handle just found alive (null: nothing).
-    void DrawLiveChildren(KtWndHandle* handle, KtWnd* w);
+    // offerChildren: w is being recorded again after a change, so each of its children is
+    // offered to the paint cache on its own (those unchanged replay what they recorded).
+    void DrawLiveChildren(KtWndHandle* handle, KtWnd* w, bool offerChildren = false);
 
     KtGDevice* m_pGDevice = nullptr;
     KtWndPaintCache m_PaintCache;

@@ -80,7 +80,7 @@ INT KtVirtualWndMain::PaintAll(WPARAM wParam, LPARAM lParam) {
         KtWndPaintCache::FRecording recording;
         if (!m_PaintCache.Replay(h, w, m_pGDevice, lParam, recording)) {
             w->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, lParam);
-            DrawChildWindow(h);
+            DrawLiveChildren(h, LiveWindow(h), recording.OfferChildren);
             m_PaintCache.EndPaint(recording, m_pGDevice);
         }
         PostDrawChildWindow(h);
@@ -98,7 +98,7 @@ KtWnd* KtVirtualWndMain::StillLive(KtWndHandle* handle, KtWnd* window, QWORD sin
     return UObject::GetLifeGeneration() == since ? window : LiveWindow(handle);
 }
 
-void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w) {
+void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w, bool offerChildren) {
     guard(KtVirtualWndMain::DrawChildWindow);
     // Nothing has died since w was found alive: a later question about w asks the full check
     // again only once something has.
@@ -106,6 +106,10 @@ void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w) {
     if (!w || !w->IsCurrentState() || !(w->GetWindowStyle() & KWS_VISIBLE) || !m_pGDevice) return;
     KConsoleServices* console = KConsoleServices::Get();
     const UBOOL isRootWnd = console && console->GetRootWnd() == w;
+    // The children offered to the paint cache: those of the native root window (the interface's
+    // windows), or the inner windows of one that is being recorded again.
+    const bool offer = isRootWnd || offerChildren;
+    const UBOOL inner = !isRootWnd;
     // Bottom of the z-order first.
     const KtChildSnapshot children(w, KtChildSnapshot::BottomUp);
     // The children are read one after another below: ask for all of them at once, so that on a
@@ -135,12 +139,14 @@ void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w) {
         const UBOOL hadBaseClip = m_pGDevice->IsUseBaseClip(saved);
         if (style & KWS_VISIBLE) {
             // The windows under the native root window are the interface's windows: each one
-            // unchanged since the last frame replays what it recorded then.
+            // unchanged since the last frame replays what it recorded then. The children of one
+            // that changed are offered one by one (inner recordings), so that a change of one
+            // control repaints that control and not its siblings.
             KtWndPaintCache::FRecording recording;
-            if (!isRootWnd || !m_PaintCache.Replay(c, child, m_pGDevice, 0, recording)) {
+            if (!offer || !m_PaintCache.Replay(c, child, m_pGDevice, 0, recording, inner)) {
                 const QWORD beforePaint = UObject::GetLifeGeneration();
                 child->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, 0);
-                DrawLiveChildren(c, StillLive(c, child, beforePaint));
+                DrawLiveChildren(c, StillLive(c, child, beforePaint), recording.OfferChildren);
                 m_PaintCache.EndPaint(recording, m_pGDevice);
             }
         } else if (KtWnd* icon = child->GetIcon()) {

@@ -140,7 +140,7 @@ void KtWndPaintCache::Erase(KtWndHandle* handle) {
 
 void KtWndPaintCache::BeginPass() {
     ++m_nPass;
-    m_nReplayed = m_nRecorded = m_nReplayedByMarks = 0;
+    m_nReplayed = m_nRecorded = m_nReplayedByMarks = m_nInnerReplayed = m_nInnerRecorded = 0;
     m_lastOrder.swap(m_order);
     m_order.clear();
     m_next = 0;
@@ -261,7 +261,7 @@ void KtWndPaintCache::ReplayEntry(FEntry& entry, UCanvas* canvas, KtGDevice* dev
 }
 
 UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* device, LPARAM lParam,
-                              FRecording& recording) {
+                              FRecording& recording, UBOOL inner) {
     recording = FRecording();
     UCanvas* canvas = device ? device->GetCanvas() : nullptr;
     if (!m_bEnabled || !canvas) return 0;
@@ -285,7 +285,8 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
         Visit(entry);
         if (m_bVerifyMarks && !(MakeKey(window, function, m_key) && m_key == entry->Key)) ++m_nMarkMisses;
         ReplayEntry(*entry, canvas, device);
-        ++m_nReplayedByMarks;
+        if (inner) ++m_nInnerReplayed;
+        else ++m_nReplayedByMarks;
         return 1;
     }
     // A change was marked (or the marks cannot tell): the whole key decides. Changes from now
@@ -303,8 +304,13 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
         entry->Key.Swap(m_key);
         entry->Outside = entry->Key.IsOutside();
         ReplayEntry(*entry, canvas, device);
+        if (inner) ++m_nInnerReplayed;
         return 1;
     }
+    // A window recorded before has changed: its children are offered on their own, so that the
+    // unchanged ones replay (their entries are made at the first change, not for every window).
+    recording.OfferChildren = !inner && same && entry->Valid;
+    recording.Inner = inner != 0;
     if (!entry) entry = &m_entries[handle];
     Visit(entry);
     entry->Handle = handle;
@@ -349,8 +355,7 @@ void KtWndPaintCache::EndPaint(const FRecording& recording, KtGDevice* device) {
         canvas->Calls.Num() < start)
         return;
     const INT count = canvas->Calls.Num() - start;
-    for (INT i = start; i < canvas->Calls.Num(); ++i)
-        if (!IsReplayable((ECanvasOp)canvas->Calls.Record(i).Op)) return;
+    if (!canvas->Calls.AllOps(start, count, &IsReplayable)) return;
     // A recording that a canvas still refers to stays as it is.
     if (!entry->Records || entry->Records.use_count() > 1) entry->Records = std::make_shared<FCanvasCallList>();
     else entry->Records->Clear();
@@ -359,5 +364,6 @@ void KtWndPaintCache::EndPaint(const FRecording& recording, KtGDevice* device) {
     device->GetPaintState(entry->Exit);
     entry->KeepsState = entry->Exit == entry->Start;
     entry->Valid = 1;
-    ++m_nRecorded;
+    if (recording.Inner) ++m_nInnerRecorded;
+    else ++m_nRecorded;
 }

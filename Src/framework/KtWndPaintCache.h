@@ -41,22 +41,32 @@ public:
     struct FRecording {
         void* Entry = nullptr;
         INT Start = 0;
+        // The window had a recording and changed since: the caller offers each of its children
+        // to Replay as an inner window, so that its unchanged children replay.
+        bool OfferChildren = false;
+        bool Inner = false;
     };
     // For one window that the paint pass paints with its subtree (a top-level window, or a
     // window directly under the native root window), before its paint: answers 1 after
     // replaying its recording (the window is not to be painted), 0 when the caller paints it;
     // then EndPaint with the same recording, after the window and its subtree are painted,
-    // keeps the recording when it can. Recordings may nest.
-    UBOOL Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* device, LPARAM lParam, FRecording& recording);
+    // keeps the recording when it can. Recordings may nest. An inner window (a child of a
+    // window that is being recorded again) is not counted among the top-level windows and does
+    // not offer its own children.
+    UBOOL Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* device, LPARAM lParam, FRecording& recording,
+                 UBOOL inner = 0);
     void EndPaint(const FRecording& recording, KtGDevice* device);
     // Whether the window's marks say its recording still holds (a hint for the walk's prefetch:
     // the children of a window that will be replayed are not read, its recording is asked for
     // instead); the window is the one that the walk will offer ahead places after its next.
     UBOOL IsUnmarked(KtWndHandle* handle, const KtWnd* window, INT ahead);
 
-    // Counters of the last paint pass: top-level windows replayed and recorded (for tests).
-    INT GetReplayed() const { return m_nReplayed; }
+    // Counters of the last paint pass: top-level windows replayed and recorded, and inner windows
+    // (children of a window recorded again) replayed and recorded (for tests).
+    INT GetReplayed() const { return m_nReplayed - m_nInnerReplayed; }
     INT GetRecorded() const { return m_nRecorded; }
+    INT GetInnerReplayed() const { return m_nInnerReplayed; }
+    INT GetInnerRecorded() const { return m_nInnerRecorded; }
     // Checking the marks (tests): each replay the marks allow also takes the whole key, and a
     // key that differs from the recording's (a change that no mark reported) is counted. The
     // replay goes ahead as the marks say, so that a missed mark also shows in what is drawn.
@@ -136,8 +146,10 @@ private:
     INT m_nMarkMisses = 0;
     INT m_nReplayedByMarks = 0;
     UINT m_nPass = 0;
-    INT m_nReplayed = 0;
+    INT m_nReplayed = 0;  // every replay, inner ones too
     INT m_nRecorded = 0;
+    INT m_nInnerReplayed = 0;
+    INT m_nInnerRecorded = 0;
 };
 
 // The key function of a class that writes its key itself (T::AddPaintKey), and an object that

@@ -94,6 +94,8 @@ protected:
         INT ReplayedByMarks = 0;
         INT RecordedAfterFirst = 0;
         INT MarkMisses = 0;
+        INT InnerReplayed = 0;
+        INT InnerRecordedAfterFirst = 0;
     };
     using FAct = std::function<void(INT)>;
 
@@ -303,6 +305,8 @@ protected:
             run.Replayed += paintCache.GetReplayed();
             run.ReplayedByMarks += paintCache.GetReplayedByMarks();
             if (f > 0) run.RecordedAfterFirst += paintCache.GetRecorded();
+            run.InnerReplayed += paintCache.GetInnerReplayed();
+            if (f > 0) run.InnerRecordedAfterFirst += paintCache.GetInnerRecorded();
         }
         run.MarkMisses = paintCache.GetMarkMisses();
         return run;
@@ -613,6 +617,40 @@ TEST_F(PaintCacheDifferentialTest, EachMarkingSetterShowsInTheNextFrame) {
     // Two quiet frames before each change: one records what the last change painted, one
     // replays it; the change comes before the third.
     ExpectChangesEveryThirdFrame(changes, [] {}, setUp);
+    appClearFakeSystemTime();
+}
+
+// A window that changes again and again: once it has been recorded, each change repaints the
+// control that changed while its unchanged controls replay their own recordings, and the frames
+// stay those painted without the cache, through changes that move what the controls after the
+// changed one start from (a text of two lines, a hidden or reordered control), changes of the
+// window itself (moved, faded) with its controls unchanged, and a control destroyed.
+TEST_F(PaintCacheDifferentialTest, ChangedWindowsReplayTheirUnchangedControls) {
+    const auto box = [this](const char* n) { return dynamic_cast<KtTextBox*>(Find(n)); };
+    const FAct act = [=, this](INT f) {
+        if (f % 2 == 1 && f < 34)
+            if (KtTextBox* b = box("G9.G9C0"))
+                b->SetText(f % 4 == 3 ? FString::Printf(u"Two\\nlines %d", f) : FString::Printf(u"Count %d", f));
+        KtWnd* window = Find("G9");
+        if (!window) return;
+        if (f == 6) Find("G9.G9C1")->HideWindow();
+        if (f == 10) Find("G9.G9C1")->ShowWindow();
+        if (f == 14) window->MoveWindow(2, 1, 0.f);
+        if (f == 18) box("G9.G9C8")->SetTextColor(0xFF405060u);
+        if (f == 22) window->SetAlpha(120, 0.f, 1);
+        if (f == 26) window->SetHeadWindow(Find("G9.G9C9")->GetHandle());
+        if (f == 30) window->SetFrameSize(1);
+        if (f == 34) delete Find("G9.G9C4");
+        // The mixed window's list takes rows while its grid's items change.
+        if (f % 3 == 0) List(0)->AddString(*FString::Printf(u"Row %d", f), 0xFF00FF00u, f);
+        if (f % 6 == 3)
+            if (KtItem* item = Grid(0)->GetItemAt(f % FMixedControlsInterface::GridItems)) item->SetItemNum(f);
+    };
+    const auto [live, cached] = PaintBoth(40, act);
+    EXPECT_GT(cached.InnerReplayed, 0);
+    EXPECT_GT(cached.InnerRecordedAfterFirst, 0);
+    EXPECT_EQ(cached.MarkMisses, 0);
+    ExpectSameFrames(live, cached);
     appClearFakeSystemTime();
 }
 
