@@ -55,20 +55,35 @@ INT KtInvenItemWnd::AddItem(KtItemInfo& info) {
     return 1;
 }
 
-INT KtInvenItemWnd::DeleteItem(INT serverID) {
+INT KtInvenItemWnd::FindServerItem(INT serverID) {
+    const auto kept = m_ServerIndex.find(serverID);
+    if (kept != m_ServerIndex.end()) {
+        KtItem* item = kept->second < GetItemNum() ? GetItemAt(kept->second) : nullptr;
+        if (item && item->ServerID == serverID) return kept->second;
+    }
     for (INT i = 0; i < GetItemNum(); ++i)
-        if (KtItem* item = GetItemAt(i); item && item->ServerID == serverID) return KtItemWnd::DeleteItem(i);
-    return 0;
+        if (KtItem* item = GetItemAt(i); item && item->ServerID == serverID) {
+            if (m_ServerIndex.size() >= 2 * (size_t)GetItemNum()) m_ServerIndex.clear();
+            m_ServerIndex[serverID] = i;
+            return i;
+        }
+    if (kept != m_ServerIndex.end()) m_ServerIndex.erase(kept);
+    return -1;
+}
+
+INT KtInvenItemWnd::DeleteItem(INT serverID) {
+    const INT index = FindServerItem(serverID);
+    if (index < 0) return 0;
+    m_ServerIndex.erase(serverID);
+    return KtItemWnd::DeleteItem(index);
 }
 
 INT KtInvenItemWnd::UpdateItem(KtItemInfo& info) {
-    for (INT i = 0; i < GetItemNum(); ++i)
-        if (KtItem* item = GetItemAt(i); item && item->ServerID == info.ServerID) {
-            info.LoadIconTex(1);
-            item->Init(info);
-            return 1;
-        }
-    return 0;
+    const INT index = FindServerItem(info.ServerID);
+    if (index < 0) return 0;
+    info.LoadIconTex(1);
+    GetItemAt(index)->Init(info);
+    return 1;
 }
 
 INT KtInvenItemWnd::GetAdenaCount() const {

@@ -6,6 +6,8 @@
 
 #include "KtItemWnd.h"
 
+#include <unordered_map>
+
 class KWINDOW_API KtInvenItemWnd : public KtItemWnd {
     DECLARE_CLASS(KtInvenItemWnd, KtItemWnd, 0, KWindow)
 public:
@@ -23,10 +25,11 @@ public:
     using KtItemWnd::AddItem;
     // Refused (0) while the item limit is not above the count.
     INT AddItem(KtItemInfo& info) override;
-    // Removes the first item with that server id; 0 when none has it.
+    // Removes the item with that server id; 0 when none has it. (Of two items with one id, which
+    // a broken server can send, the one found before is taken while it stays in its place.)
     INT DeleteItem(INT serverID) override;
-    // The first item with the record's server id takes the record in its place (its icons
-    // loaded); 0 when none has it.
+    // The item with the record's server id takes the record in its place (its icons loaded); 0
+    // when none has it.
     INT UpdateItem(KtItemInfo& info);
 
     INT GetAdenaCount() const;
@@ -35,6 +38,10 @@ public:
     INT IsDoubleClicked() const { return m_bDoubleClick; }
 
 private:
+    // The index of the item with that server id, or -1. The place each id was last found at is
+    // kept and tried first (it still holds the id unless the grid changed there), so an update of
+    // a large inventory reads one item instead of walking every item before it.
+    INT FindServerItem(INT serverID);
     // Uses the item at the point: the recipe or confirmation dialog, else the use request.
     void UseItemAt(LPARAM lParam);
     // Released over the game world: nothing while a creature is under the pointer, else the drop
@@ -44,4 +51,7 @@ private:
     INT m_nItemLimit = 0;
     UTexture* m_pOutlineDown = nullptr;
     UTexture* m_pOutline = nullptr;
+    // Server id -> where it was last found; an entry is checked against the item before use, and
+    // the table is emptied when it holds twice the grid's items (ids of items long gone).
+    std::unordered_map<INT, INT> m_ServerIndex;
 };

@@ -281,6 +281,19 @@ TEST_F(InventoryWndTest, AnUpdateChangesTheOneItemInPlaceAndMakesNoNames) {
     Console->UpdateInventoryItem(3, record(2, 1000, 1060, 1));
     ASSERT_EQ(grid->GetItemNum(), 199);
     EXPECT_EQ(grid->GetItemAt(0), before[1]);
+    // Items that moved since their last update (two removed before them, two swapped) are still
+    // the ones their updates change, and no other item changes.
+    ASSERT_EQ(grid->GetItemAt(148)->ServerID, 1150);
+    Console->UpdateInventoryItem(2, record(2, 1150, 1060, 9));
+    EXPECT_EQ(grid->GetItemAt(148)->ItemNum, 9);
+    EXPECT_EQ(grid->GetItemAt(150)->ItemNum, 5000 + 1800 + 152);
+    grid->SwapItems(10, 20);
+    ASSERT_EQ(grid->GetItemAt(10)->ServerID, 1022);
+    Console->UpdateInventoryItem(2, record(2, 1012, 1060, 11));
+    Console->UpdateInventoryItem(2, record(2, 1022, 1060, 22));
+    EXPECT_EQ(grid->GetItemAt(20)->ItemNum, 11);
+    EXPECT_EQ(grid->GetItemAt(10)->ItemNum, 22);
+    EXPECT_EQ(grid->GetItemAt(11)->ItemNum, 5000 + 1800 + 13);
 }
 
 }  // namespace
