@@ -7,6 +7,7 @@
 #include "KtGDevice.h"
 #include "FMissingTextures.h"
 #include "KtWnd.h"
+#include "TSlabPool.h"
 #include "UMaterial.h"
 
 namespace {
@@ -36,6 +37,29 @@ static UTexture* const* SharedPieces() {
         state.TooltipPiecesLife = UObject::GetLifeGeneration();
     }
     return state.TooltipPieces;
+}
+
+namespace {
+
+// Never destroyed: windows deleted during the teardown of static objects give painters back.
+TSlabPoolOf<KtTooltip>& PainterPool() {
+    static TSlabPoolOf<KtTooltip>* pool = new TSlabPoolOf<KtTooltip>;
+    return *pool;
+}
+
+}  // namespace
+
+// Raw storage: each painter is constructed by the new-expression that asks for it.
+void* KtTooltip::operator new(size_t size) {
+    if (size != sizeof(KtTooltip)) return ::operator new(size);
+    bool fresh = false;
+    return PainterPool().Take(fresh);
+}
+
+void KtTooltip::operator delete(void* painter, size_t size) noexcept {
+    if (!painter) return;
+    if (size != sizeof(KtTooltip)) return ::operator delete(painter);
+    PainterPool().Give(painter);
 }
 
 KtTooltip::KtTooltip() {

@@ -18,6 +18,11 @@ public:
     ~KtTooltip();
     KtTooltip(const KtTooltip&) = delete;
     KtTooltip& operator=(const KtTooltip&) = delete;
+    // Every window makes one when it is created and frees it when it is destroyed: painters come
+    // from a pool of their own, so a page of links made and dropped does not go to the heap for
+    // each of its windows.
+    static void* operator new(size_t size);
+    static void operator delete(void* painter, size_t size) noexcept;
 
     TooltipInfo& GetTooltipInfo() { return m_Info; }
     UTexture* GetPiece(INT index) const { return index >= 0 && index < PieceCount ? m_pPieces[index] : nullptr; }
