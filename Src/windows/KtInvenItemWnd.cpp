@@ -50,9 +50,19 @@ INT KtInvenItemWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
 INT KtInvenItemWnd::AddItem(KtItemInfo& info) {
     if (m_nItemLimit <= GetItemNum()) return 0;
     info.LoadIconTex(1);
+    const INT before = GetItemNum();
     KtItemWnd::AddItem(ConstructObjectWith<KtItem>(info));
+    // The new item's place is noted as found, unless an item before it has the same id.
+    if (GetItemNum() > before) {
+        KeepServerIndexBounded();
+        m_ServerIndex.try_emplace(info.ServerID, before);
+    }
     UpdateScrollBar();
     return 1;
+}
+
+void KtInvenItemWnd::KeepServerIndexBounded() {
+    if (m_ServerIndex.size() >= 2 * (size_t)GetItemNum() + 16) m_ServerIndex.clear();
 }
 
 INT KtInvenItemWnd::FindServerItem(INT serverID) {
@@ -63,7 +73,7 @@ INT KtInvenItemWnd::FindServerItem(INT serverID) {
     }
     for (INT i = 0; i < GetItemNum(); ++i)
         if (KtItem* item = GetItemAt(i); item && item->ServerID == serverID) {
-            if (m_ServerIndex.size() >= 2 * (size_t)GetItemNum()) m_ServerIndex.clear();
+            KeepServerIndexBounded();
             m_ServerIndex[serverID] = i;
             return i;
         }

@@ -38,10 +38,13 @@ public:
     INT IsDoubleClicked() const { return m_bDoubleClick; }
 
 private:
-    // The index of the item with that server id, or -1. The place each id was last found at is
-    // kept and tried first (it still holds the id unless the grid changed there), so an update of
+    // The index of the item with that server id, or -1. The place each id was added at or last
+    // found at is kept and tried first (it still holds the id unless the grid changed there), so an update of
     // a large inventory reads one item instead of walking every item before it.
     INT FindServerItem(INT serverID);
+    // Empties the table of found places when it holds many more ids than the grid has items
+    // (ids of items that left the grid by a clear or a removal by place).
+    void KeepServerIndexBounded();
     // Uses the item at the point: the recipe or confirmation dialog, else the use request.
     void UseItemAt(LPARAM lParam);
     // Released over the game world: nothing while a creature is under the pointer, else the drop
@@ -51,7 +54,7 @@ private:
     INT m_nItemLimit = 0;
     UTexture* m_pOutlineDown = nullptr;
     UTexture* m_pOutline = nullptr;
-    // Server id -> where it was last found; an entry is checked against the item before use, and
-    // the table is emptied when it holds twice the grid's items (ids of items long gone).
+    // Server id -> where it was added or last found; an entry is checked against the item before
+    // use.
     std::unordered_map<INT, INT> m_ServerIndex;
 };
