@@ -9,6 +9,7 @@
 #include "LargePages.h"
 
 #include <cstddef>
+#include <new>
 #include <vector>
 
 template <size_t SlotBytes, size_t SlotAlign>
@@ -54,3 +55,27 @@ private:
 // The pool of one record type.
 template <class T>
 using TSlabPoolOf = TSlabPool<sizeof(T), alignof(T)>;
+
+// The process's one pool of a record type. Never destroyed: records deleted or read during the
+// teardown of static objects still find it.
+template <class T>
+TSlabPoolOf<T>& ProcessSlabPool() {
+    static TSlabPoolOf<T>* pool = new TSlabPoolOf<T>;
+    return *pool;
+}
+
+// A class's operator new and delete over its pool: raw storage, which the new-expression
+// constructs; a request of another size (a derived class) goes to the heap.
+template <class T>
+void* SlabNew(size_t size) {
+    if (size != sizeof(T)) return ::operator new(size);
+    bool fresh = false;
+    return ProcessSlabPool<T>().Take(fresh);
+}
+
+template <class T>
+void SlabDelete(void* record, size_t size) noexcept {
+    if (!record) return;
+    if (size != sizeof(T)) return ::operator delete(record);
+    ProcessSlabPool<T>().Give(record);
+}

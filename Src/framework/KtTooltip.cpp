@@ -39,28 +39,9 @@ static UTexture* const* SharedPieces() {
     return state.TooltipPieces;
 }
 
-namespace {
+void* KtTooltip::operator new(size_t size) { return SlabNew<KtTooltip>(size); }
 
-// Never destroyed: windows deleted during the teardown of static objects give painters back.
-TSlabPoolOf<KtTooltip>& PainterPool() {
-    static TSlabPoolOf<KtTooltip>* pool = new TSlabPoolOf<KtTooltip>;
-    return *pool;
-}
-
-}  // namespace
-
-// Raw storage: each painter is constructed by the new-expression that asks for it.
-void* KtTooltip::operator new(size_t size) {
-    if (size != sizeof(KtTooltip)) return ::operator new(size);
-    bool fresh = false;
-    return PainterPool().Take(fresh);
-}
-
-void KtTooltip::operator delete(void* painter, size_t size) noexcept {
-    if (!painter) return;
-    if (size != sizeof(KtTooltip)) return ::operator delete(painter);
-    PainterPool().Give(painter);
-}
+void KtTooltip::operator delete(void* painter, size_t size) noexcept { SlabDelete<KtTooltip>(painter, size); }
 
 KtTooltip::KtTooltip() {
     UTexture* const* pieces = SharedPieces();

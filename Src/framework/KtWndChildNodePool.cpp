@@ -5,23 +5,6 @@
 
 #include "TSlabPool.h"
 
-namespace {
+void* KtWndChildNode::operator new(size_t size) { return SlabNew<KtWndChildNode>(size); }
 
-// Never destroyed: windows deleted during the teardown of static objects give nodes back.
-TSlabPoolOf<KtWndChildNode>& ChildNodePool() {
-    static TSlabPoolOf<KtWndChildNode>* pool = new TSlabPoolOf<KtWndChildNode>;
-    return *pool;
-}
-
-}  // namespace
-
-// Raw storage: each node is constructed by the new-expression that asks for it.
-void* KtWndChildNode::operator new(size_t size) {
-    if (size != sizeof(KtWndChildNode)) return ::operator new(size);
-    bool fresh = false;
-    return ChildNodePool().Take(fresh);
-}
-
-void KtWndChildNode::operator delete(void* node) noexcept {
-    if (node) ChildNodePool().Give(node);
-}
+void KtWndChildNode::operator delete(void* node, size_t size) noexcept { SlabDelete<KtWndChildNode>(node, size); }

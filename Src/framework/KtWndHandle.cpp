@@ -2,20 +2,11 @@
 
 #include "TSlabPool.h"
 
-namespace {
-
-// Handles in blocks that live as long as the process, and the records given back. Never
-// destroyed: handles may be read during the teardown of static objects.
-TSlabPoolOf<KtWndHandle>& HandlePool() {
-    static TSlabPoolOf<KtWndHandle>* pool = new TSlabPoolOf<KtWndHandle>;
-    return *pool;
-}
-
-}  // namespace
-
+// Handles live in the process's pool of them, which is never destroyed: handles may be read
+// during the teardown of static objects.
 KtWndHandle* KtWndHandle::Allocate() {
     bool fresh = false;
-    void* slot = HandlePool().Take(fresh);
+    void* slot = ProcessSlabPool<KtWndHandle>().Take(fresh);
     KtWndHandle* h = fresh ? new (slot) KtWndHandle() : static_cast<KtWndHandle*>(slot);
     const unsigned serial = h->Serial;
     *h = KtWndHandle();
@@ -28,5 +19,5 @@ void KtWndHandle::Release(KtWndHandle* handle) {
     const unsigned serial = handle->Serial + 1;
     *handle = KtWndHandle();
     handle->Serial = serial;
-    HandlePool().Give(handle);
+    ProcessSlabPool<KtWndHandle>().Give(handle);
 }

@@ -20,7 +20,7 @@ struct KtWndChildNode {
     // Nodes come from blocks of their own, so that the nodes of one window's children lie side
     // by side and a walk down the list reads a few cache lines instead of one per child.
     static void* operator new(size_t size);
-    static void operator delete(void* node) noexcept;
+    static void operator delete(void* node, size_t size) noexcept;
 };
 
 struct KWINDOW_API KtWndHandle {
