@@ -87,8 +87,10 @@ TEST_F(TooltipNativesTest, CustomTooltipByHandleFillsAndGivesBackTheWindowsRecor
     EXPECT_TRUE(out.DrawList(0).Text.Equals(u"first"));
     EXPECT_TRUE(out.DrawList(1).Text.Equals(u"second"));
 
-    // A handle whose window is gone leaves the out structure as it came.
+    // A handle whose window is gone (a script holds it, so it outlives its window) leaves the
+    // out structure as it came.
     UWindowHandle* handle = w->GetScriptHandle();
+    MakeScript()->SetOwnerWndHandle(handle);
     DestroyWnd(w);
     FScriptCall gone;
     gone.OutRef(out);
