@@ -258,8 +258,6 @@ struct FObjectSystem {
         return FName(text);
     }
 
-    // "Class_N" with the smallest number a gone object of the class left free, else the class's
-    // next number; never a name in use in outer. index (when given) receives N.
     // "Class_N" of the class's names, made once per number.
     static FName MadeName(FClassNames& names, const TCHAR* base, INT n) {
         enum : INT { MaxKept = 1 << 20 };
@@ -278,6 +276,8 @@ struct FObjectSystem {
         return names;
     }
 
+    // "Class_N" with the smallest number a gone object of the class left free, else the class's
+    // next number; never a name in use in outer. index (when given) receives N.
     FName MakeUniqueName(UClass* cls, UObject* outer, INT* index = nullptr) {
         const TCHAR* base = cls ? cls->GetName() : u"Object";
         FClassNames* names = cls ? &NamesOf(cls) : nullptr;

@@ -81,25 +81,26 @@ void KtTextBox::InitMultiLine() {
 // A line mark is the backslash and "n" of a written text, or the carriage return and line feed
 // that an earlier parse put in its place, so that a text parsed again (after a language change)
 // keeps its lines.
+namespace {
+bool IsLineMarkAt(const TCHAR* chars, INT i, INT n) {
+    return i + 1 < n && ((chars[i] == u'\\' && chars[i + 1] == u'n') || (chars[i] == u'\r' && chars[i + 1] == u'\n'));
+}
+}  // namespace
+
 FString KtTextBox::ParseNewLineCharacter(const FString& source) {
     m_nLineCount = 1;
     const INT n = source.Len();
+    const TCHAR* const chars = *source;
     // A text without a line mark (nearly every one) is kept as it is.
-    {
-        const TCHAR* const chars = *source;
-        INT i = 0;
-        while (i < n && chars[i] != 0 && !((chars[i] == u'\\' || chars[i] == u'\r') && i + 1 < n &&
-                                            chars[i + 1] == (chars[i] == u'\\' ? u'n' : u'\n')))
-            ++i;
-        if (i == n) return source;
-    }
+    INT first = 0;
+    while (first < n && chars[first] != 0 && !IsLineMarkAt(chars, first, n)) ++first;
+    if (first == n) return source;
     FString converted;
     FString line;
     INT marks = 0;
     for (INT i = 0; i < n; ++i) {
-        const TCHAR c = source[i];
-        const TCHAR next = source[i + 1];
-        if ((c == u'\\' && next == u'n') || (c == u'\r' && next == u'\n')) {
+        const TCHAR c = chars[i];
+        if (IsLineMarkAt(chars, i, n)) {
             m_Lines.AddItem(line);
             m_LineWidths.AddItem(MeasureText(*line, m_nFontType).width);
             line = FString();
