@@ -4,10 +4,10 @@
 
 #include "Check.h"
 #include "OutputDevice.h"
-#include "TFreeListAllocator.h"
+#include "TFlatHashTable.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -30,17 +30,38 @@ struct FObjectSystem {
     // Each live object filed under the hash of its own name and under the hash of its whole path
     // ("Package.Group.Name"), both without regard to case: a look-up hashes the text it is given
     // once and compares the few objects filed there, whatever else the process holds.
-    using FObjectsByHash = std::unordered_multimap<size_t, UObject*, std::hash<size_t>, std::equal_to<size_t>,
-                                                   TFreeListAllocator<std::pair<const size_t, UObject*>>>;
+    using FObjectsByHash = TFlatHashTable<UObject*>;
     FObjectsByHash ByName;
     FObjectsByHash ByPath;
-    std::unordered_set<const UObject*, std::hash<const UObject*>, std::equal_to<const UObject*>,
-                       TFreeListAllocator<const UObject*>>
-        Live;
+    // The live objects by address: asked with pointers that may designate freed objects, so it
+    // never reads the object itself.
+    TFlatHashTable<const UObject*> Live;
+    static size_t AddressHash(const void* p) { return (size_t)(UPTRINT)p; }
+    bool IsLive(const UObject* o) const { return Live.Contains(AddressHash(o), o); }
     std::vector<std::pair<INT, FObjectLoader>> Loaders;
     // The paths (with the class name) that no loader had, each with the requests made for it:
     // the log names each once, as a game asks again for what it lacks at every window made.
-    std::unordered_map<std::u16string, INT> Missing;
+    // A request for a path already missing finds its record without putting a key together.
+    struct FMissing {
+        std::u16string ClassName;
+        std::u16string Path;
+        INT Requests = 0;
+    };
+    TFlatHashTable<FMissing*> Missing;
+    std::vector<std::unique_ptr<FMissing>> MissingRecords;
+    static size_t MissingHash(const TCHAR* className, const TCHAR* path) {
+        return FObjectPath::Continue(FObjectPath::Add(FObjectPath::Continue(FObjectPath::Seed, className), u'\''), path);
+    }
+    FMissing* FindMissing(const TCHAR* className, const TCHAR* path) const {
+        return Missing.FindIf(MissingHash(className, path),
+                              [&](const FMissing* m) { return m->ClassName == className && m->Path == path; });
+    }
+    FMissing& NoteMissing(const TCHAR* className, const TCHAR* path) {
+        if (FMissing* known = FindMissing(className, path)) return *known;
+        MissingRecords.push_back(std::make_unique<FMissing>(FMissing{className, path, 0}));
+        Missing.Add(MissingHash(className, path), MissingRecords.back().get());
+        return *MissingRecords.back();
+    }
     // The objects whose name MakeUniqueName made, with the number it took: when such an object
     // goes, its number returns to its class's free numbers and the next object of the class
     // takes it again, so that objects made and freed all evening (items drawn in a grid, buff
@@ -55,11 +76,14 @@ struct FObjectSystem {
     // its name without putting the text together and looking it up. ClassName is the class's
     // own name when the names were made, so that another class at the same address starts over.
     struct FClassNames {
+        const UClass* Class = nullptr;
         FNumbers Free;
         std::vector<FName> Made;
         FName ClassName;
     };
-    std::unordered_map<const UClass*, FClassNames> ClassNames;
+    // By the class's address; the records themselves are kept in ClassNameRecords.
+    TFlatHashTable<FClassNames*> ClassNames;
+    std::vector<std::unique_ptr<FClassNames>> ClassNameRecords;
     // Per name (by its index in the name table): the hash of the name alone and the hash of its
     // path in the transient package, where most objects live; both are asked for at every object
     // made, found and freed.
@@ -136,7 +160,7 @@ struct FObjectSystem {
             Objects.push_back(o);
         }
         AddNameEntry(o);
-        Live.insert(o);
+        Live.Add(AddressHash(o), o);
         if (o->m_outer) ++o->m_outer->m_innerCount;
     }
 
@@ -163,28 +187,19 @@ struct FObjectSystem {
 
     void AddNameEntry(UObject* o) {
         o->m_pathHash = PathHash(o);
-        ByName.emplace(NameHash(o->m_name), o);
-        ByPath.emplace(o->m_pathHash, o);
-    }
-
-    static void Erase(FObjectsByHash& map, size_t key, const UObject* o) {
-        auto range = map.equal_range(key);
-        for (auto it = range.first; it != range.second; ++it)
-            if (it->second == o) {
-                map.erase(it);
-                break;
-            }
+        ByName.Add(NameHash(o->m_name), o);
+        ByPath.Add(o->m_pathHash, o);
     }
 
     void RemoveNameEntry(UObject* o) {
-        Erase(ByName, NameHash(o->m_name), o);
-        Erase(ByPath, o->m_pathHash, o);
+        ByName.Remove(NameHash(o->m_name), o);
+        ByPath.Remove(o->m_pathHash, o);
     }
 
     // Files every live object under its path again, outers before inners (after objects moved
     // to another outer, which changes the paths of everything inside them too).
     void ReindexPaths() {
-        ByPath.clear();
+        ByPath.Empty();
         std::vector<UObject*> pending;
         std::unordered_set<const UObject*> done;
         for (UObject* o : Objects) {
@@ -192,7 +207,7 @@ struct FObjectSystem {
             for (UObject* cur = o; cur && !done.count(cur); cur = cur->m_outer) pending.push_back(cur);
             for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
                 (*it)->m_pathHash = PathHash(*it);
-                ByPath.emplace((*it)->m_pathHash, *it);
+                ByPath.Add((*it)->m_pathHash, *it);
                 done.insert(*it);
             }
             pending.clear();
@@ -201,12 +216,12 @@ struct FObjectSystem {
 
     void Unlink(UObject* o) {
         UObject::NoteLifeEnded();
-        if (!Live.erase(o)) return;
+        if (!Live.Remove(AddressHash(o), o)) return;
         Objects[(size_t)o->m_index] = nullptr;
         FreeSlots.push_back(o->m_index);
         RemoveNameEntry(o);
         ReleaseMadeName(o);
-        if (o->m_outer && Live.count(o->m_outer)) --o->m_outer->m_innerCount;
+        if (o->m_outer && IsLive(o->m_outer)) --o->m_outer->m_innerCount;
         if (o->m_innerCount > 0) Rehome(o);
     }
 
@@ -235,13 +250,11 @@ struct FObjectSystem {
     // subclass unless exact); skip is never answered.
     UObject* FindIn(UObject* outer, FName name, UClass* cls, bool exact, bool anyOuter, const UObject* skip = nullptr) const {
         UObject* best = nullptr;
-        auto range = ByName.equal_range(NameHash(name));
-        for (auto it = range.first; it != range.second; ++it) {
-            UObject* o = it->second;
-            if (o == skip || o->m_name != name || (!anyOuter && o->m_outer != outer)) continue;
-            if (cls && (exact ? o->m_class != cls : !o->IsA(cls))) continue;
+        ByName.ForEach(NameHash(name), [&](UObject* o) {
+            if (o == skip || o->m_name != name || (!anyOuter && o->m_outer != outer)) return;
+            if (cls && (exact ? o->m_class != cls : !o->IsA(cls))) return;
             if (!best || o->m_serial < best->m_serial) best = o;
-        }
+        });
         return best;
     }
 
@@ -268,7 +281,14 @@ struct FObjectSystem {
     }
 
     FClassNames& NamesOf(const UClass* cls) {
-        FClassNames& names = ClassNames[cls];
+        FClassNames* found = ClassNames.FindIf(AddressHash(cls), [cls](FClassNames* n) { return n->Class == cls; });
+        if (!found) {
+            ClassNameRecords.push_back(std::make_unique<FClassNames>());
+            found = ClassNameRecords.back().get();
+            found->Class = cls;
+            ClassNames.Add(AddressHash(cls), found);
+        }
+        FClassNames& names = *found;
         if (names.ClassName != cls->GetFName()) {
             names.Made.clear();
             names.ClassName = cls->GetFName();
@@ -328,7 +348,7 @@ struct FObjectSystem {
         for (UObject* o : list) victims.emplace_back(o, o->m_serial);
         std::sort(victims.begin(), victims.end(), [](auto& a, auto& b) { return a.second > b.second; });
         auto alive = [&s](const std::pair<UObject*, QWORD>& v) {
-            return s.Live.count(v.first) && v.first->m_serial == v.second;
+            return s.IsLive(v.first) && v.first->m_serial == v.second;
         };
         for (auto& v : victims)
             if (alive(v)) v.first->ConditionalDestroy();
@@ -473,7 +493,7 @@ UBOOL UObject::PrepareConstruct(UClass* objectClass, UObject* outer, FName name,
     }
     if (!outer || outer == ANY_PACKAGE)
         outer = objectClass->IsChildOf(s.PackageClass) ? nullptr : (UObject*)s.TransientPackage;
-    else if (!s.Live.count(outer)) {
+    else if (!s.IsLive(outer)) {
         GWarn->Logf(NAME_Warning, u"StaticConstructObject: the outer of a new %s is not a live object", objectClass->GetName());
         return 0;
     }
@@ -498,27 +518,20 @@ UObject* UObject::StaticFindObject(UClass* objectClass, UObject* outer, const TC
     if (outer == ANY_PACKAGE && !p.HasDot()) {
         // A plain name anywhere: the oldest object of that name and class.
         UObject* best = nullptr;
-        auto range = s.ByName.equal_range(p.Hash(FObjectPath::Seed));
-        for (auto it = range.first; it != range.second; ++it) {
-            UObject* o = it->second;
-            if (appStricmp(o->GetName(), path) != 0) continue;
-            if (objectClass && (exactClass ? o->m_class != objectClass : !o->IsA(objectClass))) continue;
+        s.ByName.ForEach(p.Hash(FObjectPath::Seed), [&](UObject* o) {
+            if (appStricmp(o->GetName(), path) != 0) return;
+            if (objectClass && (exactClass ? o->m_class != objectClass : !o->IsA(objectClass))) return;
             if (!best || o->m_serial < best->m_serial) best = o;
-        }
+        });
         return best;
     }
     if (outer == ANY_PACKAGE) outer = nullptr;
-    if (outer && !s.Live.count(outer)) return nullptr;
+    if (outer && !s.IsLive(outer)) return nullptr;
     const size_t start = outer ? FObjectPath::Add(outer->m_pathHash, u'.') : FObjectPath::Seed;
-    auto range = s.ByPath.equal_range(p.Hash(start));
-    for (auto it = range.first; it != range.second; ++it) {
-        UObject* o = it->second;
-        if (!p.Names(o, outer)) continue;
-        // Names are unique within an outer, so one object at most stands at the path.
-        if (objectClass && (exactClass ? o->m_class != objectClass : !o->IsA(objectClass))) return nullptr;
-        return o;
-    }
-    return nullptr;
+    // Names are unique within an outer, so one object at most stands at the path.
+    UObject* o = s.ByPath.FindIf(p.Hash(start), [&](UObject* candidate) { return p.Names(candidate, outer); });
+    if (o && objectClass && (exactClass ? o->m_class != objectClass : !o->IsA(objectClass))) return nullptr;
+    return o;
 }
 
 UObject* UObject::StaticLoadObject(UClass* objectClass, UObject* outer, const TCHAR* path, const TCHAR* fileName,
@@ -529,7 +542,7 @@ UObject* UObject::StaticLoadObject(UClass* objectClass, UObject* outer, const TC
         return nullptr;
     }
     if (UObject* found = StaticFindObject(objectClass, outer, path)) return found;
-    FString fullPath = (outer && outer != ANY_PACKAGE && s.Live.count(outer)) ? outer->GetPathName() + u"." + path
+    FString fullPath = (outer && outer != ANY_PACKAGE && s.IsLive(outer)) ? outer->GetPathName() + u"." + path
                                                                             : FString(path);
     // Copy: a loader may register or unregister loaders.
     auto loaders = s.Loaders;
@@ -545,8 +558,7 @@ UObject* UObject::StaticLoadObject(UClass* objectClass, UObject* outer, const TC
     }
     if (!(loadFlags & LOAD_Quiet)) {
         const TCHAR* className = objectClass ? objectClass->GetName() : u"object";
-        INT& requests = s.Missing[std::u16string(className) + u"'" + *fullPath];
-        if (requests++ == 0) GLog->Logf(u"Failed to load '%s': no %s of that name", *fullPath, className);
+        if (s.NoteMissing(className, *fullPath).Requests++ == 0) GLog->Logf(u"Failed to load '%s': no %s of that name", *fullPath, className);
     }
     return nullptr;
 }
@@ -576,14 +588,16 @@ QWORD UObject::GetLoaderGeneration() { return FObjectSystem::Get().LoaderGenerat
 
 void UObject::NoteLoadersChanged() {
     FObjectSystem& s = FObjectSystem::Get();
-    s.Missing.clear();
+    s.Missing.Empty();
+    s.MissingRecords.clear();
     ++s.LoaderGeneration;
 }
 
 INT UObject::MissingObjectRequests(const TCHAR* className, const TCHAR* path) {
     const FObjectSystem& s = FObjectSystem::Get();
-    auto it = s.Missing.find(std::u16string(className) + u"'" + path);
-    return it == s.Missing.end() ? 0 : it->second;
+    if (!className || !path) return 0;
+    const FObjectSystem::FMissing* missing = s.FindMissing(className, path);
+    return missing ? missing->Requests : 0;
 }
 
 void UObject::UnregisterLoader(INT id) {
@@ -607,7 +621,7 @@ INT UObject::CollectGarbage(DWORD keepFlags) {
     }
     TArray<UObject*> refs;
     auto reach = [&](UObject* o) {
-        if (o && s.Live.count(o) && (o->m_flags & RF_Unreachable)) {
+        if (o && s.IsLive(o) && (o->m_flags & RF_Unreachable)) {
             o->m_flags &= ~RF_Unreachable;
             work.push_back(o);
         }
@@ -674,7 +688,7 @@ UObject* UObject::GetObjectAt(INT index) {
     return (index >= 0 && index < (INT)objects.size()) ? objects[(size_t)index] : nullptr;
 }
 
-UBOOL UObject::IsValidObject(const UObject* object) { return object && FObjectSystem::Get().Live.count(object) != 0; }
+UBOOL UObject::IsValidObject(const UObject* object) { return object && FObjectSystem::Get().IsLive(object); }
 
 namespace {
 // Starts at 1 so that a zeroed record of a past check never matches the current count.
@@ -692,7 +706,7 @@ void appResetObjects() {
     FObjectSystem::DestroyAndDelete(victims);
     for (UObject* o : s.Objects)
         if (UClass* c = Cast<UClass>(o)) c->NextUniqueIndex = 0;
-    for (auto& entry : s.ClassNames) entry.second.Free.clear();
+    for (auto& names : s.ClassNameRecords) names->Free.clear();
 }
 
 UClass* UObject::StaticClass() { return FObjectSystem::Get().ObjectClass; }
