@@ -4,7 +4,20 @@
 Each round starts one process of the base build, then one of the new build (interleaved, so a
 change of the machine's load falls on both), pinned to one core. The table gives the median of
 the rounds per benchmark, with the range in brackets, and the growth of BM_PaintPass per doubling
-of the top-level windows in every round. With --callgrind it also counts the instructions of the
+of the top-level windows in every round.
+
+In each process every benchmark runs several times (--repetitions, 9 by default, of --min-time
+each), the runs of all the benchmarks in a random order, and the process reports each
+benchmark's fastest run (with that run's counters; the median run is kept as "median_time" and
+printed for BM_ConsoleFrame). The core's speed changes under the program for seconds at a time: a
+loop of register arithmetic pinned to the same core runs 1.5 to 1.7 times slower in some seconds
+than in others, with the same instructions, while a chain of dependent multiplications keeps its
+speed (the frequency holds; the core's other half is busy). A benchmark timed in one stretch of
+half a second gave whichever speed the core had then, and two benchmarks compared within one
+process (the controls frame over the console frame) were timed seconds apart, each in its own
+state. A slow stretch only adds time to what the frames cost: spread over the whole run, each
+benchmark meets the core's fast state in some of its runs, and its fastest run is the frames'
+own cost. --repetitions 1 times each benchmark once, in one stretch, as before. With --callgrind it also counts the instructions of the
 timed frames (valgrind's callgrind, collecting only inside the benchmarks' TimedFrame) and
 divides them by the frames counted.
 
@@ -40,20 +53,26 @@ def env_for(binary):
 
 
 def run_once(binary, cpu, min_time, repetitions):
+    """Each benchmark's fastest run in the process (with the counters of that run), and the median
+    time of its runs as "median_time"."""
     command = ["taskset", "-c", str(cpu), binary, "--benchmark_filter=" + FILTER, "--benchmark_format=json",
                "--benchmark_min_time=%g" % min_time]
     if repetitions > 1:
-        # Each benchmark runs that many times in the process; its median stands for the process.
-        command += ["--benchmark_repetitions=%d" % repetitions, "--benchmark_report_aggregates_only=true"]
+        # Each benchmark runs that many times in the process, among the other benchmarks' runs in a
+        # random order.
+        command += ["--benchmark_repetitions=%d" % repetitions, "--benchmark_enable_random_interleaving=true"]
     out = subprocess.run(command, capture_output=True, text=True, check=True, env=env_for(binary)).stdout
-    rows = {}
+    runs = {}
     for b in json.loads(out)["benchmarks"]:
         if b.get("error_occurred"):
             sys.exit("%s: %s failed: %s" % (binary, b["name"], b.get("error_message")))
-        if repetitions > 1 and b.get("aggregate_name") != "median":
+        if b.get("run_type") == "aggregate":
             continue
-        name = b["name"].replace("/manual_time", "").replace("_median", "")
-        rows[name] = b
+        runs.setdefault(b["name"].replace("/manual_time", ""), []).append(b)
+    rows = {}
+    for name, bs in runs.items():
+        rows[name] = dict(min(bs, key=lambda b: b["real_time"]))
+        rows[name]["median_time"] = statistics.median([b["real_time"] for b in bs])
     return rows
 
 
@@ -97,9 +116,10 @@ def main():
     ap.add_argument("--new", required=True)
     ap.add_argument("--rounds", type=int, default=5)
     ap.add_argument("--cpu", type=int, default=7)
-    ap.add_argument("--min-time", type=float, default=0.5)
-    ap.add_argument("--repetitions", type=int, default=1,
-                    help="runs of each benchmark in one process; the process reports their median")
+    ap.add_argument("--min-time", type=float, default=0.1, help="seconds of frames in each run of a benchmark")
+    ap.add_argument("--repetitions", type=int, default=9,
+                    help="runs of each benchmark in one process, in a random order among the other benchmarks' "
+                         "runs; the process reports the fastest (1: one run each, one after another)")
     ap.add_argument("--callgrind", action="store_true")
     args = ap.parse_args()
 
@@ -129,10 +149,13 @@ def main():
         print("| %s | %s | %s |" % (name, cells[0], cells[1]))
 
     print()
-    print("BM_ControlsFrame / BM_ConsoleFrame in one process:")
+    print("BM_ControlsFrame / BM_ConsoleFrame in one process, and the text changes' x_static, each process in "
+          "the order run:")
     for side in ("base", "new"):
         ratios = [run["BM_ControlsFrame"]["real_time"] / run["BM_ConsoleFrame"]["real_time"] for run in runs[side]]
-        print("  %s: %s" % (side, median_range(ratios, "%.2f")))
+        print("  %s: %s (%s)" % (side, median_range(ratios, "%.2f"), " ".join("%.2f" % r for r in ratios)))
+        for name in ("BM_ConsoleFrameWithTextChange", "BM_ControlsFrameWithTextChange"):
+            print("    %s x_static: %s" % (name, " ".join("%.3f" % run[name]["x_static"] for run in runs[side])))
     print("BM_PaintPass growth per doubling (600/300 1200/600 2400/1200), each round, by wall time "
           "(and by processor time, which leaves out the time other processes held the core):")
     for side in ("base", "new"):
@@ -142,10 +165,13 @@ def main():
                 t = [run["BM_PaintPass/%d" % n][key] for n in PASS_SIZES]
                 growth.append(" ".join("x%.2f" % (t[k + 1] / t[k]) for k in range(3)))
             print("  %s round %d: %s (%s)" % (side, i + 1, growth[0], growth[1]))
-    print("BM_ConsoleFrame in each process, in the order run, and the spread (max/min):")
+    print("BM_ConsoleFrame in each process, in the order run, and the spread (max/min); then the median of "
+          "each process's runs:")
     for side in ("base", "new"):
-        t = [run["BM_ConsoleFrame"]["real_time"] for run in runs[side]]
-        print("  %s: %s; spread %.3f" % (side, " ".join("%.1f" % x for x in t), max(t) / min(t)))
+        for key in ("real_time", "median_time"):
+            t = [run["BM_ConsoleFrame"][key] for run in runs[side]]
+            print("  %s%s: %s; spread %.3f" % (side, "" if key == "real_time" else " (median run)",
+                                               " ".join("%.1f" % x for x in t), max(t) / min(t)))
 
     if args.callgrind:
         print()
