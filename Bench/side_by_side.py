@@ -17,7 +17,13 @@ half a second gave whichever speed the core had then, and two benchmarks compare
 process (the controls frame over the console frame) were timed seconds apart, each in its own
 state. A slow stretch only adds time to what the frames cost: spread over the whole run, each
 benchmark meets the core's fast state in some of its runs, and its fastest run is the frames'
-own cost. --repetitions 1 times each benchmark once, in one stretch, as before. With --callgrind it also counts the instructions of the
+own cost. --repetitions 1 times each benchmark once, in one stretch, as before.
+
+The host can keep the core slow for a whole process (every run of it slow). BM_CoreSpeed, a fixed
+loop of register arithmetic run among the others, tells: a process whose fastest BM_CoreSpeed run
+is slower than the fastest of all the processes by more than --core-slack (8%) is run again, up to
+--reruns (2) times, base and new alike, and the run in which the core was fastest is kept. The
+table after the results gives each process's core speed and how often it was run again. With --callgrind it also counts the instructions of the
 timed frames (valgrind's callgrind, collecting only inside the benchmarks' TimedFrame) and
 divides them by the frames counted.
 
@@ -39,7 +45,7 @@ import tempfile
 FRAMES = ["BM_ConsoleFrame", "BM_ConsoleFrameWithTextChange", "BM_ControlsFrame", "BM_ControlsFrameWithTextChange",
           "BM_ChatAppend"]
 PASS_SIZES = [300, 600, 1200, 2400]
-FILTER = "^(" + "|".join(FRAMES) + ")(/manual_time)?$|^BM_PaintPass/"
+FILTER = "^(" + "|".join(FRAMES) + ")(/manual_time)?$|^BM_PaintPass/|^BM_CoreSpeed$"
 
 
 def env_for(binary):
@@ -120,6 +126,10 @@ def main():
     ap.add_argument("--repetitions", type=int, default=9,
                     help="runs of each benchmark in one process, in a random order among the other benchmarks' "
                          "runs; the process reports the fastest (1: one run each, one after another)")
+    ap.add_argument("--core-slack", type=float, default=0.08,
+                    help="a process whose fastest BM_CoreSpeed run is slower than the fastest of all by more than "
+                         "this fraction is run again")
+    ap.add_argument("--reruns", type=int, default=2, help="times a process may be run again for a slow core")
     ap.add_argument("--callgrind", action="store_true")
     args = ap.parse_args()
 
@@ -128,6 +138,23 @@ def main():
         for side in ("base", "new"):
             runs[side].append(run_once(getattr(args, side), args.cpu, args.min_time, args.repetitions))
         print("round %d of %d done" % (r + 1, args.rounds), file=sys.stderr)
+    # A process whose fastest BM_CoreSpeed run is slower than the fastest of all processes by more
+    # than the slack never had the core at its full speed: it is run again (base and new alike), and
+    # the run in which the core was fastest is kept.
+    # (A build older than BM_CoreSpeed is taken as its processes ran.)
+    core = lambda run: run["BM_CoreSpeed"]["real_time"] if "BM_CoreSpeed" in run else float("nan")
+    timed = [core(run) for side in runs for run in runs[side] if "BM_CoreSpeed" in run]
+    best = min(timed) if timed else float("nan")
+    reruns = {"base": [0] * args.rounds, "new": [0] * args.rounds}
+    for side in ("base", "new") if len(timed) == 2 * args.rounds else ():
+        for i in range(args.rounds):
+            while core(runs[side][i]) > best * (1 + args.core_slack) and reruns[side][i] < args.reruns:
+                reruns[side][i] += 1
+                again = run_once(getattr(args, side), args.cpu, args.min_time, args.repetitions)
+                print("%s round %d run again (core %.1f us against %.1f)" % (side, i + 1, core(runs[side][i]), best),
+                      file=sys.stderr)
+                if core(again) < core(runs[side][i]):
+                    runs[side][i] = again
 
     print("| benchmark | base | new |")
     print("|---|---|---|")
@@ -165,6 +192,9 @@ def main():
                 t = [run["BM_PaintPass/%d" % n][key] for n in PASS_SIZES]
                 growth.append(" ".join("x%.2f" % (t[k + 1] / t[k]) for k in range(3)))
             print("  %s round %d: %s (%s)" % (side, i + 1, growth[0], growth[1]))
+    print("BM_CoreSpeed in each process (fastest run, us), and how often the process was run again:")
+    for side in ("base", "new"):
+        print("  %s: %s" % (side, " ".join("%.1f (%d)" % (core(run), n) for run, n in zip(runs[side], reruns[side]))))
     print("BM_ConsoleFrame in each process, in the order run, and the spread (max/min); then the median of "
           "each process's runs:")
     for side in ("base", "new"):
