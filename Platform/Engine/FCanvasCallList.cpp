@@ -53,7 +53,9 @@ void FCanvasCallList::AppendReference(const std::shared_ptr<const FCanvasCallLis
 void FCanvasCallList::AppendRange(const FCanvasCallList& from, INT first, INT count)
 {
     check(first >= 0 && count >= 0 && first + count <= from.Num());
-    if (&from == this && HasReferences()) {
+    // A list copying its own operations would read its records and arenas while they grow (and
+    // move): it copies from a copy of itself.
+    if (&from == this) {
         const FCanvasCallList copy = from;
         AppendRange(copy, first, count);
         return;

@@ -382,18 +382,26 @@ public:
 
 protected:
     // What the paint walk reads of every window, side by side at the start of the window's
-    // fields: on a large interface one frame's walk then reads two or three cache lines of each
-    // window instead of five or six spread over the whole object.
+    // fields, which fill the cache line after the object's header (64 bytes): on a large
+    // interface one frame's walk then reads two cache lines of each window, the header (class
+    // and table) and this one, instead of five or six spread over the whole object.
     ChildNode* m_pChildHead = nullptr;
     ChildNode* m_pChildTail = nullptr;
-    KtWndHandle* m_pHandle = nullptr;
-    KtWnd* m_pIcon = nullptr;
+
+private:
+    QWORD m_nPaintStamp = 0;
+
+protected:
     KtRect m_rect;
     DWORD m_dwStyle = 0;
     INT m_bOutOfState = 0;
-    INT m_bEnabled = 1;
     INT m_nClipOffsetX = 0, m_nClipOffsetY = 0;
     BYTE m_byAlpha = 255;
+    // Read outside the walk, or by it only for a minimised window (the icon) and for the context
+    // of a window the paint cache keeps (the handle, for the parent).
+    INT m_bEnabled = 1;
+    KtWndHandle* m_pHandle = nullptr;
+    KtWnd* m_pIcon = nullptr;
 
 private:
     // The tick message to the children that are due, from the head of the child list.
@@ -408,7 +416,6 @@ private:
     // The place on the tick list (-1: not on it) and the frame of the last mark.
     INT m_nTickListIndex = -1;
     QWORD m_nTickMark = 0;
-    QWORD m_nPaintStamp = 0;
 
 protected:
     TMap<FString, KtWnd*> m_mapChildren;

@@ -3,6 +3,7 @@
 #include "FQxTextMetrics.h"
 #include "KEngineWorldTest.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -403,4 +404,72 @@ TEST_F(CanvasTest, AppendedOperationsDescribeAsRecorded)
     for (INT i = 0; i < m; ++i) EXPECT_TRUE(lines[n + i].Equals(lines[2 + i])) << lines[n + i].ToUtf8();
     for (INT i = 1; i < m; ++i) EXPECT_TRUE(lines[n + m + i - 1].Equals(lines[2 + i])) << lines[n + m + i - 1].ToUtf8();
     EXPECT_EQ(c.Calls[n + 1].ColorRanges.Num(), 1);
+}
+
+// Every value reads back exactly as it was drawn, whether it equals its default, is negative, a
+// negative zero or the largest a value can be, with or without a text or a material; and a list
+// that copies its own operations (its texts and side records growing as it reads them) reads them
+// as it recorded them.
+TEST_F(CanvasTest, ValuesReadBackExactlyAndAListCopiesItsOwnOperations)
+{
+    UCanvas& c = *World->Canvas;
+    const FAppendMaterials materials;
+    UTexture* const white = materials.White;
+    ASSERT_NE(white, nullptr);
+    constexpr INT Most = 0x7FFFFFFF, Least = -0x7FFFFFFF - 1;
+    c.DrawTile(-1, 0, Most, Least, -0.0f, 0.5f, 0, -3.25f, white, 0, -7);
+    c.DrawSpecialDigit(0, 0, 0, 0, 0, u"", nullptr, -5);
+    c.DrawLine(0, 0, 0, 0, 0, 0);
+    c.DrawTextQx(-4, Most, 0xFFFFFFFFu, u"", FCanvasTextParams());
+    c.Draw3DCoordText(FVector(-0.0f, 0, 1e30f), 0, u"Name", 0, Least, 0, Most);
+    c.DrawTextQx(1, 2, 0x01000000u, u"Text", materials.Text);
+    struct FExpected {
+        ECanvasOp Op;
+        INT X, Y, W, H;
+        FLOAT U, V, UL, VL;
+        DWORD Color;
+        INT Alpha, Value;
+        UMaterial* Texture;
+        const char16_t* Text;
+    };
+    const FExpected expected[] = {
+        {CANVAS_Tile, -1, 0, Most, Least, -0.0f, 0.5f, 0, -3.25f, 0, 0, -7, white, u""},
+        {CANVAS_Digit, 0, 0, 0, 0, 0, 0, 0, 0, 0, -5, 0, nullptr, u""},
+        {CANVAS_Line, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, u""},
+        {CANVAS_Text, -4, Most, 0, 0, 0, 0, 0, 0, 0xFFFFFFFFu, 0, 0, nullptr, u""},
+        {CANVAS_3DCoordText, 0, 0, 0, 0, -0.0f, 0, 1e30f, 0, 0, 0, 0, nullptr, u"Name"},
+        {CANVAS_Text, 1, 2, 0, 0, 0, 0, 0, 0, 0x01000000u, 0, 0, nullptr, u"Text"},
+    };
+    const INT n = (INT)(sizeof(expected) / sizeof(expected[0]));
+    ASSERT_EQ(c.Calls.Num(), n);
+    c.Calls.AppendRange(c.Calls, 0, n);
+    c.Calls.AppendRange(c.Calls, 3, 3);
+    ASSERT_EQ(c.Calls.Num(), 2 * n + 3);
+    const auto same = [](FLOAT a, FLOAT b) { return a == b && std::signbit(a) == std::signbit(b); };
+    for (INT i = 0; i < c.Calls.Num(); ++i) {
+        const FExpected& e = expected[i < n ? i : i < 2 * n ? i - n : i - 2 * n + 3];
+        const FCanvasCall call = c.Calls[i];
+        EXPECT_EQ(call.Op, e.Op) << i;
+        EXPECT_EQ(c.Calls.Record(i).Op, e.Op) << i;
+        EXPECT_EQ(call.X, e.X) << i;
+        EXPECT_EQ(call.Y, e.Y) << i;
+        EXPECT_EQ(call.W, e.W) << i;
+        EXPECT_EQ(call.H, e.H) << i;
+        const bool located = e.Op == CANVAS_3DCoordText;
+        EXPECT_TRUE(same(located ? call.Location.X : call.U, e.U)) << i;
+        EXPECT_TRUE(same(located ? call.Location.Y : call.V, e.V)) << i;
+        EXPECT_TRUE(same(located ? call.Location.Z : call.UL, e.UL)) << i;
+        EXPECT_TRUE(same(call.VL, e.VL)) << i;
+        EXPECT_EQ(call.Color, e.Color) << i;
+        EXPECT_EQ(call.Alpha, e.Alpha) << i;
+        EXPECT_EQ(call.Value, e.Value) << i;
+        EXPECT_EQ(call.Texture, e.Texture) << i;
+        EXPECT_TRUE(call.Material.Equals(e.Texture ? u"Default.WhiteTexture" : u"")) << i;
+        EXPECT_TRUE(call.Text.Equals(e.Text)) << i << ": " << call.Text.ToUtf8();
+    }
+    EXPECT_EQ(c.Calls[4].Extra.Num(), 4);
+    EXPECT_EQ(c.Calls[n + 4].Extra(1), Least);
+    EXPECT_EQ(c.Calls[2 * n + 1].Extra(3), Most);
+    EXPECT_EQ(c.Calls[2 * n + 2].ColorRanges.Num(), 1);
+    EXPECT_EQ(c.Calls[2 * n + 2].Params.Width, 60);
 }
