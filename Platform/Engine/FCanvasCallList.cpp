@@ -181,13 +181,6 @@ FCanvasCallList::FMore& FCanvasCallList::More(FRecord& r)
     return m_more[(size_t)r.More];
 }
 
-FCanvasCallList::FRecord& FCanvasCallList::Add(ECanvasOp op)
-{
-    FRecord& r = m_records.emplace_back();
-    r.Op = (_WORD)op;
-    return r;
-}
-
 INT FCanvasCallList::MaterialIndex(UMaterial* material)
 {
     const QWORD generation = UObject::GetLifeGeneration();
@@ -216,7 +209,7 @@ INT FCanvasCallList::MaterialIndex(UMaterial* material)
 
 void FCanvasCallList::SetMaterial(FRecord& r, UMaterial* material)
 {
-    r.Material = material ? MaterialIndex(material) : -1;
+    r.Material = MaterialOf(material);
 }
 
 INT FCanvasCallList::AddText(const TCHAR* text, INT& len)

@@ -93,8 +93,13 @@ public:
     // new list instead while it is shared); a list that refers to others itself is copied.
     void AppendReference(const std::shared_ptr<const FCanvasCallList>& list);
 
-    // Writing, for the canvas.
-    FRecord& Add(ECanvasOp op);
+    // Writing, for the canvas. Add gives a record of defaults to fill in; Append takes one whose
+    // values the caller has put together, so that each of its fields is written once (a frame of
+    // thousands of windows appends megabytes of records).
+    FRecord& Add(ECanvasOp op) { return Append(FRecord{.Op = (_WORD)op}); }
+    FRecord& Append(const FRecord& r) { return m_records.emplace_back(r); }
+    // The table index of a material for a record (-1 for none), as SetMaterial would set it.
+    INT MaterialOf(UMaterial* material) { return material ? MaterialIndex(material) : -1; }
     // Sets the record's material (its path name taken now: the material may go before the
     // record is read). Null is none.
     void SetMaterial(FRecord& r, UMaterial* material);

@@ -114,68 +114,48 @@ INT UCanvas::DrawSpecialDigit(INT cellW, INT cellH, INT x, INT y, DWORD color, c
     return 1;
 }
 
+// The plain draws put their record together in one go (see FCanvasCallList::Append).
 void UCanvas::DrawTile(INT x, INT y, INT w, INT h, FLOAT u, FLOAT v, FLOAT ul, FLOAT vl, UMaterial* material,
                        BYTE alpha, INT flag)
 {
-    FCanvasCallList::FRecord& r = Record(CANVAS_Tile);
-    r.X = x, r.Y = y, r.W = w, r.H = h;
-    r.U = u, r.V = v, r.UL = ul, r.VL = vl;
-    Calls.SetMaterial(r, material);
-    r.Alpha = alpha;
-    r.Value = flag;
+    Calls.Append({.Op = CANVAS_Tile, .X = x, .Y = y, .W = w, .H = h, .U = u, .V = v, .UL = ul, .VL = vl,
+                  .Alpha = alpha, .Value = flag, .Material = Calls.MaterialOf(material)});
 }
 
 void UCanvas::DrawTileUV(INT x, INT y, INT w, INT h, INT u, INT v, INT ul, INT vl, UMaterial* material, BYTE alpha)
 {
-    FCanvasCallList::FRecord& r = Record(CANVAS_TileUV);
-    r.X = x, r.Y = y, r.W = w, r.H = h;
-    r.U = (FLOAT)u, r.V = (FLOAT)v, r.UL = (FLOAT)ul, r.VL = (FLOAT)vl;
-    Calls.SetMaterial(r, material);
-    r.Alpha = alpha;
+    Calls.Append({.Op = CANVAS_TileUV, .X = x, .Y = y, .W = w, .H = h, .U = (FLOAT)u, .V = (FLOAT)v,
+                  .UL = (FLOAT)ul, .VL = (FLOAT)vl, .Alpha = alpha, .Material = Calls.MaterialOf(material)});
 }
 
 void UCanvas::DrawTileRect(INT x, INT y, INT w, INT h, UMaterial* material, INT mode, BYTE alpha)
 {
-    FCanvasCallList::FRecord& r = Record(CANVAS_TileRect);
-    r.X = x, r.Y = y, r.W = w, r.H = h;
-    Calls.SetMaterial(r, material);
-    r.Value = mode;
-    r.Alpha = alpha;
+    Calls.Append({.Op = CANVAS_TileRect, .X = x, .Y = y, .W = w, .H = h, .Alpha = alpha, .Value = mode,
+                  .Material = Calls.MaterialOf(material)});
 }
 
 void UCanvas::DrawTileColor(INT x, INT y, INT w, INT h, FLOAT u, FLOAT v, FLOAT ul, FLOAT vl, UMaterial* material,
                             DWORD color)
 {
-    FCanvasCallList::FRecord& r = Record(CANVAS_TileColor);
-    r.X = x, r.Y = y, r.W = w, r.H = h;
-    r.U = u, r.V = v, r.UL = ul, r.VL = vl;
-    Calls.SetMaterial(r, material);
-    r.Color = color;
+    Calls.Append({.Op = CANVAS_TileColor, .X = x, .Y = y, .W = w, .H = h, .U = u, .V = v, .UL = ul, .VL = vl,
+                  .Color = color, .Material = Calls.MaterialOf(material)});
 }
 
 void UCanvas::DrawFillRect(INT x, INT y, INT w, INT h, UMaterial* material, DWORD color)
 {
-    FCanvasCallList::FRecord& r = Record(CANVAS_FillRect);
-    r.X = x, r.Y = y, r.W = w, r.H = h;
-    Calls.SetMaterial(r, material);
-    r.Color = color;
+    Calls.Append({.Op = CANVAS_FillRect, .X = x, .Y = y, .W = w, .H = h, .Color = color,
+                  .Material = Calls.MaterialOf(material)});
 }
 
 void UCanvas::DrawLine(INT x1, INT y1, INT x2, INT y2, DWORD color, INT value)
 {
-    FCanvasCallList::FRecord& r = Record(CANVAS_Line);
-    r.X = x1, r.Y = y1, r.W = x2, r.H = y2;
-    r.Color = color;
-    r.Value = value;
+    Calls.Append({.Op = CANVAS_Line, .X = x1, .Y = y1, .W = x2, .H = y2, .Color = color, .Value = value});
 }
 
 void UCanvas::SetClip(INT x, INT y, INT w, INT h)
 {
-    FCanvasCallList::FRecord& r = Record(CANVAS_Clip);
-    r.X = ClipX = x;
-    r.Y = ClipY = y;
-    r.W = ClipW = w;
-    r.H = ClipH = h;
+    ClipX = x, ClipY = y, ClipW = w, ClipH = h;
+    Calls.Append({.Op = CANVAS_Clip, .X = x, .Y = y, .W = w, .H = h});
 }
 
 void UCanvas::DrawViewport(PTRINT handle, INT x, INT y, INT w, INT h)
