@@ -26,6 +26,11 @@ void DetachScriptHandle(const KtWnd* window, UWindowHandle*& handle) {
     handle = nullptr;
 }
 
+DWORD StyleOf(const KtWndHandle* h) { return (h && h->window) ? h->window->GetKWindowStyle() : 0; }
+
+// Counts the windows that took KWS_ALWAYSONBACK (see KtWnd::MayHaveBackChild).
+QWORD GBackStyleGeneration = 1;
+
 }  // namespace
 
 KtWnd::KtWnd() {}
@@ -76,7 +81,24 @@ KtWnd::ChildNode* KtWnd::FindNode(KtWndHandle* child) const {
     return nullptr;
 }
 
+void KtWnd::CountBackChild(const ChildNode* node, INT delta) {
+    if (m_nBackCountGeneration == GBackStyleGeneration && (StyleOf(node->handle) & KWS_ALWAYSONBACK))
+        m_nBackChildren += delta;
+}
+
+bool KtWnd::MayHaveBackChild() {
+    if (m_nBackCountGeneration != GBackStyleGeneration) {
+        // A window took the style since the list was counted: count every child again.
+        m_nBackChildren = 0;
+        for (const ChildNode* n = m_pChildHead; n; n = n->next)
+            if (StyleOf(n->handle) & KWS_ALWAYSONBACK) ++m_nBackChildren;
+        m_nBackCountGeneration = GBackStyleGeneration;
+    }
+    return m_nBackChildren > 0;
+}
+
 void KtWnd::Unlink(ChildNode* node) {
+    CountBackChild(node, -1);
     NotePaintChange();
     if (node->prev) node->prev->next = node->next;
     else m_pChildHead = node->next;
@@ -86,6 +108,7 @@ void KtWnd::Unlink(ChildNode* node) {
 }
 
 void KtWnd::LinkAtHead(ChildNode* node) {
+    CountBackChild(node, 1);
     NotePaintChange();
     node->prev = nullptr;
     node->next = m_pChildHead;
@@ -95,6 +118,7 @@ void KtWnd::LinkAtHead(ChildNode* node) {
 }
 
 void KtWnd::LinkAtTail(ChildNode* node) {
+    CountBackChild(node, 1);
     NotePaintChange();
     node->next = nullptr;
     node->prev = m_pChildTail;
@@ -108,6 +132,7 @@ void KtWnd::LinkBefore(ChildNode* node, ChildNode* before) {
         LinkAtHead(node);
         return;
     }
+    CountBackChild(node, 1);
     NotePaintChange();
     node->prev = before->prev;
     node->next = before;
@@ -120,14 +145,13 @@ void KtWnd::LinkAfter(ChildNode* node, ChildNode* after) {
         LinkAtTail(node);
         return;
     }
+    CountBackChild(node, 1);
     NotePaintChange();
     node->next = after->next;
     node->prev = after;
     after->next->prev = node;
     after->next = node;
 }
-
-static DWORD StyleOf(const KtWndHandle* h) { return (h && h->window) ? h->window->GetKWindowStyle() : 0; }
 
 INT KtWnd::AddChild(KtWndHandle* child) {
     guard(KtWnd::AddChild);
@@ -146,7 +170,7 @@ INT KtWnd::AddChild(KtWndHandle* child) {
     } else if (style & KWS_ALWAYSONBACK) {
         LinkAtTail(node);
     } else {
-        ChildNode* back = m_pChildHead;
+        ChildNode* back = MayHaveBackChild() ? m_pChildHead : nullptr;
         while (back && !(StyleOf(back->handle) & KWS_ALWAYSONBACK)) back = back->next;
         if (back) LinkBefore(node, back);
         else LinkAtTail(node);
@@ -473,6 +497,7 @@ void KtWnd::SetWindowStyle(DWORD style) {
         if (m_nFrameDirection == 0) m_nFrameDirection = 3;
         if (m_nFrameSize == -1) m_nFrameSize = 0;
     }
+    if ((style & KWS_ALWAYSONBACK) && !(m_dwStyle & KWS_ALWAYSONBACK)) ++GBackStyleGeneration;
     m_dwStyle = style;
     NoteTopWindowChange();
     NotePaintChange();

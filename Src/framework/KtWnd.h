@@ -496,4 +496,12 @@ private:
     void LinkAtTail(ChildNode* node);
     void LinkBefore(ChildNode* node, ChildNode* before);
     void LinkAfter(ChildNode* node, ChildNode* after);
+    // A new ordinary child goes before the first child of the back style (KWS_ALWAYSONBACK).
+    // m_nBackChildren is never below the number of such children while m_nBackCountGeneration
+    // is the process's count of windows that took that style, so a list that has none is not
+    // walked for one; a window taking the style makes every list count again at its next add.
+    void CountBackChild(const ChildNode* node, INT delta);
+    bool MayHaveBackChild();
+    INT m_nBackChildren = 0;
+    QWORD m_nBackCountGeneration = 0;
 };

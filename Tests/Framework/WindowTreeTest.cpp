@@ -37,6 +37,43 @@ TEST_F(WindowTreeTest, ZOrderOfOrdinaryTopAndBackChildren) {
     EXPECT_EQ(RootWnd->GetChildHead(), nullptr);
 }
 
+// An ordinary child goes before the first always-on-back child of the list, whichever way that
+// child got its style or its place: given the style after it was linked, raised to the head, or
+// losing the style again.
+TEST_F(WindowTreeTest, AnOrdinaryChildGoesBeforeTheFirstBackChildWhereverItStands) {
+    KtProbeWnd* parent = MakeWnd("P", 0, 0, 100, 100, KWS_VISIBLE);
+    MakeWnd("A", 0, 0, 10, 10, KWS_VISIBLE, parent);
+    KtProbeWnd* b = MakeWnd("B", 0, 0, 10, 10, KWS_VISIBLE, parent);
+    EXPECT_EQ(ChildOrder(parent), "A,B");
+    b->AddWindowStyle(KWS_ALWAYSONBACK);
+    MakeWnd("C", 0, 0, 10, 10, KWS_VISIBLE, parent);
+    EXPECT_EQ(ChildOrder(parent), "A,C,B");
+    parent->SetHeadWindow(b->GetHandle());
+    EXPECT_EQ(ChildOrder(parent), "B,A,C");
+    MakeWnd("D", 0, 0, 10, 10, KWS_VISIBLE, parent);
+    EXPECT_EQ(ChildOrder(parent), "D,B,A,C");
+    b->RemoveWindowStyle(KWS_ALWAYSONBACK);
+    MakeWnd("E", 0, 0, 10, 10, KWS_VISIBLE, parent);
+    EXPECT_EQ(ChildOrder(parent), "D,B,A,C,E");
+
+    // A back child of another list leaves this one's order alone, and one that goes takes its
+    // place with it.
+    KtProbeWnd* other = MakeWnd("Q", 0, 0, 100, 100, KWS_VISIBLE);
+    MakeWnd("QZ", 0, 0, 10, 10, KWS_VISIBLE | KWS_ALWAYSONBACK, other);
+    MakeWnd("F", 0, 0, 10, 10, KWS_VISIBLE, parent);
+    EXPECT_EQ(ChildOrder(parent), "D,B,A,C,E,F");
+    KtProbeWnd* z = MakeWnd("Z", 0, 0, 10, 10, KWS_VISIBLE | KWS_ALWAYSONBACK, parent);
+    MakeWnd("G", 0, 0, 10, 10, KWS_VISIBLE, parent);
+    EXPECT_EQ(ChildOrder(parent), "D,B,A,C,E,F,G,Z");
+    parent->UnRegisterChildWindow(z->GetHandle());
+    delete z;
+    MakeWnd("H", 0, 0, 10, 10, KWS_VISIBLE, parent);
+    EXPECT_EQ(ChildOrder(parent), "D,B,A,C,E,F,G,H");
+    b->AddWindowStyle(KWS_ALWAYSONBACK);
+    MakeWnd("I", 0, 0, 10, 10, KWS_VISIBLE, parent);
+    EXPECT_EQ(ChildOrder(parent), "D,I,B,A,C,E,F,G,H");
+}
+
 TEST_F(WindowTreeTest, RaisingGoesUpThroughParentsUnlessAlwaysOnBack) {
     KtProbeWnd* first = MakeWnd("First", 0, 0, 100, 100, KWS_VISIBLE);
     KtProbeWnd* second = MakeWnd("Second", 0, 0, 100, 100, KWS_VISIBLE);
