@@ -54,10 +54,11 @@ void FCanvasCallList::AppendRange(const FCanvasCallList& from, INT first, INT co
 {
     check(first >= 0 && count >= 0 && first + count <= from.Num());
     // A list copying its own operations would read its records and arenas while they grow (and
-    // move): it copies from a copy of itself.
+    // move): it copies the range into a list of its own first.
     if (&from == this) {
-        const FCanvasCallList copy = from;
-        AppendRange(copy, first, count);
+        FCanvasCallList range;
+        range.AppendRange(from, first, count);
+        AppendRange(range, 0, count);
         return;
     }
     if (!from.HasReferences()) {
@@ -84,8 +85,10 @@ bool FCanvasCallList::AllOps(INT first, INT count, bool (*pred)(ECanvasOp)) cons
 
 void FCanvasCallList::AppendOwn(const FCanvasCallList& from, INT first, INT count)
 {
+    // Never from itself: AppendRange copies a range of the list's own first.
+    check(&from != this);
     m_records.reserve(m_records.size() + (size_t)count);
-    if (first == 0 && count == from.Num() && &from != this) {
+    if (first == 0 && count == from.Num()) {
         AppendWhole(from);
         return;
     }
