@@ -24,29 +24,34 @@ struct KtWndChildNode {
 };
 
 struct KWINDOW_API KtWndHandle {
-    INT valid = 0;
+    // What a walk's check that the handle still stands for its window reads, at the front: with
+    // 48-byte handles side by side in their pool, these 24 bytes of four handles in a row lie in
+    // three cache lines.
     KtWnd* window = nullptr;
     KtAbstractMain* root = nullptr;
-    KtWndHandle* parent = nullptr;
     // Counts the times this record was given back to the pool.
     unsigned Serial = 0;
+    unsigned char valid = 0;
     // 1 from registration until unregistration.
-    unsigned Registered = 0;
-    // The place of the handle in its root's list of all windows, and its node in its parent's
-    // child list (null while in none): unregistering finds both without a search.
-    INT AllIndex = -1;
-    KtWndChildNode* Node = nullptr;
-    // The slot of a top-level window in its root's index for the mouse (-1: none).
-    INT TopSlot = -1;
+    unsigned char Registered = 0;
     // 1 once a window's Tab order named this handle: its unregistration then clears the Tab
     // links to it in every window; a handle no link ever named skips that walk.
-    unsigned TabLinked = 0;
+    unsigned char TabLinked = 0;
+    KtWndHandle* parent = nullptr;
+    // The place of the handle in its root's list of all windows, and its node in its parent's
+    // child list (null while in none): unregistering finds both without a search.
+    KtWndChildNode* Node = nullptr;
+    INT AllIndex = -1;
+    // The slot of a top-level window in its root's index for the mouse (-1: none).
+    INT TopSlot = -1;
 
     // A handle from the pool (fields at their defaults, Serial kept).
     static KtWndHandle* Allocate();
     // Gives the handle back: it stops being registered and its serial moves on.
     static void Release(KtWndHandle* handle);
 };
+
+static_assert(sizeof(KtWndHandle) == 48, "three handles in two cache lines");
 
 // A handle and its serial, taken while the handle stood for a window: the window is still the
 // one it was while the serial holds and the handle still has it.
