@@ -1,35 +1,42 @@
 #include "FMissingTextures.h"
 
+#include "Check.h"
 #include "OutputDevice.h"
 #include "UMaterial.h"
 
+#include "TFlatHashTable.h"
+
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 namespace {
 
-// Texts filed by their hash without regard to case, as indexes into a list that holds them:
-// finding one costs a hash of the text and a comparison, however long the list grows.
+// The hash of a text without regard to case (as names compare).
+size_t HashOf(const TCHAR* text) { return FStringNoCaseHash::Of(text, 0x7fffffff); }
+
+// Texts filed by their hash without regard to case in one flat table, as their index in the list
+// that holds them plus one (0 marks a free slot): finding one costs a hash of the text, a probe
+// that usually stays in one cache line and a comparison, however long the list grows.
 struct FNoCaseIndex {
-    std::unordered_multimap<size_t, INT> ByHash;
-    static size_t HashOf(const TCHAR* text) { return FStringNoCaseHash::Of(text, 0x7fffffff); }
+    TFlatHashTable<INT> ByHash;
     template <class TTextAt>
     INT Find(const TCHAR* text, size_t hash, TTextAt textAt) const {
-        auto range = ByHash.equal_range(hash);
-        for (auto it = range.first; it != range.second; ++it)
-            if (appStricmp(textAt(it->second), text) == 0) return it->second;
-        return INDEX_NONE;
+        return ByHash.FindIf(hash, [&](INT slot) { return appStricmp(textAt(slot - 1), text) == 0; }) - 1;
     }
-    void Add(size_t hash, INT index) { ByHash.emplace(hash, index); }
+    void Add(size_t hash, INT index) { ByHash.Add(hash, index + 1); }
+};
+
+// What an entry keeps besides its public record: its askers by name, and the loaders'
+// generation when it was last found missing.
+struct FRecord {
+    FNoCaseIndex Askers;
+    QWORD LoaderGeneration = 0;
 };
 
 struct FState {
     TArray<FMissingTextures::FEntry> Entries;
     FNoCaseIndex EntryIndex;
-    // Per entry: its askers by name, and the loaders' generation when it was recorded.
-    std::vector<FNoCaseIndex> AskerIndex;
-    std::vector<QWORD> LoaderGeneration;
+    std::vector<FRecord> Records;
     UBOOL Placeholder = 0;
     FMissingTextures::FNamedFilter Filter = nullptr;
     void* FilterContext = nullptr;
@@ -74,44 +81,62 @@ UTexture* PlaceholderTexture()
 
 } // namespace
 
-UTexture* FMissingTextures::Replace(const TCHAR* name, const TCHAR* asker, UTexture* fallback)
+namespace {
+
+// Counts one request of entry `at` (INDEX_NONE: a name not recorded yet, which is recorded) and
+// answers the texture drawn for it.
+UTexture* Request(FState& s, INT at, const TCHAR* texture, size_t hash, const TCHAR* asker, UTexture* fallback)
 {
-    FState& s = State();
-    const TCHAR* texture = name ? name : u"";
     const TCHAR* who = asker && *asker ? asker : NoAsker;
-    const size_t hash = FNoCaseIndex::HashOf(texture);
-    INT at = FindEntry(s, texture, hash);
     const bool first = at == INDEX_NONE;
     if (first) {
-        at = s.Entries.AddItem(FEntry{texture, 0, {}});
+        at = s.Entries.AddItem(FMissingTextures::FEntry{texture, 0, {}});
         s.EntryIndex.Add(hash, at);
-        s.AskerIndex.emplace_back();
-        s.LoaderGeneration.push_back(0);
+        s.Records.emplace_back();
     }
     // The loaders had nothing for it as they stand now.
-    s.LoaderGeneration[(size_t)at] = UObject::GetLoaderGeneration();
-    FEntry& entry = s.Entries[at];
+    FRecord& record = s.Records[(size_t)at];
+    record.LoaderGeneration = UObject::GetLoaderGeneration();
+    FMissingTextures::FEntry& entry = s.Entries[at];
     ++entry.Requests;
-    FNoCaseIndex& askers = s.AskerIndex[(size_t)at];
-    const size_t whoHash = FNoCaseIndex::HashOf(who);
-    if (askers.Find(who, whoHash, [&entry](INT i) { return *entry.Askers[i]; }) == INDEX_NONE)
-        askers.Add(whoHash, entry.Askers.AddItem(FString(who)));
+    const size_t whoHash = HashOf(who);
+    if (record.Askers.Find(who, whoHash, [&entry](INT i) { return *entry.Askers[i]; }) == INDEX_NONE)
+        record.Askers.Add(whoHash, entry.Askers.AddItem(FString(who)));
     UTexture* placeholder = s.Placeholder ? PlaceholderTexture() : nullptr;
     UTexture* answer = placeholder ? placeholder : fallback;
     // Logged last: a log device may do anything, so no entry is held across it.
-    if (first && IsNamed(texture)) {
+    if (first && FMissingTextures::IsNamed(FString(texture))) {
         const FString drawn = placeholder ? FString(u"a placeholder") : fallback ? fallback->GetPathName() : FString(u"nothing");
         GLog->Logf(u"Missing texture '%s', asked for by %s: drawn as %s", texture, who, *drawn);
     }
     return answer;
 }
 
-UBOOL FMissingTextures::IsKnownMissing(const TCHAR* name)
+} // namespace
+
+UTexture* FMissingTextures::Replace(const TCHAR* name, const TCHAR* asker, UTexture* fallback)
+{
+    FState& s = State();
+    const TCHAR* texture = name ? name : u"";
+    const size_t hash = HashOf(texture);
+    return Request(s, FindEntry(s, texture, hash), texture, hash, asker, fallback);
+}
+
+INT FMissingTextures::FindKnownMissing(const TCHAR* name)
 {
     const FState& s = State();
-    if (!name || s.Entries.Num() == 0) return 0;
-    const INT at = FindEntry(s, name, FNoCaseIndex::HashOf(name));
-    return at != INDEX_NONE && s.LoaderGeneration[(size_t)at] == UObject::GetLoaderGeneration();
+    if (!name || s.Entries.Num() == 0) return INDEX_NONE;
+    const INT at = FindEntry(s, name, HashOf(name));
+    return at != INDEX_NONE && s.Records[(size_t)at].LoaderGeneration == UObject::GetLoaderGeneration() ? at : INDEX_NONE;
+}
+
+UBOOL FMissingTextures::IsKnownMissing(const TCHAR* name) { return FindKnownMissing(name) != INDEX_NONE; }
+
+UTexture* FMissingTextures::ReplaceKnown(INT entry, const TCHAR* asker, UTexture* fallback)
+{
+    FState& s = State();
+    check(entry >= 0 && entry < s.Entries.Num());
+    return Request(s, entry, *s.Entries[entry].Name, 0, asker, fallback);
 }
 
 void FMissingTextures::SetPlaceholder(UBOOL on) { State().Placeholder = on ? 1 : 0; }

@@ -46,6 +46,10 @@ public:
     // source changed): asking the loaders again would find nothing, so a caller may go straight
     // to Replace.
     static UBOOL IsKnownMissing(const TCHAR* name);
+    // The entry of a name that IsKnownMissing answers true for, else INDEX_NONE; with it,
+    // ReplaceKnown counts a request as Replace does without looking the name up again.
+    static INT FindKnownMissing(const TCHAR* name);
+    static UTexture* ReplaceKnown(INT entry, const TCHAR* asker, UTexture* fallback);
 
     // The placeholder: off at the start and after Reset.
     static void SetPlaceholder(UBOOL on);

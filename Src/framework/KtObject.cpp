@@ -30,14 +30,17 @@ UTexture* KtObject::LoadTexture(const TCHAR* name, INT useFallback) {
     UTexture* texture = Cast<UTexture>(UObject::StaticFindObject(UTexture::StaticClass(), ANY_PACKAGE, name));
     // With the fallback, the missing texture's one report line comes from the replacement below,
     // which names the window that asked; without it, the object system's own line stands. A name
-    // already recorded missing is not asked of the loaders again (it is counted below).
-    if (!texture && !(fallback && FMissingTextures::IsKnownMissing(name)))
-        texture = UTexture::Load(name, fallback ? LOAD_Quiet : LOAD_None);
+    // already recorded missing is not asked of the loaders again: its request is counted on the
+    // entry found, with no text made.
+    const INT known = !texture && fallback ? FMissingTextures::FindKnownMissing(name) : INDEX_NONE;
+    if (!texture && known == INDEX_NONE) texture = UTexture::Load(name, fallback ? LOAD_Quiet : LOAD_None);
     if (!texture) {
         if (!fallback) return nullptr;
-        texture = FMissingTextures::Replace(name, *KtTextureAsker::Current(), LoadTexture(BlackTextureName, 0));
-        if (texture) texture->SetFlags(RF_NotForGC);
-        return texture;
+        UTexture* black = LoadTexture(BlackTextureName, 0);
+        const TCHAR* asker = KtTextureAsker::CurrentName();
+        texture = known != INDEX_NONE ? FMissingTextures::ReplaceKnown(known, asker, black)
+                                      : FMissingTextures::Replace(name, asker, black);
+        if (!texture) return nullptr;
     }
     texture->SetFlags(RF_NotForGC);
     return texture;

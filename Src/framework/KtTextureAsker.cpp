@@ -26,10 +26,15 @@ KtTextureAsker::~KtTextureAsker() {
     if (state.TextureAsker == this) state.TextureAsker = m_outer;
 }
 
-FString KtTextureAsker::Current() {
+const TCHAR* KtTextureAsker::CurrentName() {
     for (const KtTextureAsker* asker = KModule().TextureAsker; asker; asker = asker->m_outer) {
-        if (!asker->m_name.IsEmpty()) return asker->m_name;
-        if (asker->m_pClassName && !asker->m_pClassName->IsEmpty()) return *asker->m_pClassName;
+        if (!asker->m_name.IsEmpty()) return *asker->m_name;
+        if (asker->m_pClassName && !asker->m_pClassName->IsEmpty()) return **asker->m_pClassName;
     }
-    return FString();
+    return nullptr;
+}
+
+FString KtTextureAsker::Current() {
+    const TCHAR* name = CurrentName();
+    return name ? FString(name) : FString();
 }

@@ -22,6 +22,9 @@ public:
 
     // The window that asks now, as the report names it; empty outside every scope that names one.
     static FString Current();
+    // The same text without a copy, valid while the scope that names it lives; null outside
+    // every scope that names one.
+    static const TCHAR* CurrentName();
 
 private:
     void Enter();
