@@ -131,10 +131,14 @@ void KtWnd::SetPosition(INT x, INT y, DWORD width, DWORD height, BYTE remember, 
     NoteTopWindowChange();
     NotePaintChange();
     const INT dx = x - oldX, dy = y - oldY;
-    TArray<KtWnd*> children;
-    GetChildren(children);
-    for (KtWnd* c : children)
-        if (UObject::IsValidObject(c)) c->MoveWindowEX(dx, dy);
+    // A window without children (a page's link or field, placed before it is registered) has
+    // nothing to move along.
+    if (m_pChildHead) {
+        TArray<KtWnd*> children;
+        GetChildren(children);
+        for (KtWnd* c : children)
+            if (UObject::IsValidObject(c)) c->MoveWindowEX(dx, dy);
+    }
     if (m_dwStyle & KWS_CLIPTOPARENT) ClipToParent();
     unguard;
 }
@@ -298,6 +302,8 @@ void KtWnd::ResizeWindow(FLOAT width, FLOAT height, INT fourThree) {
     NoteTopWindowChange();
     NotePaintChange();
     ApplyAnchor();
+    // Nothing follows the size of a window without children and without windows anchored to it.
+    if (!m_pChildHead && m_AnchorChildren.Num() == 0) return;
     TArray<KtWnd*> children;
     GetChildren(children);
     for (KtWnd* c : children)
