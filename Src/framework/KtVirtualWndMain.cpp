@@ -43,6 +43,7 @@ KtWndHandle* KtVirtualWndMain::RegisterKWindow(KtWnd* window, DWORD style, KtWnd
     ++m_nWindowCount;
     if (window->GetWindowStyle() & KWS_STUCKABLE) AddStuckableWindow(h);
     if (!parent) {
+        KeepTopWindowsForWalks();
         m_TopWnds.AddItem(h);
         m_PointerIndex.Add(h);
     } else {
@@ -56,6 +57,7 @@ void KtVirtualWndMain::UnRegisterKWindow(KtWndHandle* handle) {
     guard(KtVirtualWndMain::UnRegisterKWindow);
     if (!IsRegistered(handle)) return;
     if (!handle->parent) {
+        KeepTopWindowsForWalks();
         m_TopWnds.RemoveItem(handle);
         m_PointerIndex.Remove(handle);
     }
@@ -133,9 +135,4 @@ void KtVirtualWndMain::AddStuckableWindow(KtWndHandle* handle) {
 
 void KtVirtualWndMain::DeleteStuckableWindow(KtWndHandle* handle) {
     if (handle) m_StuckableWnds.RemoveItem(handle);
-}
-
-void KtVirtualWndMain::CollectTopDown(TArray<KtWndHandle*>& out) const {
-    out.Empty();
-    for (INT i = m_TopWnds.Num() - 1; i >= 0; --i) out.AddItem(m_TopWnds(i));
 }

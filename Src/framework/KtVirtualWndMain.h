@@ -6,6 +6,7 @@
 
 #include "KtAbstractMain.h"
 #include "KtRect.h"
+#include "KtTopWindowWalk.h"
 #include "KtWndDefs.h"
 #include "KtWndHandle.h"
 #include "KtWndPaintCache.h"
@@ -119,8 +120,11 @@ private:
     // one takes it (keys and the input method's messages).
     INT PassToFocusedTop(UINT msg, WPARAM wParam, LPARAM lParam);
     void ShowCursorIndex(INT index);
-    // The top-level windows to visit, top down, each checked alive before use.
-    void CollectTopDown(TArray<KtWndHandle*>& out) const;
+    // A walk over the top-level windows as they stand now (bottom up, or top down), safe against
+    // handlers that change the list; each window it gives is checked alive before use.
+    KtTopWindowWalk WalkTopWindows(KtTopWindowWalk::EOrder order) { return {m_pTopWalks, m_TopWnds, order}; }
+    // Before the top-level list changes: the walks under way keep it as it stands.
+    void KeepTopWindowsForWalks() { KtTopWindowWalk::KeepList(m_pTopWalks, m_TopWnds); }
     // PassToFocusedWindow's search below a window that is not focused (KtVirtualWndMainDispatch.cpp).
     struct FFocusSearchLevel;
     INT OfferToFocusedChild(KtWnd* w, FFocusSearchLevel* outer, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -152,6 +156,7 @@ private:
     INT m_nWindowLimit = KWND_MAX_WINDOWS;
     TArray<KtWndHandle*> m_AllWnds;
     TArray<KtWndHandle*> m_TopWnds;
+    KtTopWindowWalk* m_pTopWalks = nullptr;  // the walks over m_TopWnds under way, innermost first
     TArray<KtWndHandle*> m_ModalWnds;
     TArray<KtWndHandle*> m_CapturedWnds;
     TArray<KtWndHandle*> m_StuckableWnds;

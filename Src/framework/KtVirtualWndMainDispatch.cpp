@@ -1,11 +1,12 @@
-// KtVirtualWndMain: the root's message dispatch. Every loop over windows works on a list of
-// targets collected before the first delivery, and checks that each target is still a
+// KtVirtualWndMain: the root's message dispatch. Every loop over windows works on the targets as
+// they stood before the first delivery, and checks that each target is still a
 // registered, live window before it delivers, so that a handler may destroy windows.
 #include "KtVirtualWndMain.h"
 
 #include "EngineGlobals.h"
 #include "KConsoleServices.h"
 #include "KModuleState.h"
+#include "KtChildSnapshot.h"
 #include "KtWnd.h"
 #include "UViewport.h"
 
@@ -120,11 +121,6 @@ INT KtVirtualWndMain::SetFocusingWindow(KtWndHandle* top, INT x, INT y, UINT msg
     unguard;
 }
 
-static void ChildHandles(KtWnd* w, TArray<KtWndHandle*>& out) {
-    out.Empty();
-    for (KtWnd::ChildNode* n = w->GetChildHead(); n; n = n->next) out.AddItem(n->handle);
-}
-
 // The search for the focused window asks each window only whether it is focused, so it walks
 // the child lists in place and makes nothing per window. Only the focused window's handler can
 // change the tree: just before it runs, every level of the search keeps aside the children it
@@ -236,9 +232,10 @@ INT KtVirtualWndMain::PassToFocusedItself(KtWndHandle* handle, KtWnd* w, UINT ms
 INT KtVirtualWndMain::PassToOneChildWindow(KtWndHandle* handle, UINT msg, WPARAM wParam, LPARAM lParam) {
     KtWnd* w = LiveWindow(handle);
     if (!w) return 0;
-    TArray<KtWndHandle*> children;
-    ChildHandles(w, children);
-    for (KtWndHandle* c : children) {
+    // The children as they stand now (on the stack for most windows): a handler may change the list.
+    const KtChildSnapshot children(w, KtChildSnapshot::TopDown);
+    for (INT i = 0; i < children.Num(); ++i) {
+        KtWndHandle* const c = children.Handle(i);
         KtWnd* child = LiveWindow(c);
         if (!child) continue;
         if (child->DispatchWndMsg(msg, wParam, lParam)) return 1;
@@ -250,9 +247,8 @@ INT KtVirtualWndMain::PassToOneChildWindow(KtWndHandle* handle, UINT msg, WPARAM
 INT KtVirtualWndMain::PassToAllChildWindow(KtWndHandle* handle, UINT msg, WPARAM wParam, LPARAM lParam) {
     KtWnd* w = LiveWindow(handle);
     if (!w) return 0;
-    TArray<KtWndHandle*> children;
-    ChildHandles(w, children);
-    for (KtWndHandle* c : children) PassToAllChildWindow(c, msg, wParam, lParam);
+    const KtChildSnapshot children(w, KtChildSnapshot::TopDown);
+    for (INT i = 0; i < children.Num(); ++i) PassToAllChildWindow(children.Handle(i), msg, wParam, lParam);
     w = LiveWindow(handle);
     return w ? w->DispatchWndMsg(msg, wParam, lParam) : 0;
 }
@@ -338,8 +334,8 @@ INT KtVirtualWndMain::DispatchWndMsg(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MOVE:
     case WM_MOUSEWHEEL: return KeyToFocused(msg, wParam, lParam);
     case KWM_LANGCHANGED: {
-        TArray<KtWndHandle*> tops = m_TopWnds;
-        for (KtWndHandle* h : tops) PassToAllChildWindow(h, msg, wParam, lParam);
+        const KtTopWindowWalk tops = WalkTopWindows(KtTopWindowWalk::BottomUp);
+        for (INT i = 0; i < tops.Num(); ++i) PassToAllChildWindow(tops[i], msg, wParam, lParam);
         return 0;
     }
     case WM_SETCURSOR:
@@ -369,9 +365,9 @@ INT KtVirtualWndMain::MouseMove(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 INT KtVirtualWndMain::ButtonDown(UINT msg, WPARAM wParam, LPARAM position, INT x, INT y) {
-    TArray<KtWndHandle*> tops;
-    CollectTopDown(tops);
-    for (KtWndHandle* h : tops) {
+    const KtTopWindowWalk tops = WalkTopWindows(KtTopWindowWalk::TopDown);
+    for (INT i = 0; i < tops.Num(); ++i) {
+        KtWndHandle* const h = tops[i];
         KtWnd* w = LiveWindow(h);
         if (w && (w->GetWindowStyle() & KWS_VISIBLE) && SetFocusingWindow(h, x, y, msg, wParam, position)) return 1;
     }
@@ -391,10 +387,10 @@ INT KtVirtualWndMain::EndDrag(LPARAM position, UBOOL modal) {
     KtItem* item = nullptr;
     KtWnd* source = nullptr;
     if (console->GetDragDropState(&item, &source) == 0) return 0;
-    TArray<KtWndHandle*> tops;
-    CollectTopDown(tops);
+    const KtTopWindowWalk tops = WalkTopWindows(KtTopWindowWalk::TopDown);
     UBOOL taken = 0;
-    for (KtWndHandle* h : tops) {
+    for (INT i = 0; i < tops.Num(); ++i) {
+        KtWndHandle* const h = tops[i];
         KtWnd* w = LiveWindow(h);
         if (!w || !w->IsShowWindow(0)) continue;
         if (!PassToCursorWindow(h, KWM_DROP, (WPARAM)item, position) || modal) continue;
@@ -414,9 +410,9 @@ INT KtVirtualWndMain::KeyToFocused(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 INT KtVirtualWndMain::PassToFocusedTop(UINT msg, WPARAM wParam, LPARAM lParam) {
-    TArray<KtWndHandle*> tops;
-    CollectTopDown(tops);
-    for (KtWndHandle* h : tops) {
+    const KtTopWindowWalk tops = WalkTopWindows(KtTopWindowWalk::TopDown);
+    for (INT i = 0; i < tops.Num(); ++i) {
+        KtWndHandle* const h = tops[i];
         KtWnd* w = LiveWindow(h);
         if (w && (w->GetWindowStyle() & KWS_VISIBLE) && PassToFocusedWindow(h, msg, wParam, lParam)) return 1;
     }

@@ -63,17 +63,19 @@ private:
 
 INT KtVirtualWndMain::PaintAll(WPARAM wParam, LPARAM lParam) {
     guard(KtVirtualWndMain::PaintAll);
-    TArray<KtWndHandle*> tops = m_TopWnds;
+    // The list as it stands now, without a copy: a handler that adds or removes top-level windows
+    // leaves the walk on the windows as they stood.
+    const KtTopWindowWalk tops = WalkTopWindows(KtTopWindowWalk::BottomUp);
     m_PaintCache.BeginPass();
     for (INT i = 0; i < tops.Num(); ++i) {
-        KtWndHandle* const h = tops(i);
+        KtWndHandle* const h = tops[i];
         // The windows ahead are asked for early (their handles further ahead still), so that on a
         // large interface the next top-level window is in the cache when its turn comes.
-        if (i + 8 < tops.Num()) __builtin_prefetch(tops(i + 8));
+        if (i + 8 < tops.Num()) __builtin_prefetch(tops[i + 8]);
         if (i + 4 < tops.Num())
-            if (const KtWnd* ahead = KtWndRef::LiveAt(tops(i + 4), tops(i + 4)->Serial)) ahead->PrefetchPaintFields();
+            if (const KtWnd* ahead = KtWndRef::LiveAt(tops[i + 4], tops[i + 4]->Serial)) ahead->PrefetchPaintFields();
         if (i + 2 < tops.Num())
-            if (const KtWnd* ahead = KtWndRef::LiveAt(tops(i + 2), tops(i + 2)->Serial)) ahead->PrefetchChildPaintFields();
+            if (const KtWnd* ahead = KtWndRef::LiveAt(tops[i + 2], tops[i + 2]->Serial)) ahead->PrefetchChildPaintFields();
         KtWnd* w = LiveWindow(h);
         if (!w || !(w->GetWindowStyle() & KWS_VISIBLE)) continue;
         // A window whose paint would record what it recorded last time replays that instead.
