@@ -7,6 +7,7 @@
 #include "KtEditBox.h"
 #include "KtGDevice.h"
 #include "KtWindowPaint.h"
+#include "KtWndPaintCache.h"
 #include "KtParam.h"
 #include "KtRouteTable.h"
 #include "KtSize.h"
@@ -18,6 +19,15 @@ IMPLEMENT_CLASS(KtAuthWnd)
 
 namespace {
 UBOOL UseOTP() { return KConsoleServices::IsUseOTP(); }
+
+// The account step's labels (system strings) and their rows; they end at x = 78, left of their
+// boxes.
+struct FLabel {
+    INT String, Y;
+};
+const FLabel Labels[] = {{150, 23}, {151, 45}, {1473, 67}};
+
+const TRegisterPaintKey<KtAuthWnd> GPaintKey;
 }  // namespace
 
 INT KtAuthWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -195,23 +205,19 @@ INT KtAuthWnd::OnTimer(INT timerId) {
     return 1;
 }
 
+INT KtAuthWnd::LabelCount() { return UseOTP() ? 3 : 2; }
+
 INT KtAuthWnd::OnPaint(KtGDevice* device) {
     guard(KtAuthWnd::OnPaint);
     KtWindowPaint paint(*this, device);
     paint.Background(m_pBackTex);
     if (m_nLoginStep == 0) {
-        // The labels end at x = 78, left of their boxes.
-        struct Label {
-            INT String, Y;
-        };
-        const Label labels[] = {{150, 23}, {151, 45}, {1473, 67}};
-        const INT count = UseOTP() ? 3 : 2;
-        for (INT i = 0; i < count; ++i) {
-            const TCHAR* text = KGameText::SystemString(labels[i].String);
+        for (INT i = 0; i < LabelCount(); ++i) {
+            const TCHAR* text = KGameText::SystemString(Labels[i].String);
             if (!text) continue;
             KtSize size;
             KtGDevice::GetTextSize(size, text);
-            device->DrawTextW(78 - size.width, labels[i].Y, TextColor, text);
+            device->DrawTextW(78 - size.width, Labels[i].Y, TextColor, text);
         }
     } else if (KConsoleServices* console = KConsoleServices::Get()) {
         TCHAR prompt[1024] = {};
@@ -220,4 +226,18 @@ INT KtAuthWnd::OnPaint(KtGDevice* device) {
     }
     return 1;
     unguard;
+}
+
+UBOOL KtAuthWnd::AddPaintKey(KtWndPaintKey& key) {
+    // The card-key prompt comes from the system messages, which post a notice for a message they
+    // do not have: that step is painted every frame, so that what it posts stays as it was.
+    if (m_nLoginStep != 0) return 0;
+    if (!key.IsOutsideOnly()) key.AddPointer(m_pBackTex);
+    // The labels, and whether the third shows, are read from the game's strings and the options
+    // each time.
+    key.ReadsOutside();
+    const INT count = LabelCount();
+    key.Add((QWORD)count);
+    for (INT i = 0; i < count; ++i) key.AddText(KGameText::SystemString(Labels[i].String));
+    return 1;
 }

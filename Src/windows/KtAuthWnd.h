@@ -8,6 +8,7 @@
 
 class KtButton;
 class KtEditBox;
+class KtWndPaintKey;
 class UTexture;
 
 class KWINDOW_API KtAuthWnd : public KtWnd {
@@ -35,6 +36,8 @@ public:
     // Empties the password and one-time-password boxes; the account stays.
     void Clear() override;
     INT OnPaint(KtGDevice* device) override;
+    // What the paint reads, for the paint cache (KtWndPaintCache).
+    UBOOL AddPaintKey(KtWndPaintKey& key);
     // The unlock timer releases the request lock; answers 1 for every id.
     INT OnTimer(INT timerId) override;
 
@@ -66,6 +69,8 @@ private:
     static void ShowMessage(INT number);
     // Hides the one-time-password box and its help button when the one-time password is not used.
     void HideOneTimePasswordForm();
+    // The labels the account step shows left of its boxes: two, or three with the one-time password.
+    static INT LabelCount();
 
     INT m_nLoginStep = 0;
     INT m_nCardKeyNumber = 0;

@@ -8,10 +8,15 @@
 #include "KtCreditWnd.h"
 #include "KtGDevice.h"
 #include "KtWindowPaint.h"
+#include "KtWndPaintCache.h"
 #include "KtRouteTable.h"
 #include "UMaterial.h"
 
 IMPLEMENT_CLASS(KtLoginFunctionWnd)
+
+namespace {
+const TRegisterPaintKey<KtLoginFunctionWnd> GPaintKey;
+}  // namespace
 
 INT KtLoginFunctionWnd::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     if (KtWnd::DispatchWndMsg(message, wParam, lParam)) return 1;
@@ -58,6 +63,11 @@ INT KtLoginFunctionWnd::OnPaint(KtGDevice* device) {
     paint.Background(m_pBackTex, 120, 138);
     return 1;
     unguard;
+}
+
+UBOOL KtLoginFunctionWnd::AddPaintKey(KtWndPaintKey& key) {
+    key.AddPointer(m_pBackTex);
+    return 1;
 }
 
 INT KtLoginFunctionWnd::OnNewAccountBtnClick() {

@@ -5,6 +5,7 @@
 #include "KtWnd.h"
 
 class KtButton;
+class KtWndPaintKey;
 class UTexture;
 
 class KWINDOW_API KtLoginFunctionWnd : public KtWnd {
@@ -22,6 +23,8 @@ public:
     INT OnCreate() override;
     INT OnDestroy() override;
     INT OnPaint(KtGDevice* device) override;
+    // What the paint reads, for the paint cache (KtWndPaintCache).
+    UBOOL AddPaintKey(KtWndPaintKey& key);
 
     virtual INT OnNewAccountBtnClick();
     virtual INT OnOptionBtnClick();

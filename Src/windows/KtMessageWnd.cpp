@@ -4,10 +4,15 @@
 #include "KGameText.h"
 #include "KtGDevice.h"
 #include "KtWindowPaint.h"
+#include "KtWndPaintCache.h"
 #include "KtSize.h"
 #include "UMaterial.h"
 
 IMPLEMENT_CLASS(KtMessageWnd)
+
+namespace {
+const TRegisterPaintKey<KtMessageWnd> GPaintKey;
+}  // namespace
 
 void KtMessageWnd::SetMessage(INT n) {
     m_nMessage = n;
@@ -56,4 +61,18 @@ INT KtMessageWnd::OnPaint(KtGDevice* device) {
     }
     return 1;
     unguard;
+}
+
+UBOOL KtMessageWnd::AddPaintKey(KtWndPaintKey& key) {
+    if (!key.IsOutsideOnly()) {
+        key.AddPointer(m_pBackTex);
+        key.AddText(m_strText);
+        key.Add((QWORD)(DWORD)m_nMessage);
+    }
+    // A system message's text is read from the game's strings each time, and a wide text wraps
+    // in the screen's width.
+    key.ReadsOutside();
+    if (m_strText.IsEmpty() && m_nMessage != -1) key.AddText(KGameText::SystemMessage(m_nMessage));
+    key.Add((QWORD)(DWORD)GJovScreenX);
+    return 1;
 }

@@ -4,6 +4,7 @@
 
 #include "KtWnd.h"
 
+class KtWndPaintKey;
 class UTexture;
 
 class KWINDOW_API KtMessageWnd : public KtWnd {
@@ -19,6 +20,8 @@ public:
     void Clear() override;
     INT OnCreate() override;
     INT OnPaint(KtGDevice* device) override;
+    // What the paint reads, for the paint cache (KtWndPaintCache).
+    UBOOL AddPaintKey(KtWndPaintKey& key);
 
     const FString& GetText() const { return m_strText; }
     INT GetMessageNumber() const { return m_nMessage; }

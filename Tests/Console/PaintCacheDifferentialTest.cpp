@@ -13,6 +13,9 @@
 
 #include "ControlGridInterface.h"
 #include "ControlKindElements.h"
+#include "KtAuthWnd.h"
+#include "KtConsole.h"
+#include "KtMessageWnd.h"
 #include "KtBarCtrl.h"
 #include "KtButton.h"
 #include "KtCheckBox.h"
@@ -595,6 +598,18 @@ TEST_F(PaintCacheDifferentialTest, EachMarkingSetterShowsInTheNextFrame) {
              Console->GetDataManager()->BuffAddList(buff);
          }},
         {"toggle off", true, [this] { Console->GetDataManager()->BuffClearList(); }},
+        // The login screen's own windows: the login window's steps and the message bar's texts.
+        // The card-key step is painted every frame; its prompt is not among this world's system
+        // messages, which post a notice to the chat for it each time.
+        {"card key step", true, [this] {
+             Log->ExpectLine(u"script not found ,event id : 540");
+             Console->GetConsoleWnd()->GetAuthWnd()->SetCardKeyMode(3, 7);
+         }},
+        {"account step", true, [this] { Console->GetConsoleWnd()->GetAuthWnd()->ClearCardKeyMode(); }},
+        {"message bar text", true, [this] { Console->GetConsoleWnd()->GetMessageWnd()->SetMessageText(u"Realm busy"); }},
+        {"message bar message", true, [this] { Console->GetConsoleWnd()->GetMessageWnd()->SetMessage(1186); }},
+        {"message bar text again", true, [this] { Console->GetConsoleWnd()->GetMessageWnd()->SetMessageText(u"Wait"); }},
+        {"message bar cleared", true, [this] { Console->GetConsoleWnd()->GetMessageWnd()->Clear(); }},
         // Last: its window paints every frame while the glow runs.
         {"effect started", true, [this] { Kind<KtEffectButton>("EffectButton")->StartEffect(); }},
     };
