@@ -3,6 +3,16 @@
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 
+# GCC 12 at -O3 (the Release build) reports a string literal joined to a temporary string
+# ("a" + std::string(...)) as an overlapping copy of 2^63 bytes from inside its own standard
+# library: a fault of that compiler's inliner, mended in GCC 13, that fires at some fifty plain
+# string joins. Only that compiler's optimised builds leave the warning out; every other build
+# keeps it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options("$<$<CONFIG:Release>:-Wno-restrict>")
+endif()
+
 # Sanitizer builds: the first error stops the program (-fno-sanitize-recover=all), so that a
 # finding fails its test instead of scrolling past in the log.
 set(KWINDOW_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -131,17 +131,17 @@ TEST_F(InventoryDropTest, AGridItemDroppedOutOfTheWindowOpensTheDialogOfItsTarge
         const char* What;
         INT ClassID, Count, Consume, X, Y;
         Shown Expected;
-        std::vector<std::string> Sent;
+        const char* Sent;  // the one request sent, or none
     } cases[] = {
-        {"world, one", 302, 1, 0, WorldX, WorldY, {true, 4, 41, "Drop Item302?", 0}, {}},
-        {"world, counted", 302, 5, 2, WorldX, WorldY, {true, 4, 41, "Drop how many Item302?", 5}, {}},
-        {"world, dropped whole", 303, 5, 2, WorldX, WorldY, {true, 4, 41, "Drop all of Item303?", 0}, {}},
-        {"pet, one", 302, 1, 0, PetX, PetY, {false, -1, 0, "", 0}, {"RequestGiveItemToPet((41, 1))"}},
-        {"pet, counted", 302, 5, 2, PetX, PetY, {true, 54, 41, "Give how many Item302 to the pet?", 5}, {}},
-        {"trash, one", 302, 1, 0, TrashX, TrashY, {true, 5, 41, "Destroy Item302?", 0}, {}},
-        {"trash, counted", 302, 5, 2, TrashX, TrashY, {true, 5, 41, "Destroy how many Item302?", 5}, {}},
-        {"crystallize", 301, 1, 0, CrystalX, CrystalY, {true, 6, 41, "Crystallize Item301?", 0}, {}},
-        {"crystallize, not crystallizable", 302, 1, 0, CrystalX, CrystalY, {false, -1, 0, "", 0}, {}},
+        {"world, one", 302, 1, 0, WorldX, WorldY, {true, 4, 41, "Drop Item302?", 0}, nullptr},
+        {"world, counted", 302, 5, 2, WorldX, WorldY, {true, 4, 41, "Drop how many Item302?", 5}, nullptr},
+        {"world, dropped whole", 303, 5, 2, WorldX, WorldY, {true, 4, 41, "Drop all of Item303?", 0}, nullptr},
+        {"pet, one", 302, 1, 0, PetX, PetY, {false, -1, 0, "", 0}, "RequestGiveItemToPet((41, 1))"},
+        {"pet, counted", 302, 5, 2, PetX, PetY, {true, 54, 41, "Give how many Item302 to the pet?", 5}, nullptr},
+        {"trash, one", 302, 1, 0, TrashX, TrashY, {true, 5, 41, "Destroy Item302?", 0}, nullptr},
+        {"trash, counted", 302, 5, 2, TrashX, TrashY, {true, 5, 41, "Destroy how many Item302?", 5}, nullptr},
+        {"crystallize", 301, 1, 0, CrystalX, CrystalY, {true, 6, 41, "Crystallize Item301?", 0}, nullptr},
+        {"crystallize, not crystallizable", 302, 1, 0, CrystalX, CrystalY, {false, -1, 0, "", 0}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -150,7 +150,7 @@ TEST_F(InventoryDropTest, AGridItemDroppedOutOfTheWindowOpensTheDialogOfItsTarge
         TakeSent();
         DragFromGrid(c.X, c.Y);
         ExpectShown(c.Expected);
-        EXPECT_EQ(Requests(), c.Sent);
+        EXPECT_EQ(Requests(), c.Sent ? std::vector<std::string>{c.Sent} : std::vector<std::string>{});
     }
     // The plain world drop goes through the grid, which knows its item dialog is open.
     Inventory->GetGrid(0)->Clear();
@@ -217,14 +217,14 @@ TEST_F(InventoryDropTest, AWornItemDroppedOutOfThePanelOpensTheDialogOfItsTarget
         const char* What;
         INT ClassID, Count, X, Y;
         Shown Expected;
-        std::vector<std::string> Sent;
+        const char* Sent;  // the one request sent, or none
     } cases[] = {
-        {"world, one", 301, 1, WorldX, WorldY, {true, 4, 51, "Drop Item301?", 0}, {}},
-        {"world, counted", 301, 3, WorldX, WorldY, {true, 4, 51, "Drop how many Item301?", 3}, {}},
-        {"pet, one", 301, 1, PetX, PetY, {false, -1, 0, "", 0}, {"RequestGiveItemToPet((51, 1))"}},
-        {"pet, counted", 301, 3, PetX, PetY, {true, 54, 51, "Give how many worn Item301 to the pet?", 3}, {}},
-        {"trash", 301, 1, TrashX, TrashY, {true, 5, 51, "Destroy Item301?", 0}, {}},
-        {"crystallize", 301, 1, CrystalX, CrystalY, {true, 6, 51, "Crystallize Item301?", 0}, {}},
+        {"world, one", 301, 1, WorldX, WorldY, {true, 4, 51, "Drop Item301?", 0}, nullptr},
+        {"world, counted", 301, 3, WorldX, WorldY, {true, 4, 51, "Drop how many Item301?", 3}, nullptr},
+        {"pet, one", 301, 1, PetX, PetY, {false, -1, 0, "", 0}, "RequestGiveItemToPet((51, 1))"},
+        {"pet, counted", 301, 3, PetX, PetY, {true, 54, 51, "Give how many worn Item301 to the pet?", 3}, nullptr},
+        {"trash", 301, 1, TrashX, TrashY, {true, 5, 51, "Destroy Item301?", 0}, nullptr},
+        {"crystallize", 301, 1, CrystalX, CrystalY, {true, 6, 51, "Crystallize Item301?", 0}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -241,7 +241,7 @@ TEST_F(InventoryDropTest, AWornItemDroppedOutOfThePanelOpensTheDialogOfItsTarget
         equip->OnLButtonDown(MK_LBUTTON, MAKELPARAM(8 + 46 + 5, 31 + 7 + 5));
         equip->OnLButtonUp(0, MAKELPARAM(c.X, c.Y));
         ExpectShown(c.Expected);
-        EXPECT_EQ(Requests(), c.Sent);
+        EXPECT_EQ(Requests(), c.Sent ? std::vector<std::string>{c.Sent} : std::vector<std::string>{});
     }
 }
 
