@@ -108,9 +108,13 @@ void KtComboBox::AnchorDropButton() {
 }
 
 void KtComboBox::LoadBoxPieces(const TCHAR* stem) {
+    // "<stem>N" and "<stem>N_disable" (N from 1), put together without a formatting pass.
     for (INT i = 0; i < 3; ++i) {
-        m_pBoxTex[i] = LoadTexture(*FString::Printf(u"%s%d", stem, i + 1), 1);
-        m_pDisabledBoxTex[i] = LoadTexture(*FString::Printf(u"%s%d_disable", stem, i + 1), 1);
+        FString name(stem);
+        name += TCHAR(u'1' + i);
+        m_pBoxTex[i] = LoadTexture(*name, 1);
+        name += u"_disable";
+        m_pDisabledBoxTex[i] = LoadTexture(*name, 1);
     }
 }
 

@@ -13,12 +13,35 @@
 
 IMPLEMENT_CLASS(KtHtmlMultiEdit)
 
+namespace {
+
+// The border pieces' texture names ("...M_inputbox0N" and its disabled form, N from 1), made
+// once for every page's multi-line edit.
+struct FBorderNames {
+    FString Normal[KtHtmlMultiEdit::BorderPieces];
+    FString Disabled[KtHtmlMultiEdit::BorderPieces];
+    FBorderNames() {
+        for (INT i = 0; i < KtHtmlMultiEdit::BorderPieces; ++i) {
+            Normal[i] = FString::Printf(u"qxui_tz3.multiedit.M_inputbox0%d", i + 1);
+            Disabled[i] = FString::Printf(u"qxui_tz3.multiedit.M_inputbox0%d_disable", i + 1);
+        }
+    }
+};
+
+const FBorderNames& BorderNames() {
+    static const FBorderNames names;
+    return names;
+}
+
+}  // namespace
+
 INT KtHtmlMultiEdit::OnCreate() {
     guard(KtHtmlMultiEdit::OnCreate);
     if (!KtWnd::OnCreate()) return 0;
+    const FBorderNames& names = BorderNames();
     for (INT i = 0; i < BorderPieces; ++i) {
-        m_pBorder[i] = LoadTexture(*FString::Printf(u"qxui_tz3.multiedit.M_inputbox0%d", i + 1), 1);
-        m_pBorderDisabled[i] = LoadTexture(*FString::Printf(u"qxui_tz3.multiedit.M_inputbox0%d_disable", i + 1), 1);
+        m_pBorder[i] = LoadTexture(*names.Normal[i], 1);
+        m_pBorderDisabled[i] = LoadTexture(*names.Disabled[i], 1);
     }
     m_pIMEManager = KtIMEManager::Make(0, 0);
     AttachChild(m_pIMEManager, KWS_VISIBLE);
