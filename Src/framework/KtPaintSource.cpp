@@ -1,10 +1,6 @@
 #include "KtPaintSource.h"
 
-namespace {
-QWORD GSourceClock = 0;
-}  // namespace
-
-void KtPaintSource::NoteChange() { m_nChange = ++GSourceClock; }
+void KtPaintSource::NoteChange() { m_nChange = ++s_nClock; }
 
 KtPaintSource& KtPaintSource::DragState() {
     static KtPaintSource source;

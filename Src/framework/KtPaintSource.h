@@ -17,11 +17,14 @@ public:
 
     void NoteChange();
     QWORD GetChange() const { return m_nChange; }
+    // The clock the numbers come from: it stands while no source changes.
+    static QWORD GetClock() { return s_nClock; }
 
     // The console's drag-and-drop state (state, dragged item, source window): an item grid
     // reads it to leave out the item being dragged.
     static KtPaintSource& DragState();
 
 private:
+    static inline QWORD s_nClock = 0;
     QWORD m_nChange = 0;
 };

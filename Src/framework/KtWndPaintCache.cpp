@@ -281,7 +281,7 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
     // The marks answer for everything but what the key functions read outside the windows:
     // those windows' parts of the key are taken again (unless their source says unchanged).
     if (usable && !KtWnd::HasIrregularLinks() && window->GetPaintStamp() <= entry->Stamp &&
-        (!entry->Outside || OutsideUnchanged(entry->Key))) {
+        (!entry->Outside || entry->Key.AreOutsideSpansCurrent() || OutsideUnchanged(entry->Key))) {
         Visit(entry);
         if (m_bVerifyMarks && !(MakeKey(window, function, m_key) && m_key == entry->Key)) ++m_nMarkMisses;
         ReplayEntry(*entry, canvas, device);

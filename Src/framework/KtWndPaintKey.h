@@ -37,6 +37,7 @@ public:
     void Clear() {
         m_values.clear();
         m_spans.clear();
+        m_nCurrentAt = NotCurrent;
         m_bOutside = false;
         m_bWindowOutside = false;
     }
@@ -72,7 +73,10 @@ public:
         m_pSource = nullptr;
     }
     void EndWindow(KtWnd* window, FKeyFunction function) {
-        if (m_bWindowOutside) m_spans.push_back({window, function, m_pSource, m_nSourceChange, m_outsideStart, Num()});
+        if (m_bWindowOutside) {
+            m_spans.push_back({window, function, m_pSource, m_nSourceChange, m_outsideStart, Num()});
+            m_nCurrentAt = NotCurrent;
+        }
         m_bWindowOutside = false;
     }
     // Where the last window's outside span starts, and whether it has one (for a key that one
@@ -84,11 +88,18 @@ public:
     const KtPaintSource* GetWindowSource() const { return m_pSource; }
     QWORD GetWindowSourceChange() const { return m_nSourceChange; }
     const std::vector<FOutsideSpan>& GetOutsideSpans() const { return m_spans; }
-    std::vector<FOutsideSpan>& GetOutsideSpans() { return m_spans; }
-    // Whether every outside span stands by its source's number alone.
+    std::vector<FOutsideSpan>& GetOutsideSpans() {
+        m_nCurrentAt = NotCurrent;
+        return m_spans;
+    }
+    // Whether every outside span stands by its source's number alone. Once they all do, the key
+    // keeps the sources' clock of then: while no source has changed since, the answer is one compare.
     bool AreOutsideSpansCurrent() const {
+        const QWORD clock = KtPaintSource::GetClock();
+        if (m_nCurrentAt == clock) return true;
         for (const FOutsideSpan& span : m_spans)
             if (!span.IsCurrent()) return false;
+        m_nCurrentAt = clock;
         return true;
     }
     // Whether the values [start, start + n) of this key are other's values from otherStart on
@@ -131,6 +142,7 @@ public:
         std::swap(m_outsideStart, o.m_outsideStart);
         std::swap(m_pSource, o.m_pSource);
         std::swap(m_nSourceChange, o.m_nSourceChange);
+        std::swap(m_nCurrentAt, o.m_nCurrentAt);
     }
 
 private:
@@ -147,4 +159,8 @@ private:
     INT m_outsideStart = 0;
     const KtPaintSource* m_pSource = nullptr;
     QWORD m_nSourceChange = 0;
+    // The sources' clock when every outside span was last found current (NotCurrent: not since
+    // the spans last changed).
+    static constexpr QWORD NotCurrent = ~0ull;
+    mutable QWORD m_nCurrentAt = NotCurrent;
 };
