@@ -234,6 +234,19 @@ INT KtGDevice::DrawSpecialDigit(INT type, INT x, INT y, DWORD color, const TCHAR
 // ---------------------------------------------------------------------------------------------
 // Textures, lines and the other canvas services
 
+UTexture* KtGDevice::WhiteTexture() {
+    // Once an object has died, the texture kept may be gone and its memory taken by another
+    // object (a live one, at the same address): it is then found again by its name, never
+    // trusted by its address.
+    const QWORD generation = UObject::GetLifeGeneration();
+    if (!m_pWhiteTexture || m_pWhiteTexture != m_pWhiteChecked || generation != m_nWhiteCheckedGeneration) {
+        m_pWhiteTexture = KtObject::LoadTexture(TEXT("Default.WhiteTexture"), 1);
+        m_pWhiteChecked = m_pWhiteTexture;
+        m_nWhiteCheckedGeneration = generation;
+    }
+    return m_pWhiteTexture;
+}
+
 UBOOL KtGDevice::HasSize(UMaterial* texture) {
     return texture && (texture->MaterialUSize() != 0 || texture->MaterialVSize() != 0);
 }
@@ -269,9 +282,7 @@ void KtGDevice::DrawTextureColor(INT x, INT y, INT w, INT h, INT u, INT v, INT u
 
 void KtGDevice::FillRect(INT x, INT y, INT w, INT h, DWORD color) {
     if (!m_pCanvas) return;
-    // The white texture is looked up once and kept while it lives.
-    if (!UObject::IsValidObject(m_pWhiteTexture)) m_pWhiteTexture = KtObject::LoadTexture(TEXT("Default.WhiteTexture"), 1);
-    UTexture* white = m_pWhiteTexture;
+    UTexture* white = WhiteTexture();
     if (!HasSize(white)) return;
     Widen(y, h);
     m_pCanvas->DrawFillRect(m_nOriginX + x, m_nOriginY + y, w, h, white, color);

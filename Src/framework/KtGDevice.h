@@ -159,6 +159,8 @@ private:
     static const TCHAR* WrapByCharacters(KtTextWrapState& state, UINT width, UQxFont* font);
     static const TCHAR* WrapByThaiCells(KtTextWrapState& state, UINT width, UQxFont* font);
     static UBOOL HasSize(UMaterial* texture);
+    // The white texture of the filled rectangles: looked up once and kept while it lives.
+    UTexture* WhiteTexture();
     void Widen(INT y, INT height);
     // The common start of the text draws: measures the text with the draw's layout values,
     // keeps its height as the last text height and widens the drawn area by it; then the canvas
@@ -180,6 +182,11 @@ private:
     INT m_nLastTextHeight = 0;
     UTexture* m_pDigitTextures[3] = {};
     UTexture* m_pWhiteTexture = nullptr;
+    // The white texture last found by its name and the life generation then: while no object has
+    // died since, that pointer is still the texture and needs no look-up (a paint state put back
+    // may hold another pointer, which is looked up again).
+    UTexture* m_pWhiteChecked = nullptr;
+    QWORD m_nWhiteCheckedGeneration = 0;
     INT m_nLineStartX = 0;
     INT m_bTransparency = 0;
     BYTE m_byAlpha = 255;

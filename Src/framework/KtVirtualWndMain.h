@@ -144,7 +144,9 @@ private:
                                     UBOOL cursored);
     // The window already found alive for handle while the life generation was since; checked
     // again only when something has died since then.
-    KtWnd* StillLive(KtWndHandle* handle, KtWnd* window, QWORD since) const;
+    KtWnd* StillLive(KtWndHandle* handle, KtWnd* window, QWORD since) const {
+        return UObject::GetLifeGeneration() == since ? window : LiveWindow(handle);
+    }
     // Paints the children of w, the window of handle just found alive (null: nothing).
     // offerChildren: w is being recorded again after a change, so each of its children is
     // offered to the paint cache on its own (those unchanged replay what they recorded).

@@ -59,6 +59,13 @@ private:
     KtRect m_baseClip;
 };
 
+// The handles of a live window's children, asked for a step before their windows are (a walk
+// then reads each handle to find its window): nodes and handles come from pools that are never
+// freed, so the walk over the nodes is safe, and a prefetch reads nothing.
+void PrefetchChildHandles(const KtWnd* window) {
+    for (const KtWnd::ChildNode* n = window->GetChildHead(); n; n = n->next) __builtin_prefetch(n->handle);
+}
+
 } // namespace
 
 INT KtVirtualWndMain::PaintAll(WPARAM wParam, LPARAM lParam) {
@@ -74,6 +81,8 @@ INT KtVirtualWndMain::PaintAll(WPARAM wParam, LPARAM lParam) {
         if (i + 8 < tops.Num()) __builtin_prefetch(tops[i + 8]);
         if (i + 4 < tops.Num())
             if (const KtWnd* ahead = KtWndRef::LiveAt(tops[i + 4], tops[i + 4]->Serial)) ahead->PrefetchPaintFields();
+        if (i + 3 < tops.Num())
+            if (const KtWnd* ahead = KtWndRef::LiveAt(tops[i + 3], tops[i + 3]->Serial)) PrefetchChildHandles(ahead);
         if (i + 2 < tops.Num())
             if (const KtWnd* ahead = KtWndRef::LiveAt(tops[i + 2], tops[i + 2]->Serial)) ahead->PrefetchChildPaintFields();
         KtWnd* w = LiveWindow(h);
@@ -95,10 +104,6 @@ INT KtVirtualWndMain::PaintAll(WPARAM wParam, LPARAM lParam) {
 }
 
 void KtVirtualWndMain::DrawChildWindow(KtWndHandle* handle) { DrawLiveChildren(handle, LiveWindow(handle)); }
-
-KtWnd* KtVirtualWndMain::StillLive(KtWndHandle* handle, KtWnd* window, QWORD since) const {
-    return UObject::GetLifeGeneration() == since ? window : LiveWindow(handle);
-}
 
 void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w, bool offerChildren) {
     guard(KtVirtualWndMain::DrawChildWindow);
@@ -149,7 +154,8 @@ void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w, bool offe
                 const QWORD beforePaint = UObject::GetLifeGeneration();
                 child->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, 0);
                 DrawLiveChildren(c, StillLive(c, child, beforePaint), recording.OfferChildren);
-                m_PaintCache.EndPaint(recording, m_pGDevice);
+                // Most windows of a walk are not being recorded: nothing to keep, no call.
+                if (recording.Entry) m_PaintCache.EndPaint(recording, m_pGDevice);
             }
         } else if (KtWnd* icon = child->GetIcon()) {
             icon->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, 0);

@@ -123,6 +123,26 @@ TEST_F(GDeviceTest, NothingWithoutCanvas) {
     Device->SetClip(0, 0, 5, 5);
     EXPECT_EQ(World->Canvas->Calls.Num(), 0);
 }
+
+// The device keeps the white texture of its filled rectangles: once that texture has been
+// deleted, the next rectangle finds the texture of that name again, not whatever took the freed
+// memory.
+TEST_F(GDeviceTest, FilledRectangleAfterItsWhiteTextureWentFindsItAgain) {
+    Device->FillRect(0, 0, 5, 5, 0xFFFFFFFFu);
+    UTexture* white = UTexture::Load(TEXT("Default.WhiteTexture"));
+    ASSERT_NE(white, nullptr);
+    EXPECT_EQ(World->Canvas->Calls.Last().Texture, white);
+    delete white;
+    // Made right after, of the same size: it may take the freed memory.
+    UTexture* other = UTexture::Declare(TEXT("Probe.Plain.Grey"), 8, 8, 0xFF808080u);
+    ASSERT_NE(other, nullptr);
+    Device->FillRect(1, 2, 3, 4, 0xFFFFFFFFu);
+    UTexture* again = UTexture::Load(TEXT("Default.WhiteTexture"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, other);
+    EXPECT_EQ(World->Canvas->Calls.Last().Texture, again);
+    EXPECT_EQ(Last().ToUtf8(), "FillRect 1,2 3x4 tex=Default.WhiteTexture color=FFFFFFFF");
+}
 }  // namespace
 
 #include "NetworkInterface.h"
