@@ -6,6 +6,24 @@
 #include <cstring>
 #include <vector>
 
+namespace {
+
+bool SameParams(const FCanvasTextParams& a, const FCanvasTextParams& b)
+{
+    return a.Lead == b.Lead && a.Width == b.Width && a.Option1 == b.Option1 &&
+           std::memcmp(&a.Scale, &b.Scale, sizeof(a.Scale)) == 0 && a.Option2 == b.Option2 && a.Font == b.Font &&
+           std::equal(a.Values, a.Values + 6, b.Values) && a.Ranges == b.Ranges &&
+           std::equal(a.Tail, a.Tail + 2, b.Tail) && a.Last == b.Last;
+}
+
+bool SameMore(const FCanvasCallList::FMore& a, const FCanvasCallList::FMore& b)
+{
+    return a.Name == b.Name && a.NameLen == b.NameLen && a.Extra == b.Extra && a.ExtraNum == b.ExtraNum &&
+           a.Ranges == b.Ranges && a.RangeNum == b.RangeNum && a.Params == b.Params && a.Handle == b.Handle;
+}
+
+}  // namespace
+
 void FCanvasCallList::Clear()
 {
     m_records.clear();
@@ -15,9 +33,34 @@ void FCanvasCallList::Clear()
     m_ranges.clear();
     m_params.clear();
     m_materialCount = 0;
-    std::memset(m_lookup, 0, sizeof(m_lookup));
+    m_searchFrom = 0;
+    std::fill(m_lookup.begin(), m_lookup.end(), 0);
     m_refs.clear();
     m_referred = 0;
+    ++m_clears;
+}
+
+FCanvasCallList::FMark FCanvasCallList::GetMark() const
+{
+    return {this, m_clears, m_referred, m_records.size(), m_text.size(), m_more.size(), m_values.size(),
+            m_ranges.size(), m_params.size(), m_refs.size()};
+}
+
+bool FCanvasCallList::TruncateTo(const FMark& mark)
+{
+    if (mark.List != this || mark.Clears != m_clears || mark.Records > m_records.size() ||
+        mark.Text > m_text.size() || mark.More > m_more.size() || mark.Values > m_values.size() ||
+        mark.Ranges > m_ranges.size() || mark.Params > m_params.size() || mark.Refs > m_refs.size())
+        return false;
+    m_records.resize(mark.Records);
+    m_text.resize(mark.Text);
+    m_more.resize(mark.More);
+    m_values.resize(mark.Values);
+    m_ranges.resize(mark.Ranges);
+    m_params.resize(mark.Params);
+    m_refs.resize(mark.Refs);
+    m_referred = mark.Referred;
+    return true;
 }
 
 INT FCanvasCallList::Locate(INT i, const FCanvasCallList*& list) const
@@ -102,8 +145,7 @@ void FCanvasCallList::AppendOwn(const FCanvasCallList& from, INT first, INT coun
         }
         if (src.More < 0) continue;
         const FMore& source = from.m_more[(size_t)src.More];
-        r.More = -1;
-        FMore& more = More(r);
+        FMore more;
         more.Handle = source.Handle;
         if (source.NameLen) {
             more.Name = (INT)m_text.size();
@@ -118,13 +160,18 @@ void FCanvasCallList::AppendOwn(const FCanvasCallList& from, INT first, INT coun
                             &from.m_values[(size_t)source.Extra] + source.ExtraNum);
         }
         if (source.Params >= 0) {
-            more.Params = (INT)m_params.size();
-            m_params.push_back(from.m_params[(size_t)source.Params]);
+            // Texts drawn one after another mostly share their layout values: they are kept once.
+            const FCanvasTextParams& params = from.m_params[(size_t)source.Params];
+            if (m_params.empty() || !SameParams(m_params.back(), params)) m_params.push_back(params);
+            more.Params = (INT)m_params.size() - 1;
             more.Ranges = (INT)m_ranges.size();
             more.RangeNum = source.RangeNum;
             m_ranges.insert(m_ranges.end(), from.m_ranges.begin() + source.Ranges,
                             from.m_ranges.begin() + source.Ranges + source.RangeNum);
         }
+        // So do their side records (records are not written once appended).
+        if (m_more.empty() || !SameMore(m_more.back(), more)) m_more.push_back(more);
+        r.More = (INT)m_more.size() - 1;
     }
 }
 
@@ -184,29 +231,46 @@ FCanvasCallList::FMore& FCanvasCallList::More(FRecord& r)
     return m_more[(size_t)r.More];
 }
 
+void FCanvasCallList::EnterLookup(UMaterial* material, INT index)
+{
+    INT slot = (INT)(((QWORD)(UPTRINT)material >> 4) * 0x9E3779B97F4A7C15ull >> 56);
+    for (INT probe = 0; probe < LookupSlots; ++probe, slot = (slot + 1) & (LookupSlots - 1))
+        if (m_lookup[(size_t)slot] == 0) {
+            m_lookup[(size_t)slot] = index + 1;
+            return;
+        }
+}
+
 INT FCanvasCallList::MaterialIndex(UMaterial* material)
 {
     const QWORD generation = UObject::GetLifeGeneration();
     if (generation != m_lookupGeneration) {
-        std::memset(m_lookup, 0, sizeof(m_lookup));
+        std::fill(m_lookup.begin(), m_lookup.end(), 0);
+        m_searchFrom = m_materialCount;
         m_lookupGeneration = generation;
     }
-    INT slot = (INT)(((QWORD)(UPTRINT)material >> 4) * 0x9E3779B97F4A7C15ull >> 56);
-    INT* free = nullptr;
-    for (INT probe = 0; probe < LookupSlots; ++probe, slot = (slot + 1) & (LookupSlots - 1)) {
-        const INT entry = m_lookup[slot];
-        if (entry == 0) {
-            free = &m_lookup[slot];
-            break;
+    if (m_lookup.empty()) {
+        for (INT i = m_searchFrom; i < m_materialCount; ++i)
+            if (m_materials[(size_t)i].Material == material) return i;
+        // The look-up is made when the entries searched in order would pass their number.
+        if (m_materialCount - m_searchFrom >= SearchedInOrder) {
+            m_lookup.assign(LookupSlots, 0);
+            for (INT i = m_searchFrom; i < m_materialCount; ++i) EnterLookup(m_materials[(size_t)i].Material, i);
         }
-        if (m_materials[(size_t)entry - 1].Material == material) return entry - 1;
+    } else {
+        INT slot = (INT)(((QWORD)(UPTRINT)material >> 4) * 0x9E3779B97F4A7C15ull >> 56);
+        for (INT probe = 0; probe < LookupSlots; ++probe, slot = (slot + 1) & (LookupSlots - 1)) {
+            const INT entry = m_lookup[(size_t)slot];
+            if (entry == 0) break;
+            if (m_materials[(size_t)entry - 1].Material == material) return entry - 1;
+        }
     }
-    // A new entry (a full look-up table only means the entry is not found there again).
+    // A new entry.
     if ((size_t)m_materialCount == m_materials.size()) m_materials.emplace_back();
     FMaterialEntry& e = m_materials[(size_t)m_materialCount];
     e.Material = material;
     e.Name = material->GetPathName();
-    if (free) *free = m_materialCount + 1;
+    if (!m_lookup.empty()) EnterLookup(material, m_materialCount);
     return m_materialCount++;
 }
 

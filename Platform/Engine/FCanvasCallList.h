@@ -84,6 +84,18 @@ public:
 
     // Forgets every operation, keeping the buffers' capacity.
     void Clear();
+    // Where the list stands, to go back to: TruncateTo drops every operation appended since the
+    // mark was taken (materials taken into the table since stay there), so that a range that was
+    // recorded can be replaced by a reference to its recording. A mark of another list, or one
+    // taken before the last Clear, is refused (false, nothing changed).
+    struct FMark {
+        const FCanvasCallList* List = nullptr;
+        QWORD Clears = 0;
+        INT Referred = 0;
+        size_t Records = 0, Text = 0, More = 0, Values = 0, Ranges = 0, Params = 0, Refs = 0;
+    };
+    FMark GetMark() const;
+    bool TruncateTo(const FMark& mark);
     // Appends count operations of another list from first on, as they would have been recorded
     // here: texts and values copied, each material taken into this list's table as a draw of it
     // now would take it. The other list's materials must still be alive.
@@ -170,10 +182,18 @@ private:
     std::vector<FMaterialEntry> m_materials;
     std::vector<FReference> m_refs;
     INT m_referred = 0;  // operations of the referred lists
+    QWORD m_clears = 0;  // Clear calls so far (a mark holds only until the next)
     INT m_materialCount = 0;  // entries of m_materials in use (the rest keep their buffers)
-    // Open-addressed look-up from material pointer to table index + 1 (0: free). Dropped when an
-    // object has died since it was filled, since a new material may then take a freed address.
+    // A material is looked for among the table's entries from m_searchFrom on: those before it
+    // were taken before an object died, and a new material may have taken a freed address. A
+    // table of a few entries (a window's recording) is searched in order; once it holds more,
+    // an open-addressed look-up from material pointer to table index + 1 (0: free) is made for
+    // it, and emptied when an object dies.
+    static constexpr INT SearchedInOrder = 8;
     static constexpr INT LookupSlots = 256;
-    INT m_lookup[LookupSlots] = {};
+    // Enters the table index into the look-up (a full look-up only means it is not found there).
+    void EnterLookup(UMaterial* material, INT index);
+    std::vector<INT> m_lookup;
+    INT m_searchFrom = 0;
     QWORD m_lookupGeneration = 0;
 };

@@ -143,6 +143,7 @@ void KtWndPaintCache::BeginPass() {
     m_nReplayed = m_nRecorded = m_nReplayedByMarks = m_nInnerReplayed = m_nInnerRecorded = 0;
     m_lastOrder.swap(m_order);
     m_order.clear();
+    m_marks.clear();
     m_next = 0;
     if (m_nPass % 64 == 0) {
         m_lastOrder.clear();
@@ -155,15 +156,17 @@ bool KtWndPaintCache::FContext::operator==(const FContext& o) const {
     return std::equal(Values, Values + ContextValues, o.Values);
 }
 
-UBOOL KtWndPaintCache::AddWindow(KtWnd* window, FKeyFunction function, KtWndPaintKey& key) {
+// What the walk reads of a window it paints, the window itself named before by the caller: one
+// value of its style, alpha, enable flag and state (with the caller's bits), its class, its
+// rectangle and clip offsets, then what its class's paint reads.
+UBOOL KtWndPaintCache::AddWindow(KtWnd* window, FKeyFunction function, KtWndPaintKey& key, QWORD bits) {
     if (!function) return 0;
-    key.AddPointer(window->GetClass());
-    key.AddPointer(window);
     const DWORD style = window->GetWindowStyle();
-    key.Add((QWORD)style << 32 | (QWORD)window->GetAlpha() << 8 | (window->IsCurrentState() ? 1u : 0u));
+    key.Add((QWORD)style << 32 | (QWORD)window->GetAlpha() << 8 | bits | (window->IsEnable() ? 2u : 0u) |
+            (window->IsCurrentState() ? 1u : 0u));
+    key.AddPointer(window->GetClass());
     key.AddRect(window->GetRect());
     key.Add((QWORD)(DWORD)window->GetClipOffsetX() << 32 | (DWORD)window->GetClipOffsetY());
-    key.Add(window->IsEnable() ? 1 : 0);
     key.BeginWindow();
     const UBOOL keyed = function(window, key);
     key.EndWindow(window, function);
@@ -192,25 +195,26 @@ UBOOL KtWndPaintCache::OutsideUnchanged(KtWndPaintKey& key) {
 // decides whether and how it is painted.
 UBOOL KtWndPaintCache::AddChildren(KtWnd* window, KtWnd* rootWnd, KtWndPaintKey& key) {
     if (!window->IsCurrentState() || !(window->GetWindowStyle() & KWS_VISIBLE)) return 1;
-    key.Add(window == rootWnd ? 1 : 0);
     const KtChildSnapshot children(window, KtChildSnapshot::BottomUp);
-    key.Add((QWORD)children.Num());
+    key.Add((QWORD)children.Num() << 1 | (window == rootWnd ? 1 : 0));
     for (INT i = 0; i < children.Num(); ++i) {
         key.AddPointer(children.Handle(i));
         KtWnd* child = children.Live(i);
         key.AddPointer(child);
         if (!child || !child->IsCurrentState()) continue;
         const DWORD style = child->GetWindowStyle();
-        const UBOOL minimised = (style & KWS_ICONABLE) && child->IsMinimizedWindow();
-        key.Add((QWORD)style << 1 | (minimised ? 1 : 0));
-        if (!(style & KWS_VISIBLE) && !minimised) continue;
-        // The walk reads the child's alpha and paints it (or its icon) in place.
-        key.Add(child->GetAlpha());
+        const QWORD minimised = (style & KWS_ICONABLE) && child->IsMinimizedWindow() ? 4 : 0;
+        // The walk paints a shown child in place, with its alpha (the value AddWindow starts with);
+        // a minimised one's icon stands for it, with the child's alpha.
         if (style & KWS_VISIBLE) {
-            if (!AddWindow(child, KeyFunctionOf(child), key) || !AddChildren(child, rootWnd, key)) return 0;
-        } else if (KtWnd* icon = child->GetIcon()) {
-            if (!AddWindow(icon, KeyFunctionOf(icon), key)) return 0;
+            if (!AddWindow(child, KeyFunctionOf(child), key, minimised) || !AddChildren(child, rootWnd, key)) return 0;
+            continue;
         }
+        key.Add((QWORD)style << 32 | (minimised ? (QWORD)child->GetAlpha() << 8 | minimised : 0));
+        if (!minimised) continue;
+        KtWnd* icon = child->GetIcon();
+        key.AddPointer(icon);
+        if (icon && !AddWindow(icon, KeyFunctionOf(icon), key)) return 0;
     }
     return 1;
 }
@@ -248,6 +252,7 @@ UBOOL KtWndPaintCache::MakeKey(KtWnd* window, FKeyFunction function, KtWndPaintK
     key.Clear();
     KConsoleServices* console = KConsoleServices::Get();
     KtWnd* rootWnd = console ? console->GetRootWnd() : nullptr;
+    key.AddPointer(window);
     return AddWindow(window, function, key) && AddChildren(window, rootWnd, key);
 }
 
@@ -326,6 +331,8 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
     entry->Outside = entry->Key.IsOutside();
     recording.Entry = entry;
     recording.Start = canvas->Calls.Num();
+    recording.Mark = (INT)m_marks.size();
+    m_marks.push_back(canvas->Calls.GetMark());
     return 0;
 }
 
@@ -349,6 +356,12 @@ UBOOL KtWndPaintCache::IsUnmarked(KtWndHandle* handle, const KtWnd* window, INT 
 void KtWndPaintCache::EndPaint(const FRecording& recording, KtGDevice* device) {
     FEntry* entry = static_cast<FEntry*>(recording.Entry);
     const INT start = recording.Start;
+    // The recording's mark, and those of recordings that started inside it, are done with.
+    FCanvasCallList::FMark mark;
+    if (recording.Mark >= 0 && (size_t)recording.Mark < m_marks.size()) {
+        mark = m_marks[(size_t)recording.Mark];
+        m_marks.resize((size_t)recording.Mark);
+    }
     UCanvas* canvas = device ? device->GetCanvas() : nullptr;
     // A paint during which something died, or that drew on another canvas, is not kept.
     if (!entry || (QWORD)(UPTRINT)canvas != entry->Context.Values[0] || entry->LifeGeneration != UObject::GetLifeGeneration() ||
@@ -360,6 +373,8 @@ void KtWndPaintCache::EndPaint(const FRecording& recording, KtGDevice* device) {
     if (!entry->Records || entry->Records.use_count() > 1) entry->Records = std::make_shared<FCanvasCallList>();
     else entry->Records->Clear();
     entry->Records->AppendRange(canvas->Calls, start, count);
+    // The canvas keeps the operations once: what it recorded becomes a reference to the recording.
+    if (canvas->Calls.TruncateTo(mark)) canvas->Calls.AppendReference(entry->Records);
     entry->ClipX = canvas->ClipX, entry->ClipY = canvas->ClipY, entry->ClipW = canvas->ClipW, entry->ClipH = canvas->ClipH;
     device->GetPaintState(entry->Exit);
     entry->KeepsState = entry->Exit == entry->Start;

@@ -41,6 +41,7 @@ public:
     struct FRecording {
         void* Entry = nullptr;
         INT Start = 0;
+        INT Mark = -1;  // the canvas's list at Start, in the pass's marks
         // The window had a recording and changed since: the caller offers each of its children
         // to Replay as an inner window, so that its unchanged children replay.
         bool OfferChildren = false;
@@ -127,7 +128,7 @@ private:
     // The entry is taken in this pass's order; Erase drops it and the orders that hold it.
     void Visit(FEntry* entry);
     void Erase(KtWndHandle* handle);
-    static UBOOL AddWindow(KtWnd* window, FKeyFunction function, KtWndPaintKey& key);
+    static UBOOL AddWindow(KtWnd* window, FKeyFunction function, KtWndPaintKey& key, QWORD bits = 0);
     // Whether every window's part of the key that was read outside the windows is as recorded
     // (the windows themselves unchanged, as their marks say); a part read from one source whose
     // number has not moved is not taken again, and one found unchanged takes the new number.
@@ -138,6 +139,8 @@ private:
     std::unordered_map<KtWndHandle*, FEntry> m_entries;
     std::vector<FEntry*> m_order;      // this pass's look-ups
     std::vector<FEntry*> m_lastOrder;  // the last pass's
+    // Where the canvas's list stood when each recording under way started, innermost last.
+    std::vector<FCanvasCallList::FMark> m_marks;
     size_t m_next = 0;                 // the place in m_lastOrder of the next look-up
     KtWndPaintKey m_key;
     FContext m_context = {};

@@ -125,9 +125,12 @@ public:
         Add(bits);
     }
     void AddRect(const KtRect& r) {
-        Add((QWORD)(DWORD)r.position.x << 32 | (DWORD)r.position.y);
-        AddFloat(r.width);
-        AddFloat(r.height);
+        DWORD width = 0, height = 0;
+        std::memcpy(&width, &r.width, sizeof(width));
+        std::memcpy(&height, &r.height, sizeof(height));
+        QWORD* v = Extend(2);
+        v[0] = (QWORD)(DWORD)r.position.x << 32 | (DWORD)r.position.y;
+        v[1] = (QWORD)width << 32 | height;
     }
     // The length, then the characters four to a value (a null text as an empty one).
     void AddText(const FString& text) { AddText(*text, text.Len()); }

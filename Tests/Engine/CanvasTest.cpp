@@ -4,6 +4,7 @@
 #include "KEngineWorldTest.h"
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -294,6 +295,177 @@ TEST_F(CanvasTest, RecordsNameEachMaterialAsItWasWhenDrawnAcrossClears)
         second->ConditionalDestroy();
         delete second;
     }
+}
+
+// However many materials a recording takes (a few are looked for in order, more through a
+// look-up made for them), each record names its own, also when one died between two draws and a
+// new one may stand at its address; a material drawn again keeps its first entry.
+TEST_F(CanvasTest, EachRecordNamesItsMaterialForAnyNumberOfMaterials)
+{
+    UCanvas& c = *World->Canvas;
+    struct Case {
+        INT Materials;
+        INT DiesAt;  // the material that dies after its draw and is replaced (-1: none)
+    };
+    const Case cases[] = {{1, -1}, {1, 0}, {8, -1}, {8, 3}, {9, -1}, {9, 8}, {40, 20}, {300, -1}, {300, 150}};
+    for (const Case& k : cases) {
+        c.ClearCalls();
+        std::vector<UTexture*> made;
+        std::vector<FString> names;
+        for (INT i = 0; i < k.Materials; ++i) {
+            TCHAR name[32];
+            appSprintf(name, u"Mat%d_%d", k.Materials, i);
+            made.push_back(ConstructObject<UTexture>(UTexture::StaticClass(), nullptr, FName(name)));
+            names.push_back(made.back()->GetPathName());
+            c.DrawFillRect(i, 0, 1, 1, made.back(), 0xFF000000);
+            if (i != k.DiesAt) continue;
+            made.back()->ConditionalDestroy();
+            delete made.back();
+            appSprintf(name, u"Again%d_%d", k.Materials, i);
+            made.back() = ConstructObject<UTexture>(UTexture::StaticClass(), nullptr, FName(name));
+            names.push_back(made.back()->GetPathName());
+            c.DrawFillRect(i, 1, 1, 1, made.back(), 0xFF000000);
+        }
+        // Every live material once more, in order.
+        for (INT i = 0; i < k.Materials; ++i) c.DrawFillRect(i, 2, 1, 1, made[(size_t)i], 0xFF000000);
+        const INT drawn = (INT)names.size();
+        ASSERT_EQ(c.Calls.Num(), drawn + k.Materials) << k.Materials;
+        for (INT i = 0; i < drawn; ++i) EXPECT_TRUE(c.Calls[i].Material.Equals(names[(size_t)i])) << k.Materials << ": " << i;
+        for (INT i = 0; i < k.Materials; ++i) {
+            EXPECT_EQ(c.Calls[drawn + i].Texture, made[(size_t)i]) << k.Materials << ": " << i;
+            EXPECT_TRUE(c.Calls[drawn + i].Material.Equals(made[(size_t)i]->GetPathName())) << k.Materials << ": " << i;
+        }
+        // A copy of the recording reads the same (a copy takes its materials as they are now:
+        // only a recording whose materials all live is copied).
+        if (k.DiesAt < 0) {
+            FCanvasCallList kept;
+            kept.AppendRange(c.Calls, 0, c.Calls.Num());
+            ASSERT_EQ(kept.Num(), c.Calls.Num());
+            for (INT i = 0; i < c.Calls.Num(); ++i)
+                EXPECT_TRUE(kept[i].Describe().Equals(c.Calls[i].Describe())) << k.Materials << ": " << i;
+        }
+        for (UTexture* t : made) {
+            t->ConditionalDestroy();
+            delete t;
+        }
+    }
+}
+
+// Texts in a row that share their layout values, and those that differ from the one before in
+// one value or in their colour ranges, read back each with its own when a range of them is
+// copied (a copy keeps one set of values for texts in a row that share them).
+TEST_F(CanvasTest, CopiedTextsKeepEachTheirLayoutAndRanges)
+{
+    UCanvas& c = *World->Canvas;
+    const TArray<FQxColorRange> red = {{0, 2, 0xFFFF0000}}, blue = {{1, 3, 0xFF0000FF}, {4, 1, 0xFF00FF00}};
+    struct Case {
+        const char* What;
+        void (*Change)(FCanvasTextParams&);
+        const TArray<FQxColorRange>* Ranges;
+    };
+    const Case cases[] = {
+        {"plain", [](FCanvasTextParams&) {}, nullptr},
+        {"same again", [](FCanvasTextParams&) {}, nullptr},
+        {"wider", [](FCanvasTextParams& p) { p.Width = 61; }, nullptr},
+        {"wider again", [](FCanvasTextParams& p) { p.Width = 61; }, nullptr},
+        {"red", [](FCanvasTextParams& p) { p.Width = 61; }, &red},
+        {"red again", [](FCanvasTextParams& p) { p.Width = 61; }, &red},
+        {"blue", [](FCanvasTextParams& p) { p.Width = 61; }, &blue},
+        {"font", [](FCanvasTextParams& p) { p.Font = 2; }, nullptr},
+        {"negative zero scale", [](FCanvasTextParams& p) { p.Scale = -0.0f; }, nullptr},
+        {"zero scale", [](FCanvasTextParams&) {}, nullptr},
+        {"a value", [](FCanvasTextParams& p) { p.Values[5] = 3; }, nullptr},
+        {"tail", [](FCanvasTextParams& p) { p.Tail[1] = 4; }, nullptr},
+        {"last", [](FCanvasTextParams& p) { p.Last = 0; }, nullptr},
+        {"plain at the end", [](FCanvasTextParams&) {}, nullptr},
+    };
+    c.DrawFillRect(0, 0, 1, 1, nullptr, 0xFF000000);
+    for (const Case& k : cases) {
+        FCanvasTextParams params;
+        params.Width = 60;
+        k.Change(params);
+        params.Ranges = k.Ranges;
+        c.DrawTextQx(1, 2, 0xFFFFFFFF, *FString::FromUtf8(k.What), params);
+        c.DrawSpecialDigit(8, 8, 2, 3, 0xFFFFFFFF, u"5", nullptr, 0);
+    }
+    const INT n = c.Calls.Num();
+    FCanvasCallList copy;
+    copy.AppendRange(c.Calls, 1, n - 1);
+    ASSERT_EQ(copy.Num(), n - 1);
+    for (INT i = 0; i < n - 1; ++i) {
+        const FCanvasCall a = copy[i], b = c.Calls[i + 1];
+        EXPECT_TRUE(a.Describe().Equals(b.Describe())) << i << ": " << a.Describe().ToUtf8();
+        EXPECT_EQ(std::memcmp(&a.Params.Scale, &b.Params.Scale, sizeof(FLOAT)), 0) << i;
+        ASSERT_EQ(a.ColorRanges.Num(), b.ColorRanges.Num()) << i;
+        for (INT r = 0; r < a.ColorRanges.Num(); ++r) EXPECT_TRUE(a.ColorRanges[r] == b.ColorRanges[r]) << i;
+    }
+    EXPECT_EQ(copy[8].ColorRanges.Num(), 1);
+    EXPECT_EQ(copy[12].ColorRanges.Num(), 2);
+    EXPECT_EQ(copy[14].Params.Font, 2);
+    EXPECT_EQ(copy[26].Params.Font, 0);
+}
+
+// Going back to a mark drops what was appended since, own operations and references alike, and
+// what is appended next reads as it was drawn; a mark of another list, or one taken before a
+// Clear, changes nothing.
+TEST_F(CanvasTest, TruncatingToAMarkDropsWhatCameAfterIt)
+{
+    UCanvas& c = *World->Canvas;
+    const FAppendMaterials materials;
+    ASSERT_NE(materials.White, nullptr);
+    const auto drawSome = [&](INT at) {
+        c.DrawTextQx(at, 1, 0xFFFFFFFF, u"Text", materials.Text);
+        c.DrawTile(at, 2, 4, 4, 0, 0, 4, 4, materials.White, 200, 1);
+        c.DrawSpecialDigit(at, 3, 2, 3, 0xFFFFFFFF, u"7", materials.Black, 0);
+        c.Draw3DCoordText(FVector(1, 2, 3), 0xFF000000, u"Name", 0, 1, 2, 3);
+    };
+    drawSome(0);
+    auto recording = std::make_shared<FCanvasCallList>();
+    recording->AppendRange(c.Calls, 0, c.Calls.Num());
+    struct Case {
+        const char* What;
+        bool ReferenceBefore;  // the list refers to a recording before the mark
+        bool OwnAfter;         // operations of its own after the mark
+        bool ReferenceAfter;   // a reference after the mark
+    };
+    const Case cases[] = {
+        {"nothing after", false, false, false}, {"own after", false, true, false},
+        {"a reference after", false, false, true}, {"both after", false, true, true},
+        {"a reference before, both after", true, true, true},
+    };
+    for (const Case& k : cases) {
+        c.ClearCalls();
+        drawSome(10);
+        if (k.ReferenceBefore) c.Calls.AppendReference(recording);
+        const TArray<FString> before = c.Describe();
+        const FCanvasCallList::FMark mark = c.Calls.GetMark();
+        if (k.OwnAfter) drawSome(20);
+        if (k.ReferenceAfter) c.Calls.AppendReference(recording);
+        if (k.OwnAfter) drawSome(30);
+        EXPECT_TRUE(c.Calls.TruncateTo(mark)) << k.What;
+        EXPECT_EQ(c.Calls.HasReferences(), k.ReferenceBefore) << k.What;
+        drawSome(40);
+        c.Calls.AppendReference(recording);
+        const TArray<FString> after = c.Describe();
+        ASSERT_EQ(after.Num(), before.Num() + 2 * recording->Num()) << k.What;
+        for (INT i = 0; i < before.Num(); ++i) EXPECT_TRUE(after[i].Equals(before[i])) << k.What << ": " << i;
+        c.ClearCalls();
+        drawSome(40);
+        c.Calls.AppendReference(recording);
+        const TArray<FString> fresh = c.Describe();
+        for (INT i = 0; i < fresh.Num(); ++i)
+            EXPECT_TRUE(after[before.Num() + i].Equals(fresh[i])) << k.What << ": " << i;
+    }
+    // Refused marks.
+    c.ClearCalls();
+    drawSome(0);
+    const FCanvasCallList::FMark stale = c.Calls.GetMark();
+    c.ClearCalls();
+    drawSome(0);
+    drawSome(1);
+    EXPECT_FALSE(c.Calls.TruncateTo(stale));
+    EXPECT_FALSE(c.Calls.TruncateTo(recording->GetMark()));
+    EXPECT_EQ(c.Calls.Num(), 2 * recording->Num());
 }
 
 // A list that refers to recordings instead of copying them reads as the copy would: the same
