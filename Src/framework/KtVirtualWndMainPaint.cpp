@@ -92,7 +92,7 @@ INT KtVirtualWndMain::PaintAll(WPARAM wParam, LPARAM lParam) {
         if (!m_PaintCache.Replay(h, w, m_pGDevice, lParam, recording)) {
             w->DispatchWndMsg(WM_PAINT, (WPARAM)m_pGDevice, lParam);
             DrawLiveChildren(h, LiveWindow(h), recording.OfferChildren);
-            m_PaintCache.EndPaint(recording, m_pGDevice);
+            if (recording.Entry) m_PaintCache.EndPaint(recording, m_pGDevice);
         }
         PostDrawChildWindow(h);
         if (GQxShowWindowBox == 0 && GQxShowWindowName == 0) continue;
@@ -111,6 +111,8 @@ void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w, bool offe
     // again only once something has.
     const QWORD generation = UObject::GetLifeGeneration();
     if (!w || !w->IsCurrentState() || !(w->GetWindowStyle() & KWS_VISIBLE) || !m_pGDevice) return;
+    // Most windows of a walk have no children: nothing more to do for them.
+    if (!w->GetChildHead()) return;
     KConsoleServices* console = KConsoleServices::Get();
     const UBOOL isRootWnd = console && console->GetRootWnd() == w;
     // The children offered to the paint cache: those of the native root window (the interface's
