@@ -4,6 +4,7 @@
 
 #include "FString.h"
 #include "KWindowApi.h"
+#include "KtKeptTexture.h"
 #include "KtTextWrapState.h"
 #include "TArray.h"
 #include "Win32Types.h"
@@ -83,11 +84,8 @@ struct KWINDOW_API KModuleState {
     UBOOL TooltipPiecesPlaceholder = 0;
     QWORD TooltipPiecesLife = 0;
 
-    // The texture that stands for a missing one (KtObject::LoadTexture's fallback), as last found
-    // by name: found again only when an object has left the object system since (while none has,
-    // the object found is still the one at that path).
-    UTexture* FallbackTexture = nullptr;
-    QWORD FallbackTextureLife = 0;
+    // The texture that stands for a missing one (KtObject::LoadTexture's fallback).
+    KtKeptTexture FallbackTexture;
 
     // Script handles of destroyed windows that a script object still holds: they are kept (in
     // the root set, with no window) until their last holder lets go; each handle takes itself

@@ -237,13 +237,9 @@ INT KtGDevice::DrawSpecialDigit(INT type, INT x, INT y, DWORD color, const TCHAR
 UTexture* KtGDevice::WhiteTexture() {
     // Once an object has died, the texture kept may be gone and its memory taken by another
     // object (a live one, at the same address): it is then found again by its name, never
-    // trusted by its address.
-    const QWORD generation = UObject::GetLifeGeneration();
-    if (!m_pWhiteTexture || m_pWhiteTexture != m_pWhiteChecked || generation != m_nWhiteCheckedGeneration) {
-        m_pWhiteTexture = KtObject::LoadTexture(TEXT("Default.WhiteTexture"), 1);
-        m_pWhiteChecked = m_pWhiteTexture;
-        m_nWhiteCheckedGeneration = generation;
-    }
+    // trusted by its address. A paint state put back may hold another pointer: found again too.
+    if (m_pWhiteTexture != m_WhiteFound.Texture) m_WhiteFound = {};
+    m_pWhiteTexture = m_WhiteFound.Find(TEXT("Default.WhiteTexture"), 1);
     return m_pWhiteTexture;
 }
 

@@ -3,6 +3,7 @@
 // each request to the engine canvas that the root lends it for the paint pass.
 #pragma once
 
+#include "KtKeptTexture.h"
 #include "KtObject.h"
 #include "KtRect.h"
 #include "KtSize.h"
@@ -182,11 +183,9 @@ private:
     INT m_nLastTextHeight = 0;
     UTexture* m_pDigitTextures[3] = {};
     UTexture* m_pWhiteTexture = nullptr;
-    // The white texture last found by its name and the life generation then: while no object has
-    // died since, that pointer is still the texture and needs no look-up (a paint state put back
-    // may hold another pointer, which is looked up again).
-    UTexture* m_pWhiteChecked = nullptr;
-    QWORD m_nWhiteCheckedGeneration = 0;
+    // The white texture as last found by its name (m_pWhiteTexture, the paint state's, is taken
+    // from it while it holds).
+    KtKeptTexture m_WhiteFound;
     INT m_nLineStartX = 0;
     INT m_bTransparency = 0;
     BYTE m_byAlpha = 255;

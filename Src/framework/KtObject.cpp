@@ -14,20 +14,6 @@ IMPLEMENT_CLASS(KtObject)
 
 static const TCHAR* const BlackTextureName = TEXT("Default.BlackTexture");
 
-// The black texture drawn for a missing one, asked for once while no object's life ends instead
-// of by every missing request.
-static UTexture* FallbackTexture() {
-    KModuleState& state = KModule();
-    if (state.FallbackTexture && state.FallbackTextureLife == UObject::GetLifeGeneration()) {
-        state.FallbackTexture->SetFlags(RF_NotForGC);
-        return state.FallbackTexture;
-    }
-    UTexture* black = KtObject::LoadTexture(BlackTextureName, 0);
-    state.FallbackTexture = black;
-    state.FallbackTextureLife = UObject::GetLifeGeneration();
-    return black;
-}
-
 KtObject::KtObject() { SetFlags(RF_NotForGC); }
 
 KtObject::~KtObject() { ConditionalDestroy(); }
@@ -50,7 +36,8 @@ UTexture* KtObject::LoadTexture(const TCHAR* name, INT useFallback) {
     if (!texture && known == INDEX_NONE) texture = UTexture::Load(name, fallback ? LOAD_Quiet : LOAD_None);
     if (!texture) {
         if (!fallback) return nullptr;
-        UTexture* black = FallbackTexture();
+        // The black texture, asked for once while no object's life ends, not by every missing request.
+        UTexture* black = KModule().FallbackTexture.Find(BlackTextureName, 0);
         const TCHAR* asker = KtTextureAsker::CurrentName();
         texture = known != INDEX_NONE ? FMissingTextures::ReplaceKnown(known, asker, black)
                                       : FMissingTextures::Replace(name, asker, black);
