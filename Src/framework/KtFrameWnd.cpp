@@ -139,7 +139,8 @@ INT KtFrameWnd::OnDestroy() {
         m_pDrawerInfo = nullptr;
     }
     DeleteScript();
-    m_bSlidingOut = m_bSlidingIn = 0;
+    m_bSlidingOut = 0;
+    SetSlidingIn(0);
     for (KtWnd* drawer : m_Drawers)
         if (KtFrameWnd* frame = Cast<KtFrameWnd>(UObject::IsValidObject(drawer) ? drawer : nullptr))
             if (frame->m_pDrawerInfo) frame->m_pDrawerInfo->ForgetOwner(this);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "KtFrameAnimInfo.h"
+#include "KtPointedWindowMemo.h"
 #include "KtWnd.h"
 
 class KtDrawerWindowInfo;
@@ -62,10 +63,15 @@ public:
     void AlphaTransitionFinished() override;
 
     // Frame-window operations, in slot order.
-    virtual void AddFrameWndStyle(DWORD bits) { m_dwFrameWndStyle |= bits; }
-    virtual void RemoveFrameWndStyle(DWORD bits) { m_dwFrameWndStyle &= ~bits; }
-    virtual void SetFrameWndStyle(DWORD style) { m_dwFrameWndStyle = style; }
-    virtual void ClearFrameWndStyle() { m_dwFrameWndStyle = 0; }
+    // The drawer style and a hiding transition hide the window from the mouse (IsShowWindow):
+    // each change of them is noted for the search for the window under the mouse.
+    virtual void AddFrameWndStyle(DWORD bits) { SetFrameWndStyle(m_dwFrameWndStyle | bits); }
+    virtual void RemoveFrameWndStyle(DWORD bits) { SetFrameWndStyle(m_dwFrameWndStyle & ~bits); }
+    virtual void SetFrameWndStyle(DWORD style) {
+        m_dwFrameWndStyle = style;
+        KtPointedWindowMemo::NoteChange();
+    }
+    virtual void ClearFrameWndStyle() { SetFrameWndStyle(0); }
     virtual DWORD GetFrameWndStyle() { return m_dwFrameWndStyle; }
     virtual void SetDrawerWnd(const FString& ownerName, INT direction, INT offset, INT directionFixed);
     virtual void SetDrawerWnd(KtWnd* owner, INT direction, INT offset, INT directionFixed);
@@ -83,7 +89,10 @@ public:
     void SetHideAnimType(INT kind, const KtFrameAnimInfo& info);
     const KtFrameAnimInfo* GetShowAnimInfo() const { return m_pShowAnimInfo; }
     const KtFrameAnimInfo* GetHideAnimInfo() const { return m_pHideAnimInfo; }
-    void SetShowHideTransitionState(INT state) { m_nTransitionState = state; }
+    void SetShowHideTransitionState(INT state) {
+        m_nTransitionState = state;
+        KtPointedWindowMemo::NoteChange();
+    }
     INT GetShowHideTransitionState() const { return m_nTransitionState; }
 
     // Keeps the window and its stuck group in proportion when the parent changes size.
@@ -134,6 +143,11 @@ protected:
     // The end of a fade or slide of the given animation type: a showing one that used it is
     // done; a hiding one that used it hides the window and is done.
     void FinishTransition(INT animType);
+    // A drawer sliding back behind its owner counts as hidden.
+    void SetSlidingIn(INT sliding) {
+        m_bSlidingIn = sliding;
+        KtPointedWindowMemo::NoteChange();
+    }
 
     INT m_bDrawerClip = 0;
     KtRect m_rcDrawerClip;

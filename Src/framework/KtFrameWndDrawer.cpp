@@ -46,7 +46,8 @@ void KtFrameWnd::UnsetDrawerWnd() {
     RemoveFrameWndStyle(KFWS_DRAWER);
     if (m_pDrawerInfo && UObject::IsValidObject(m_pDrawerInfo)) delete m_pDrawerInfo;
     m_pDrawerInfo = nullptr;
-    m_bSlidingOut = m_bSlidingIn = 0;
+    m_bSlidingOut = 0;
+    SetSlidingIn(0);
 }
 
 void KtFrameWnd::AddDrawerChildWnd(KtWnd* drawer) {
@@ -85,7 +86,7 @@ void KtFrameWnd::ShowWindow_Drawer() {
     KtWnd* owner = m_pDrawerInfo ? m_pDrawerInfo->GetOwnerWnd() : nullptr;
     if (!owner) return;
     const INT wasSlidingIn = m_bSlidingIn;
-    m_bSlidingIn = 0;
+    SetSlidingIn(0);
     m_bSlidingOut = 1;
     UpdateTickList();
     SetDrawerClipRect();
@@ -115,7 +116,7 @@ void KtFrameWnd::ShowWindow_Drawer() {
 void KtFrameWnd::HideWindow_Drawer() {
     if (!m_pDrawerInfo || !m_pDrawerInfo->GetOwnerWnd()) return;
     m_bSlidingOut = 0;
-    m_bSlidingIn = 1;
+    SetSlidingIn(1);
     UpdateTickList();
     SetDrawerClipRect();
 }
@@ -148,7 +149,7 @@ void KtFrameWnd::DrawerHideTransitionFinished() {
     KtWnd::HideWindow();
     m_bDrawerClip = 0;
     NotePaintChange();
-    m_bSlidingIn = 0;
+    SetSlidingIn(0);
 }
 
 void KtFrameWnd::StepDrawer() {

@@ -17,7 +17,7 @@ void KtFrameWnd::ShowWindow_AlphaTransition() {
     const FLOAT time = m_pShowAnimInfo->seconds;
     SetAlpha(0, 0.0f, 1);
     SetAlpha(255, time, 1);
-    m_nTransitionState = time != 0.0f ? 1 : 0;
+    SetShowHideTransitionState(time != 0.0f ? 1 : 0);
 }
 
 void KtFrameWnd::HideWindow_AlphaTransition() {
@@ -26,19 +26,19 @@ void KtFrameWnd::HideWindow_AlphaTransition() {
     SetAlpha(255, 0.0f, 1);
     SetAlpha(0, time, 1);
     if (time == 0.0f) {
-        m_nTransitionState = 0;
+        SetShowHideTransitionState(0);
         KtWnd::HideWindow();
     } else {
-        m_nTransitionState = 2;
+        SetShowHideTransitionState(2);
     }
 }
 
 void KtFrameWnd::FinishTransition(INT animType) {
     if (m_nTransitionState == 1 && m_nShowAnimType == animType) {
-        m_nTransitionState = 0;
+        SetShowHideTransitionState(0);
     } else if (m_nTransitionState == 2 && m_nHideAnimType == animType) {
         KtWnd::HideWindow();
-        m_nTransitionState = 0;
+        SetShowHideTransitionState(0);
     }
 }
 
@@ -72,7 +72,7 @@ void KtFrameWnd::ShowWindow_PositionTransition() {
     if (!m_pShowAnimInfo || !GetSlide(*m_pShowAnimInfo, 1, tx, ty, moveTime)) return;
     ClearAnchor();
     MoveWindowAbs(tx, ty, moveTime);
-    m_nTransitionState = m_pShowAnimInfo->seconds != 0.0f ? 1 : 0;
+    SetShowHideTransitionState(m_pShowAnimInfo->seconds != 0.0f ? 1 : 0);
     unguard;
 }
 
@@ -84,10 +84,10 @@ void KtFrameWnd::HideWindow_PositionTransition() {
     ClearAnchor();
     MoveWindowAbs(tx, ty, moveTime);
     if (m_pHideAnimInfo->seconds == 0.0f) {
-        m_nTransitionState = 0;
+        SetShowHideTransitionState(0);
         KtWnd::HideWindow();
     } else {
-        m_nTransitionState = 2;
+        SetShowHideTransitionState(2);
     }
     unguard;
 }

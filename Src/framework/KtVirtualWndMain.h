@@ -5,6 +5,7 @@
 #pragma once
 
 #include "KtAbstractMain.h"
+#include "KtPointedWindowMemo.h"
 #include "KtRect.h"
 #include "KtTopWindowWalk.h"
 #include "KtWndDefs.h"
@@ -66,7 +67,10 @@ public:
     void DestroyGDevice();
     KtGDevice* GetGDevice() const { return m_pGDevice; }
     void DrawChildWindow(KtWndHandle* handle);
-    void PostDrawChildWindow(KtWndHandle* handle);
+    // The tooltip after a top-level window's paint: the post-paint message to the nearest window
+    // with the tooltip style at or above the window under the mouse. at: the window's place in
+    // the pass, whose answer is kept while nothing it depends on changes (-1: searched anew).
+    void PostDrawChildWindow(KtWndHandle* handle, INT at = -1);
     void DrawWindowDebugInfo(KtWndHandle* handle);
     void LoadCursors();
     void DestroyCursors();
@@ -175,4 +179,6 @@ private:
     INT m_nLastMouseX = 0;
     INT m_nLastMouseY = 0;
     KtWndSpatialIndex m_PointerIndex;
+    // The window under the mouse found for each top-level window of the paint pass.
+    KtPointedWindowMemo m_PointedMemo;
 };

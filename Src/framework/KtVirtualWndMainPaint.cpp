@@ -74,6 +74,7 @@ INT KtVirtualWndMain::PaintAll(WPARAM wParam, LPARAM lParam) {
     // leaves the walk on the windows as they stood.
     const KtTopWindowWalk tops = WalkTopWindows(KtTopWindowWalk::BottomUp);
     m_PaintCache.BeginPass();
+    m_PointedMemo.SetTopCount(tops.Num());
     for (INT i = 0; i < tops.Num(); ++i) {
         KtWndHandle* const h = tops[i];
         // The windows ahead are asked for early (their handles further ahead still), so that on a
@@ -94,7 +95,7 @@ INT KtVirtualWndMain::PaintAll(WPARAM wParam, LPARAM lParam) {
             DrawLiveChildren(h, LiveWindow(h), recording.OfferChildren);
             if (recording.Entry) m_PaintCache.EndPaint(recording, m_pGDevice);
         }
-        PostDrawChildWindow(h);
+        PostDrawChildWindow(h, i);
         if (GQxShowWindowBox == 0 && GQxShowWindowName == 0) continue;
         FScreenClipScope screen(m_pGDevice);
         DrawWindowDebugInfo(h);
@@ -171,13 +172,20 @@ void KtVirtualWndMain::DrawLiveChildren(KtWndHandle* handle, KtWnd* w, bool offe
     unguard;
 }
 
-void KtVirtualWndMain::PostDrawChildWindow(KtWndHandle* handle) {
+void KtVirtualWndMain::PostDrawChildWindow(KtWndHandle* handle, INT at) {
     guard(KtVirtualWndMain::PostDrawChildWindow);
     KConsoleServices* console = KConsoleServices::Get();
     if (!handle || (console && console->IsHoverSuspended())) return;
     INT x = 0, y = 0;
     GetMousePosition(x, y);
-    KtWnd* w = LiveWindow(FindPointingWindow(handle, x, y, 1));
+    // Searched again only when the mouse moved or a window changed or died since the last search.
+    KtWndHandle* pointed = nullptr;
+    if (!m_PointedMemo.Find(at, handle, x, y, pointed)) {
+        const QWORD changes = KtPointedWindowMemo::GetChanges(), lives = UObject::GetLifeGeneration();
+        pointed = FindPointingWindow(handle, x, y, 1);
+        m_PointedMemo.Keep(at, handle, x, y, pointed, changes, lives);
+    }
+    KtWnd* w = LiveWindow(pointed);
     for (; w; w = w->GetParentWnd())
         if ((w->GetWindowStyle() & (KWS_VISIBLE | KWS_TOOLTIP)) == (KWS_VISIBLE | KWS_TOOLTIP)) {
             w->DispatchWndMsg(KWM_POSTPAINT, (WPARAM)m_pGDevice, 0);

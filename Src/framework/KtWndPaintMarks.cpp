@@ -7,6 +7,7 @@
 // windows above it took it too, and a window linked under a new parent marks the new path.
 #include "KtWnd.h"
 
+#include "KtPointedWindowMemo.h"
 #include "KtWndHandle.h"
 
 namespace {
@@ -17,7 +18,12 @@ QWORD KtWnd::GetPaintClock() { return GPaintClock; }
 
 void KtWnd::AdvancePaintClock() { ++GPaintClock; }
 
-void KtWnd::NotePaintChange() { MarkPathUp(this, &KtWnd::m_nPaintStamp, GPaintClock); }
+void KtWnd::NotePaintChange() {
+    // What the paint reads of a window includes all that the search for the window under the
+    // mouse reads of it.
+    KtPointedWindowMemo::NoteChange();
+    MarkPathUp(this, &KtWnd::m_nPaintStamp, GPaintClock);
+}
 
 void KtWnd::MarkPathUp(KtWnd* w, QWORD KtWnd::*mark, QWORD value) {
     while (w && w->*mark != value) {

@@ -1,6 +1,10 @@
 #include "FrameworkWorld.h"
 
+#include "KtFrameWnd.h"
+
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,3 +150,64 @@ TEST_F(PaintTest, EveryDebugNameAndBoxIsDrawnInsideTheClip) {
     GQxShowWindowName = 0;
 }
 }  // namespace
+
+// After each paint pass the tooltip of the window under the mouse draws (the post-paint message
+// goes to the nearest window with the tooltip style at or above it). The window is found again
+// after anything that can change which one it is, whether or not the mouse moved.
+TEST_F(PaintTest, TheTooltipPostPaintFollowsTheWindowUnderTheMouseThroughEveryChange) {
+    KtProbeWnd* left = MakeWnd("Left", 0, 0, 100, 100, KWS_VISIBLE | KWS_TOOLTIP);
+    // Without the style of its own: the tooltip shown over it is its parent's.
+    KtProbeWnd* inner = MakeWnd("Inner", 10, 10, 20, 20, KWS_VISIBLE, left);
+    KtProbeWnd* right = MakeWnd("Right", 200, 0, 100, 100, KWS_VISIBLE | KWS_TOOLTIP);
+    KtFrameWnd* frame = KtProbeWnd::PlaceTestWnd(ConstructObject<KtFrameWnd>(), "Frame", 400, 0, 100, 100,
+                                                 KWS_VISIBLE, RootWnd);
+    MakeWnd("InFrame", 10, 10, 50, 50, KWS_VISIBLE | KWS_TOOLTIP, frame);
+    KtProbeWnd* made = nullptr;
+    // Only the tooltips are noted.
+    KtProbeWnd::Notes = 0;
+    KtProbeWnd::MessageHook = [](KtProbeWnd& probe, UINT message, WPARAM, LPARAM) -> std::optional<INT> {
+        if (message != KWM_POSTPAINT) return std::nullopt;
+        probe.Note("tooltip");
+        return 1;
+    };
+    const auto mouse = [this](INT x, INT y) {
+        World->Viewport->MouseX = (FLOAT)x;
+        World->Viewport->MouseY = (FLOAT)y;
+    };
+    const struct {
+        const char* change;
+        std::function<void()> act;
+        const char* tooltip;
+    } steps[] = {
+        {"the mouse over the left window's child", [&] { mouse(15, 15); }, "Left tooltip"},
+        {"nothing", [] {}, "Left tooltip"},
+        {"the mouse over the right window", [&] { mouse(250, 50); }, "Right tooltip"},
+        {"the right window moved from under the mouse", [&] { right->MoveWindow(-200, 0, 0.f); }, ""},
+        // The two windows now lie on each other; the one made first is at the top of the z-order.
+        {"the mouse after it", [&] { mouse(50, 50); }, "Left tooltip"},
+        {"the right window brought to the top", [&] { RootWnd->SetHeadWindow(right->GetHandle()); }, "Right tooltip"},
+        {"the right window hidden", [&] { right->HideWindow(); }, "Left tooltip"},
+        {"and shown", [&] { right->ShowWindow(); }, "Right tooltip"},
+        {"the right window lets the mouse through", [&] { right->AddWindowStyle(KWS_PASSTHROUGH); }, "Left tooltip"},
+        {"and no longer", [&] { right->RemoveWindowStyle(KWS_PASSTHROUGH); }, "Right tooltip"},
+        {"the right window switched out", [&] { right->ExitState(); }, "Left tooltip"},
+        {"and in again", [&] { right->EnterState(); }, "Right tooltip"},
+        // A window made last stands at the bottom of the z-order.
+        {"a window made under both", [&] { made = MakeWnd("Made", 40, 40, 20, 20, KWS_VISIBLE | KWS_TOOLTIP); },
+         "Right tooltip"},
+        {"that window brought to the top", [&] { RootWnd->SetHeadWindow(made->GetHandle()); }, "Made tooltip"},
+        {"that window destroyed", [&] { delete made; }, "Right tooltip"},
+        {"the right window moved back", [&] { right->MoveWindow(200, 0, 0.f); }, "Left tooltip"},
+        {"the left window's child took the style", [&] { inner->AddWindowStyle(KWS_TOOLTIP); }, "Left tooltip"},
+        {"the mouse over that child", [&] { mouse(15, 15); }, "Inner tooltip"},
+        {"the mouse over the frame window's child", [&] { mouse(450, 50); }, "InFrame tooltip"},
+        // A frame window counts as hidden while its hiding transition runs.
+        {"the frame window's hiding transition", [&] { frame->SetShowHideTransitionState(2); }, ""},
+        {"the transition over", [&] { frame->SetShowHideTransitionState(0); }, "InFrame tooltip"},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(Paint(), step.tooltip) << step.change;
+    }
+    KtProbeWnd::MessageHook = nullptr;
+}
