@@ -122,6 +122,7 @@ void KtAuthWnd::SetCardKeyMode(INT cardKeyID, INT cardKeyNumber) {
     m_nCardKeyID = cardKeyID;
     m_nCardKeyNumber = cardKeyNumber;
     m_nLoginStep = 1;
+    ++m_nCardKeySteps;
     if (m_pAccountEdit) m_pAccountEdit->HideWindow();
     if (m_pPasswordEdit) {
         m_pPasswordEdit->Clear();
@@ -220,19 +221,37 @@ INT KtAuthWnd::OnPaint(KtGDevice* device) {
             device->DrawTextW(78 - size.width, Labels[i].Y, TextColor, text);
         }
     } else if (KConsoleServices* console = KConsoleServices::Get()) {
+        // A prompt the table lacks is drawn empty; the system messages report it once a step.
         TCHAR prompt[1024] = {};
-        console->GetSystemMsgWithParamNumber(1237, m_nCardKeyNumber, prompt);
+        if (CardKeyPrompt() || m_nPromptAskedIn != m_nCardKeySteps) {
+            m_nPromptAskedIn = m_nCardKeySteps;
+            console->GetSystemMsgWithParamNumber(CardKeyPromptMessage, m_nCardKeyNumber, prompt);
+        }
         device->DrawTextW(30, 23, TextColor, prompt);
     }
     return 1;
     unguard;
 }
 
+const FQxSystemMsgData* KtAuthWnd::CardKeyPrompt() {
+    const FQxSystemMsgData* record = GQxGameData ? GQxGameData->GetSystemMsgData(CardKeyPromptMessage) : nullptr;
+    return record && record->Defined ? record : nullptr;
+}
+
 UBOOL KtAuthWnd::AddPaintKey(KtWndPaintKey& key) {
-    // The card-key prompt comes from the system messages, which post a notice for a message they
-    // do not have: that step is painted every frame, so that what it posts stays as it was.
-    if (m_nLoginStep != 0) return 0;
-    if (!key.IsOutsideOnly()) key.AddPointer(m_pBackTex);
+    if (!key.IsOutsideOnly()) {
+        key.AddPointer(m_pBackTex);
+        key.Add((QWORD)m_nLoginStep);
+        // The card-key step's prompt: its number, and the step (a new step asks for a missing
+        // prompt again).
+        if (m_nLoginStep != 0) key.Add((QWORD)(UINT)m_nCardKeyNumber << 32 | (UINT)m_nCardKeySteps);
+    }
+    if (m_nLoginStep != 0) {
+        // The prompt's text, from the game's system messages, read each time.
+        key.ReadsOutside();
+        key.AddText(CardKeyPrompt() ? *CardKeyPrompt()->Text : nullptr);
+        return 1;
+    }
     // The labels, and whether the third shows, are read from the game's strings and the options
     // each time.
     key.ReadsOutside();

@@ -9,6 +9,7 @@
 class KtButton;
 class KtEditBox;
 class KtWndPaintKey;
+struct FQxSystemMsgData;
 class UTexture;
 
 class KWINDOW_API KtAuthWnd : public KtWnd {
@@ -23,6 +24,8 @@ public:
         QuitButtonID = 0x1007,
         UnlockTimerID = (INT)0xaff12013,
         UnlockInterval = 5000,
+        // The system message of the card-key prompt; its one number is the card-key number.
+        CardKeyPromptMessage = 1237,
     };
     enum : DWORD { TextColor = 0xFFDCDCDC };
     // The help page of the one-time password, raised with UI event 1210.
@@ -71,10 +74,16 @@ private:
     void HideOneTimePasswordForm();
     // The labels the account step shows left of its boxes: two, or three with the one-time password.
     static INT LabelCount();
+    // The card-key prompt's record in the system-message table, null when the table lacks it.
+    static const FQxSystemMsgData* CardKeyPrompt();
 
     INT m_nLoginStep = 0;
     INT m_nCardKeyNumber = 0;
     INT m_nCardKeyID = 0;
+    // The card-key steps begun, and the one in which the prompt was last asked for: the system
+    // messages post a notice for a message they lack, so a missing prompt is asked for once a step.
+    INT m_nCardKeySteps = 0;
+    INT m_nPromptAskedIn = 0;
     UTexture* m_pBackTex = nullptr;
     KtEditBox* m_pAccountEdit = nullptr;
     KtEditBox* m_pPasswordEdit = nullptr;

@@ -8,6 +8,9 @@
 #include "KtEditBox.h"
 #include "KtLoginFunctionWnd.h"
 #include "KtParam.h"
+#include "TestScript.h"
+#include "UUIScript.h"
+#include "XMLUIManager.h"
 #include "UMaterial.h"
 
 namespace {
@@ -173,6 +176,55 @@ TEST_F(LoginScreenTest, TheCardKeyStepSendsFourDigitsOrMinusOne) {
     EXPECT_EQ(auth->GetLoginStep(), 0);
     EXPECT_EQ(auth->GetCardKeyID(), 0);
     EXPECT_EQ(auth->GetCardKeyNumber(), 0);
+}
+
+// The card-key prompt is drawn every frame, with the number of the step under way. Without its
+// message in the system-message table the system messages say so in the chat once each time the
+// step begins, not once a frame, and the prompt is empty.
+TEST_F(LoginScreenTest, TheCardKeyPromptShowsItsNumberAndAMissingPromptIsReportedOncePerStep) {
+    using Lines = std::vector<std::string>;
+    StartLogin();
+    // The chat's lines reach a script that listens to them.
+    UClass* cls = UTestScript::RegisterScriptClass(u"LoginChatScript", UUIScript::StaticClass());
+    UUIScript* script = Cast<UUIScript>(UObject::StaticConstructObject(cls));
+    script->AddToRoot();
+    XMLUIManager::GetInstance()->RegisterUIEvent(540, script);
+    UTestScript::Reset();
+    // The prompt stands 30, 23 into the window.
+    const KtRect& r = Auth()->GetRect();
+    const std::string prompt = "Text " + std::to_string(r.position.x + 30) + "," + std::to_string(r.position.y + 23) +
+                               " color=FFDCDCDC";
+    const auto promptDrawn = [&](const std::string& drawn) {
+        const size_t at = drawn.find(prompt);
+        // The operation up to its text's end (its layout values left out).
+        return at == std::string::npos ? drawn : drawn.substr(at, drawn.find(" lead=", at) - at);
+    };
+    Console->CardKeyLoginStart(77, 12);
+    for (INT frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(promptDrawn(Drawn()), prompt + " \"Card key 12 please\"") << frame;
+    Console->CardKeyLoginStart(78, 13);
+    for (INT frame = 0; frame < 2; ++frame)
+        EXPECT_EQ(promptDrawn(Drawn()), prompt + " \"Card key 13 please\"") << frame;
+    EXPECT_EQ(ChatWindowLines(), Lines{});
+
+    GQxGameData->SystemMessages.Remove(1237);
+    const Lines once = {"\xEC\x95\x8C \xEC\x88\x98 \xEC\x97\x86\xEB\x8A\x94 System Message format : 1237|FFB09B79|5|0"};
+    Console->CardKeyLoginStart(79, 14);
+    for (INT frame = 0; frame < 4; ++frame) EXPECT_EQ(promptDrawn(Drawn()), prompt + " \"\"") << frame;
+    EXPECT_EQ(ChatWindowLines(), once);
+    // The step begun again reports it again, once.
+    Console->CardKeyLoginStart(79, 15);
+    for (INT frame = 0; frame < 3; ++frame) Drawn();
+    Lines twice = once;
+    twice.push_back(once[0]);
+    EXPECT_EQ(ChatWindowLines(), twice);
+    // Back in the account step nothing more is reported.
+    QxParamStack notice;
+    Console->ReceiveNotice(notice);
+    Drawn();
+    EXPECT_EQ(ChatWindowLines(), twice);
+    XMLUIManager::GetInstance()->UnregisterUIEvent(script);
+    script->RemoveFromRoot();
 }
 
 TEST_F(LoginScreenTest, QuitEndsTheProgramAndHelpRaisesThePage) {

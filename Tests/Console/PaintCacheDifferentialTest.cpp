@@ -599,8 +599,8 @@ TEST_F(PaintCacheDifferentialTest, EachMarkingSetterShowsInTheNextFrame) {
          }},
         {"toggle off", true, [this] { Console->GetDataManager()->BuffClearList(); }},
         // The login screen's own windows: the login window's steps and the message bar's texts.
-        // The card-key step is painted every frame; its prompt is not among this world's system
-        // messages, which post a notice to the chat for it each time.
+        // The card-key step; its prompt is not among this world's system messages, which post a
+        // notice to the chat for it once in the step.
         {"card key step", true, [this] {
              Log->ExpectLine(u"script not found ,event id : 540");
              Console->GetConsoleWnd()->GetAuthWnd()->SetCardKeyMode(3, 7);
