@@ -7,6 +7,8 @@
 #include "TFlatHashTable.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -62,28 +64,58 @@ struct FObjectSystem {
         Missing.Add(MissingHash(className, path), MissingRecords.back().get());
         return *MissingRecords.back();
     }
-    // The objects whose name MakeUniqueName made, with the number it took: when such an object
-    // goes, its number returns to its class's free numbers and the next object of the class
-    // takes it again, so that objects made and freed all evening (items drawn in a grid, buff
-    // icons, pawns) keep the name table as large as the most that lived at once.
-    // By the object's slot in Objects (-1: a given name).
-    std::vector<INT> MadeNames;
-    // The free numbers of a class as a heap with the smallest on top (std::greater): taken
-    // smallest first, each number once (a number is freed once, when its object goes).
-    using FNumbers = std::vector<INT>;
+    // The free numbers of a class, taken smallest first, each once: one bit per number, and the
+    // first word that may have a bit set. A page that frees its windows and makes as many again
+    // takes the numbers back in order, a few instructions each.
+    struct FNumbers {
+        std::vector<uint64_t> Words;
+        size_t Low = 0;
+        void Add(INT n) {
+            const size_t word = (size_t)n / 64;
+            if (word >= Words.size()) Words.resize(std::max<size_t>(word + 1, Words.size() * 2), 0);
+            Words[word] |= uint64_t(1) << ((size_t)n % 64);
+            Low = std::min(Low, word);
+        }
+        bool TakeSmallest(INT& n) {
+            for (; Low < Words.size(); ++Low)
+                if (uint64_t& bits = Words[Low]) {
+                    const int bit = std::countr_zero(bits);
+                    bits &= bits - 1;
+                    n = (INT)(Low * 64 + (size_t)bit);
+                    return true;
+                }
+            return false;
+        }
+        void Clear() {
+            Words.clear();
+            Low = 0;
+        }
+    };
     // Per class: the numbers that gone objects left free, and the names "Class_N" made so far
     // by their number (names never leave the name table), so that a number taken again finds
     // its name without putting the text together and looking it up. ClassName is the class's
-    // own name when the names were made, so that another class at the same address starts over.
+    // own name when the names were made, so that a class given another name starts over.
+    // Class and ClassSerial tell the record's class from another that took its slot later.
     struct FClassNames {
         const UClass* Class = nullptr;
+        QWORD ClassSerial = 0;
         FNumbers Free;
         std::vector<FName> Made;
         FName ClassName;
     };
-    // By the class's address; the records themselves are kept in ClassNameRecords.
-    TFlatHashTable<FClassNames*> ClassNames;
     std::vector<std::unique_ptr<FClassNames>> ClassNameRecords;
+    // The records by the class's slot in Objects, so that making a name looks nothing up.
+    std::vector<FClassNames*> ClassNamesBySlot;
+    // The objects whose name MakeUniqueName made, with the number it took and the record of the
+    // class it took it from: when such an object goes, its number returns to that class's free
+    // numbers and the next object of the class takes it again, so that objects made and freed
+    // all evening (items drawn in a grid, buff icons, pawns) keep the name table as large as the
+    // most that lived at once. By the object's slot in Objects (Names null: a given name).
+    struct FMadeName {
+        FClassNames* Names = nullptr;
+        INT Number = -1;
+    };
+    std::vector<FMadeName> MadeNames;
     // Per name (by its index in the name table): the hash of the name alone and the hash of its
     // path in the transient package, where most objects live; both are asked for at every object
     // made, found and freed.
@@ -281,19 +313,30 @@ struct FObjectSystem {
     }
 
     FClassNames& NamesOf(const UClass* cls) {
-        FClassNames* found = ClassNames.FindIf(AddressHash(cls), [cls](FClassNames* n) { return n->Class == cls; });
-        if (!found) {
+        const size_t slot = (size_t)cls->m_index;
+        FClassNames* found = slot < ClassNamesBySlot.size() ? ClassNamesBySlot[slot] : nullptr;
+        if (found && found->Class == cls && found->ClassSerial == cls->m_serial && found->ClassName == cls->GetFName())
+            return *found;
+        return FirstNamesOf(cls);
+    }
+
+    // A class met for the first time in its slot gets a record; a class whose name changed
+    // forgets the names it made.
+    FClassNames& FirstNamesOf(const UClass* cls) {
+        const size_t slot = (size_t)cls->m_index;
+        if (slot >= ClassNamesBySlot.size()) ClassNamesBySlot.resize(std::max<size_t>(slot + 1, Objects.size()), nullptr);
+        FClassNames*& found = ClassNamesBySlot[slot];
+        if (!found || found->Class != cls || found->ClassSerial != cls->m_serial) {
             ClassNameRecords.push_back(std::make_unique<FClassNames>());
             found = ClassNameRecords.back().get();
             found->Class = cls;
-            ClassNames.Add(AddressHash(cls), found);
+            found->ClassSerial = cls->m_serial;
         }
-        FClassNames& names = *found;
-        if (names.ClassName != cls->GetFName()) {
-            names.Made.clear();
-            names.ClassName = cls->GetFName();
+        if (found->ClassName != cls->GetFName()) {
+            found->Made.clear();
+            found->ClassName = cls->GetFName();
         }
-        return names;
+        return *found;
     }
 
     // "Class_N" with the smallest number a gone object of the class left free, else the class's
@@ -302,11 +345,8 @@ struct FObjectSystem {
         const TCHAR* base = cls ? cls->GetName() : u"Object";
         FClassNames* names = cls ? &NamesOf(cls) : nullptr;
         if (names) {
-            FNumbers& numbers = names->Free;
-            while (!numbers.empty()) {
-                std::pop_heap(numbers.begin(), numbers.end(), std::greater<INT>());
-                const INT n = numbers.back();
-                numbers.pop_back();
+            INT n = 0;
+            while (names->Free.TakeSmallest(n)) {
                 const FName name = MadeName(*names, base, n);
                 if (FindIn(outer, name, nullptr, false, false)) continue;
                 if (index) *index = n;
@@ -326,19 +366,17 @@ struct FObjectSystem {
     void NoteMadeName(const UObject* o, INT index) {
         const size_t slot = (size_t)o->m_index;
         if (index < 0 && slot >= MadeNames.size()) return;
-        if (slot >= MadeNames.size()) MadeNames.resize(Objects.size(), -1);
-        MadeNames[slot] = index;
+        if (slot >= MadeNames.size()) MadeNames.resize(Objects.size());
+        MadeNames[slot] = index >= 0 && o->m_class ? FMadeName{&NamesOf(o->m_class), index} : FMadeName{};
     }
 
+    // The made name's number goes back to the record it came from: the object's class is not
+    // read (it may have gone first).
     void ReleaseMadeName(const UObject* o) {
         const size_t slot = (size_t)o->m_index;
-        if (slot >= MadeNames.size() || MadeNames[slot] < 0) return;
-        if (o->m_class) {
-            FNumbers& numbers = NamesOf(o->m_class).Free;
-            numbers.push_back(MadeNames[slot]);
-            std::push_heap(numbers.begin(), numbers.end(), std::greater<INT>());
-        }
-        MadeNames[slot] = -1;
+        if (slot >= MadeNames.size() || !MadeNames[slot].Names) return;
+        MadeNames[slot].Names->Free.Add(MadeNames[slot].Number);
+        MadeNames[slot] = FMadeName{};
     }
 
     // Runs Destroy on each object still alive, then deletes each one still alive, newest first.
@@ -706,7 +744,7 @@ void appResetObjects() {
     FObjectSystem::DestroyAndDelete(victims);
     for (UObject* o : s.Objects)
         if (UClass* c = Cast<UClass>(o)) c->NextUniqueIndex = 0;
-    for (auto& names : s.ClassNameRecords) names->Free.clear();
+    for (auto& names : s.ClassNameRecords) names->Free.Clear();
 }
 
 UClass* UObject::StaticClass() { return FObjectSystem::Get().ObjectClass; }

@@ -67,54 +67,107 @@ UTexture* KtHtmlViewerHost::RegisterImage(const TCHAR* name) {
     return KtObject::LoadTexture(name && *name ? name : u"Default.BlackTexture");
 }
 
+namespace {
+
+KtHtmlLinkPlace BoxPlace(INT x, INT y, INT width, INT height) {
+    KtHtmlLinkPlace place;
+    place.X = x, place.Y = y, place.Width = width, place.Height = height;
+    return place;
+}
+
+}  // namespace
+
 void KtHtmlViewerHost::RegisterLinker(const KtHtmlLinkPlace& place, const TCHAR* target, const TCHAR* message) {
-    KtHtmlLinker* linker = ConstructObjectWith<KtHtmlLinker>(place, target, message, (INT)KtDynamicLinker::ZONE_File);
-    if (linker) m_pViewer->AddPageControl(linker, place.X, place.Y + place.VOffset, 0, 0, KtHtmlViewer::LinkerStyle);
+    m_Placed.push_back(FPlacedControl{FPlacedControl::Linker, place, 0, 0, {target, message}});
 }
 
 void KtHtmlViewerHost::RegisterAction(const KtHtmlLinkPlace& place, const TCHAR* target, const TCHAR* message) {
-    KtHtmlAction* action = ConstructObjectWith<KtHtmlAction>(place, target, message, (INT)KtDynamicLinker::ZONE_Action);
-    if (action) m_pViewer->AddPageControl(action, place.X, place.Y + place.VOffset, 0, 0, KtHtmlViewer::LinkerStyle);
+    m_Placed.push_back(FPlacedControl{FPlacedControl::Action, place, 0, 0, {target, message}});
 }
 
 void KtHtmlViewerHost::RegisterButton(INT x, INT y, INT width, INT height, const TCHAR* foreground,
                                       const TCHAR* background, const TCHAR* action, const TCHAR* value) {
-    KtHtmlButton* button = KtHtmlButton::Make(foreground, background, action);
-    if (!button) return;
-    m_pViewer->AddPageControl(button, x, y, width, height, KtHtmlViewer::ControlStyle);
-    if (!value || !*value) return;
-    // "&$" with a number and ";" names a system string; any other value is the caption itself.
-    const INT len = appStrlen(value);
-    if (len > 3 && value[0] == u'&' && value[1] == u'$' && value[len - 1] == u';')
-        button->SetButtonName(appAtoi(value + 2));
-    else
-        button->SetButtonName(FString(value));
+    m_Placed.push_back(FPlacedControl{FPlacedControl::Button, BoxPlace(x, y, width, height), 0, 0,
+                                      {foreground, background, action, value}});
 }
 
 void KtHtmlViewerHost::RegisterMultiEdit(INT x, INT y, INT width, INT height, const TCHAR* var) {
-    KtHtmlMultiEdit* edit = ConstructObject<KtHtmlMultiEdit>();
-    if (!edit) return;
-    edit->SetVarName(var);
-    m_pViewer->AddPageControl(edit, x, y, width, height, KtHtmlViewer::ControlStyle);
+    m_Placed.push_back(FPlacedControl{FPlacedControl::MultiEdit, BoxPlace(x, y, width, height), 0, 0, {var}});
 }
 
 void KtHtmlViewerHost::RegisterEdit(INT x, INT y, INT width, INT height, const TCHAR* var, INT editType,
                                     const TCHAR* action, INT length) {
-    KtHtmlEdit* edit = KtHtmlEdit::Make(KtHtmlEdit::ExtraTextWidth, editType);
-    if (!edit) return;
-    edit->SetVarName(var);
-    edit->SetAction(action);
-    edit->SetLimitedCharNum(length);
-    m_pViewer->AddPageControl(edit, x, y, width, height, KtHtmlViewer::ControlStyle);
+    m_Placed.push_back(FPlacedControl{FPlacedControl::Edit, BoxPlace(x, y, width, height), editType, length,
+                                      {var, action}});
 }
 
 void KtHtmlViewerHost::RegisterComboBox(INT x, INT y, INT width, INT height, const TCHAR* var, const TCHAR* list,
                                         const TCHAR* selection) {
-    KtHtmlComboBox* combo = ConstructObject<KtHtmlComboBox>();
-    if (!combo) return;
-    combo->SetVarName(var);
-    m_pViewer->AddPageControl(combo, x, y, width, height, KtHtmlViewer::ComboBoxStyle);
-    combo->SetList(list, selection);
+    m_Placed.push_back(FPlacedControl{FPlacedControl::ComboBox, BoxPlace(x, y, width, height), 0, 0,
+                                      {var, list, selection}});
+}
+
+void KtHtmlViewerHost::MakePlacedControls() {
+    for (const FPlacedControl& placed : m_Placed) MakeControl(placed);
+    // The list keeps its memory for the next page.
+    m_Placed.clear();
+}
+
+void KtHtmlViewerHost::MakeControl(const FPlacedControl& p) {
+    const KtHtmlLinkPlace& place = p.Place;
+    const INT x = place.X, y = place.Y, width = place.Width, height = place.Height;
+    switch (p.Kind) {
+    case FPlacedControl::Linker: {
+        KtHtmlLinker* linker =
+            ConstructObjectWith<KtHtmlLinker>(place, p.Texts[0], p.Texts[1], (INT)KtDynamicLinker::ZONE_File);
+        if (linker) m_pViewer->AddPageControl(linker, place.X, place.Y + place.VOffset, 0, 0, KtHtmlViewer::LinkerStyle);
+        break;
+    }
+    case FPlacedControl::Action: {
+        KtHtmlAction* action =
+            ConstructObjectWith<KtHtmlAction>(place, p.Texts[0], p.Texts[1], (INT)KtDynamicLinker::ZONE_Action);
+        if (action) m_pViewer->AddPageControl(action, place.X, place.Y + place.VOffset, 0, 0, KtHtmlViewer::LinkerStyle);
+        break;
+    }
+    case FPlacedControl::Button: {
+        KtHtmlButton* button = KtHtmlButton::Make(p.Texts[0], p.Texts[1], p.Texts[2]);
+        if (!button) return;
+        m_pViewer->AddPageControl(button, x, y, width, height, KtHtmlViewer::ControlStyle);
+        const TCHAR* value = p.Texts[3];
+        if (!value || !*value) return;
+        // "&$" with a number and ";" names a system string; any other value is the caption itself.
+        const INT len = appStrlen(value);
+        if (len > 3 && value[0] == u'&' && value[1] == u'$' && value[len - 1] == u';')
+            button->SetButtonName(appAtoi(value + 2));
+        else
+            button->SetButtonName(FString(value));
+        break;
+    }
+    case FPlacedControl::MultiEdit: {
+        KtHtmlMultiEdit* edit = ConstructObject<KtHtmlMultiEdit>();
+        if (!edit) return;
+        edit->SetVarName(p.Texts[0]);
+        m_pViewer->AddPageControl(edit, x, y, width, height, KtHtmlViewer::ControlStyle);
+        break;
+    }
+    case FPlacedControl::Edit: {
+        KtHtmlEdit* edit = KtHtmlEdit::Make(KtHtmlEdit::ExtraTextWidth, p.EditType);
+        if (!edit) return;
+        edit->SetVarName(p.Texts[0]);
+        edit->SetAction(p.Texts[1]);
+        edit->SetLimitedCharNum(p.Length);
+        m_pViewer->AddPageControl(edit, x, y, width, height, KtHtmlViewer::ControlStyle);
+        break;
+    }
+    case FPlacedControl::ComboBox: {
+        KtHtmlComboBox* combo = ConstructObject<KtHtmlComboBox>();
+        if (!combo) return;
+        combo->SetVarName(p.Texts[0]);
+        m_pViewer->AddPageControl(combo, x, y, width, height, KtHtmlViewer::ComboBoxStyle);
+        combo->SetList(p.Texts[1], p.Texts[2]);
+        break;
+    }
+    }
 }
 
 // ---- The viewer ----
@@ -224,6 +277,7 @@ void KtHtmlViewer::AnalyzeHtml(const HtmlElementList& list) {
         }
     }
     m_Page.Build(list, &m_Host, m_nFont, appTrunc(m_rect.width) - BarWidth, appTrunc(m_rect.height));
+    m_Host.MakePlacedControls();
     NotePageChange();
     InitTabOrder();
     unguard;

@@ -12,12 +12,17 @@
 #include "KtScrollWnd.h"
 #include "KtWndHandle.h"
 
+#include <vector>
+
 class HtmlElementList;
 class KtHtmlViewer;
 class KtWndPaintKey;
 
 // The viewer's answers to its page's layout: metrics, images and the places of links and
-// controls, which become the viewer's child windows.
+// controls, which become the viewer's child windows. The places are kept while the layout runs
+// and the windows made, in the order the layout gave them, once it is done (MakePlacedControls):
+// making a window runs much code of its own, which, between the layout's steps, pushed the
+// layout's code out of the processor's cache and back again for every link.
 class KWINDOW_API KtHtmlViewerHost : public KtHtmlLayoutHost {
 public:
     explicit KtHtmlViewerHost(KtHtmlViewer* viewer) : m_pViewer(viewer) {}
@@ -32,10 +37,24 @@ public:
                       INT length) override;
     void RegisterComboBox(INT x, INT y, INT width, INT height, const TCHAR* var, const TCHAR* list,
                           const TCHAR* selection) override;
+    // Makes the windows of the places kept since the last call, in their order. The texts kept
+    // belong to the page's layout, which lives until the next page is laid out.
+    void MakePlacedControls();
 
 private:
+    struct FPlacedControl {
+        enum EKind : INT { Linker, Action, Button, MultiEdit, Edit, ComboBox };
+        EKind Kind = Linker;
+        KtHtmlLinkPlace Place;  // a link's place; X, Y, Width and Height of the others
+        INT EditType = 0;
+        INT Length = 0;         // an edit's length
+        const TCHAR* Texts[4] = {};
+    };
+    void MakeControl(const FPlacedControl& placed);
+
     KtHtmlViewer* m_pViewer;
     KtHtmlDeviceMetrics m_Metrics;
+    std::vector<FPlacedControl> m_Placed;
 };
 
 class KWINDOW_API KtHtmlViewer : public KtScrollWnd {

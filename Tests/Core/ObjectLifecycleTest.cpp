@@ -1,5 +1,7 @@
 #include "ObjectTestClasses.h"
 
+#include <vector>
+
 namespace {
 
 class ObjectLifecycle : public ObjectTestBase {};
@@ -184,6 +186,30 @@ TEST_F(ObjectLifecycle, DeleteRunsDestroyOnceAndLeavesNoDanglingOuter) {
     // A plain delete of a class that calls ConditionalDestroy in its destructor runs its Destroy.
     delete ConstructObject<KProbeWnd>();
     EXPECT_EQ(KProbeWnd::DestroyCount, 2);
+}
+
+// The number of a made name that went with its object is taken again by the next object of the
+// class, smallest first, before the class's next new number; a number whose name another object
+// took meanwhile is passed over.
+TEST_F(ObjectLifecycle, MadeNamesOfGoneObjectsAreTakenAgainSmallestFirst) {
+    std::vector<KProbeWnd*> made;
+    for (INT i = 0; i < 70; ++i) made.push_back(ConstructObject<KProbeWnd>());
+    ASSERT_TRUE(made.back()->GetName() == FString(u"ProbeWnd_69"));
+    for (INT gone : {65, 3, 40, 1, 7}) delete made[(size_t)gone];
+    // "ProbeWnd_7" is given by name to another object while its number is free.
+    UObject* named = UObject::StaticConstructObject(UObject::StaticClass(), nullptr, FName(u"ProbeWnd_7"));
+    ASSERT_TRUE(named);
+    const char* expected[] = {"ProbeWnd_1", "ProbeWnd_3", "ProbeWnd_40", "ProbeWnd_65", "ProbeWnd_70", "ProbeWnd_71"};
+    for (const char* name : expected) {
+        KProbeWnd* next = ConstructObject<KProbeWnd>();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(FString(next->GetName()).ToUtf8(), name);
+    }
+    // A number freed again after it was taken again comes back once more.
+    KProbeWnd* again = Cast<KProbeWnd>(UObject::StaticFindObject(KProbeWnd::StaticClass(), nullptr, u"Transient.ProbeWnd_40"));
+    ASSERT_TRUE(again);
+    delete again;
+    EXPECT_EQ(FString(ConstructObject<KProbeWnd>()->GetName()).ToUtf8(), "ProbeWnd_40");
 }
 
 // Objects that move to the transient package when their outer dies are found by their new
