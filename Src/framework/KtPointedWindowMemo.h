@@ -2,11 +2,11 @@
 // nothing that the search reads has changed: the pass asks for it every frame (for the tooltip),
 // and in most frames neither the mouse nor any window has moved.
 //
-// The change count moves on with every change that can alter the search's answer: every paint
-// change mark (a window's place, size, style, shown state, switch state, icon or child list;
-// KtWnd::NotePaintChange), every change of a top-level window's place or style
-// (KtWnd::NoteTopWindowChange), and a frame window's hiding transition or drawer slide, which
-// hide it from the mouse. A window that dies moves the object system's life generation, which the
+// The change count moves on with every change that can alter the search's answer: every change
+// of a window's place, size, style or shown state (KtWnd::NoteTopWindowChange, which every window
+// calls), of its switch state, icon or child list (KtWnd::NoteHitChange), and a frame window's
+// hiding transition or drawer slide, which hide it from the mouse. A change of what a window
+// shows alone (a text, a texture, a value) leaves the answer kept. A window that dies moves the object system's life generation, which the
 // memo compares as well. A new reason for the search to answer otherwise must note a change.
 #pragma once
 

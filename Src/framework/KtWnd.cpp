@@ -99,7 +99,7 @@ bool KtWnd::MayHaveBackChild() {
 
 void KtWnd::Unlink(ChildNode* node) {
     CountBackChild(node, -1);
-    NotePaintChange();
+    NoteHitChange();
     if (node->prev) node->prev->next = node->next;
     else m_pChildHead = node->next;
     if (node->next) node->next->prev = node->prev;
@@ -109,7 +109,7 @@ void KtWnd::Unlink(ChildNode* node) {
 
 void KtWnd::LinkAtHead(ChildNode* node) {
     CountBackChild(node, 1);
-    NotePaintChange();
+    NoteHitChange();
     node->prev = nullptr;
     node->next = m_pChildHead;
     if (m_pChildHead) m_pChildHead->prev = node;
@@ -119,7 +119,7 @@ void KtWnd::LinkAtHead(ChildNode* node) {
 
 void KtWnd::LinkAtTail(ChildNode* node) {
     CountBackChild(node, 1);
-    NotePaintChange();
+    NoteHitChange();
     node->next = nullptr;
     node->prev = m_pChildTail;
     if (m_pChildTail) m_pChildTail->next = node;
@@ -133,7 +133,7 @@ void KtWnd::LinkBefore(ChildNode* node, ChildNode* before) {
         return;
     }
     CountBackChild(node, 1);
-    NotePaintChange();
+    NoteHitChange();
     node->prev = before->prev;
     node->next = before;
     before->prev->next = node;
@@ -146,7 +146,7 @@ void KtWnd::LinkAfter(ChildNode* node, ChildNode* after) {
         return;
     }
     CountBackChild(node, 1);
-    NotePaintChange();
+    NoteHitChange();
     node->next = after->next;
     node->prev = after;
     after->next->prev = node;
@@ -388,7 +388,7 @@ INT KtWnd::OnCreate() {
     guard(KtWnd::OnCreate);
     m_pFrameCtrl = nullptr;
     m_pIcon = nullptr;
-    NotePaintChange();
+    NoteHitChange();
     m_bLButtonDown = 0;
     CreateStyleChildren();
     delete m_pTooltip;

@@ -224,11 +224,11 @@ public:
     // Back from the minimised form: the window moves to its icon's place keeping its size, and the
     // icon goes back to (0, 0). Answers the icon, or null when the window has none.
     KtWnd* TakeIconPlace();
-    void SetIcon(KtWnd* icon) { m_pIcon = icon; NotePaintChange(); }
+    void SetIcon(KtWnd* icon) { m_pIcon = icon; NoteHitChange(); }
 
     // UI states: the console's "HideAllWindow" takes a window out of painting and hit tests.
-    void EnterState() { m_bOutOfState = 0; NotePaintChange(); }
-    void ExitState() { m_bOutOfState = 1; NotePaintChange(); }
+    void EnterState() { m_bOutOfState = 0; NoteHitChange(); }
+    void ExitState() { m_bOutOfState = 1; NoteHitChange(); }
     INT IsCurrentState() const { return m_bOutOfState == 0; }
 
     // Frame settings.
@@ -345,6 +345,10 @@ public:
     // calls NotePaintChange, which stamps the window and the windows above it with the paint
     // clock; the paint cache replays a window whose stamp is not newer than its recording.
     void NotePaintChange();
+    // A paint change of something that the search for the window under the mouse also reads
+    // beyond the place, size and style (which NoteTopWindowChange notes): the icon, the switch
+    // state, the child list. The paint pass keeps that search's answer until such a change.
+    void NoteHitChange();
     QWORD GetPaintStamp() const { return m_nPaintStamp; }
     // The stamp the next change takes; Advance makes later changes newer than every recording.
     static QWORD GetPaintClock();

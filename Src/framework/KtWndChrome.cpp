@@ -35,7 +35,7 @@ void KtWnd::CreateStyleChildren() {
         icon->SetControlID(KtIcon::IconID);
         icon->SetPosition(0, 0, 32, 32, 0, 0, 0);
         m_pIcon = icon;
-        NotePaintChange();
+        NoteHitChange();
         if (AttachChild(icon, KWS_ALWAYSFULLALPHA | KWS_STUCKABLE | KWS_TOOLTIP)) icon->HideWindow();
         else m_pIcon = nullptr;
     }

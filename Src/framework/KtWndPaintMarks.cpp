@@ -18,11 +18,11 @@ QWORD KtWnd::GetPaintClock() { return GPaintClock; }
 
 void KtWnd::AdvancePaintClock() { ++GPaintClock; }
 
-void KtWnd::NotePaintChange() {
-    // What the paint reads of a window includes all that the search for the window under the
-    // mouse reads of it.
+void KtWnd::NotePaintChange() { MarkPathUp(this, &KtWnd::m_nPaintStamp, GPaintClock); }
+
+void KtWnd::NoteHitChange() {
     KtPointedWindowMemo::NoteChange();
-    MarkPathUp(this, &KtWnd::m_nPaintStamp, GPaintClock);
+    NotePaintChange();
 }
 
 void KtWnd::MarkPathUp(KtWnd* w, QWORD KtWnd::*mark, QWORD value) {
