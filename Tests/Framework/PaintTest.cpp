@@ -162,6 +162,7 @@ TEST_F(PaintTest, TheTooltipPostPaintFollowsTheWindowUnderTheMouseThroughEveryCh
     KtFrameWnd* frame = KtProbeWnd::PlaceTestWnd(ConstructObject<KtFrameWnd>(), "Frame", 400, 0, 100, 100,
                                                  KWS_VISIBLE, RootWnd);
     MakeWnd("InFrame", 10, 10, 50, 50, KWS_VISIBLE | KWS_TOOLTIP, frame);
+    KtProbeWnd* icon = MakeWnd("Icon", 700, 0, 10, 10, KWS_VISIBLE | KWS_TOOLTIP);
     KtProbeWnd* made = nullptr;
     // Only the tooltips are noted.
     KtProbeWnd::Notes = 0;
@@ -200,6 +201,10 @@ TEST_F(PaintTest, TheTooltipPostPaintFollowsTheWindowUnderTheMouseThroughEveryCh
         {"the right window moved back", [&] { right->MoveWindow(200, 0, 0.f); }, "Left tooltip"},
         {"the left window's child took the style", [&] { inner->AddWindowStyle(KWS_TOOLTIP); }, "Left tooltip"},
         {"the mouse over that child", [&] { mouse(15, 15); }, "Inner tooltip"},
+        // A minimised window answers through its icon, or itself, but never its children.
+        {"the left window made iconable", [&] { left->AddWindowStyle(KWS_ICONABLE); }, "Inner tooltip"},
+        {"the left window minimised (its icon shown elsewhere)", [&] { left->SetIcon(icon); }, "Left tooltip"},
+        {"its icon taken away", [&] { left->SetIcon(nullptr); }, "Inner tooltip"},
         {"the mouse over the frame window's child", [&] { mouse(450, 50); }, "InFrame tooltip"},
         // A frame window counts as hidden while its hiding transition runs.
         {"the frame window's hiding transition", [&] { frame->SetShowHideTransitionState(2); }, ""},
