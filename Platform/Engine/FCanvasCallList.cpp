@@ -126,6 +126,17 @@ bool FCanvasCallList::AllOps(INT first, INT count, bool (*pred)(ECanvasOp)) cons
     return all;
 }
 
+bool FCanvasCallList::AllOwnOps(INT first, INT count, bool (*pred)(ECanvasOp)) const
+{
+    check(first >= 0 && count >= 0 && first + count <= Num());
+    bool all = true;
+    ForEachRun(first, count, [this, &all, pred](const FCanvasCallList& list, INT at, INT n) {
+        if (&list != this) return;
+        for (INT i = at; all && i < at + n; ++i) all = pred((ECanvasOp)m_records[(size_t)i].Op);
+    });
+    return all;
+}
+
 void FCanvasCallList::AppendOwn(const FCanvasCallList& from, INT first, INT count)
 {
     // Never from itself: AppendRange copies a range of the list's own first.
@@ -138,7 +149,10 @@ void FCanvasCallList::AppendOwn(const FCanvasCallList& from, INT first, INT coun
     for (INT i = first; i < first + count; ++i) {
         const FRecord& src = from.m_records[(size_t)i];
         FRecord& r = m_records.emplace_back(src);
-        if (src.Material >= 0) r.Material = MaterialIndex(from.m_materials[(size_t)src.Material].Material);
+        if (src.Material >= 0) {
+            const FMaterialEntry& source = from.m_materials[(size_t)src.Material];
+            r.Material = MaterialIndex(source.Material, &source);
+        }
         if (src.TextLen) {
             r.Text = (INT)m_text.size();
             m_text.insert(m_text.end(), &from.m_text[(size_t)src.Text], &from.m_text[(size_t)src.Text] + src.TextLen);
@@ -214,7 +228,10 @@ void FCanvasCallList::AppendWhole(const FCanvasCallList& from)
         FRecord& r = m_records[i];
         if (r.Material >= 0) {
             INT& mapped = materials[r.Material];
-            if (mapped < 0) mapped = MaterialIndex(from.m_materials[(size_t)r.Material].Material);
+            if (mapped < 0) {
+                const FMaterialEntry& source = from.m_materials[(size_t)r.Material];
+                mapped = MaterialIndex(source.Material, &source);
+            }
             r.Material = mapped;
         }
         if (r.TextLen) r.Text += textBase;
@@ -241,7 +258,7 @@ void FCanvasCallList::EnterLookup(UMaterial* material, INT index)
         }
 }
 
-INT FCanvasCallList::MaterialIndex(UMaterial* material)
+INT FCanvasCallList::MaterialIndex(UMaterial* material, const FMaterialEntry* from)
 {
     const QWORD generation = UObject::GetLifeGeneration();
     if (generation != m_lookupGeneration) {
@@ -268,8 +285,14 @@ INT FCanvasCallList::MaterialIndex(UMaterial* material)
     // A new entry.
     if ((size_t)m_materialCount == m_materials.size()) m_materials.emplace_back();
     FMaterialEntry& e = m_materials[(size_t)m_materialCount];
+    if (from && from->Material == material && from->Generation == generation && from->Name) {
+        e.Name = from->Name;
+        e.Generation = generation;
+    } else if (e.Material != material || e.Generation != generation || !e.Name) {
+        e.Name = std::make_shared<const FString>(material->GetPathName());
+        e.Generation = generation;
+    }
     e.Material = material;
-    e.Name = material->GetPathName();
     if (!m_lookup.empty()) EnterLookup(material, m_materialCount);
     return m_materialCount++;
 }
@@ -341,7 +364,7 @@ FCanvasCall FCanvasCallList::operator[](INT i) const
     const FMore* more = r.More >= 0 ? &m_more[(size_t)r.More] : nullptr;
     if (r.Material >= 0) {
         c.Texture = m_materials[(size_t)r.Material].Material;
-        c.Material = m_materials[(size_t)r.Material].Name;
+        c.Material = *m_materials[(size_t)r.Material].Name;
     } else if (more && more->NameLen) {
         c.Material = FString(&m_text[(size_t)more->Name], more->NameLen);
     }

@@ -81,6 +81,9 @@ public:
     bool HasReferences() const { return !m_refs.empty(); }
     // Whether pred holds for the operation of every record of [first, first + count).
     bool AllOps(INT first, INT count, bool (*pred)(ECanvasOp)) const;
+    // The same for the list's own records of the range only: the referred operations are not
+    // read (for a caller that checked each referred list when it made it).
+    bool AllOwnOps(INT first, INT count, bool (*pred)(ECanvasOp)) const;
 
     // Forgets every operation, keeping the buffers' capacity.
     void Clear();
@@ -112,7 +115,7 @@ public:
     FRecord& Append(const FRecord& r) { return m_records.emplace_back(r); }
     // The table index of a material for a record (-1 for none), as SetMaterial would set it.
     INT MaterialOf(UMaterial* material) { return material ? MaterialIndex(material) : -1; }
-    // Sets the record's material (its path name taken now: the material may go before the
+    // Sets the record's material (its path name as it is now: the material may go before the
     // record is read). Null is none.
     void SetMaterial(FRecord& r, UMaterial* material);
     void SetText(FRecord& r, const TCHAR* text);
@@ -123,12 +126,18 @@ public:
     void SetHandle(FRecord& r, PTRINT handle);
 
 private:
+    // A material and its path name as it was when taken (the life generation then): the name is
+    // made once and shared by every list that copies the entry while no object's life has ended
+    // (names change only when an object dies), and an entry of a cleared table that held the same
+    // material in the same generation gives its name to the new one in its place.
     struct FMaterialEntry {
         UMaterial* Material = nullptr;
-        FString Name;
+        QWORD Generation = 0;
+        std::shared_ptr<const FString> Name;
     };
-    // Answers the table index of a material, adding it on first use in this recording.
-    INT MaterialIndex(UMaterial* material);
+    // Answers the table index of a material, adding it on first use in this recording; from is
+    // the entry of another list the material is copied from (its name taken if still current).
+    INT MaterialIndex(UMaterial* material, const FMaterialEntry* from = nullptr);
     // AppendRange of every operation of another list.
     void AppendWhole(const FCanvasCallList& from);
     // AppendRange of operations of a list without references.

@@ -9,6 +9,7 @@
 #include "KtGDevice.h"
 #include "KtTooltip.h"
 #include "KtTooltipManager.h"
+#include "UCanvas.h"
 #include "UMaterial.h"
 #include "UScriptHandleClasses.h"
 
@@ -73,6 +74,7 @@ void KtTextBox::SetToolTipText(const TCHAR* text) {
 
 void KtTextBox::InitMultiLine() {
     NotePaintChange();
+    m_pLineCanvas = nullptr;
     m_nLineCount = 0;
     m_Lines.Empty();
     m_LineWidths.Empty();
@@ -139,6 +141,13 @@ void KtTextBox::SetProperText() {
 void KtTextBox::RefreshTextCoords() {
     guard(KtTextBox::RefreshTextCoords);
     const KtSize size = MeasureText(*m_strText, m_nFontType);
+    // The paint draws the text with this size while the canvas and its fonts stand as now.
+    const UCanvas* canvas = KModule().Canvas;
+    m_LineSize = size;
+    m_pLineCanvas = canvas;
+    m_nLineFonts = canvas ? canvas->GetFontGeneration() : 0;
+    m_nLineLives = UObject::GetLifeGeneration();
+    m_nLineFont = m_nFontType;
     m_nTextWidth = size.width + 1;
     m_nTextHeight = size.height;
     m_nAlignOffset = 0;
@@ -181,9 +190,18 @@ INT KtTextBox::OnMouseMove(WPARAM wParam, LPARAM lParam) {
     return 1;
 }
 
-void KtTextBox::DrawLine(KtGDevice* device, INT x, INT y, const TCHAR* text) {
+const KtSize* KtTextBox::MeasuredLine(const KtGDevice* device) const {
+    const UCanvas* canvas = device->GetCanvas();
+    return canvas && canvas == m_pLineCanvas && m_nLineFonts == canvas->GetFontGeneration() &&
+                   m_nLineLives == UObject::GetLifeGeneration() && m_nLineFont == m_nFontType
+               ? &m_LineSize
+               : nullptr;
+}
+
+void KtTextBox::DrawLine(KtGDevice* device, INT x, INT y, const TCHAR* text, const KtSize* line) {
     if (m_nFontType <= LastCanvasFont) {
-        device->DrawTextW(x, y, m_dwColor, text, appTrunc(m_rect.width), 0, 1, m_nFontType, m_bEmoticon);
+        if (line) device->DrawTextOfLine(x, y, m_dwColor, text, *line, appTrunc(m_rect.width), m_nFontType, m_bEmoticon);
+        else device->DrawTextW(x, y, m_dwColor, text, appTrunc(m_rect.width), 0, 1, m_nFontType, m_bEmoticon);
         return;
     }
     if (m_nFontType >= FirstDigitFont && m_nFontType <= FirstDigitFont + 2)
@@ -195,7 +213,8 @@ void KtTextBox::PaintSingleLine(KtGDevice* device) {
         KWndUtil::DrawMacroText(device, 0, 0, m_dwColor, *m_strText);
         return;
     }
-    DrawLine(device, m_nAlignOffset, m_nFontType <= LastCanvasFont ? 0 : m_nDigitOffset, *m_strText);
+    DrawLine(device, m_nAlignOffset, m_nFontType <= LastCanvasFont ? 0 : m_nDigitOffset, *m_strText,
+             MeasuredLine(device));
 }
 
 void KtTextBox::PaintMultiLine(KtGDevice* device) {

@@ -7,8 +7,10 @@
 #pragma once
 
 #include "KControl.h"
+#include "KtSize.h"
 #include "TooltipInfo.h"
 
+class UCanvas;
 class UTexture;
 
 class KWINDOW_API KtTextBox : public KControl {
@@ -78,7 +80,11 @@ protected:
     void PaintSingleLine(KtGDevice* device);
     void PaintMultiLine(KtGDevice* device);
     // One line at (x, y): a canvas font, or the digit texture of a digit font.
-    void DrawLine(KtGDevice* device, INT x, INT y, const TCHAR* text);
+    // line: the text's one-line size when it was measured on the device's canvas as it stands.
+    void DrawLine(KtGDevice* device, INT x, INT y, const TCHAR* text, const KtSize* line = nullptr);
+    // The text's one-line size that RefreshTextCoords measured, while the canvas it was measured
+    // on is the device's and neither its fonts nor any object's life changed since (else none).
+    const KtSize* MeasuredLine(const KtGDevice* device) const;
 
     INT m_nSysStringID = -1;
     INT m_nSysMsgID = -1;
@@ -89,6 +95,12 @@ protected:
     INT m_nDigitOffset = 0;
     INT m_nAlignOffset = 0;
     INT m_nTextWidth = 0, m_nTextHeight = 0;
+    // What RefreshTextCoords measured the text on: the canvas (none: not measured since the text
+    // changed), its font generation and the objects' life generation then, and the font slot.
+    KtSize m_LineSize;
+    const UCanvas* m_pLineCanvas = nullptr;
+    QWORD m_nLineFonts = 0, m_nLineLives = 0;
+    INT m_nLineFont = 0;
     INT m_bHover = 0;
     TooltipInfo m_Tooltip;
     DWORD m_dwColor = 0xFFDCDCDC;

@@ -147,19 +147,21 @@ void KtGDevice::SetClip(INT x, INT y, INT width, INT height) {
 // Text
 
 FCanvasTextParams KtGDevice::PrepareText(const TCHAR* text, INT y, INT width, INT option1, INT option2, INT font,
-                                         const INT (&values)[6], INT last, INT& measuredWidth) {
+                                         const INT (&values)[6], INT last, INT& measuredWidth, const KtSize* line) {
     // Measured as the canvas draws it: the width, the first option as the layout flag, the
     // second as the wrap flag, every line starting at the text's own x. Without a wrap (no
-    // flag or no width) that is the canvas's own measure of the drawn width.
+    // flag or no width) that is the canvas's own measure of the drawn width, the text on one line.
     KtSize size;
     if (option2 == 0 || width <= 0) {
-        Measure(m_pCanvas, size, text, width, option1, option2, 0, 0, font);
+        if (line) size = *line;
+        else Measure(m_pCanvas, size, text, width, option1, option2, 0, 0, font);
         return MeasuredText(size, y, width, option1, option2, font, values, last, measuredWidth);
     }
     // A wrapped text is measured on one line first: that is the drawn width the canvas answers,
     // and a text whose every line fits the width breaks nowhere, so its wrapped size is the same
     // and it is measured only once.
-    Measure(m_pCanvas, size, text, 0, option1, 0, 0, 0, font);
+    if (line) size = *line;
+    else Measure(m_pCanvas, size, text, 0, option1, 0, 0, 0, font);
     const INT drawnWidth = size.width;
     if (size.width > width) Measure(m_pCanvas, size, text, width, option1, option2, 0, 0, font);
     FCanvasTextParams p = MeasuredText(size, y, width, option1, option2, font, values, last, measuredWidth);
@@ -189,6 +191,15 @@ INT KtGDevice::DrawTextW(INT x, INT y, DWORD color, const TCHAR* text, INT width
     INT measured = -1;
     const FCanvasTextParams p = PrepareText(text, y, width, option1, option2, font,
                                             {emoticon, option3, option4, option5, option6, option7}, last, measured);
+    const DWORD scaled = (color & 0x00FFFFFF) | ((DWORD)(color >> 24 & GetFinalAlpha(255)) << 24);
+    return m_pCanvas->DrawTextQx(m_nOriginX + x, m_nOriginY + y, scaled, text, p, measured);
+}
+
+INT KtGDevice::DrawTextOfLine(INT x, INT y, DWORD color, const TCHAR* text, const KtSize& line, INT width, INT font,
+                              INT emoticon) {
+    if (!m_pCanvas || !text) return 0;
+    INT measured = -1;
+    const FCanvasTextParams p = PrepareText(text, y, width, 0, 1, font, {emoticon, 0, 0, 0, 0, 0}, -1, measured, &line);
     const DWORD scaled = (color & 0x00FFFFFF) | ((DWORD)(color >> 24 & GetFinalAlpha(255)) << 24);
     return m_pCanvas->DrawTextQx(m_nOriginX + x, m_nOriginY + y, scaled, text, p, measured);
 }

@@ -75,6 +75,11 @@ public:
     // DrawTextW without a width, for a text the caller measured with MeasureLine on this canvas
     // (and its fonts) already: the same operation, without measuring again.
     INT DrawMeasuredText(INT x, INT y, DWORD color, const TCHAR* text, const KtSize& size, INT font = 0);
+    // DrawTextW with a width and the wrap flag, for a text whose one-line size (MeasureLine, or
+    // GetTextSize without a width) the caller took on this canvas and its fonts as they stand:
+    // measured again only when it must wrap.
+    INT DrawTextOfLine(INT x, INT y, DWORD color, const TCHAR* text, const KtSize& line, INT width, INT font,
+                       INT emoticon);
     INT DrawMultiColorText(INT x, INT y, DWORD color, const TCHAR* text, INT width, INT option1, INT option2, INT font,
                            INT option3, INT option4, INT option5, const TArray<FQxColorRange>* ranges, INT unused = 0);
     void Draw3DCoordText(const FVector& location, DWORD color, const TCHAR* text, INT a, INT b, INT c, INT d);
@@ -168,8 +173,9 @@ private:
     // values that both draws pass (the six values after the font, and the last value).
     // measuredWidth: the widest line as the canvas would answer it (lines not wrapped), or -1
     // when the measuring wrapped and the canvas must measure again.
+    // line: the text's one-line size when the caller has it (not measured again).
     FCanvasTextParams PrepareText(const TCHAR* text, INT y, INT width, INT option1, INT option2, INT font,
-                                  const INT (&values)[6], INT last, INT& measuredWidth);
+                                  const INT (&values)[6], INT last, INT& measuredWidth, const KtSize* line = nullptr);
     // The rest of PrepareText for a text of the measured size.
     FCanvasTextParams MeasuredText(const KtSize& size, INT y, INT width, INT option1, INT option2, INT font,
                                    const INT (&values)[6], INT last, INT& measuredWidth);

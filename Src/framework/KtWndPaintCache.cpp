@@ -105,6 +105,17 @@ void KtWndPaintCache::SetEnabled(UBOOL on) {
 }
 
 void KtWndPaintCache::Forget() {
+    // A recording under way holds its entry (and the pass's order holds entries): it ends first.
+    if (!m_marks.empty()) {
+        m_bForgetPending = true;
+        return;
+    }
+    ForgetNow();
+}
+
+void KtWndPaintCache::ForgetNow() {
+    m_bForgetPending = false;
+    m_marks.clear();
     m_entries.clear();
     m_order.clear();
     m_lastOrder.clear();
@@ -145,6 +156,8 @@ void KtWndPaintCache::BeginPass() {
     m_order.clear();
     m_marks.clear();
     m_next = 0;
+    // A pass that ended without closing its recordings (a paint that threw) leaves no entry held.
+    if (m_bForgetPending) ForgetNow();
     if (m_nPass % 64 == 0) {
         m_lastOrder.clear();
         for (auto it = m_entries.begin(); it != m_entries.end();)
@@ -354,6 +367,12 @@ UBOOL KtWndPaintCache::IsUnmarked(KtWndHandle* handle, const KtWnd* window, INT 
 }
 
 void KtWndPaintCache::EndPaint(const FRecording& recording, KtGDevice* device) {
+    Keep(recording, device);
+    // A Forget asked during the paint takes effect once no recording holds an entry.
+    if (m_bForgetPending && m_marks.empty()) ForgetNow();
+}
+
+void KtWndPaintCache::Keep(const FRecording& recording, KtGDevice* device) {
     FEntry* entry = static_cast<FEntry*>(recording.Entry);
     const INT start = recording.Start;
     // The recording's mark, and those of recordings that started inside it, are done with.
@@ -368,7 +387,9 @@ void KtWndPaintCache::EndPaint(const FRecording& recording, KtGDevice* device) {
         canvas->Calls.Num() < start)
         return;
     const INT count = canvas->Calls.Num() - start;
-    if (!canvas->Calls.AllOps(start, count, &IsReplayable)) return;
+    // The recordings that the range refers to (replayed, or kept by windows inside this one) were
+    // checked when they were kept.
+    if (!canvas->Calls.AllOwnOps(start, count, &IsReplayable)) return;
     // A recording that a canvas still refers to stays as it is.
     if (!entry->Records || entry->Records.use_count() > 1) entry->Records = std::make_shared<FCanvasCallList>();
     else entry->Records->Clear();

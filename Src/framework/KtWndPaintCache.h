@@ -34,7 +34,8 @@ public:
 
     void SetEnabled(UBOOL on);
     UBOOL IsEnabled() const { return m_bEnabled; }
-    // Drops every recording.
+    // Drops every recording. Asked while recordings are under way (from inside a paint), it takes
+    // effect when the outermost of them ends: their entries stay until EndPaint is done with them.
     void Forget();
 
     // A recording under way: the entry it fills and where its operations start on the canvas.
@@ -135,7 +136,13 @@ private:
     UBOOL OutsideUnchanged(KtWndPaintKey& key);
     static UBOOL AddChildren(KtWnd* window, KtWnd* rootWnd, KtWndPaintKey& key);
 
+    // EndPaint's work: keeps the recording when it can.
+    void Keep(const FRecording& recording, KtGDevice* device);
+    // Drops every entry now (no recording may be under way).
+    void ForgetNow();
+
     UBOOL m_bEnabled = 1;
+    bool m_bForgetPending = false;  // a Forget asked while recordings were under way
     std::unordered_map<KtWndHandle*, FEntry> m_entries;
     std::vector<FEntry*> m_order;      // this pass's look-ups
     std::vector<FEntry*> m_lastOrder;  // the last pass's

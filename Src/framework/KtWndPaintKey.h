@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -35,7 +36,7 @@ public:
     };
 
     void Clear() {
-        m_values.clear();
+        m_num = 0;
         m_spans.clear();
         m_nCurrentAt = NotCurrent;
         m_bOutside = false;
@@ -107,16 +108,22 @@ public:
     bool HasAt(INT start, const KtWndPaintKey& other, INT otherStart) const {
         const INT n = other.Num() - otherStart;
         return start >= 0 && otherStart >= 0 && n >= 0 && start + n <= Num() &&
-               std::equal(other.m_values.begin() + otherStart, other.m_values.end(), m_values.begin() + start);
+               std::equal(other.Data() + otherStart, other.Data() + other.Num(), Data() + start);
     }
-    INT Num() const { return (INT)m_values.size(); }
-    const QWORD* Data() const { return m_values.data(); }
-    void Add(QWORD value) { m_values.push_back(value); }
+    INT Num() const { return m_num; }
+    const QWORD* Data() const { return m_values.get(); }
+    // A key is written value by value for every window of a subtree: the values go into a buffer
+    // of the key's own, which keeps its room across Clear.
+    void Add(QWORD value) {
+        if (m_num == m_room) Grow(1);
+        m_values[(size_t)m_num++] = value;
+    }
     // Room for n more values, answered for the caller to fill (all of them).
     QWORD* Extend(INT n) {
-        const size_t at = m_values.size();
-        m_values.resize(at + (size_t)n);
-        return m_values.data() + at;
+        if (n > m_room - m_num) Grow(n);
+        QWORD* const at = m_values.get() + m_num;
+        m_num += n;
+        return at;
     }
     void AddPointer(const void* p) { Add((QWORD)(UPTRINT)p); }
     void AddFloat(FLOAT value) {
@@ -136,9 +143,13 @@ public:
     void AddText(const FString& text) { AddText(*text, text.Len()); }
     void AddText(const TCHAR* text);
     void AddText(const TCHAR* text, INT length);
-    bool operator==(const KtWndPaintKey& o) const { return m_values == o.m_values; }
+    bool operator==(const KtWndPaintKey& o) const {
+        return m_num == o.m_num && std::equal(Data(), Data() + m_num, o.Data());
+    }
     void Swap(KtWndPaintKey& o) {
         m_values.swap(o.m_values);
+        std::swap(m_num, o.m_num);
+        std::swap(m_room, o.m_room);
         m_spans.swap(o.m_spans);
         std::swap(m_bOutside, o.m_bOutside);
         std::swap(m_bWindowOutside, o.m_bWindowOutside);
@@ -154,7 +165,12 @@ private:
         m_bOutside = m_bWindowOutside = true;
     }
 
-    std::vector<QWORD> m_values;
+    // Makes room for n more values than the key holds.
+    void Grow(INT n);
+
+    std::unique_ptr<QWORD[]> m_values;
+    INT m_num = 0;
+    INT m_room = 0;
     std::vector<FOutsideSpan> m_spans;
     bool m_bOutside = false;
     bool m_bWindowOutside = false;

@@ -522,6 +522,24 @@ TEST_F(CanvasTest, ReferredRecordingsReadAsCopiesWould)
     }
     EXPECT_EQ(referring[1].ColorRanges.Num(), 1);
     EXPECT_EQ(referring[2].Texture, white);
+    // Asked of every operation, or of the list's own records only (the referred lists unread):
+    // the 3D text stands only in the referred lists, the tile also as the last own record.
+    struct OpsCase {
+        bool (*Pred)(ECanvasOp);
+        INT First, Count;
+        bool All, Own;
+    };
+    const auto no3DText = [](ECanvasOp op) { return op != CANVAS_3DCoordText; };
+    const auto noTile = [](ECanvasOp op) { return op != CANVAS_Tile; };
+    const OpsCase opsCases[] = {
+        {no3DText, 0, 13, false, true}, {no3DText, 0, 1, true, true},  {no3DText, 5, 1, true, true},
+        {noTile, 0, 13, false, false},  {noTile, 0, 12, false, true},  {noTile, 12, 1, false, false},
+        {noTile, 3, 3, true, true},     {no3DText, 6, 0, true, true},
+    };
+    for (const OpsCase& k : opsCases) {
+        EXPECT_EQ(referring.AllOps(k.First, k.Count, k.Pred), k.All) << k.First << "+" << k.Count;
+        EXPECT_EQ(referring.AllOwnOps(k.First, k.Count, k.Pred), k.Own) << k.First << "+" << k.Count;
+    }
     // Every range across the joins, copied out of each, reads the same.
     for (INT from = 0; from < referring.Num(); from += 3)
         for (INT n : {1, 4, referring.Num() - from}) {
