@@ -206,10 +206,12 @@ UBOOL KtWndPaintCache::OutsideUnchanged(KtWndPaintKey& key) {
 
 // The children as the paint walk visits them (bottom of the z-order first), each with what
 // decides whether and how it is painted.
-UBOOL KtWndPaintCache::AddChildren(KtWnd* window, KtWnd* rootWnd, KtWndPaintKey& key) {
+UBOOL KtWndPaintCache::AddChildren(KtWnd* window, KtWnd* rootWnd, KtWndPaintKey& key, bool top,
+                                   const KtWndPaintKey* old, QWORD stamp) {
     if (!window->IsCurrentState() || !(window->GetWindowStyle() & KWS_VISIBLE)) return 1;
     const KtChildSnapshot children(window, KtChildSnapshot::BottomUp);
     key.Add((QWORD)children.Num() << 1 | (window == rootWnd ? 1 : 0));
+    size_t next = 0;  // the old key's segment the walk expects next
     for (INT i = 0; i < children.Num(); ++i) {
         key.AddPointer(children.Handle(i));
         KtWnd* child = children.Live(i);
@@ -220,7 +222,17 @@ UBOOL KtWndPaintCache::AddChildren(KtWnd* window, KtWnd* rootWnd, KtWndPaintKey&
         // The walk paints a shown child in place, with its alpha (the value AddWindow starts with);
         // a minimised one's icon stands for it, with the child's alpha.
         if (style & KWS_VISIBLE) {
-            if (!AddWindow(child, KeyFunctionOf(child), key, minimised) || !AddChildren(child, rootWnd, key)) return 0;
+            const INT start = key.Num();
+            const size_t spans = key.NumOutsideSpans();
+            // A child not marked since the old key was taken writes what it wrote then (its
+            // marks vouch for its subtree, as for a replay; what it read outside the windows is
+            // taken again).
+            const KtWndPaintKey::FSegment* kept =
+                old && child->GetPaintStamp() <= stamp ? old->FindSegment(child, next) : nullptr;
+            if (kept && !kept->Outside) key.AppendValues(*old, kept->Start, kept->End);
+            else if (!AddWindow(child, KeyFunctionOf(child), key, minimised) || !AddChildren(child, rootWnd, key))
+                return 0;
+            if (top) key.NoteSegment(child, start, key.NumOutsideSpans() != spans);
             continue;
         }
         key.Add((QWORD)style << 32 | (minimised ? (QWORD)child->GetAlpha() << 8 | minimised : 0));
@@ -261,12 +273,13 @@ void KtWndPaintCache::MakeContext(KtWnd* window, UCanvas* canvas, LPARAM lParam,
     *v++ = 0;
 }
 
-UBOOL KtWndPaintCache::MakeKey(KtWnd* window, FKeyFunction function, KtWndPaintKey& key) {
+UBOOL KtWndPaintCache::MakeKey(KtWnd* window, FKeyFunction function, KtWndPaintKey& key, const KtWndPaintKey* old,
+                               QWORD stamp) {
     key.Clear();
     KConsoleServices* console = KConsoleServices::Get();
     KtWnd* rootWnd = console ? console->GetRootWnd() : nullptr;
     key.AddPointer(window);
-    return AddWindow(window, function, key) && AddChildren(window, rootWnd, key);
+    return AddWindow(window, function, key) && AddChildren(window, rootWnd, key, true, old, stamp);
 }
 
 void KtWndPaintCache::ReplayEntry(FEntry& entry, UCanvas* canvas, KtGDevice* device) {
@@ -311,10 +324,18 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
     // on take a newer stamp than this key's.
     const QWORD stamp = KtWnd::GetPaintClock();
     KtWnd::AdvancePaintClock();
-    if (!MakeKey(window, function, m_key)) {
+    // The key the entry holds, of the same window with no object's life ended since, gives the
+    // values of the children that were not marked since it was taken.
+    const KtWndPaintKey* old = same && entry->Valid && entry->LifeGeneration == UObject::GetLifeGeneration() &&
+                                       !KtWnd::HasIrregularLinks()
+                                   ? &entry->Key
+                                   : nullptr;
+    if (!MakeKey(window, function, m_key, old, old ? entry->Stamp : 0)) {
         if (entry) Erase(handle);
         return 0;
     }
+    // Checking the marks: the key taken whole must be the one that copied what the marks vouched for.
+    if (old && m_bVerifyMarks && !(MakeKey(window, function, m_fullKey) && m_fullKey == m_key)) ++m_nMarkMisses;
     if (usable && m_key == entry->Key) {
         Visit(entry);
         entry->Stamp = stamp;

@@ -120,7 +120,11 @@ private:
     };
     void MakeContext(KtWnd* window, UCanvas* canvas, LPARAM lParam, FContext& context) const;
     // The key of a top-level window's subtree: 0 when a window it paints has no key function.
-    static UBOOL MakeKey(KtWnd* window, FKeyFunction function, KtWndPaintKey& key);
+    // old: the window's key taken when the paint clock stood at stamp, with no object's life
+    // ended since: the values of each window under it that has not changed since (and read
+    // nothing outside the windows) are copied from it.
+    static UBOOL MakeKey(KtWnd* window, FKeyFunction function, KtWndPaintKey& key,
+                         const KtWndPaintKey* old = nullptr, QWORD stamp = 0);
     void ReplayEntry(FEntry& entry, UCanvas* canvas, KtGDevice* device);
     // The entry of a handle: the walk asks in the same order every frame, so the entry that
     // followed the last one found in the last pass is tried before the table (ahead: places
@@ -134,7 +138,10 @@ private:
     // (the windows themselves unchanged, as their marks say); a part read from one source whose
     // number has not moved is not taken again, and one found unchanged takes the new number.
     UBOOL OutsideUnchanged(KtWndPaintKey& key);
-    static UBOOL AddChildren(KtWnd* window, KtWnd* rootWnd, KtWndPaintKey& key);
+    // top: the keyed window's own children, whose segments the key notes (old and stamp as for
+    // MakeKey).
+    static UBOOL AddChildren(KtWnd* window, KtWnd* rootWnd, KtWndPaintKey& key, bool top = false,
+                             const KtWndPaintKey* old = nullptr, QWORD stamp = 0);
 
     // EndPaint's work: keeps the recording when it can.
     void Keep(const FRecording& recording, KtGDevice* device);
@@ -150,6 +157,7 @@ private:
     std::vector<FCanvasCallList::FMark> m_marks;
     size_t m_next = 0;                 // the place in m_lastOrder of the next look-up
     KtWndPaintKey m_key;
+    KtWndPaintKey m_fullKey;  // checking the marks: the key taken whole beside one that copied values
     FContext m_context = {};
     KtWndPaintKey m_outside;
     UBOOL m_bVerifyMarks = 0;

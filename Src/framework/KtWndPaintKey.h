@@ -38,6 +38,7 @@ public:
     void Clear() {
         m_num = 0;
         m_spans.clear();
+        m_segments.clear();
         m_nCurrentAt = NotCurrent;
         m_bOutside = false;
         m_bWindowOutside = false;
@@ -111,6 +112,35 @@ public:
                std::equal(other.Data() + otherStart, other.Data() + other.Num(), Data() + start);
     }
     INT Num() const { return m_num; }
+    size_t NumOutsideSpans() const { return m_spans.size(); }
+    // Where the values of each window directly under the keyed window stand (the window's own,
+    // then its subtree's), in the walk's order, and whether an outside span lies among them: a
+    // key taken again may copy those of a window that has not changed since.
+    struct FSegment {
+        const KtWnd* Window;
+        INT Start, End;
+        bool Outside;
+    };
+    void NoteSegment(const KtWnd* window, INT start, bool outside) {
+        m_segments.push_back({window, start, Num(), outside});
+    }
+    // The segment of the window, looked for at next first (the walk's order), then among all;
+    // next moves past the one found.
+    const FSegment* FindSegment(const KtWnd* window, size_t& next) const {
+        size_t at = next;
+        if (at >= m_segments.size() || m_segments[at].Window != window) {
+            at = 0;
+            while (at < m_segments.size() && m_segments[at].Window != window) ++at;
+            if (at == m_segments.size()) return nullptr;
+        }
+        next = at + 1;
+        return &m_segments[at];
+    }
+    // Appends the values [start, end) of another key.
+    void AppendValues(const KtWndPaintKey& from, INT start, INT end) {
+        QWORD* const v = Extend(end - start);
+        std::copy(from.Data() + start, from.Data() + end, v);
+    }
     const QWORD* Data() const { return m_values.get(); }
     // A key is written value by value for every window of a subtree: the values go into a buffer
     // of the key's own, which keeps its room across Clear.
@@ -149,6 +179,7 @@ public:
     void Swap(KtWndPaintKey& o) {
         m_values.swap(o.m_values);
         std::swap(m_num, o.m_num);
+        m_segments.swap(o.m_segments);
         std::swap(m_room, o.m_room);
         m_spans.swap(o.m_spans);
         std::swap(m_bOutside, o.m_bOutside);
@@ -172,6 +203,7 @@ private:
     INT m_num = 0;
     INT m_room = 0;
     std::vector<FOutsideSpan> m_spans;
+    std::vector<FSegment> m_segments;
     bool m_bOutside = false;
     bool m_bWindowOutside = false;
     bool m_bOutsideOnly = false;
