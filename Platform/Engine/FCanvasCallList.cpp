@@ -248,9 +248,14 @@ FCanvasCallList::FMore& FCanvasCallList::More(FRecord& r)
     return m_more[(size_t)r.More];
 }
 
+INT FCanvasCallList::LookupSlot(UMaterial* material)
+{
+    return (INT)(((QWORD)(UPTRINT)material >> 4) * 0x9E3779B97F4A7C15ull >> 56);
+}
+
 void FCanvasCallList::EnterLookup(UMaterial* material, INT index)
 {
-    INT slot = (INT)(((QWORD)(UPTRINT)material >> 4) * 0x9E3779B97F4A7C15ull >> 56);
+    INT slot = LookupSlot(material);
     for (INT probe = 0; probe < LookupSlots; ++probe, slot = (slot + 1) & (LookupSlots - 1))
         if (m_lookup[(size_t)slot] == 0) {
             m_lookup[(size_t)slot] = index + 1;
@@ -275,7 +280,7 @@ INT FCanvasCallList::MaterialIndex(UMaterial* material, const FMaterialEntry* fr
             for (INT i = m_searchFrom; i < m_materialCount; ++i) EnterLookup(m_materials[(size_t)i].Material, i);
         }
     } else {
-        INT slot = (INT)(((QWORD)(UPTRINT)material >> 4) * 0x9E3779B97F4A7C15ull >> 56);
+        INT slot = LookupSlot(material);
         for (INT probe = 0; probe < LookupSlots; ++probe, slot = (slot + 1) & (LookupSlots - 1)) {
             const INT entry = m_lookup[(size_t)slot];
             if (entry == 0) break;

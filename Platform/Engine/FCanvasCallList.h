@@ -200,6 +200,8 @@ private:
     // it, and emptied when an object dies.
     static constexpr INT SearchedInOrder = 8;
     static constexpr INT LookupSlots = 256;
+    // The look-up slot a material's probe starts at.
+    static INT LookupSlot(UMaterial* material);
     // Enters the table index into the look-up (a full look-up only means it is not found there).
     void EnterLookup(UMaterial* material, INT index);
     std::vector<INT> m_lookup;

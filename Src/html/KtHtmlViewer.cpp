@@ -75,6 +75,14 @@ KtHtmlLinkPlace BoxPlace(INT x, INT y, INT width, INT height) {
     return place;
 }
 
+// A link or an action zone: made at its place and laid on the page, under its line's offset.
+template <class TLink>
+void MakeLink(KtHtmlViewer* viewer, const KtHtmlLinkPlace& place, const TCHAR* target, const TCHAR* message,
+              INT zone) {
+    if (TLink* link = ConstructObjectWith<TLink>(place, target, message, zone))
+        viewer->AddPageControl(link, place.X, place.Y + place.VOffset, 0, 0, KtHtmlViewer::LinkerStyle);
+}
+
 }  // namespace
 
 void KtHtmlViewerHost::RegisterLinker(const KtHtmlLinkPlace& place, const TCHAR* target, const TCHAR* message) {
@@ -117,18 +125,12 @@ void KtHtmlViewerHost::MakeControl(const FPlacedControl& p) {
     const KtHtmlLinkPlace& place = p.Place;
     const INT x = place.X, y = place.Y, width = place.Width, height = place.Height;
     switch (p.Kind) {
-    case FPlacedControl::Linker: {
-        KtHtmlLinker* linker =
-            ConstructObjectWith<KtHtmlLinker>(place, p.Texts[0], p.Texts[1], (INT)KtDynamicLinker::ZONE_File);
-        if (linker) m_pViewer->AddPageControl(linker, place.X, place.Y + place.VOffset, 0, 0, KtHtmlViewer::LinkerStyle);
+    case FPlacedControl::Linker:
+        MakeLink<KtHtmlLinker>(m_pViewer, place, p.Texts[0], p.Texts[1], (INT)KtDynamicLinker::ZONE_File);
         break;
-    }
-    case FPlacedControl::Action: {
-        KtHtmlAction* action =
-            ConstructObjectWith<KtHtmlAction>(place, p.Texts[0], p.Texts[1], (INT)KtDynamicLinker::ZONE_Action);
-        if (action) m_pViewer->AddPageControl(action, place.X, place.Y + place.VOffset, 0, 0, KtHtmlViewer::LinkerStyle);
+    case FPlacedControl::Action:
+        MakeLink<KtHtmlAction>(m_pViewer, place, p.Texts[0], p.Texts[1], (INT)KtDynamicLinker::ZONE_Action);
         break;
-    }
     case FPlacedControl::Button: {
         KtHtmlButton* button = KtHtmlButton::Make(p.Texts[0], p.Texts[1], p.Texts[2]);
         if (!button) return;
@@ -276,6 +278,9 @@ void KtHtmlViewer::AnalyzeHtml(const HtmlElementList& list) {
             }
         }
     }
+    // Places left by a layout that stopped before its windows were made point into texts of
+    // that layout, which this one replaces: they are dropped, never made.
+    m_Host.DropPlacedControls();
     m_Page.Build(list, &m_Host, m_nFont, appTrunc(m_rect.width) - BarWidth, appTrunc(m_rect.height));
     m_Host.MakePlacedControls();
     NotePageChange();

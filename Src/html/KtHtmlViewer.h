@@ -40,6 +40,8 @@ public:
     // Makes the windows of the places kept since the last call, in their order. The texts kept
     // belong to the page's layout, which lives until the next page is laid out.
     void MakePlacedControls();
+    // Forgets the places kept without making their windows.
+    void DropPlacedControls() { m_Placed.clear(); }
 
 private:
     struct FPlacedControl {

@@ -249,7 +249,8 @@ UBOOL KtAuthWnd::AddPaintKey(KtWndPaintKey& key) {
     if (m_nLoginStep != 0) {
         // The prompt's text, from the game's system messages, read each time.
         key.ReadsOutside();
-        key.AddText(CardKeyPrompt() ? *CardKeyPrompt()->Text : nullptr);
+        const FQxSystemMsgData* prompt = CardKeyPrompt();
+        key.AddText(prompt ? *prompt->Text : nullptr);
         return 1;
     }
     // The labels, and whether the third shows, are read from the game's strings and the options
