@@ -2,8 +2,10 @@
 
 #include "LargePages.h"
 
+#include <atomic>
 #include <mutex>
 #include <new>
+#include <thread>
 
 namespace {
 
@@ -28,8 +30,22 @@ struct FFreeSlot {
     FFreeSlot* Next;
 };
 
+// Objects are made and freed on the engine thread; the lock only keeps a free from another
+// thread sound. Taken and given back uncontended with one exchange and one store each (a
+// mutex's call, checks and release cost more than the slot's own work at every object).
+class FPoolLock {
+public:
+    void lock() noexcept {
+        while (m_busy.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+    }
+    void unlock() noexcept { m_busy.clear(std::memory_order_release); }
+
+private:
+    std::atomic_flag m_busy = ATOMIC_FLAG_INIT;
+};
+
 struct FPool {
-    std::mutex Lock;
+    FPoolLock Lock;
     FFreeSlot* Free[ClassCount] = {};
     unsigned char* Cursor = nullptr;
     unsigned char* End = nullptr;
@@ -49,7 +65,7 @@ struct FPool {
     }
 
     void* Take(size_t cls) {
-        std::lock_guard<std::mutex> guard(Lock);
+        std::lock_guard<FPoolLock> guard(Lock);
         if (FFreeSlot* slot = Free[cls]) {
             Free[cls] = slot->Next;
             return slot;
@@ -62,7 +78,7 @@ struct FPool {
     }
 
     void Give(void* block, size_t cls) noexcept {
-        std::lock_guard<std::mutex> guard(Lock);
+        std::lock_guard<FPoolLock> guard(Lock);
         FFreeSlot* slot = static_cast<FFreeSlot*>(block);
         slot->Next = Free[cls];
         Free[cls] = slot;
@@ -97,7 +113,7 @@ size_t FObjectMemory::ReservedBytes() {
     return 0;
 #else
     FPool& pool = FPool::Get();
-    std::lock_guard<std::mutex> guard(pool.Lock);
+    std::lock_guard<FPoolLock> guard(pool.Lock);
     return pool.Reserved;
 #endif
 }

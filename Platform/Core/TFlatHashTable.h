@@ -6,6 +6,9 @@
 // outers), and different keys may share a hash; each slot keeps the whole hash, so a probe
 // compares the hash first and asks the caller's match only for the values filed under it.
 //
+// A table whose hash is a function of the value alone (a set of addresses) names that function
+// as THashOf: its slots then keep the value alone, so that a cache line holds twice as many.
+//
 // Values are small and trivially copyable (pointers); the value-initialised T{} (null) marks a
 // free slot and may not be filed. The array's size is a power of two, at most half full; probing
 // is linear, and a removal moves the later slots of its run back (no tombstones), so that a table
@@ -20,7 +23,7 @@
 #include <type_traits>
 #include <vector>
 
-template <class T>
+template <class T, class THashOf = void>
 class TFlatHashTable {
     static_assert(std::is_trivially_copyable_v<T>, "TFlatHashTable keeps small trivially copyable values");
 
@@ -30,6 +33,7 @@ public:
     // Files value under hash (several values may share a hash; the same value twice is filed twice).
     void Add(size_t hash, T value) {
         check(value != T{});
+        if constexpr (!std::is_void_v<THashOf>) check(hash == THashOf{}(value));
         if ((m_num + 1) * 2 > m_slots.size()) Grow();
         Place(hash, value);
         ++m_num;
@@ -42,7 +46,7 @@ public:
         for (size_t i = Home(hash);; i = (i + 1) & m_mask) {
             const FSlot& slot = m_slots[i];
             if (slot.Value == T{}) return T{};
-            if (slot.Hash == hash && match(slot.Value)) return slot.Value;
+            if (slot.HashOf() == hash && match(slot.Value)) return slot.Value;
         }
     }
     // Calls visit(value) for every value filed under hash. visit must not change the table.
@@ -63,13 +67,18 @@ public:
         for (size_t i = Home(hash);; i = (i + 1) & m_mask) {
             const FSlot& slot = m_slots[i];
             if (slot.Value == T{}) return false;
-            if (slot.Hash == hash && slot.Value == value) {
+            if (slot.HashOf() == hash && slot.Value == value) {
                 Vacate(i);
                 --m_num;
                 return true;
             }
         }
     }
+
+    // A table keyed by its values' own hash: the same operations without a hash to pass.
+    void Add(T value) { Add(THashOf{}(value), value); }
+    bool Contains(T value) const { return Contains(THashOf{}(value), value); }
+    bool Remove(T value) { return Remove(THashOf{}(value), value); }
 
     // Takes off every entry; the array keeps its size.
     void Empty() {
@@ -82,10 +91,22 @@ public:
     size_t Capacity() const { return m_slots.size(); }
 
 private:
-    struct FSlot {
+    struct FSlotWithHash {
         size_t Hash = 0;
         T Value{};
+        size_t HashOf() const { return Hash; }
     };
+    struct FSlotOfValue {
+        T Value{};
+        size_t HashOf() const { return THashOf{}(Value); }
+    };
+    using FSlot = std::conditional_t<std::is_void_v<THashOf>, FSlotWithHash, FSlotOfValue>;
+    static FSlot MakeSlot(size_t hash, T value) {
+        FSlot slot;
+        if constexpr (std::is_void_v<THashOf>) slot.Hash = hash;
+        slot.Value = value;
+        return slot;
+    }
     enum : size_t { MinSlots = 16 };
 
     // The slot a hash starts at: the top bits of the hash times 2^64 / phi, so that hashes that
@@ -95,7 +116,7 @@ private:
     void Place(size_t hash, T value) {
         size_t i = Home(hash);
         while (m_slots[i].Value != T{}) i = (i + 1) & m_mask;
-        m_slots[i] = FSlot{hash, value};
+        m_slots[i] = MakeSlot(hash, value);
     }
 
     // Empties slot hole and moves back each later slot of its run that may stand there (whose
@@ -105,7 +126,7 @@ private:
         for (size_t i = (hole + 1) & m_mask;; i = (i + 1) & m_mask) {
             const FSlot& slot = m_slots[i];
             if (slot.Value == T{}) break;
-            const size_t home = Home(slot.Hash);
+            const size_t home = Home(slot.HashOf());
             const bool homeAfterHole = ((home - hole - 1) & m_mask) < ((i - hole) & m_mask);
             if (homeAfterHole) continue;
             m_slots[hole] = slot;
@@ -123,7 +144,7 @@ private:
         m_shift = 64;
         for (size_t s = size; s > 1; s >>= 1) --m_shift;
         for (const FSlot& slot : old)
-            if (slot.Value != T{}) Place(slot.Hash, slot.Value);
+            if (slot.Value != T{}) Place(slot.HashOf(), slot.Value);
     }
 
     std::vector<FSlot> m_slots;

@@ -17,29 +17,40 @@
 // classes registered during static initialisation of any library find it, and objects deleted
 // during process exit still find it.
 struct FObjectSystem {
+    struct FClassNames;
+    // A name made by MakeUniqueName: the number it took ("Class_N") and the record of the class
+    // it took it from (Names null: a given name).
+    struct FMadeName {
+        FClassNames* Names = nullptr;
+        INT Number = -1;
+    };
     struct FPending {
         UClass* Class = nullptr;
         UObject* Outer = nullptr;
         FName Name;
         DWORD Flags = 0;
         bool Active = false;
-        // The number of a name made by MakeUniqueName ("Class_N"), -1 for a given name.
-        INT NameIndex = -1;
+        FMadeName Made;
     };
 
     std::vector<UObject*> Objects;
     std::vector<INT> FreeSlots;
-    // Each live object filed under the hash of its own name and under the hash of its whole path
-    // ("Package.Group.Name"), both without regard to case: a look-up hashes the text it is given
-    // once and compares the few objects filed there, whatever else the process holds.
+    // Each live object filed under the hash of its whole path ("Package.Group.Name") and, unless
+    // it lies directly in the transient package, under the hash of its own name, both without
+    // regard to case: a look-up hashes the text it is given once and compares the few objects
+    // filed there, whatever else the process holds. An object of the transient package (most
+    // objects: windows and their script handles) is found by its name alone through its path
+    // there, whose hash follows from the name, so it goes into one table and out of one.
     using FObjectsByHash = TFlatHashTable<UObject*>;
     FObjectsByHash ByName;
     FObjectsByHash ByPath;
     // The live objects by address: asked with pointers that may designate freed objects, so it
-    // never reads the object itself.
-    TFlatHashTable<const UObject*> Live;
-    static size_t AddressHash(const void* p) { return (size_t)(UPTRINT)p; }
-    bool IsLive(const UObject* o) const { return Live.Contains(AddressHash(o), o); }
+    // never reads the object itself. The address is its own hash: a slot is the pointer alone.
+    struct FAddressHash {
+        size_t operator()(const UObject* o) const { return (size_t)(UPTRINT)o; }
+    };
+    TFlatHashTable<const UObject*, FAddressHash> Live;
+    bool IsLive(const UObject* o) const { return Live.Contains(o); }
     std::vector<std::pair<INT, FObjectLoader>> Loaders;
     // The paths (with the class name) that no loader had, each with the requests made for it:
     // the log names each once, as a game asks again for what it lacks at every window made.
@@ -111,10 +122,6 @@ struct FObjectSystem {
     // numbers and the next object of the class takes it again, so that objects made and freed
     // all evening (items drawn in a grid, buff icons, pawns) keep the name table as large as the
     // most that lived at once. By the object's slot in Objects (Names null: a given name).
-    struct FMadeName {
-        FClassNames* Names = nullptr;
-        INT Number = -1;
-    };
     std::vector<FMadeName> MadeNames;
     // Per name (by its index in the name table): the hash of the name alone and the hash of its
     // path in the transient package, where most objects live; both are asked for at every object
@@ -136,8 +143,13 @@ struct FObjectSystem {
     UPackage* CorePackage = nullptr;
     UPackage* TransientPackage = nullptr;
 
-    static FObjectSystem& Raw() {
+    // The system once made (null before its first use), read at every object made and freed
+    // without the guard of a function's static.
+    static inline FObjectSystem* Made = nullptr;
+    static FObjectSystem& Raw() { return Made ? *Made : MakeFirst(); }
+    [[gnu::noinline]] static FObjectSystem& MakeFirst() {
         static FObjectSystem* system = new FObjectSystem();
+        Made = system;
         return *system;
     }
     static FObjectSystem& Get() {
@@ -163,7 +175,7 @@ struct FObjectSystem {
     }
 
     // Makes Object, Class and Package and the packages Core and Transient.
-    void Boot() {
+    [[gnu::noinline]] void Boot() {
         IsBooted = true;
         ObjectClass = NewCoreClass(*this, u"UObject", sizeof(UObject), &UObject::InternalConstructor);
         ClassClass = NewCoreClass(*this, u"UClass", sizeof(UClass), nullptr);
@@ -192,7 +204,7 @@ struct FObjectSystem {
             Objects.push_back(o);
         }
         AddNameEntry(o);
-        Live.Add(AddressHash(o), o);
+        Live.Add(o);
         if (o->m_outer) ++o->m_outer->m_innerCount;
     }
 
@@ -210,21 +222,25 @@ struct FObjectSystem {
         return h;
     }
     size_t NameHash(FName name) const { return HashesOf(name).Name; }
-    // The path hash of an object whose outer's path hash is current.
-    size_t PathHash(const UObject* o) const {
-        if (o->m_outer && o->m_outer == TransientPackage) return HashesOf(o->m_name).InTransient;
-        const size_t start = o->m_outer ? FObjectPath::Add(o->m_outer->m_pathHash, u'.') : FObjectPath::Seed;
-        return FObjectPath::Continue(start, *o->m_name);
+    // The path hash of a name in outer (null: the top level), whose own path hash is current.
+    size_t PathHashIn(const UObject* outer, FName name) const {
+        if (outer && outer == TransientPackage) return HashesOf(name).InTransient;
+        const size_t start = outer ? FObjectPath::Add(outer->m_pathHash, u'.') : FObjectPath::Seed;
+        return FObjectPath::Continue(start, *name);
     }
+    size_t PathHash(const UObject* o) const { return PathHashIn(o->m_outer, o->m_name); }
+    // Filed by its name alone: every object but those directly in the transient package. An
+    // object is taken off under the outer it was filed with.
+    bool FiledByName(const UObject* o) const { return !TransientPackage || o->m_outer != TransientPackage; }
 
     void AddNameEntry(UObject* o) {
         o->m_pathHash = PathHash(o);
-        ByName.Add(NameHash(o->m_name), o);
+        if (FiledByName(o)) ByName.Add(NameHash(o->m_name), o);
         ByPath.Add(o->m_pathHash, o);
     }
 
     void RemoveNameEntry(UObject* o) {
-        ByName.Remove(NameHash(o->m_name), o);
+        if (FiledByName(o)) ByName.Remove(NameHash(o->m_name), o);
         ByPath.Remove(o->m_pathHash, o);
     }
 
@@ -248,7 +264,7 @@ struct FObjectSystem {
 
     void Unlink(UObject* o) {
         UObject::NoteLifeEnded();
-        if (!Live.Remove(AddressHash(o), o)) return;
+        if (!Live.Remove(o)) return;
         Objects[(size_t)o->m_index] = nullptr;
         FreeSlots.push_back(o->m_index);
         RemoveNameEntry(o);
@@ -259,35 +275,33 @@ struct FObjectSystem {
 
     // Objects whose outer is being deleted move to the transient package, so that no object is
     // left pointing at a deleted outer. A name already used there is replaced by a unique one.
+    // Each moved object is filed at once under its new outer, so that the names of those moved
+    // before it count; the paths of their own inners are filed again at the end.
     void Rehome(UObject* deadOuter) {
         UObject* home = (deadOuter == TransientPackage) ? nullptr : TransientPackage;
         for (UObject* o : Objects) {
             if (!o || o->m_outer != deadOuter) continue;
+            RemoveNameEntry(o);
             o->m_outer = home;
-            if (FindIn(home, o->m_name, nullptr, false, false, o)) {
-                RemoveNameEntry(o);
+            if (FindIn(home, o->m_name, o)) {
                 ReleaseMadeName(o);
-                INT index = -1;
-                o->m_name = MakeUniqueName(o->m_class, home, &index);
-                NoteMadeName(o, index);
-                AddNameEntry(o);
+                FMadeName made;
+                o->m_name = MakeUniqueName(o->m_class, home, &made);
+                NoteMadeName(o, made);
             }
+            AddNameEntry(o);
             if (home) ++home->m_innerCount;
         }
         deadOuter->m_innerCount = 0;
         ReindexPaths();
     }
 
-    // The oldest live object of that name in outer (any outer when anyOuter), of the class (or a
-    // subclass unless exact); skip is never answered.
-    UObject* FindIn(UObject* outer, FName name, UClass* cls, bool exact, bool anyOuter, const UObject* skip = nullptr) const {
-        UObject* best = nullptr;
-        ByName.ForEach(NameHash(name), [&](UObject* o) {
-            if (o == skip || o->m_name != name || (!anyOuter && o->m_outer != outer)) return;
-            if (cls && (exact ? o->m_class != cls : !o->IsA(cls))) return;
-            if (!best || o->m_serial < best->m_serial) best = o;
+    // The live object of that name in outer (names are unique within an outer), found through
+    // its path; skip is never answered.
+    UObject* FindIn(const UObject* outer, FName name, const UObject* skip = nullptr) const {
+        return ByPath.FindIf(PathHashIn(outer, name), [&](UObject* o) {
+            return o != skip && o->m_name == name && o->m_outer == outer;
         });
-        return best;
     }
 
     // "Base_N", put together without a formatting pass (a name is made per object).
@@ -340,34 +354,35 @@ struct FObjectSystem {
     }
 
     // "Class_N" with the smallest number a gone object of the class left free, else the class's
-    // next number; never a name in use in outer. index (when given) receives N.
-    FName MakeUniqueName(UClass* cls, UObject* outer, INT* index = nullptr) {
+    // next number; never a name in use in outer. made (when given) receives N and the record
+    // of the class's names it came from.
+    FName MakeUniqueName(UClass* cls, UObject* outer, FMadeName* made = nullptr) {
         const TCHAR* base = cls ? cls->GetName() : u"Object";
         FClassNames* names = cls ? &NamesOf(cls) : nullptr;
         if (names) {
             INT n = 0;
             while (names->Free.TakeSmallest(n)) {
                 const FName name = MadeName(*names, base, n);
-                if (FindIn(outer, name, nullptr, false, false)) continue;
-                if (index) *index = n;
+                if (FindIn(outer, name)) continue;
+                if (made) *made = FMadeName{names, n};
                 return name;
             }
         }
         for (;;) {
             INT n = cls ? cls->NextUniqueIndex++ : (INT)NextSerial;
             const FName name = names ? MadeName(*names, base, n) : NumberedName(base, n);
-            if (FindIn(outer, name, nullptr, false, false)) continue;
-            if (index) *index = cls ? n : -1;
+            if (FindIn(outer, name)) continue;
+            if (made) *made = names ? FMadeName{names, n} : FMadeName{};
             return name;
         }
     }
 
     // Called for a linked object (its slot set).
-    void NoteMadeName(const UObject* o, INT index) {
+    void NoteMadeName(const UObject* o, const FMadeName& made) {
         const size_t slot = (size_t)o->m_index;
-        if (index < 0 && slot >= MadeNames.size()) return;
+        if (!made.Names && slot >= MadeNames.size()) return;
         if (slot >= MadeNames.size()) MadeNames.resize(Objects.size());
-        MadeNames[slot] = index >= 0 && o->m_class ? FMadeName{&NamesOf(o->m_class), index} : FMadeName{};
+        MadeNames[slot] = made;
     }
 
     // The made name's number goes back to the record it came from: the object's class is not
@@ -426,7 +441,7 @@ bool SplitPath(const TCHAR* path, std::vector<FString>& parts) {
 
 UObject::UObject() {
     FObjectSystem& s = FObjectSystem::Raw();
-    INT nameIndex = -1;
+    FObjectSystem::FMadeName made;
     if (s.Pending.Active) {
         FObjectSystem::FPending p = s.Pending;
         s.Pending.Active = false;
@@ -434,7 +449,7 @@ UObject::UObject() {
         m_outer = p.Outer;
         m_name = p.Name;
         m_flags = p.Flags;
-        nameIndex = p.NameIndex;
+        made = p.Made;
     } else {
         // Made with plain new: the class is unknown here, so it is filed as a plain object.
         FObjectSystem& b = FObjectSystem::Get();
@@ -444,7 +459,7 @@ UObject::UObject() {
         GWarn->Logf(NAME_Warning, u"Object %s was created outside StaticConstructObject", *m_name);
     }
     s.Link(this);
-    s.NoteMadeName(this, nameIndex);
+    s.NoteMadeName(this, made);
 }
 
 UObject::~UObject() {
@@ -535,17 +550,17 @@ UBOOL UObject::PrepareConstruct(UClass* objectClass, UObject* outer, FName name,
         GWarn->Logf(NAME_Warning, u"StaticConstructObject: the outer of a new %s is not a live object", objectClass->GetName());
         return 0;
     }
-    INT nameIndex = -1;
+    FObjectSystem::FMadeName made;
     if (name.IsNone()) {
-        name = s.MakeUniqueName(objectClass, outer, &nameIndex);
+        name = s.MakeUniqueName(objectClass, outer, &made);
     } else if (HasDot(*name)) {
         GWarn->Logf(NAME_Warning, u"StaticConstructObject: object name %s contains '.'", *name);
         return 0;
-    } else if (UObject* taken = s.FindIn(outer, name, nullptr, false, false)) {
+    } else if (UObject* taken = s.FindIn(outer, name)) {
         GWarn->Logf(NAME_Warning, u"StaticConstructObject: %s is already in use", *taken->GetFullName());
         return 0;
     }
-    s.Pending = FObjectSystem::FPending{objectClass, outer, name, flags, true, nameIndex};
+    s.Pending = FObjectSystem::FPending{objectClass, outer, name, flags, true, made};
     return 1;
 }
 
@@ -554,13 +569,19 @@ UObject* UObject::StaticFindObject(UClass* objectClass, UObject* outer, const TC
     FObjectPath p;
     if (!p.Scan(path)) return nullptr;
     if (outer == ANY_PACKAGE && !p.HasDot()) {
-        // A plain name anywhere: the oldest object of that name and class.
+        // A plain name anywhere: the oldest object of that name and class, among those filed by
+        // name and those of the transient package (filed by their path there).
         UObject* best = nullptr;
-        s.ByName.ForEach(p.Hash(FObjectPath::Seed), [&](UObject* o) {
+        auto consider = [&](UObject* o) {
             if (appStricmp(o->GetName(), path) != 0) return;
             if (objectClass && (exactClass ? o->m_class != objectClass : !o->IsA(objectClass))) return;
             if (!best || o->m_serial < best->m_serial) best = o;
-        });
+        };
+        s.ByName.ForEach(p.Hash(FObjectPath::Seed), consider);
+        if (const UObject* transient = s.TransientPackage)
+            s.ByPath.ForEach(p.Hash(FObjectPath::Add(transient->m_pathHash, u'.')), [&](UObject* o) {
+                if (o->m_outer == transient) consider(o);
+            });
         return best;
     }
     if (outer == ANY_PACKAGE) outer = nullptr;
@@ -700,7 +721,7 @@ UPackage* UObject::CreatePackage(UObject* outer, const TCHAR* name) {
     if (outer == ANY_PACKAGE) outer = nullptr;
     UObject* cur = outer;
     for (auto& part : parts) {
-        UObject* existing = s.FindIn(cur, FName(part, FNAME_Find), nullptr, false, false);
+        UObject* existing = s.FindIn(cur, FName(part, FNAME_Find));
         if (existing && !existing->IsA(s.PackageClass)) {
             GWarn->Logf(NAME_Warning, u"CreatePackage: %s is not a package", *existing->GetFullName());
             return nullptr;
@@ -759,7 +780,7 @@ UClass* appRegisterNativeClass(const TCHAR* cppName, const TCHAR* packageName, U
     package->SetFlags(RF_Intrinsic);
     const TCHAR* name = (cppName && cppName[0] && cppName[1]) ? cppName + 1 : cppName;
     FName className(name);
-    if (UObject* taken = s.FindIn(package, className, nullptr, false, false)) {
+    if (UObject* taken = s.FindIn(package, className)) {
         GWarn->Logf(NAME_Warning, u"Class %s: the name %s is already used by %s", cppName, name, *taken->GetFullName());
         className = s.MakeUniqueName(s.ClassClass, package);
     }

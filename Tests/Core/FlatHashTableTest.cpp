@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
 #include <vector>
 
 namespace {
@@ -125,6 +126,36 @@ TEST(FlatHashTable, ManyAddAndRemoveCyclesKeepTheArrayBounded) {
         ASSERT_EQ(table.Capacity(), capacity) << "round " << round;
     }
     for (size_t i = 0; i < storage.size(); ++i) EXPECT_TRUE(table.Contains(filedUnder[i], &storage[i])) << i;
+}
+
+// A set whose hash is a function of the value alone keeps the value alone in its slots: against
+// a plain multiset, with a hash that sends many values to few homes (crowded runs, wrap-around),
+// random adds and removes find every value still filed and no value taken off.
+struct FFewHomes {
+    static const int* Base;
+    size_t operator()(const int* p) const { return (size_t)(p - Base) % 5 * 0x3000000000000000ull; }
+};
+const int* FFewHomes::Base = nullptr;
+
+TEST(FlatHashTable, AValueHashedSetAgreesWithAMultisetUnderCollidingHomes) {
+    std::vector<int> storage(40);
+    FFewHomes::Base = storage.data();
+    TFlatHashTable<const int*, FFewHomes> set;
+    std::multiset<const int*> model;
+    std::mt19937 random(20261231);
+    for (int step = 0; step < 20000; ++step) {
+        const int* value = &storage[random() % storage.size()];
+        if (model.size() < 24 && random() % 2 == 0) {
+            set.Add(value);
+            model.insert(value);
+        } else {
+            auto it = model.find(value);
+            ASSERT_EQ(set.Remove(value), it != model.end()) << "step " << step;
+            if (it != model.end()) model.erase(it);
+        }
+        ASSERT_EQ(set.Num(), model.size());
+        for (const int& v : storage) ASSERT_EQ(set.Contains(&v), model.count(&v) > 0) << "step " << step;
+    }
 }
 
 }  // namespace

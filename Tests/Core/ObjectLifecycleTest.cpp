@@ -234,6 +234,7 @@ TEST_F(ObjectLifecycle, MovedObjectsAndTheirInnersAreFoundByTheirNewPaths) {
         {GetTransientPackage(), u"Group.Leaf", leaf},
         {group, u"Leaf", leaf},
         {ANY_PACKAGE, u"Leaf", leaf},
+        {ANY_PACKAGE, u"GROUP", group},  // now directly in the transient package
         {ANY_PACKAGE, u"Transient.Group.Leaf", leaf},
         {nullptr, u"MovePkg.Group.Leaf", nullptr},
         {nullptr, u"MovePkg.Group", nullptr},
@@ -245,6 +246,64 @@ TEST_F(ObjectLifecycle, MovedObjectsAndTheirInnersAreFoundByTheirNewPaths) {
     delete leaf;
     EXPECT_EQ(UObject::StaticFindObject(nullptr, nullptr, u"Transient.Group.Leaf"), nullptr);
     EXPECT_EQ(UObject::StaticFindObject(nullptr, ANY_PACKAGE, u"Leaf"), nullptr);
+}
+
+// Objects moved out of a dying outer into the transient package never share a name there: a
+// moved object whose name is taken gets a made name that none of the others (moved before or
+// after it, or there already) holds. Both orders of the moved objects are made.
+TEST_F(ObjectLifecycle, ObjectsMovedIntoTheTransientPackageKeepDistinctNames) {
+    for (bool givenNameFirst : {true, false}) {
+        UPackage* pkg = UObject::CreatePackage(nullptr, u"ClashPkg");
+        UObject* resident = UObject::StaticConstructObject(UObject::StaticClass(), nullptr, FName(u"Clash"));
+        std::vector<UObject*> moved;
+        for (const TCHAR* name : givenNameFirst ? std::vector<const TCHAR*>{u"Object_0", u"Clash"}
+                                                : std::vector<const TCHAR*>{u"Clash", u"Object_0"})
+            moved.push_back(UObject::StaticConstructObject(UObject::StaticClass(), pkg, FName(name)));
+        ASSERT_TRUE(resident && moved[0] && moved[1]);
+        delete pkg;
+        const std::vector<UObject*> all = {resident, moved[0], moved[1]};
+        for (UObject* o : all) {
+            ASSERT_EQ(o->GetOuter(), GetTransientPackage());
+            EXPECT_EQ(UObject::StaticFindObject(nullptr, GetTransientPackage(), o->GetName()), o) << appToUtf8(o->GetName());
+            EXPECT_EQ(UObject::StaticFindObject(nullptr, ANY_PACKAGE, o->GetName()), o) << appToUtf8(o->GetName());
+        }
+        EXPECT_NE(FString(moved[0]->GetName()), FString(moved[1]->GetName()));
+        EXPECT_TRUE(FString(resident->GetName()).Equals(u"Clash"));
+        for (UObject* o : all) delete o;
+    }
+}
+
+// A plain name asked for in any package answers the oldest object of that name (and class),
+// whether it lies directly in the transient package or elsewhere.
+TEST_F(ObjectLifecycle, APlainNameInAnyPackageAnswersTheOldestWhereverItLies) {
+    UPackage* pkg = UObject::CreatePackage(nullptr, u"TwinPkg");
+    UObject* transientFirst = UObject::StaticConstructObject(UObject::StaticClass(), nullptr, FName(u"TwinA"));
+    UObject* packagedSecond = UObject::StaticConstructObject(KProbeWnd::StaticClass(), pkg, FName(u"TwinA"));
+    UObject* packagedFirst = UObject::StaticConstructObject(UObject::StaticClass(), pkg, FName(u"TwinB"));
+    UObject* transientSecond = UObject::StaticConstructObject(KProbeWnd::StaticClass(), nullptr, FName(u"TwinB"));
+    ASSERT_TRUE(transientFirst && packagedSecond && packagedFirst && transientSecond);
+    struct Case {
+        UClass* cls;
+        const TCHAR* name;
+        UBOOL exact;
+        UObject* expected;
+    };
+    const Case cases[] = {
+        {nullptr, u"twina", 0, transientFirst},
+        {nullptr, u"TWINB", 0, packagedFirst},
+        {KProbeWnd::StaticClass(), u"TwinA", 0, packagedSecond},
+        {KProbeWnd::StaticClass(), u"TwinB", 0, transientSecond},
+        {UObject::StaticClass(), u"TwinA", 1, transientFirst},
+        {UObject::StaticClass(), u"TwinB", 1, packagedFirst},
+        {KProbeButton::StaticClass(), u"TwinA", 0, nullptr},
+        {nullptr, u"TwinC", 0, nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UObject::StaticFindObject(c.cls, ANY_PACKAGE, c.name, c.exact), c.expected) << appToUtf8(c.name);
+    delete transientFirst;
+    EXPECT_EQ(UObject::StaticFindObject(nullptr, ANY_PACKAGE, u"TwinA"), packagedSecond);
+    delete packagedFirst;
+    EXPECT_EQ(UObject::StaticFindObject(nullptr, ANY_PACKAGE, u"TwinB"), transientSecond);
 }
 
 TEST_F(ObjectLifecycle, IteratorVisitsLiveObjectsOfTheClassAndSurvivesDeletion) {
