@@ -15,14 +15,17 @@ public:
         return hash;
     }
 
-    // Takes the path; false for a null or empty path and for one with an empty part.
+    // Takes the path, hashing it from the top level on the way; false for a null or empty path
+    // and for one with an empty part.
     bool Scan(const TCHAR* path) {
         m_path = path;
         m_length = 0;
         m_hasDot = false;
+        m_topHash = Seed;
         if (!path || !*path) return false;
         bool partEmpty = true;
         for (const TCHAR* c = path; *c; ++c, ++m_length) {
+            m_topHash = Add(m_topHash, *c);
             if (*c != u'.') {
                 partEmpty = false;
                 continue;
@@ -36,6 +39,7 @@ public:
     bool HasDot() const { return m_hasDot; }
     // The hash of the path continued from start (Seed: a path from the top level).
     size_t Hash(size_t start) const {
+        if (start == Seed) return m_topHash;
         for (INT i = 0; i < m_length; ++i) start = Add(start, m_path[i]);
         return start;
     }
@@ -63,4 +67,5 @@ private:
     const TCHAR* m_path = nullptr;
     INT m_length = 0;
     bool m_hasDot = false;
+    size_t m_topHash = Seed;
 };
