@@ -74,22 +74,17 @@ XMLNode* XMLManager::MakeNode(Args... args) {
 
 XMLNode* XMLManager::CreateNode(IXMLDOMNode* node) { return MakeNode(node); }
 
-void* XMLManager::AllocateNodeMemory(size_t bytes) {
-    bytes = (bytes + 7) & ~size_t(7);
+void* XMLManager::AllocateNodeBlock(size_t bytes) {
     if (bytes > TableBlockBytes / 4) {
-        // A large table gets a block of its own, kept before the block being filled.
+        // A large table gets a block of its own; the block being filled stays so.
         void* block = ::operator new(bytes);
         m_TableBlocks.AddItem(block);
-        if (m_TableBlocks.Num() > 1) Exchange(m_TableBlocks(m_TableBlocks.Num() - 1), m_TableBlocks(m_TableBlocks.Num() - 2));
         return block;
     }
-    if (m_TableBytesUsed + bytes > TableBlockBytes) {
-        m_TableBlocks.AddItem(::operator new(TableBlockBytes));
-        m_TableBytesUsed = 0;
-    }
-    void* place = static_cast<BYTE*>(m_TableBlocks.Last()) + m_TableBytesUsed;
-    m_TableBytesUsed += bytes;
-    return place;
+    m_pTableBlock = static_cast<BYTE*>(::operator new(TableBlockBytes));
+    m_TableBlocks.AddItem(m_pTableBlock);
+    m_TableBytesUsed = bytes;
+    return m_pTableBlock;
 }
 
 XMLNode* XMLManager::CreateChildNode(IXMLDOMNodeReader* reader, const XMLDOMNODE_* handle) { return MakeNode(reader, handle); }
@@ -119,6 +114,7 @@ UBOOL XMLManager::DestroyNodes() {
     m_Nodes.Empty();
     for (void* block : m_TableBlocks) ::operator delete(block);
     m_TableBlocks.Empty();
+    m_pTableBlock = nullptr;
     m_TableBytesUsed = TableBlockBytes;
     return 1;
 }

@@ -26,9 +26,17 @@ public:
     // A new wrapper of a child that the document's reader names by its handle, kept until
     // DestroyNodes.
     XMLNode* CreateChildNode(IXMLDOMNodeReader* reader, const XMLDOMNODE_* handle);
-    // Memory for the wrappers and their own tables (their children), kept until DestroyNodes;
-    // 8-aligned.
-    void* AllocateNodeMemory(size_t bytes);
+    // Memory for the wrappers and their own tables (their children, their attributes), kept
+    // until DestroyNodes; 8-aligned. Cut from the block being filled while it has room.
+    void* AllocateNodeMemory(size_t bytes) {
+        bytes = (bytes + 7) & ~size_t(7);
+        if (bytes <= TableBlockBytes / 4 && bytes <= TableBlockBytes - m_TableBytesUsed) {
+            void* place = m_pTableBlock + m_TableBytesUsed;
+            m_TableBytesUsed += bytes;
+            return place;
+        }
+        return AllocateNodeBlock(bytes);
+    }
     UBOOL UnloadSchema();
     UBOOL UnloadDocuments();
     // Deletes one document that this manager loaded (false for any other); wrappers of its
@@ -63,7 +71,10 @@ private:
     // gets a block of its own), the last one used up to m_TableBytesUsed.
     enum { TableBlockBytes = 16384 };
     TArray<void*> m_TableBlocks;
+    BYTE* m_pTableBlock = nullptr;  // the block being filled
     size_t m_TableBytesUsed = TableBlockBytes;
+    // The memory of a table too large to share a block, or the start of a new block.
+    void* AllocateNodeBlock(size_t bytes);
     TArray<XMLDocument*> m_Documents;
     INT m_MaxDocumentSize = 16 * 1024 * 1024;
     INT m_MaxAttributeLength = 65536;

@@ -42,6 +42,45 @@ bool WidenAsciiRun(const char* utf8, TCHAR* run, size_t size) {
     return true;
 }
 
+// Whether a name where it stands (UTF-8) equals name: 1 when it does, 0 when it does not, -1 when
+// a character beyond ASCII on both sides leaves the answer to the reader. With foldCase the ASCII
+// letters fold, as the engine's comparison folds them; nothing beyond ASCII folds, so such a
+// character facing an ASCII one is a difference.
+inline int SameName(const char* utf8, const TCHAR* name, bool foldCase) {
+    for (;; ++utf8, ++name) {
+        const unsigned c = (unsigned char)*utf8;
+        const unsigned w = *name;
+        if (c == w) {
+            if (!c) return 1;
+            continue;
+        }
+        if (c >= 0x80 || w >= 0x80) return c >= 0x80 && w >= 0x80 ? -1 : 0;
+        const unsigned lower = c | 0x20u;
+        if (!foldCase || lower != (w | 0x20u) || lower < 'a' || lower > 'z') return 0;
+    }
+}
+
+// The text where it stands widened into text (whose room is reused), as the reader reads it;
+// false, text untouched, when it holds a character beyond ASCII.
+inline bool WidenAscii(const char* utf8, FString& text) {
+    size_t n = 0;
+    while ((unsigned char)utf8[n] && (unsigned char)utf8[n] < 0x80) ++n;
+    if (utf8[n]) return false;
+    std::u16string& s = text.Std();
+    s.resize(n);
+    for (size_t i = 0; i < n; ++i) s[i] = (TCHAR)utf8[i];
+    return true;
+}
+
+// The name bit of a name where it stands (UTF-8), as XmlDomNameBit gives it for the decoded
+// name: every bit for a name that does not start with two ASCII characters.
+inline QWORD NameBitOf(const char* utf8) {
+    const unsigned first = (unsigned char)utf8[0];
+    const unsigned second = first ? (unsigned char)utf8[1] : 0u;
+    if (first >= 0x80 || second >= 0x80) return XMLDOM_ALL_NAME_BITS;
+    return XmlDomNameBit((TCHAR)first, (TCHAR)second);
+}
+
 // Whether UTF-8 text equals an ASCII keyword as FString's comparison finds the decoded text
 // equal to it: ASCII letters fold, and a character beyond ASCII equals no character of the
 // keyword (every keyword of the tables is ASCII).
@@ -76,6 +115,9 @@ void XMLNode::Destroy() {
     m_Handle = nullptr;
     m_pChildren = nullptr;  // the manager's memory
     m_ChildCount = 0;
+    m_pAttributes = nullptr;  // the manager's memory
+    m_AttributeCount = 0;
+    m_PlainName = nullptr;
 }
 
 FString XMLNode::GetName() {
@@ -102,7 +144,9 @@ inline QWORD XMLNode::OwnNameBits() {
 UBOOL XMLNode::NameIs(const TCHAR* name) {
     if (!m_Handle) return 0;
     const TCHAR* wanted = name ? name : u"";
-    return (OwnNameBits() & XmlDomNameBit(wanted)) && m_pReader->NameIs(m_Handle, wanted, 1);
+    if (!(OwnNameBits() & XmlDomNameBit(wanted))) return 0;
+    const int same = m_PlainName ? SameName(m_PlainName, wanted, true) : -1;
+    return same >= 0 ? same : m_pReader->NameIs(m_Handle, wanted, 1);
 }
 
 UBOOL XMLNode::NameIsOneOf(const TCHAR* const* names, INT count) {
@@ -110,14 +154,40 @@ UBOOL XMLNode::NameIsOneOf(const TCHAR* const* names, INT count) {
     const QWORD bits = OwnNameBits();
     for (INT i = 0; i < count; ++i) {
         const TCHAR* wanted = names[i] ? names[i] : u"";
-        if ((bits & XmlDomNameBit(wanted)) && m_pReader->NameIs(m_Handle, wanted, 1)) return 1;
+        if (!(bits & XmlDomNameBit(wanted))) continue;
+        const int same = m_PlainName ? SameName(m_PlainName, wanted, true) : -1;
+        if (same > 0 || (same < 0 && m_pReader->NameIs(m_Handle, wanted, 1))) return 1;
     }
     return 0;
 }
 
-void XMLNode::FetchAttributeBits() {
-    m_AttributeBits = m_pReader->AttributeNameBits(m_Handle);
+void XMLNode::FetchAttributes() {
+    // Most elements have a few attributes: one walk fills the buffer; more take a second walk
+    // into a table of their size.
+    enum { Buffered = 16 };
+    XMLDOMATTRIBUTE buffer[Buffered];
     m_KnownBits |= KnowAttributes;
+    INT count = m_pReader->ListAttributes(m_Handle, buffer, Buffered);
+    if (count <= 0) return;
+    XMLDOMATTRIBUTE* table = static_cast<XMLDOMATTRIBUTE*>(m_pManager->AllocateNodeMemory(sizeof(XMLDOMATTRIBUTE) * (size_t)count));
+    if (count <= Buffered) {
+        for (INT i = 0; i < count; ++i) table[i] = buffer[i];
+    } else {
+        count = Min(count, m_pReader->ListAttributes(m_Handle, table, count));
+    }
+    QWORD bits = 0;
+    for (INT i = 0; i < count; ++i) {
+        if (!table[i].Name) {
+            // A prefixed name: the reader answers for this element, as it always did.
+            m_AttributeCount = -1;
+            m_AttributeBits = m_pReader->AttributeNameBits(m_Handle);
+            return;
+        }
+        bits |= NameBitOf(table[i].Name);
+    }
+    m_pAttributes = table;
+    m_AttributeCount = count;
+    m_AttributeBits = bits;
 }
 
 void XMLNode::FetchChildren() {
@@ -128,21 +198,26 @@ void XMLNode::FetchChildren() {
     QWORD bitBuffer[Buffered];
     XMLDOMHANDLE* handles = handleBuffer;
     QWORD* bits = bitBuffer;
+    const char* nameBuffer[Buffered];
+    const char** names = nameBuffer;
     std::vector<XMLDOMHANDLE> moreHandles;
     std::vector<QWORD> moreBits;
-    INT count = m_pReader->ListChildren(m_Handle, handles, bits, Buffered);
+    std::vector<const char*> moreNames;
+    INT count = m_pReader->ListChildren(m_Handle, handles, bits, names, Buffered);
     if (count > Buffered) {
         moreHandles.resize((size_t)count);
         moreBits.resize((size_t)count);
+        moreNames.resize((size_t)count);
         handles = moreHandles.data();
         bits = moreBits.data();
-        count = Min(count, m_pReader->ListChildren(m_Handle, handles, bits, count));
+        names = moreNames.data();
+        count = Min(count, m_pReader->ListChildren(m_Handle, handles, bits, names, count));
     }
     m_KnownBits |= KnowChildren;
     if (count <= 0) return;
     m_pChildren = static_cast<XMLChildEntry*>(m_pManager->AllocateNodeMemory(sizeof(XMLChildEntry) * (size_t)count));
     for (INT i = 0; i < count; ++i) {
-        m_pChildren[i] = XMLChildEntry{handles[i], bits[i], nullptr};
+        m_pChildren[i] = XMLChildEntry{handles[i], bits[i], names[i], nullptr};
         m_ChildBits |= bits[i];
     }
     m_ChildCount = count;
@@ -153,29 +228,55 @@ inline void XMLNode::NeedChildren() {
 }
 
 inline UBOOL XMLNode::ChildNameIs(const XMLChildEntry& child, const TCHAR* name, QWORD bit) {
-    return (child.NameBits & bit) && m_pReader->NameIs(child.Handle, name, 1);
+    if (!(child.NameBits & bit)) return 0;
+    const int same = child.Name ? SameName(child.Name, name, true) : -1;
+    return same >= 0 ? same : m_pReader->NameIs(child.Handle, name, 1);
 }
 
 inline UBOOL XMLNode::MayHaveAttribute(const TCHAR* name) {
-    if (!(m_KnownBits & KnowAttributes)) FetchAttributeBits();
+    if (!(m_KnownBits & KnowAttributes)) FetchAttributes();
     return (m_AttributeBits & XmlDomNameBit(name)) != 0;
 }
 
+inline int XMLNode::FindListedAttribute(const TCHAR* name, const XMLDOMATTRIBUTE** found) {
+    if (m_AttributeCount < 0) return -1;
+    for (INT i = 0; i < m_AttributeCount; ++i) {
+        // Attribute names compare exactly.
+        const int same = SameName(m_pAttributes[i].Name, name, false);
+        if (same > 0) {
+            *found = &m_pAttributes[i];
+            return 1;
+        }
+        if (same < 0) return -1;
+    }
+    return 0;
+}
 
 inline UBOOL XMLNode::GetAttributeText(const TCHAR* name, FString& text) {
     const TCHAR* wanted = name ? name : u"";
-    return m_Handle && MayHaveAttribute(wanted) && m_pReader->GetAttribute(m_Handle, wanted, &text);
+    if (!m_Handle || !MayHaveAttribute(wanted)) return 0;
+    const XMLDOMATTRIBUTE* attribute = nullptr;
+    const int listed = FindListedAttribute(wanted, &attribute);
+    if (listed == 0) return 0;
+    if (listed > 0 && attribute->Value && WidenAscii(attribute->Value, text)) return 1;
+    return m_pReader->GetAttribute(m_Handle, wanted, &text);
 }
 
 inline UBOOL XMLNode::FindAttributeText(const TCHAR* name, const char** inPlace) {
     const TCHAR* wanted = name ? name : u"";
-    return m_Handle && MayHaveAttribute(wanted) && m_pReader->FindAttributeText(m_Handle, wanted, inPlace);
+    if (!m_Handle || !MayHaveAttribute(wanted)) return 0;
+    const XMLDOMATTRIBUTE* attribute = nullptr;
+    const int listed = FindListedAttribute(wanted, &attribute);
+    if (listed < 0) return m_pReader->FindAttributeText(m_Handle, wanted, inPlace);
+    if (listed > 0 && inPlace) *inPlace = attribute->Value;
+    return listed;
 }
 
 XMLNode* XMLNode::ChildWrapper(XMLChildEntry& child) {
     if (!child.Wrapper) {
         child.Wrapper = m_pManager->CreateChildNode(m_pReader, child.Handle);
         child.Wrapper->m_NameBits = child.NameBits;
+        child.Wrapper->m_PlainName = child.Name;
         child.Wrapper->m_KnownBits |= KnowName;
     }
     return child.Wrapper;

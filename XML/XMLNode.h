@@ -7,6 +7,7 @@
 
 class IXMLDOMNode;
 class IXMLDOMNodeReader;
+struct XMLDOMATTRIBUTE;
 struct XMLDOMNODE_;
 class XMLManager;
 class XMLRecordString;
@@ -82,7 +83,11 @@ private:
     // False when the name bits show that no attribute has the name: the answer of a full
     // look-up without one.
     inline UBOOL MayHaveAttribute(const TCHAR* name);
-    void FetchAttributeBits();
+    // The attributes' table and name bits, read from the reader in one walk when first needed.
+    void FetchAttributes();
+    // The attribute of that name in the table: 1 with *found set, 0 when there is none, -1 when
+    // the reader must answer (a name beyond ASCII, an element with a prefixed attribute).
+    inline int FindListedAttribute(const TCHAR* name, const XMLDOMATTRIBUTE** found);
     // The name bits of the node's own name, fetched once.
     inline QWORD OwnNameBits();
     // The children's table, read from the reader in one walk when first needed.
@@ -95,6 +100,7 @@ private:
     struct XMLChildEntry {
         const XMLDOMNODE_* Handle;
         QWORD NameBits;
+        const char* Name;  // where it stands, for an element without a prefix; else null
         XMLNode* Wrapper;
     };
     XMLNode* ChildWrapper(XMLChildEntry& child);
@@ -112,6 +118,13 @@ private:
     // bit is missing is answered without a look-up.
     XMLChildEntry* m_pChildren = nullptr;
     INT m_ChildCount = 0;
+    // The attributes in document order (memory of the manager); a count of -1 leaves every
+    // attribute look-up to the reader.
+    const XMLDOMATTRIBUTE* m_pAttributes = nullptr;
+    INT m_AttributeCount = 0;
+    // The node's own name where it stands, when the parent's table gave it (an element without
+    // a prefix); else null, and the reader compares it.
+    const char* m_PlainName = nullptr;
     enum { KnowName = 1, KnowAttributes = 2, KnowChildren = 4 };
     BYTE m_KnownBits = 0;
     QWORD m_NameBits = 0;

@@ -240,22 +240,51 @@ TEST_F(XmlNodeLookupTest, ReaderGivesValuesInPlaceAndTheBitsOfEveryName) {
     for (const TCHAR* name : {u"one", u"pieces", u"empty", u"k:p"}) EXPECT_NE(attributes & XmlDomNameBit(name), 0u) << appToUtf8(name);
     XMLDOMHANDLE handles[8] = {};
     QWORD bits[8] = {};
-    ASSERT_EQ(reader->ListChildren(e, handles, bits, 8), 5);
+    const char* inPlace[8] = {};
+    ASSERT_EQ(reader->ListChildren(e, handles, bits, inPlace, 8), 5);
     XMLDOMHANDLE walked = reader->FirstChild(e);
     const TCHAR* names[] = {u"CHILD", u"child", u"other", u"#comment"};
+    // Elements without a prefix give their names where they stand; the comment gives none.
+    const char* standing[] = {"Child", "child", "Other", nullptr, "\xC3\xA9"};
     for (int i = 0; i < 5; ++i, walked = reader->NextSibling(walked)) {
         EXPECT_EQ(handles[i], walked) << i;
         if (i < 4) {
             EXPECT_NE(bits[i] & XmlDomNameBit(names[i]), 0u) << i;
         }
+        if (standing[i]) {
+            EXPECT_STREQ(inPlace[i], standing[i]) << i;
+        } else {
+            EXPECT_EQ(inPlace[i], nullptr) << i;
+        }
     }
     EXPECT_EQ(bits[4], XMLDOM_ALL_NAME_BITS);  // the name beyond ASCII counts as every bit
     XMLDOMHANDLE two[3] = {};
-    EXPECT_EQ(reader->ListChildren(e, two, nullptr, 2), 5);
+    EXPECT_EQ(reader->ListChildren(e, two, nullptr, nullptr, 2), 5);
     EXPECT_EQ(two[0], handles[0]);
     EXPECT_EQ(two[1], handles[1]);
     EXPECT_EQ(two[2], nullptr);
     EXPECT_NE(reader->NameBits(e) & XmlDomNameBit(u"e"), 0u);
+    // The attributes in document order: names where they stand (none for the prefixed one) and
+    // the values that FindAttributeText gives.
+    XMLDOMATTRIBUTE listed[8] = {};
+    ASSERT_EQ(reader->ListAttributes(e, listed, 8), 7);
+    const char* attributeNames[] = {"one", "pieces", "ref", "lt", "amp", "empty", nullptr};
+    const TCHAR* lookUps[] = {u"one", u"pieces", u"ref", u"lt", u"amp", u"empty", u"k:p"};
+    for (int i = 0; i < 7; ++i) {
+        if (attributeNames[i]) {
+            EXPECT_STREQ(listed[i].Name, attributeNames[i]) << i;
+        } else {
+            EXPECT_EQ(listed[i].Name, nullptr) << i;
+        }
+        const char* found = nullptr;
+        ASSERT_TRUE(reader->FindAttributeText(e, lookUps[i], &found)) << i;
+        EXPECT_EQ(listed[i].Value, found) << i;
+    }
+    XMLDOMATTRIBUTE first[2] = {};
+    EXPECT_EQ(reader->ListAttributes(e, first, 1), 7);
+    EXPECT_STREQ(first[0].Name, "one");
+    EXPECT_EQ(first[1].Name, nullptr);
+    EXPECT_EQ(reader->ListAttributes(handles[0], listed, 8), 0);
     // Names that the engine's comparison finds equal share their bit.
     EXPECT_EQ(XmlDomNameBit(u"DefaultProperty"), XmlDomNameBit(u"dEFAULTpROPERTY"));
     EXPECT_EQ(XmlDomNameBit(u"#comment"), XmlDomNameBit(u"#COMMENT"));

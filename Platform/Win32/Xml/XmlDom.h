@@ -135,6 +135,14 @@ inline QWORD XmlDomNameBit(TCHAR first, TCHAR second) {
 inline QWORD XmlDomNameBit(const TCHAR* name) { return XmlDomNameBit(name[0], name[0] ? name[1] : TCHAR(0)); }
 const QWORD XMLDOM_ALL_NAME_BITS = ~QWORD(0);
 
+// One attribute of an element as IXMLDOMNodeReader::ListAttributes gives it: its name where it
+// stands (UTF-8), null for a name with a prefix, and its value where it stands when the value is
+// one piece of text (as FindAttributeText gives it), else null.
+struct XMLDOMATTRIBUTE {
+    const char* Name;
+    const char* Value;
+};
+
 // Reads the nodes of one document by handle, for readers that visit every node: what a node
 // object answers, without a node object, a node list or a name string per node. It is asked
 // for with QueryInterface(IID_IXMLDOMNodeReader) on the document or on any of its nodes, and
@@ -166,9 +174,14 @@ public:
     // The name bits of the element's attributes' names (0 for a node that is not an element).
     virtual QWORD AttributeNameBits(XMLDOMHANDLE node) = 0;
     // The children that FirstChild and NextSibling list, in document order, in one walk: the
-    // first capacity of them into handles, with the name bits of each into bits; answers how
-    // many children there are in all.
-    virtual INT ListChildren(XMLDOMHANDLE node, XMLDOMHANDLE* handles, QWORD* bits, INT capacity) = 0;
+    // first capacity of them into handles, with the name bits of each into bits and, into names,
+    // the name where it stands (UTF-8) of each child that is an element without a prefix (null
+    // for every other child); answers how many children there are in all. Any of the three may
+    // be null.
+    virtual INT ListChildren(XMLDOMHANDLE node, XMLDOMHANDLE* handles, QWORD* bits, const char** names, INT capacity) = 0;
+    // The element's attributes in document order, the first capacity of them into out; answers
+    // how many it has (0 for a node that is not an element).
+    virtual INT ListAttributes(XMLDOMHANDLE node, XMLDOMATTRIBUTE* out, INT capacity) = 0;
     // The line of the document on which the node starts (1 for the first); 0 when unknown.
     virtual INT LineOf(XMLDOMHANDLE node) = 0;
 };

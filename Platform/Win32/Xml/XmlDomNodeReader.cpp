@@ -177,13 +177,35 @@ QWORD XmlDomNodeReader::AttributeNameBits(XMLDOMHANDLE handle) {
     return bits;
 }
 
-INT XmlDomNodeReader::ListChildren(XMLDOMHANDLE handle, XMLDOMHANDLE* handles, QWORD* bits, INT capacity) {
+INT XmlDomNodeReader::ListChildren(XMLDOMHANDLE handle, XMLDOMHANDLE* handles, QWORD* bits, const char** names, INT capacity) {
+    xmlNodePtr node = ToNode(handle);
+    if (!node || (node->type != XML_ELEMENT_NODE && node->type != XML_DOCUMENT_NODE)) return 0;
     INT count = 0;
-    for (XMLDOMHANDLE child = FirstChild(handle); child; child = NextSibling(child), ++count)
+    for (xmlNodePtr c = node->children; c; c = c->next) {
+        if (!XmlNodeOps::IsListedChild(c)) continue;
         if (count < capacity) {
-            if (handles) handles[count] = child;
-            if (bits) bits[count] = NodeNameBits(ToNode(child));
+            if (handles) handles[count] = ToHandle(c);
+            if (bits) bits[count] = NodeNameBits(c);
+            if (names) {
+                const bool plain = c->type == XML_ELEMENT_NODE && !(c->ns && c->ns->prefix) && c->name;
+                names[count] = plain ? reinterpret_cast<const char*>(c->name) : nullptr;
+            }
         }
+        ++count;
+    }
     return count;
 }
 
+INT XmlDomNodeReader::ListAttributes(XMLDOMHANDLE handle, XMLDOMATTRIBUTE* out, INT capacity) {
+    xmlNodePtr node = ToNode(handle);
+    if (!node || node->type != XML_ELEMENT_NODE) return 0;
+    INT count = 0;
+    for (xmlAttrPtr a = node->properties; a; a = a->next, ++count)
+        if (out && count < capacity) {
+            xmlNodePtr asNode = reinterpret_cast<xmlNodePtr>(a);
+            const bool plain = !(a->ns && a->ns->prefix) && a->name;
+            out[count].Name = plain ? reinterpret_cast<const char*>(a->name) : nullptr;
+            out[count].Value = reinterpret_cast<const char*>(XmlNodeOps::TextInPlace(asNode));
+        }
+    return count;
+}

@@ -19,7 +19,8 @@ public:
     BOOL FindAttributeText(XMLDOMHANDLE node, const TCHAR* name, const char** text) override;
     QWORD NameBits(XMLDOMHANDLE node) override;
     QWORD AttributeNameBits(XMLDOMHANDLE node) override;
-    INT ListChildren(XMLDOMHANDLE node, XMLDOMHANDLE* handles, QWORD* bits, INT capacity) override;
+    INT ListChildren(XMLDOMHANDLE node, XMLDOMHANDLE* handles, QWORD* bits, const char** names, INT capacity) override;
+    INT ListAttributes(XMLDOMHANDLE node, XMLDOMATTRIBUTE* out, INT capacity) override;
     INT LineOf(XMLDOMHANDLE node) override;
 
     static XMLDOMHANDLE ToHandle(xmlNodePtr node) { return reinterpret_cast<XMLDOMHANDLE>(node); }
