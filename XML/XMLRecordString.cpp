@@ -21,6 +21,12 @@ XMLRecordString& XMLRecordString::operator=(const FString& value) {
     return *this;
 }
 
+XMLRecordString& XMLRecordString::operator=(FString&& value) {
+    m_Value = std::move(value);
+    SettleValue();
+    return *this;
+}
+
 void XMLRecordString::SettleValue() {
     m_Undefined = m_Value.Equals(Undefined());
     if (m_Undefined) m_Value.Empty();

@@ -17,6 +17,8 @@ public:
     XMLRecordString& operator=(const XMLRecordString&) = default;
 
     XMLRecordString& operator=(const FString& value);
+    // The same, taking the text's storage.
+    XMLRecordString& operator=(FString&& value);
     XMLRecordString& operator=(const TCHAR* value);
 
     void SetUndefined() {

@@ -127,7 +127,8 @@ INT XMLUIData::Process(XMLNode* node, FString parentName) {
     SetAlwaysOnBack(property->GetAttributeBool(u"alwaysOnBack"));
     m_Virtual = property->GetAttributeBool(u"virtual");
     m_PassThrough = property->GetAttributeBool(u"passThrough");
-    const UBOOL extendsNothing = m_Extends == UNDEFINED;
+    // The marker is "undefined" without a comparison; a text given may still spell it.
+    const UBOOL extendsNothing = m_Extends.IsUndefinedMarker() || m_Extends == UNDEFINED;
 
     XMLNode* size = nullptr;
     if (!property->GetUniqueChildNode(u"Size", &size)) {
