@@ -1,5 +1,6 @@
 #include "XMLUIData.h"
 #include "XMLDataManager.h"
+#include "XMLFieldRun.h"
 #include "XMLNode.h"
 #include "XMLUIManager.h"
 #include "XMLUIPosition.h"
@@ -212,7 +213,9 @@ INT XMLUIData::PreCreate() {
 
 void XMLUIData::Serialize(FArchive& ar) {
     guard(XMLUIData::Serialize);
-    ar << m_Name << m_Extends << m_AlwaysOnTop << m_AlwaysOnBack << m_ParentName << m_TabPreOrder << m_TabPostOrder << m_Anchored;
+    ar << m_Name << m_Extends;
+    XMLSerializeFieldRun(ar, m_AlwaysOnTop, m_AlwaysOnBack);
+    ar << m_ParentName << m_TabPreOrder << m_TabPostOrder << m_Anchored;
 
     INT hasSize = m_pSize ? 1 : 0;
     ar << hasSize;
@@ -258,7 +261,8 @@ void XMLUIData::Serialize(FArchive& ar) {
         ar << *m_pPosition;
     }
 
-    ar << m_Virtual << m_PassThrough << m_Style << m_TooltipType << m_TooltipText;
+    XMLSerializeFieldRun(ar, m_Virtual, m_PassThrough, m_Style);
+    ar << m_TooltipType << m_TooltipText;
     unguard;
 }
 

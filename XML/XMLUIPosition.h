@@ -4,6 +4,7 @@
 
 #include "KtPoint.h"
 #include "Core.h"
+#include "XMLFieldRun.h"
 #include "XMLRecordString.h"
 
 struct XMLUIPosition {
@@ -17,6 +18,9 @@ struct XMLUIPosition {
         : AnchorPoint(anchorPoint), RelativePoint(relativePoint), RelativeTo(relativeTo), Offset(offsetX, offsetY) {}
 
     friend FArchive& operator<<(FArchive& ar, XMLUIPosition& p) {
-        return ar << p.AnchorPoint << p.RelativePoint << p.RelativeTo << p.Offset.x << p.Offset.y;
+        XMLSerializeFieldRun(ar, p.AnchorPoint, p.RelativePoint);
+        ar << p.RelativeTo;
+        XMLSerializeFieldRun(ar, p.Offset.x, p.Offset.y);
+        return ar;
     }
 };

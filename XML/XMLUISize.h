@@ -4,6 +4,7 @@
 
 #include "KWindowApi.h"
 #include "Core.h"
+#include "XMLFieldRun.h"
 
 class KtWnd;
 
@@ -28,7 +29,10 @@ public:
     XMLUIAbsoluteSize(INT width, INT height) : XMLUISize(ABSOLUTE_SIZE), m_Width(width), m_Height(height) {}
     INT GetWidth() override { return m_Width; }
     INT GetHeight() override { return m_Height; }
-    friend FArchive& operator<<(FArchive& ar, XMLUIAbsoluteSize& s) { return ar << s.m_Width << s.m_Height; }
+    friend FArchive& operator<<(FArchive& ar, XMLUIAbsoluteSize& s) {
+        XMLSerializeFieldRun(ar, s.m_Width, s.m_Height);
+        return ar;
+    }
 
 private:
     INT m_Width = 0;

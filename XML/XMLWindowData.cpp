@@ -4,6 +4,7 @@
 #include "KtIcon.h"
 #include "XMLUISize.h"
 #include "XMLChildRecords.h"
+#include "XMLFieldRun.h"
 #include "XMLNode.h"
 #include "XMLDataManager.h"
 #include "XMLUIManager.h"
@@ -224,12 +225,18 @@ INT XMLWindowData::PreCreate() {
 void XMLWindowData::Serialize(FArchive& ar) {
     guard(XMLWindowData::Serialize);
     XMLUIData::Serialize(ar);
-    ar << m_Parent << m_BackTex << m_Script << m_State << m_Frame << m_Iconable << m_Stuckable << m_Hidden << m_AlwaysFullAlpha
-       << m_SavePosition << m_SaveSize << m_Title << m_ResizeFrame << m_FrameSize << m_FrameDirection << m_FrameExitBtn << m_Draggable
-       << m_ResizeFrameDirection << m_ResizeFrameRect << m_ResizeMaxIncrease << m_ExpandBtn << m_ExpandOrgHeight << m_ExpandExpHeight
-       << m_DrawerDirection << m_DrawerOffset << m_DrawerDirectionFixed << m_DrawerOwnerWindow << m_ShowAnim << m_HideAnim
-       << m_ShowAnimInfo.direction << m_ShowAnimInfo.seconds << m_HideAnimInfo.direction << m_HideAnimInfo.seconds << m_IconName
-       << m_IconTooltip << m_HookKeyInput << m_WorkingConfiguration;
+    ar << m_Parent << m_BackTex << m_Script << m_State;
+    XMLSerializeFieldRun(ar, m_Frame, m_Iconable, m_Stuckable, m_Hidden, m_AlwaysFullAlpha, m_SavePosition, m_SaveSize, m_Title,
+                         m_ResizeFrame, m_FrameSize, m_FrameDirection, m_FrameExitBtn, m_Draggable, m_ResizeFrameDirection,
+                         m_ResizeFrameRect.position.x, m_ResizeFrameRect.position.y, m_ResizeFrameRect.width,
+                         m_ResizeFrameRect.height, m_ResizeMaxIncrease, m_ExpandBtn, m_ExpandOrgHeight, m_ExpandExpHeight,
+                         m_DrawerDirection, m_DrawerOffset, m_DrawerDirectionFixed);
+    ar << m_DrawerOwnerWindow;
+    XMLSerializeFieldRun(ar, m_ShowAnim, m_HideAnim, m_ShowAnimInfo.direction, m_ShowAnimInfo.seconds, m_HideAnimInfo.direction,
+                         m_HideAnimInfo.seconds);
+    ar << m_IconName;
+    XMLSerializeFieldRun(ar, m_IconTooltip, m_HookKeyInput);
+    ar << m_WorkingConfiguration;
     XMLChildRecords::Serialize(this, ar, m_ChildList);
     unguard;
 }
