@@ -31,6 +31,7 @@ DWORD StyleOf(const KtWndHandle* h) { return (h && h->window) ? h->window->GetKW
 // Counts the windows that took KWS_ALWAYSONBACK (see KtWnd::MayHaveBackChild).
 QWORD GBackStyleGeneration = 1;
 
+
 }  // namespace
 
 KtWnd::KtWnd() {}
@@ -161,7 +162,14 @@ INT KtWnd::AddChild(KtWndHandle* child) {
     node->handle = child;
     node->owner = this;
     // A handle linked here twice keeps its first node, which a search would find first.
+    if (child->Node) child->Relinked = 1;
     if (!(child->Node && child->Node->owner == this)) child->Node = node;
+    // A window that can never take text, linked with no children, needs no search for a text
+    // field; any other child may hold one, and so may every window above it.
+    const KtWnd* const window = child->window;
+    if (window && window->m_bNeverTextInput && !window->m_pChildHead && !child->Relinked) child->NoTextInputBelow = 1;
+    if (!child->NoTextInputBelow)
+        for (KtWndHandle* h = m_pHandle; h && h->NoTextInputBelow; h = h->parent) h->NoTextInputBelow = 0;
     const DWORD style = StyleOf(child);
     if (!m_pChildHead) {
         LinkAtHead(node);
@@ -426,7 +434,15 @@ INT KtWnd::OnDestroy() {
     // Whatever still refers to this window by handle lets go of it.
     KModuleState& state = KModule();
     if (m_pHandle && state.FocusedHandle == m_pHandle) state.FocusedHandle = nullptr;
-    if (KtWnd* parent = GetParentWnd()) parent->DeleteChild(m_pHandle);
+    // Unregistered through its parent, the window is unlinked already: its handle then has no
+    // node and never had two, and the parent's list is not searched for it again.
+    if (KtWnd* parent = GetParentWnd()) {
+        if (m_pHandle->Node || m_pHandle->Relinked) parent->DeleteChild(m_pHandle);
+        // A handle linked twice may stand in the list once more: the window leaves it wholly, so
+        // that no node keeps a handle that the pool hands to another window.
+        if (m_pHandle->Relinked)
+            while (parent->FindNode(m_pHandle)) parent->DeleteChild(m_pHandle);
+    }
     UnRegisterAllChildWindows();
     // Out of the tree nothing ticks it; a new registration puts it back (SetHandle).
     LeaveTickList();

@@ -295,6 +295,10 @@ public:
 
     // Focus and Tab order.
     INT SetFocusToFirstTextInput();
+    // Called by the constructor of a class whose IsTextInputWnd is 0 for good, before the window
+    // is linked: the search for the first text field then passes by it and the children it makes
+    // of such classes.
+    void SetNeverTextInput() { m_bNeverTextInput = 1; }
     void SetNextFocusUnderConsole(KtWndHandle* lost);
     KtWndHandle* GetNextOrder() const { return m_pNextTab; }
     KtWndHandle* GetPreOrder() const { return m_pPrevTab; }
@@ -302,8 +306,11 @@ public:
     KtWnd* GetDragableParentWnd() const;
     INT IsLButtonDown() const { return m_bLButtonDown; }
 
-    // Stuck lists (one per stick direction), emptied when the window moves by placement.
-    void InitStuckState();
+    // Stuck lists (one per stick direction), emptied when the window moves by placement. A
+    // window that never took part in a stick has nothing to empty and reads none of its lists.
+    void InitStuckState() {
+        if (m_byHeldLinks & HeldStuck) ClearStuckLists();
+    }
     void AddStuckableWindow();
     void DeleteStuckableWindow();
     // The stuck list of one side (0-3); a null entry stands for the screen edge.
@@ -401,6 +408,14 @@ protected:
     INT m_bOutOfState = 0;
     INT m_nClipOffsetX = 0, m_nClipOffsetY = 0;
     BYTE m_byAlpha = 255;
+    // Which of the window's records of other windows may hold something (HeldStuck: its stuck
+    // lists or the record of who lists it; HeldAnchor: its anchor target or anchored windows).
+    // Set when an entry is added, cleared once they are all empty: the steps that let go of other
+    // windows (placement, destruction) read those lists, far down the object, only when set.
+    BYTE m_byHeldLinks = 0;
+    enum : BYTE { HeldStuck = 1, HeldAnchor = 2 };
+    // 1 for a class that never answers IsTextInputWnd with 1 (KtWndHandle::NoTextInputBelow).
+    BYTE m_bNeverTextInput = 0;
     // Read outside the walk, or by it only for a minimised window (the icon) and for the context
     // of a window the paint cache keeps (the handle, for the parent).
     INT m_bEnabled = 1;
@@ -412,7 +427,10 @@ private:
     void TickChildren();
     // Marks this window and the windows above it for the current frame.
     void MarkTickPath();
-    void LeaveTickList();
+    void LeaveTickList() {
+        if (m_nTickListIndex >= 0) DropFromTickList();
+    }
+    void DropFromTickList();
     // A child about to be linked under this window: its marks reach this window's path.
     void TickLinkChild(const KtWndHandle* child);
     // A child node that outlives its handle's registration (keep-linked style).
@@ -474,7 +492,14 @@ private:
     // (0x8000000) and the icon (0x2000).
     void CreateStyleChildren();
     // The window leaves every stuck list it is in, its partners' included, and empties its own.
-    void LeaveStuckPartners();
+    void LeaveStuckPartners() {
+        if (m_byHeldLinks & HeldStuck) LeaveStuckPartnersNow();
+    }
+    void LeaveStuckPartnersNow();
+    // InitStuckState's work for a window that took part in a stick.
+    void ClearStuckLists();
+    // Drops HeldStuck once the stuck lists and the record of who lists this window are empty.
+    void NoteStuckListsEmptied();
     // Adds or removes one entry of a stuck list, keeping the partner's record of who lists it.
     void AddStuckEntry(INT direction, KtWndHandle* entry);
     void RemoveStuckEntry(INT direction, KtWndHandle* entry);
@@ -487,7 +512,10 @@ private:
     // Creates, updates or (both rates negative: answers 0) drops the relative size.
     INT SetRelativeSize(FLOAT widthRate, FLOAT heightRate, INT widthOffset, INT heightOffset);
     // Drops the anchor relations with other windows when this one goes.
-    void ReleaseAnchorLinks();
+    void ReleaseAnchorLinks() {
+        if (m_byHeldLinks & HeldAnchor) ReleaseAnchorLinksNow();
+    }
+    void ReleaseAnchorLinksNow();
     // Above 0 while this window places itself and its children: an anchor that leads back
     // here does not place it again inside its own move.
     INT m_nPlacing = 0;

@@ -49,6 +49,7 @@ void KtWnd::SetAnchor(INT point, INT relativePoint, KtWnd* target, INT offsetX, 
     }
     if (!target) target = GetParentWnd();
     m_pAnchorTarget = target;
+    if (target) m_byHeldLinks |= HeldAnchor;
     m_AnchorRelativeTo.Empty();
     SetAnchorOffset(offsetX, offsetY);
     m_bOneShotAnchor = 0;
@@ -103,7 +104,9 @@ void KtWnd::ClearAnchor() {
 }
 
 void KtWnd::AddAnchorChildWnd(KtWnd* child) {
-    if (child) m_AnchorChildren.AddUniqueItem(child);
+    if (!child) return;
+    m_AnchorChildren.AddUniqueItem(child);
+    m_byHeldLinks |= HeldAnchor;
 }
 
 void KtWnd::RemoveAnchorChildWnd(KtWnd* child) { m_AnchorChildren.RemoveItem(child); }
@@ -112,7 +115,7 @@ KtWnd* KtWnd::FindXMLControl(const FString& name) {
     return XMLUIManager::FindControl(name, GetParentWnd());
 }
 
-void KtWnd::ReleaseAnchorLinks() {
+void KtWnd::ReleaseAnchorLinksNow() {
     // Leave the target's list, so that the target never reaches this window once it is gone.
     if (m_pAnchorTarget && UObject::IsValidObject(m_pAnchorTarget)) m_pAnchorTarget->RemoveAnchorChildWnd(this);
     m_pAnchorTarget = nullptr;
@@ -125,6 +128,7 @@ void KtWnd::ReleaseAnchorLinks() {
             c->m_nAnchorPoint = c->m_nRelativePoint = 0;
             c->m_ptAnchorOffset = KtPoint(0, 0);
         }
+    m_byHeldLinks &= (BYTE)~HeldAnchor;
 }
 
 INT KtWnd::OnLoad() {
@@ -135,6 +139,7 @@ INT KtWnd::OnLoad() {
             XMLUIManager::PrintErrorMsg(u"Anchor RelativeTo window(name=%s) not found!!", *m_AnchorRelativeTo);
         } else {
             m_pAnchorTarget = target;
+            m_byHeldLinks |= HeldAnchor;
             target->AddAnchorChildWnd(this);
             ApplyAnchor();
             m_AnchorRelativeTo.Empty();

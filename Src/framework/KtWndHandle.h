@@ -37,6 +37,15 @@ struct KWINDOW_API KtWndHandle {
     // 1 once a window's Tab order named this handle: its unregistration then clears the Tab
     // links to it in every window; a handle no link ever named skips that walk.
     unsigned char TabLinked = 0;
+    // Relinked: 1 once the handle was linked into a child list while it still had a node in one
+    // (the same list or another): it may then stand in more than one list, and unlinking it walks
+    // the lists. Without it, a handle whose Node is null is in no child list.
+    // NoTextInputBelow: 1 while neither the window nor any window linked below it can be a
+    // text-input window: its class says it never is one (KtWnd::SetNeverTextInput), it was linked
+    // with no children, and every child linked under it since was marked the same way. The search
+    // for the first text field passes by a marked window and its subtree.
+    unsigned char Relinked : 1 = 0;
+    unsigned char NoTextInputBelow : 1 = 0;
     KtWndHandle* parent = nullptr;
     // The place of the handle in its root's list of all windows, and its node in its parent's
     // child list (null while in none): unregistering finds both without a search.

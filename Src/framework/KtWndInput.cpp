@@ -104,9 +104,14 @@ INT KtWnd::SetFocusToFirstTextInput() {
         SetFocus();
         return 1;
     }
+    // A child that can hold no text-input window is passed by, unless a handle stands in two
+    // windows' lists (the marks follow one parent).
+    const INT every = HasIrregularLinks();
     const KtChildSnapshot children(this, KtChildSnapshot::TopDown);
-    for (INT i = 0; i < children.Num(); ++i)
+    for (INT i = 0; i < children.Num(); ++i) {
+        if (!every && children.Handle(i) && children.Handle(i)->NoTextInputBelow) continue;
         if (KtWnd* c = children.Live(i); c && c->SetFocusToFirstTextInput()) return 1;
+    }
     return 0;
 }
 

@@ -45,7 +45,11 @@ static KtWnd* PartnerOf(KtWndHandle* entry) {
 
 void KtWnd::AddStuckEntry(INT direction, KtWndHandle* entry) {
     m_StuckList[direction].AddItem(entry);
-    if (KtWnd* partner = PartnerOf(entry)) partner->m_StuckListedBy.AddItem(this);
+    m_byHeldLinks |= HeldStuck;
+    if (KtWnd* partner = PartnerOf(entry)) {
+        partner->m_StuckListedBy.AddItem(this);
+        partner->m_byHeldLinks |= HeldStuck;
+    }
 }
 
 void KtWnd::RemoveStuckEntry(INT direction, KtWndHandle* entry) {
@@ -87,14 +91,22 @@ void KtWnd::UnstickWnd(INT direction, KtWndHandle* partner) {
 
 // Only this window's lists: a partner keeps its entry of this window until its own next drag
 // lets the pair go.
-void KtWnd::InitStuckState() {
+void KtWnd::ClearStuckLists() {
     for (INT d = 0; d < 4; ++d)
         while (m_StuckList[d].Num() > 0) RemoveStuckEntry(d, m_StuckList[d](m_StuckList[d].Num() - 1));
+    NoteStuckListsEmptied();
+}
+
+void KtWnd::NoteStuckListsEmptied() {
+    if (m_StuckListedBy.Num() > 0) return;
+    for (const TArray<KtWndHandle*>& list : m_StuckList)
+        if (list.Num() > 0) return;
+    m_byHeldLinks &= (BYTE)~HeldStuck;
 }
 
 // A window that leaves the tree is taken out of every partner's list as well, so that no list
 // keeps the handle of a window that is gone.
-void KtWnd::LeaveStuckPartners() {
+void KtWnd::LeaveStuckPartnersNow() {
     while (m_StuckListedBy.Num() > 0) {
         KtWnd* other = m_StuckListedBy(m_StuckListedBy.Num() - 1);
         INT removed = 0;

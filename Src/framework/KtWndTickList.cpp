@@ -51,8 +51,7 @@ void KtWnd::UpdateTickList() {
     MarkTickPath();
 }
 
-void KtWnd::LeaveTickList() {
-    if (m_nTickListIndex < 0) return;
+void KtWnd::DropFromTickList() {
     std::vector<KtWnd*>& windows = FTickList::Get().Windows;
     KtWnd* last = windows.back();
     windows[(size_t)m_nTickListIndex] = last;

@@ -12,7 +12,9 @@
 IMPLEMENT_CLASS(KtActionLinker)
 
 void KtActionLinker::SetMessage(const FString& message) {
-    m_Message = message.Left(KtHtmlLinkText::MaxZoneText);
+    // A message that fits (most do) is copied as it is.
+    if (message.Len() <= KtHtmlLinkText::MaxZoneText) m_Message = message;
+    else m_Message = message.Left(KtHtmlLinkText::MaxZoneText);
     m_bFormatted = 0;
 }
 

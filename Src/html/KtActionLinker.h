@@ -11,8 +11,9 @@ public:
     enum : INT { ConfirmDialogKind = 60 };
     enum : UINT { MsgConfirm = 0xF0000010u };
 
-    KtActionLinker() = default;
-    explicit KtActionLinker(const FString& value) : m_Value(value) {}
+    // A zone never takes text (KtWnd::SetNeverTextInput).
+    KtActionLinker() { SetNeverTextInput(); }
+    explicit KtActionLinker(const FString& value) : m_Value(value) { SetNeverTextInput(); }
 
     INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;

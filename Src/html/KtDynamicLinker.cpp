@@ -10,7 +10,9 @@ IMPLEMENT_CLASS(KtHtmlLinker)
 IMPLEMENT_CLASS(KtHtmlAction)
 
 KtDynamicLinker::KtDynamicLinker(const KtHtmlLinkPlace& place, const TCHAR* target, const TCHAR* message, INT zoneKind)
-    : m_Place(place), m_Target(target), m_Message(message), m_bHasTarget(target != nullptr), m_nZoneKind(zoneKind) {}
+    : m_Place(place), m_Target(target), m_Message(message), m_bHasTarget(target != nullptr), m_nZoneKind(zoneKind) {
+    SetNeverTextInput();
+}
 
 INT KtDynamicLinker::LayoutZones(const KtHtmlLinkPlace& p, INT h, KtRect (&zones)[MaxZones]) {
     const INT lineStep = h + 6;

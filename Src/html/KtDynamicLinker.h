@@ -19,7 +19,8 @@ public:
     // Zone kinds: 1 file zones, 0 action zones.
     enum : INT { ZONE_Action = 0, ZONE_File = 1 };
 
-    KtDynamicLinker() = default;
+    // A linker and its zones never take text (KtWnd::SetNeverTextInput).
+    KtDynamicLinker() { SetNeverTextInput(); }
     KtDynamicLinker(const KtHtmlLinkPlace& place, const TCHAR* target, const TCHAR* message, INT zoneKind);
 
     INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -9,7 +9,11 @@
 
 IMPLEMENT_CLASS(KtFileLinker)
 
-void KtFileLinker::SetCommand(const FString& command) { m_Command = command.Left(KtHtmlLinkText::MaxZoneText); }
+void KtFileLinker::SetCommand(const FString& command) {
+    // A command that fits (most are empty) is copied as it is.
+    if (command.Len() <= KtHtmlLinkText::MaxZoneText) m_Command = command;
+    else m_Command = command.Left(KtHtmlLinkText::MaxZoneText);
+}
 
 INT KtFileLinker::OnLButtonDown(WPARAM, LPARAM) {
     guard(KtFileLinker::OnLButtonDown);

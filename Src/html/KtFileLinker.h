@@ -7,8 +7,9 @@
 class KWINDOW_API KtFileLinker : public KControl {
     DECLARE_CLASS(KtFileLinker, KControl, 0, KWindow)
 public:
-    KtFileLinker() = default;
-    explicit KtFileLinker(const FString& value) : m_Value(value) {}
+    // A zone never takes text (KtWnd::SetNeverTextInput).
+    KtFileLinker() { SetNeverTextInput(); }
+    explicit KtFileLinker(const FString& value) : m_Value(value) { SetNeverTextInput(); }
 
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
     // The command the zone runs (511 characters at most).

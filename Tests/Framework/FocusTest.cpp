@@ -11,6 +11,14 @@ public:
 };
 IMPLEMENT_CLASS(KtHidingProbeWnd)
 
+// A window that never takes text, as a page's links and their zones are.
+class KtNeverTextProbeWnd : public KtProbeWnd {
+    DECLARE_CLASS(KtNeverTextProbeWnd, KtProbeWnd, 0, KWindowTests)
+public:
+    KtNeverTextProbeWnd() { SetNeverTextInput(); }
+};
+IMPLEMENT_CLASS(KtNeverTextProbeWnd)
+
 namespace {
 class FocusTest : public FrameworkTest {
 protected:
@@ -39,6 +47,34 @@ TEST_F(FocusTest, FrameWithEditBoxGivesTheFocusToTheEditBoxAndComesToTop) {
     edit->SetFocus();
     hiddenEdit->SetFocus();
     EXPECT_EQ(Focused(), "Edit");
+}
+
+// The search for the first text field may pass by windows that never take text, but a field
+// beside them or linked below them, at any depth, is still the one that takes the focus.
+TEST_F(FocusTest, AFieldBesideOrBelowWindowsThatNeverTakeTextTakesTheFocus) {
+    struct FCase {
+        const char* frame;
+        INT neverAbove;  // windows that never take text between the frame and the field
+    };
+    const FCase cases[] = {{"Beside", 0}, {"BelowOne", 1}, {"BelowTwo", 2}};
+    for (const FCase& c : cases) {
+        SCOPED_TRACE(c.frame);
+        KtProbeWnd* frame = MakeWnd(c.frame, 0, 0, 100, 100, KWS_VISIBLE);
+        const auto never = [](const char* name, KtWnd* parent) {
+            return KtProbeWnd::PlaceTestWnd(ConstructObject<KtNeverTextProbeWnd>(), name, 0, 0, 10, 10, KWS_VISIBLE,
+                                            parent);
+        };
+        KtWnd* above = frame;
+        KtWnd* link = never("Link", frame);
+        if (c.neverAbove >= 1) above = link;
+        if (c.neverAbove >= 2) above = never("Zone", link);
+        KtProbeWnd* field = MakeWnd("Field", 0, 0, 10, 10, KWS_VISIBLE, above);
+        field->TextInput = 1;
+        frame->SetFocus();
+        EXPECT_EQ(Focused(), "Field");
+        EXPECT_TRUE(field->IsFocused());
+        EXPECT_FALSE(frame->IsFocused());
+    }
 }
 
 TEST_F(FocusTest, HidingTheFocusedWindowHandsTheFocusOn) {

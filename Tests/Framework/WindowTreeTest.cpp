@@ -124,6 +124,33 @@ TEST_F(WindowTreeTest, ChildNameMapAndLookups) {
     parent->AddChild(b->GetHandle());
 }
 
+// A child that leaves through its parent or straight from the root, its handle linked once or
+// twice, leaves neither a node nor its name behind in the parent.
+TEST_F(WindowTreeTest, AChildLeavingInEitherWayIsUnlinkedWholly) {
+    struct FCase {
+        const char* parent;
+        bool linkedTwice;
+        bool fromRoot;
+    };
+    const FCase cases[] = {{"ThroughParent", false, false},
+                           {"FromRoot", false, true},
+                           {"TwiceThroughParent", true, false},
+                           {"TwiceFromRoot", true, true}};
+    for (const FCase& c : cases) {
+        SCOPED_TRACE(c.parent);
+        KtProbeWnd* parent = MakeWnd(c.parent, 0, 0, 100, 100, KWS_VISIBLE);
+        MakeWnd("Other", 0, 0, 10, 10, KWS_VISIBLE, parent);
+        KtProbeWnd* child = MakeWnd("Child", 0, 0, 10, 10, KWS_VISIBLE, parent);
+        if (c.linkedTwice) parent->AddChild(child->GetHandle());
+        EXPECT_EQ(ChildOrder(parent), c.linkedTwice ? "Other,Child,Child" : "Other,Child");
+        if (c.fromRoot) Root->UnRegisterKWindow(child->GetHandle());
+        else parent->UnRegisterChildWindow(child->GetHandle());
+        delete child;
+        EXPECT_EQ(ChildOrder(parent), "Other");
+        EXPECT_EQ(parent->FindChildWnd(TEXT("Child"), 0), nullptr);
+    }
+}
+
 TEST_F(WindowTreeTest, VisibilityWithAncestorsAndChildHead) {
     KtProbeWnd* outer = MakeWnd("Outer", 0, 0, 100, 100, 0);
     KtProbeWnd* control = MakeWnd("Ctrl", 0, 0, 10, 10, KWS_VISIBLE, outer);
