@@ -129,6 +129,8 @@ FString XMLNode::GetName() {
 INT XMLNode::GetLine() { return m_Handle ? m_pReader->LineOf(m_Handle) : 0; }
 
 void XMLNode::GetName(FString& name) {
+    // A name of plain ASCII where it stands is widened here, as the reader would.
+    if (m_Handle && m_PlainName && WidenAscii(m_PlainName, name)) return;
     if (m_Handle) m_pReader->GetName(m_Handle, &name);
     else name.Empty();
 }
