@@ -11,15 +11,15 @@
 
 IMPLEMENT_CLASS(KtActionLinker)
 
-void KtActionLinker::SetMessage(const FString& message) {
-    // A message that fits (most do) is copied as it is.
-    if (message.Len() <= KtHtmlLinkText::MaxZoneText) m_Message = message;
-    else m_Message = message.Left(KtHtmlLinkText::MaxZoneText);
-    m_bFormatted = 0;
+const FString& KtActionLinker::GetValue() const { return KtDynamicLinker::TargetOfZone(this); }
+
+FString KtActionLinker::GetMessage() const {
+    if (m_bFormatted) return m_Formatted;
+    return KtDynamicLinker::MessageOfZone(this).Left(KtHtmlLinkText::MaxZoneText);
 }
 
 INT KtActionLinker::Report() {
-    SendMessageToParent(KWM_NOTIFY, (WPARAM)KtDynamicLinker::ZoneID, (LPARAM)*m_Value);
+    SendMessageToParent(KWM_NOTIFY, (WPARAM)KtDynamicLinker::ZoneID, (LPARAM)*GetValue());
     return 1;
 }
 
@@ -33,10 +33,11 @@ INT KtActionLinker::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
 
 INT KtActionLinker::OnLButtonDown(WPARAM, LPARAM) {
     guard(KtActionLinker::OnLButtonDown);
-    if (m_Message.IsEmpty()) return Report();
+    const FString message = GetMessage();
+    if (message.IsEmpty()) return Report();
     // The question is formatted on the first click; later clicks show it as it was formatted.
     if (!m_bFormatted) {
-        m_Message = KtHtmlLinkText::MakeLinkConfirmMessage(m_Message, [](INT id) -> const TCHAR* {
+        m_Formatted = KtHtmlLinkText::MakeLinkConfirmMessage(message, [](INT id) -> const TCHAR* {
             const FQxSystemMsgData* data = GQxGameData ? GQxGameData->GetSystemMsgData(id) : nullptr;
             return data ? *data->Text : nullptr;
         });
@@ -45,7 +46,7 @@ INT KtActionLinker::OnLButtonDown(WPARAM, LPARAM) {
     KtDialogBoxInfo info;
     info.Kind = ConfirmDialogKind;
     info.Owner = GetHandle();
-    info.Message = m_Message;
+    info.Message = m_Formatted;
     if (KConsoleWnd* console = KModule().Console) console->ShowDialogBox(info);
     return 1;
     unguard;

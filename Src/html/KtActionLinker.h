@@ -11,21 +11,23 @@ public:
     enum : INT { ConfirmDialogKind = 60 };
     enum : UINT { MsgConfirm = 0xF0000010u };
 
-    // A zone never takes text (KtWnd::SetNeverTextInput).
+    // A zone never takes text (KtWnd::SetNeverTextInput). Its texts are its linker's (the
+    // window it is registered under), which never change while the zone lives: the action it
+    // reports and the confirmation message it asks.
     KtActionLinker() { SetNeverTextInput(); }
-    explicit KtActionLinker(const FString& value) : m_Value(value) { SetNeverTextInput(); }
 
     INT DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
     virtual INT OnConfirm(WPARAM wParam, LPARAM lParam);
-    // The confirmation text (511 characters at most); formatted in place on the first click.
-    void SetMessage(const FString& message);
-    const FString& GetValue() const { return m_Value; }
-    const FString& GetMessage() const { return m_Message; }
+    // The text the zone reports; empty without a linker.
+    const FString& GetValue() const;
+    // The confirmation text (511 characters at most): the linker's message until the first
+    // click formats it, the formatted text from then on.
+    FString GetMessage() const;
 
 private:
     INT Report();
-    FString m_Value;
-    FString m_Message;
+    // Set by the first click that asks the question: the question as formatted then.
+    FString m_Formatted;
     INT m_bFormatted = 0;
 };

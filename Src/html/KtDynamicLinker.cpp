@@ -36,24 +36,17 @@ INT KtDynamicLinker::OnCreate() {
     KtRect zones[MaxZones];
     const INT n = LayoutZones(m_Place, a.height, zones);
     for (INT i = 0; i < n; ++i) {
-        KControl* zone = nullptr;
-        if (m_nZoneKind == ZONE_File) {
-            KtFileLinker* file = ConstructObjectWith<KtFileLinker>(m_Target);
-            if (file) file->SetCommand(m_Message);
-            zone = m_pFileZones[i] = file;
-        } else {
-            KtActionLinker* action = ConstructObjectWith<KtActionLinker>(m_Target);
-            if (action) action->SetMessage(m_Message);
-            zone = m_pActionZones[i] = action;
-        }
+        // A zone reads the target and the message from this linker (TargetOfZone).
+        KControl* zone = m_nZoneKind == ZONE_File ? static_cast<KControl*>(ConstructObject<KtFileLinker>())
+                                                  : ConstructObject<KtActionLinker>();
         if (!zone) continue;
         zone->SetControlID(ZoneID);
         zone->SetPosition(zones[i].position.x, zones[i].position.y, 0, 0, 0, 0, 0);
         zone->SetWindowSize(zones[i].width, zones[i].height);
-        if (!AttachChild(zone, ZoneStyle)) {
-            m_pActionZones[i] = nullptr;
-            continue;
-        }
+        // A zone the tree refused is gone: only the zones made are kept, in their order.
+        if (!AttachChild(zone, ZoneStyle)) continue;
+        if (m_nZoneKind == ZONE_File) m_pFileZones[m_nZoneCount] = static_cast<KtFileLinker*>(zone);
+        else m_pActionZones[m_nZoneCount] = static_cast<KtActionLinker*>(zone);
         ++m_nZoneCount;
     }
     return 1;
@@ -80,6 +73,23 @@ INT KtDynamicLinker::DispatchWndMsg(UINT message, WPARAM wParam, LPARAM lParam) 
 INT KtDynamicLinker::NotifyParent(LPARAM value) {
     SendMessageToParent(KWM_NOTIFY, (WPARAM)GetControlID(), value);
     return 1;
+}
+
+namespace {
+// One text of the linker a zone is registered under, or an empty text.
+const FString& LinkerText(const KtWnd* zone, const FString& (KtDynamicLinker::*text)() const) {
+    static const FString none;
+    const KtDynamicLinker* linker = zone ? Cast<KtDynamicLinker>(zone->GetParentWnd()) : nullptr;
+    return linker ? (linker->*text)() : none;
+}
+}  // namespace
+
+const FString& KtDynamicLinker::TargetOfZone(const KtWnd* zone) {
+    return LinkerText(zone, &KtDynamicLinker::GetTarget);
+}
+
+const FString& KtDynamicLinker::MessageOfZone(const KtWnd* zone) {
+    return LinkerText(zone, &KtDynamicLinker::GetMessage);
 }
 
 KControl* KtDynamicLinker::GetZone(INT i) const {

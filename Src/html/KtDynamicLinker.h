@@ -39,6 +39,10 @@ public:
     INT GetZoneKind() const { return m_nZoneKind; }
     INT GetZoneCount() const { return m_nZoneCount; }
     KControl* GetZone(INT i) const;
+    // The target and message of the linker a zone is registered under (its zones report and ask
+    // them); empty for a window that is not a linker's zone.
+    static const FString& TargetOfZone(const KtWnd* zone);
+    static const FString& MessageOfZone(const KtWnd* zone);
 
 protected:
     KtHtmlLinkPlace m_Place;

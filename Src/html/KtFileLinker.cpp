@@ -9,21 +9,22 @@
 
 IMPLEMENT_CLASS(KtFileLinker)
 
-void KtFileLinker::SetCommand(const FString& command) {
-    // A command that fits (most are empty) is copied as it is.
-    if (command.Len() <= KtHtmlLinkText::MaxZoneText) m_Command = command;
-    else m_Command = command.Left(KtHtmlLinkText::MaxZoneText);
+const FString& KtFileLinker::GetValue() const { return KtDynamicLinker::TargetOfZone(this); }
+
+FString KtFileLinker::GetCommand() const {
+    return KtDynamicLinker::MessageOfZone(this).Left(KtHtmlLinkText::MaxZoneText);
 }
 
 INT KtFileLinker::OnLButtonDown(WPARAM, LPARAM) {
     guard(KtFileLinker::OnLButtonDown);
-    if (m_Command.IsEmpty()) {
-        SendMessageToParent(KWM_NOTIFY, (WPARAM)KtDynamicLinker::ZoneID, (LPARAM)*m_Value);
+    const FString command = GetCommand();
+    if (command.IsEmpty()) {
+        SendMessageToParent(KWM_NOTIFY, (WPARAM)KtDynamicLinker::ZoneID, (LPARAM)*GetValue());
         return 1;
     }
     // A page's command runs as a typed line, never as a builder command.
     KConsoleWnd* console = KModule().Console;
-    if (KtChatWnd* chat = console ? console->GetChatWnd() : nullptr) chat->ExecuteCommandFromPage(*m_Command);
+    if (KtChatWnd* chat = console ? console->GetChatWnd() : nullptr) chat->ExecuteCommandFromPage(*command);
     return 1;
     unguard;
 }

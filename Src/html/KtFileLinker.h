@@ -7,17 +7,14 @@
 class KWINDOW_API KtFileLinker : public KControl {
     DECLARE_CLASS(KtFileLinker, KControl, 0, KWindow)
 public:
-    // A zone never takes text (KtWnd::SetNeverTextInput).
+    // A zone never takes text (KtWnd::SetNeverTextInput). Its texts are its linker's (the
+    // window it is registered under), which never change while the zone lives: the target it
+    // reports and the message it runs as its command.
     KtFileLinker() { SetNeverTextInput(); }
-    explicit KtFileLinker(const FString& value) : m_Value(value) { SetNeverTextInput(); }
 
     INT OnLButtonDown(WPARAM wParam, LPARAM lParam) override;
-    // The command the zone runs (511 characters at most).
-    void SetCommand(const FString& command);
-    const FString& GetValue() const { return m_Value; }
-    const FString& GetCommand() const { return m_Command; }
-
-private:
-    FString m_Value;
-    FString m_Command;
+    // The text the zone reports, and the command it runs (511 characters at most); empty without
+    // a linker.
+    const FString& GetValue() const;
+    FString GetCommand() const;
 };
