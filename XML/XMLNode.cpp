@@ -50,11 +50,12 @@ inline int SameName(const char* utf8, const TCHAR* name, bool foldCase) {
     for (;; ++utf8, ++name) {
         const unsigned c = (unsigned char)*utf8;
         const unsigned w = *name;
+        // Checked before equality: a byte of a UTF-8 sequence is not the character of that number.
+        if (c >= 0x80 || w >= 0x80) return c >= 0x80 && w >= 0x80 ? -1 : 0;
         if (c == w) {
             if (!c) return 1;
             continue;
         }
-        if (c >= 0x80 || w >= 0x80) return c >= 0x80 && w >= 0x80 ? -1 : 0;
         const unsigned lower = c | 0x20u;
         if (!foldCase || lower != (w | 0x20u) || lower < 'a' || lower > 'z') return 0;
     }

@@ -181,7 +181,9 @@ TEST_F(XmlNodeLookupTest, ChildAndAttributeLookUpsAnswerAsTheParserNodesDo) {
                                    u"#comment", u"#COMMENT",  u"#text",    u"#cdata-section", u"target", u"TARGET",
                                    u"frame",   u"Frame",      u"FRAME",    u"draggable",  u"k:frame",    u"K:frame",
                                    u"name",    u"NAME",       u"width",    u"height",     u"relativePoint", u"relativeTo",
-                                   u"relative", u"offsetX",   u"offsetY",  u"\u00E9",     u"\u00C9",     u"v", u"n", u"missing", u"Many", u"Last"};
+                                   u"relative", u"offsetX",   u"offsetY",  u"\u00E9",     u"\u00C9",     u"v", u"n", u"missing", u"Many", u"Last",
+                                   // The UTF-8 bytes of a name read as characters of their own.
+                                   u"\u00C3\u00A9t\u00C3\u00A9", u"\u00C3\u00A9", u"\u00C3\u0089"};
     Compare(Root, DomRoot, probes, "QxUI");
 }
 
