@@ -89,14 +89,14 @@ bool IsLineMarkAt(const TCHAR* chars, INT i, INT n) {
 }
 }  // namespace
 
-FString KtTextBox::ParseNewLineCharacter(const FString& source) {
+void KtTextBox::ParseNewLineCharacter(FString& text) {
     m_nLineCount = 1;
-    const INT n = source.Len();
-    const TCHAR* const chars = *source;
-    // A text without a line mark (nearly every one) is kept as it is.
+    const INT n = text.Len();
+    const TCHAR* const chars = *text;
+    // A text without a line mark (nearly every one) is kept as it is, with no copy.
     INT first = 0;
     while (first < n && chars[first] != 0 && !IsLineMarkAt(chars, first, n)) ++first;
-    if (first == n) return source;
+    if (first == n) return;
     FString converted;
     FString line;
     INT marks = 0;
@@ -122,16 +122,15 @@ FString KtTextBox::ParseNewLineCharacter(const FString& source) {
         m_nLineHeight = last.height;
         m_nLineCount = marks + 1;
     }
-    return converted;
+    text = converted;
 }
 
 void KtTextBox::SetProperText() {
     guard(KtTextBox::SetProperText);
-    FString source = m_nSysStringID != -1 ? SystemStringText(m_nSysStringID)
-                     : m_nSysMsgID != -1  ? SystemMsgText(m_nSysMsgID)
-                                          : m_strText;
+    if (m_nSysStringID != -1) m_strText = SystemStringText(m_nSysStringID);
+    else if (m_nSysMsgID != -1) m_strText = SystemMsgText(m_nSysMsgID);
     InitMultiLine();
-    m_strText = ParseNewLineCharacter(source);
+    ParseNewLineCharacter(m_strText);
     m_bPendingResize = m_bAutoSize;
     NotePaintChange();
     if (!m_strText.IsEmpty()) RefreshTextCoords();
