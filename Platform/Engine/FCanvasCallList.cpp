@@ -189,122 +189,54 @@ void FCanvasCallList::AppendOwn(const FCanvasCallList& from, INT first, INT coun
     }
 }
 
-namespace {
-
-// The elements of one arena from `at` on, appended to another.
-template <class V> void AppendFrom(V& to, const V& from, size_t at)
-{
-    if (at < from.size()) to.insert(to.end(), from.begin() + (std::ptrdiff_t)at, from.end());
-}
-
-}  // namespace
-
-// A whole list: its arenas hold exactly what its records use.
-void FCanvasCallList::AppendWhole(const FCanvasCallList& from) { AppendTail(from, FMark{}); }
-
-bool FCanvasCallList::UsesOnlyTail(const FMark& since) const
-{
-    for (size_t i = since.Records; i < m_records.size(); ++i)
-        if (m_records[i].More >= 0 && (size_t)m_records[i].More < since.More) return false;
-    for (size_t i = since.More; i < m_more.size(); ++i)
-        if (m_more[i].Params >= 0 && (size_t)m_more[i].Params < since.Params) return false;
-    return true;
-}
-
-bool FCanvasCallList::AppendSince(const FCanvasCallList& from, const FMark& mark)
-{
-    if (mark.List != &from || mark.Clears != from.m_clears || mark.Records > from.m_records.size() ||
-        mark.Text > from.m_text.size() || mark.More > from.m_more.size() || mark.Values > from.m_values.size() ||
-        mark.Ranges > from.m_ranges.size() || mark.Params > from.m_params.size() || mark.Refs > from.m_refs.size() ||
-        mark.Referred > from.m_referred)
-        return false;
-    const INT first = mark.Referred + (INT)mark.Records;
-    const INT count = from.Num() - first;
-    if (&from == this || !from.UsesOnlyTail(mark)) {
-        AppendRange(from, first, count);
-        return true;
-    }
-    m_records.reserve(m_records.size() + (size_t)count);
-    if (mark.Refs == from.m_refs.size()) {
-        AppendTail(from, mark);
-        return true;
-    }
-    // Operations drawn there and recordings it refers to, in turn: what was drawn there since the
-    // mark is what its arenas hold from the mark on (they are appended first, in one piece each);
-    // each referred recording is appended whole.
-    INT materials[InlineMaterials];
-    std::fill(materials, materials + std::min(from.m_materialCount, InlineMaterials), -1);
-    const FShift shift = AppendArenas(from, mark);
-    from.ForEachRun(first, count, [&](const FCanvasCallList& list, INT at, INT n) {
-        if (&list == &from) AppendRecords(from, (size_t)at, (size_t)n, shift, materials);
-        else if (at == 0 && n == list.Num()) AppendTail(list, FMark{});
-        else AppendOwn(list, at, n);
-    });
-    return true;
-}
-
-FCanvasCallList::FShift FCanvasCallList::AppendArenas(const FCanvasCallList& from, const FMark& since)
-{
-    const FShift shift{(INT)m_text.size() - (INT)since.Text, (INT)m_more.size() - (INT)since.More};
-    const INT valueShift = (INT)m_values.size() - (INT)since.Values;
-    const INT rangeShift = (INT)m_ranges.size() - (INT)since.Ranges;
-    const INT paramShift = (INT)m_params.size() - (INT)since.Params;
-    AppendFrom(m_text, from.m_text, since.Text);
-    AppendFrom(m_values, from.m_values, since.Values);
-    AppendFrom(m_ranges, from.m_ranges, since.Ranges);
-    AppendFrom(m_params, from.m_params, since.Params);
-    if (since.More < from.m_more.size()) {
-        const size_t at = m_more.size();
-        m_more.resize(at + (from.m_more.size() - since.More));
-        FMore* more = m_more.data() + at;
-        for (size_t k = since.More; k < from.m_more.size(); ++k, ++more) {
-            const FMore& source = from.m_more[k];
-            more->Handle = source.Handle;
-            if (source.NameLen) more->Name = source.Name + shift.Text, more->NameLen = source.NameLen;
-            if (source.ExtraNum) more->Extra = source.Extra + valueShift, more->ExtraNum = source.ExtraNum;
-            if (source.Params >= 0) {
-                more->Params = source.Params + paramShift;
-                more->Ranges = source.Ranges + rangeShift;
-                more->RangeNum = source.RangeNum;
-            }
-        }
-    }
-    return shift;
-}
-
-// The records' ranges move by where their arenas now start; each material is taken into this
+// A whole list: its arenas hold exactly what its records use, so they are appended in one piece
+// each and the records' ranges moved by where they now start; each material is taken into this
 // list's table once, at its first use, in the records' order (as a draw of each would take it).
-void FCanvasCallList::AppendRecords(const FCanvasCallList& from, size_t first, size_t count, const FShift& shift,
-                                    INT (&materials)[InlineMaterials])
+void FCanvasCallList::AppendWhole(const FCanvasCallList& from)
 {
-    const size_t start = m_records.size();
-    m_records.insert(m_records.end(), from.m_records.begin() + (std::ptrdiff_t)first,
-                     from.m_records.begin() + (std::ptrdiff_t)(first + count));
-    FRecord* const end = m_records.data() + m_records.size();
-    for (FRecord* r = m_records.data() + start; r != end; ++r) {
-        if (r->Material >= 0) {
-            const FMaterialEntry& source = from.m_materials[(size_t)r->Material];
-            // The other list's table index to this one's (-1: not taken yet), for its first
-            // entries (a recording has a few); an entry further on is looked up at each use.
-            if (r->Material < InlineMaterials) {
-                INT& mapped = materials[r->Material];
-                if (mapped < 0) mapped = MaterialIndex(source.Material, &source);
-                r->Material = mapped;
-            } else {
-                r->Material = MaterialIndex(source.Material, &source);
-            }
+    const INT textBase = (INT)m_text.size(), moreBase = (INT)m_more.size(), valueBase = (INT)m_values.size();
+    const INT rangeBase = (INT)m_ranges.size(), paramBase = (INT)m_params.size();
+    m_text.insert(m_text.end(), from.m_text.begin(), from.m_text.end());
+    m_values.insert(m_values.end(), from.m_values.begin(), from.m_values.end());
+    m_ranges.insert(m_ranges.end(), from.m_ranges.begin(), from.m_ranges.end());
+    m_params.insert(m_params.end(), from.m_params.begin(), from.m_params.end());
+    m_more.reserve(m_more.size() + from.m_more.size());
+    for (const FMore& source : from.m_more) {
+        FMore& more = m_more.emplace_back();
+        more.Handle = source.Handle;
+        if (source.NameLen) more.Name = source.Name + textBase, more.NameLen = source.NameLen;
+        if (source.ExtraNum) more.Extra = source.Extra + valueBase, more.ExtraNum = source.ExtraNum;
+        if (source.Params >= 0) {
+            more.Params = source.Params + paramBase;
+            more.Ranges = source.Ranges + rangeBase;
+            more.RangeNum = source.RangeNum;
         }
-        if (r->TextLen) r->Text += shift.Text;
-        if (r->More >= 0) r->More += shift.More;
     }
-}
-
-void FCanvasCallList::AppendTail(const FCanvasCallList& from, const FMark& since)
-{
-    INT materials[InlineMaterials];
-    std::fill(materials, materials + std::min(from.m_materialCount, InlineMaterials), -1);
-    const FShift shift = AppendArenas(from, since);
-    AppendRecords(from, since.Records, from.m_records.size() - since.Records, shift, materials);
+    // The other list's table index to this one's (-1: not taken yet); a recording has a few.
+    constexpr INT InlineMaterials = 32;
+    INT inlineMaterials[InlineMaterials];
+    std::vector<INT> moreMaterials;
+    INT* materials = inlineMaterials;
+    if (from.m_materialCount > InlineMaterials) {
+        moreMaterials.resize((size_t)from.m_materialCount);
+        materials = moreMaterials.data();
+    }
+    std::fill(materials, materials + from.m_materialCount, -1);
+    const size_t start = m_records.size();
+    m_records.insert(m_records.end(), from.m_records.begin(), from.m_records.end());
+    for (size_t i = start; i < m_records.size(); ++i) {
+        FRecord& r = m_records[i];
+        if (r.Material >= 0) {
+            INT& mapped = materials[r.Material];
+            if (mapped < 0) {
+                const FMaterialEntry& source = from.m_materials[(size_t)r.Material];
+                mapped = MaterialIndex(source.Material, &source);
+            }
+            r.Material = mapped;
+        }
+        if (r.TextLen) r.Text += textBase;
+        if (r.More >= 0) r.More += moreBase;
+    }
 }
 
 FCanvasCallList::FMore& FCanvasCallList::More(FRecord& r)
@@ -359,8 +291,7 @@ INT FCanvasCallList::MaterialIndex(UMaterial* material, const FMaterialEntry* fr
     if ((size_t)m_materialCount == m_materials.size()) m_materials.emplace_back();
     FMaterialEntry& e = m_materials[(size_t)m_materialCount];
     if (from && from->Material == material && from->Generation == generation && from->Name) {
-        // A table filled again in the same order holds the name already.
-        if (e.Name != from->Name) e.Name = from->Name;
+        e.Name = from->Name;
         e.Generation = generation;
     } else if (e.Material != material || e.Generation != generation || !e.Name) {
         e.Name = std::make_shared<const FString>(material->GetPathName());

@@ -103,10 +103,6 @@ public:
     // here: texts and values copied, each material taken into this list's table as a draw of it
     // now would take it. The other list's materials must still be alive.
     void AppendRange(const FCanvasCallList& from, INT first, INT count);
-    // AppendRange of every operation the other list took since its mark (a recording that ends
-    // now): its texts and values are copied in one piece each when they are its own. False, with
-    // nothing appended, for a mark that does not hold (another list's, or one before a Clear).
-    bool AppendSince(const FCanvasCallList& from, const FMark& mark);
     // Appends every operation of a list by reference: nothing is copied, and readers see them
     // as if appended. The list must not change while this one refers to it (its owner makes a
     // new list instead while it is shared); a list that refers to others itself is copied.
@@ -144,23 +140,6 @@ private:
     INT MaterialIndex(UMaterial* material, const FMaterialEntry* from = nullptr);
     // AppendRange of every operation of another list.
     void AppendWhole(const FCanvasCallList& from);
-    // AppendRange of the operations of a list without references from the place `since` on
-    // (records and arenas), whose records use only the arenas from there on (a whole list, or
-    // what was drawn since a mark): each arena is copied in one piece.
-    void AppendTail(const FCanvasCallList& from, const FMark& since);
-    // Whether the records from `since` on read their side records and layout values only from
-    // there on (the copies that AppendOwn makes share one with the record before).
-    bool UsesOnlyTail(const FMark& since) const;
-    // AppendTail's two steps: the arenas from `since` on, answering by how much the records'
-    // text and side record indices move; then count records from first on, with a table of the
-    // other list's first materials to this one's (-1 where not taken yet).
-    struct FShift {
-        INT Text = 0, More = 0;
-    };
-    static constexpr INT InlineMaterials = 32;
-    FShift AppendArenas(const FCanvasCallList& from, const FMark& since);
-    void AppendRecords(const FCanvasCallList& from, size_t first, size_t count, const FShift& shift,
-                       INT (&materials)[InlineMaterials]);
     // AppendRange of operations of a list without references.
     void AppendOwn(const FCanvasCallList& from, INT first, INT count);
     // Where operation i is kept: the list that holds its record (this one or a referred one)

@@ -2,18 +2,14 @@
 
 #include "UQxFont.h"
 
-namespace {
-
-// The measures of one character, written once here so that the measure of a text takes them in
-// line (the exported functions below answer the same).
-inline bool FullWidthCode(TCHAR c)
+UBOOL FQxTextMetrics::IsFullWidth(TCHAR c)
 {
     return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
            (c >= 0xFFE0 && c <= 0xFFE6);
 }
 
-inline void SizeOfChar(UQxFont* font, TCHAR c, INT& width, INT& height)
+void FQxTextMetrics::CharSize(UQxFont* font, TCHAR c, INT& width, INT& height)
 {
     if (font) {
         const FQxGlyph* g = font->LookupGlyph(c);
@@ -21,15 +17,9 @@ inline void SizeOfChar(UQxFont* font, TCHAR c, INT& width, INT& height)
         height = g ? g->Height : 0;
         return;
     }
-    height = FQxTextMetrics::LineHeight;
-    width = c < 32 ? 0 : FullWidthCode(c) ? FQxTextMetrics::FullWidth : FQxTextMetrics::HalfWidth;
+    height = LineHeight;
+    width = c < 32 ? 0 : IsFullWidth(c) ? FullWidth : HalfWidth;
 }
-
-}  // namespace
-
-UBOOL FQxTextMetrics::IsFullWidth(TCHAR c) { return FullWidthCode(c); }
-
-void FQxTextMetrics::CharSize(UQxFont* font, TCHAR c, INT& width, INT& height) { SizeOfChar(font, c, width, height); }
 
 INT FQxTextMetrics::CharWidth(UQxFont* font, TCHAR c)
 {
@@ -59,7 +49,7 @@ INT FQxTextMetrics::MeasureText(UQxFont* font, const TCHAR* text, INT width, UBO
         }
         if (c < 32) continue;
         INT w = 0, h = 0;
-        SizeOfChar(font, c, w, h);
+        CharSize(font, c, w, h);
         lineHeight = Max(lineHeight, h);
         if (wrap && width > 0 && lineHasChars && x + w > width) {
             outWidth = Max(outWidth, x - lineStart);

@@ -89,14 +89,14 @@ bool IsLineMarkAt(const TCHAR* chars, INT i, INT n) {
 }
 }  // namespace
 
-void KtTextBox::ParseNewLineCharacter(FString& text) {
+FString KtTextBox::ParseNewLineCharacter(const FString& source) {
     m_nLineCount = 1;
-    const INT n = text.Len();
-    const TCHAR* const chars = *text;
-    // A text without a line mark (nearly every one) is kept as it is, with no copy.
+    const INT n = source.Len();
+    const TCHAR* const chars = *source;
+    // A text without a line mark (nearly every one) is kept as it is.
     INT first = 0;
     while (first < n && chars[first] != 0 && !IsLineMarkAt(chars, first, n)) ++first;
-    if (first == n) return;
+    if (first == n) return source;
     FString converted;
     FString line;
     INT marks = 0;
@@ -122,15 +122,16 @@ void KtTextBox::ParseNewLineCharacter(FString& text) {
         m_nLineHeight = last.height;
         m_nLineCount = marks + 1;
     }
-    text = converted;
+    return converted;
 }
 
 void KtTextBox::SetProperText() {
     guard(KtTextBox::SetProperText);
-    if (m_nSysStringID != -1) m_strText = SystemStringText(m_nSysStringID);
-    else if (m_nSysMsgID != -1) m_strText = SystemMsgText(m_nSysMsgID);
+    FString source = m_nSysStringID != -1 ? SystemStringText(m_nSysStringID)
+                     : m_nSysMsgID != -1  ? SystemMsgText(m_nSysMsgID)
+                                          : m_strText;
     InitMultiLine();
-    ParseNewLineCharacter(m_strText);
+    m_strText = ParseNewLineCharacter(source);
     m_bPendingResize = m_bAutoSize;
     NotePaintChange();
     if (!m_strText.IsEmpty()) RefreshTextCoords();

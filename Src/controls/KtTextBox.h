@@ -74,9 +74,9 @@ public:
 
 protected:
     void InitMultiLine();
-    // Splits the text at its line marks into the lines, measuring each, and puts a carriage
-    // return and line feed at every mark in its place (a text without a mark stays as it is).
-    void ParseNewLineCharacter(FString& text);
+    // Splits the text at its line marks into the lines, measuring each, and answers the text
+    // with a carriage return and line feed at every mark.
+    FString ParseNewLineCharacter(const FString& source);
     void PaintSingleLine(KtGDevice* device);
     void PaintMultiLine(KtGDevice* device);
     // One line at (x, y): a canvas font, or the digit texture of a digit font.

@@ -414,8 +414,7 @@ void KtWndPaintCache::Keep(const FRecording& recording, KtGDevice* device) {
     // A recording that a canvas still refers to stays as it is.
     if (!entry->Records || entry->Records.use_count() > 1) entry->Records = std::make_shared<FCanvasCallList>();
     else entry->Records->Clear();
-    // What the canvas took since the mark is copied in bulk (a mark that does not hold: the range).
-    if (!entry->Records->AppendSince(canvas->Calls, mark)) entry->Records->AppendRange(canvas->Calls, start, count);
+    entry->Records->AppendRange(canvas->Calls, start, count);
     // The canvas keeps the operations once: what it recorded becomes a reference to the recording.
     if (canvas->Calls.TruncateTo(mark)) canvas->Calls.AppendReference(entry->Records);
     entry->ClipX = canvas->ClipX, entry->ClipY = canvas->ClipY, entry->ClipW = canvas->ClipW, entry->ClipH = canvas->ClipH;

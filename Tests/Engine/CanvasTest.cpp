@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <string>
 #include <vector>
 
 class CanvasTest : public KEngineWorldTest {
@@ -35,14 +34,6 @@ protected:
         UTexture* Black = UTexture::Load(u"Default.BlackTexture");
         TArray<FQxColorRange> Ranges = {{1, 3, 0xFF00FF00}};
         FCanvasTextParams Text;
-        // Four operations of the kinds that carry texts, values and materials, at x.
-        void DrawSome(UCanvas& c, INT at) const
-        {
-            c.DrawTextQx(at, 1, 0xFFFFFFFF, u"Text", Text);
-            c.DrawTile(at, 2, 4, 4, 0, 0, 4, 4, White, 200, 1);
-            c.DrawSpecialDigit(at, 3, 2, 3, 0xFFFFFFFF, u"7", Black, 0);
-            c.Draw3DCoordText(FVector(1, 2, 3), 0xFF000000, u"Name", 0, 1, 2, 3);
-        }
     };
     // A font object in slot 0 of the canvas with glyphs A (10 x 14) and B (7 x 16).
     UTestGlyphFont* GlyphFontInSlot0()
@@ -422,7 +413,12 @@ TEST_F(CanvasTest, TruncatingToAMarkDropsWhatCameAfterIt)
     UCanvas& c = *World->Canvas;
     const FAppendMaterials materials;
     ASSERT_NE(materials.White, nullptr);
-    const auto drawSome = [&](INT at) { materials.DrawSome(c, at); };
+    const auto drawSome = [&](INT at) {
+        c.DrawTextQx(at, 1, 0xFFFFFFFF, u"Text", materials.Text);
+        c.DrawTile(at, 2, 4, 4, 0, 0, 4, 4, materials.White, 200, 1);
+        c.DrawSpecialDigit(at, 3, 2, 3, 0xFFFFFFFF, u"7", materials.Black, 0);
+        c.Draw3DCoordText(FVector(1, 2, 3), 0xFF000000, u"Name", 0, 1, 2, 3);
+    };
     drawSome(0);
     auto recording = std::make_shared<FCanvasCallList>();
     recording->AppendRange(c.Calls, 0, c.Calls.Num());
@@ -470,71 +466,6 @@ TEST_F(CanvasTest, TruncatingToAMarkDropsWhatCameAfterIt)
     EXPECT_FALSE(c.Calls.TruncateTo(stale));
     EXPECT_FALSE(c.Calls.TruncateTo(recording->GetMark()));
     EXPECT_EQ(c.Calls.Num(), 2 * recording->Num());
-}
-
-// What a list took since its mark, copied in one piece, reads as the copy of that range would:
-// its own operations (texts, values, layout values, materials) and the recordings it refers to,
-// in their order, also where a copied operation shares a side record with one before the mark;
-// a mark of another list, or one taken before a Clear, copies nothing.
-TEST_F(CanvasTest, CopyingSinceAMarkReadsAsTheRangeCopyWould)
-{
-    UCanvas& c = *World->Canvas;
-    const FAppendMaterials materials;
-    ASSERT_NE(materials.White, nullptr);
-    const auto drawSome = [&](INT at) { materials.DrawSome(c, at); };
-    const auto describe = [](const FCanvasCallList& list) {
-        std::vector<std::string> out;
-        for (const FCanvasCall call : list) out.push_back(call.Describe().ToUtf8());
-        return out;
-    };
-    drawSome(0);
-    auto recording = std::make_shared<FCanvasCallList>();
-    recording->AppendRange(c.Calls, 0, c.Calls.Num());
-    // A list that refers to the recording: copied onto the canvas, its operations share layout
-    // values and side records with the ones before them.
-    FCanvasCallList referring;
-    referring.AppendReference(recording);
-    referring.AppendReference(recording);
-    struct Case {
-        const char* What;
-        bool OwnBefore, Referring, OwnAfter, Reference, OwnLast;
-    };
-    const Case cases[] = {
-        {"nothing since", false, false, false, false, false},
-        {"own only", false, false, true, false, false},
-        {"a reference only", false, false, false, true, false},
-        {"own, a reference, own", true, false, true, true, true},
-        {"shared side records", true, true, true, false, false},
-        {"shared side records and a reference", true, true, false, true, true},
-    };
-    for (const Case& k : cases) {
-        c.ClearCalls();
-        drawSome(10);
-        if (k.OwnBefore) c.Calls.AppendRange(referring, 0, 1);
-        const FCanvasCallList::FMark mark = c.Calls.GetMark();
-        const INT start = c.Calls.Num();
-        if (k.Referring) c.Calls.AppendRange(referring, 1, referring.Num() - 2);
-        if (k.OwnAfter) drawSome(20);
-        if (k.Reference) c.Calls.AppendReference(recording);
-        if (k.OwnLast) drawSome(30);
-        FCanvasCallList since, range;
-        since.AppendRange(*recording, 1, 1);
-        range.AppendRange(*recording, 1, 1);
-        EXPECT_TRUE(since.AppendSince(c.Calls, mark)) << k.What;
-        range.AppendRange(c.Calls, start, c.Calls.Num() - start);
-        EXPECT_EQ(describe(since), describe(range)) << k.What;
-        EXPECT_EQ(since.Num(), 1 + c.Calls.Num() - start) << k.What;
-    }
-    // Refused marks.
-    c.ClearCalls();
-    drawSome(0);
-    const FCanvasCallList::FMark stale = c.Calls.GetMark();
-    c.ClearCalls();
-    drawSome(1);
-    FCanvasCallList none;
-    EXPECT_FALSE(none.AppendSince(c.Calls, stale));
-    EXPECT_FALSE(none.AppendSince(c.Calls, recording->GetMark()));
-    EXPECT_EQ(none.Num(), 0);
 }
 
 // A list that refers to recordings instead of copying them reads as the copy would: the same
