@@ -43,22 +43,12 @@ bool WidenAsciiRun(const char* utf8, TCHAR* run, size_t size) {
 }
 
 // Whether a name where it stands (UTF-8) equals name: 1 when it does, 0 when it does not, -1 when
-// a character beyond ASCII on both sides leaves the answer to the reader. With foldCase the ASCII
-// letters fold, as the engine's comparison folds them; nothing beyond ASCII folds, so such a
-// character facing an ASCII one is a difference.
+// a character beyond ASCII in the name leaves the answer to the reader. With foldCase the ASCII
+// letters fold, as the engine's comparison folds them.
 inline int SameName(const char* utf8, const TCHAR* name, bool foldCase) {
-    for (;; ++utf8, ++name) {
-        const unsigned c = (unsigned char)*utf8;
-        const unsigned w = *name;
-        // Checked before equality: a byte of a UTF-8 sequence is not the character of that number.
-        if (c >= 0x80 || w >= 0x80) return c >= 0x80 && w >= 0x80 ? -1 : 0;
-        if (c == w) {
-            if (!c) return 1;
-            continue;
-        }
-        const unsigned lower = c | 0x20u;
-        if (!foldCase || lower != (w | 0x20u) || lower < 'a' || lower > 'z') return 0;
-    }
+    const TCHAR* at = name;
+    const int match = XmlDomMatchAscii(reinterpret_cast<const unsigned char*>(utf8), at, foldCase);
+    return match > 0 ? *at == 0 : match;
 }
 
 // The text where it stands widened into text (whose room is reused), as the reader reads it;

@@ -135,6 +135,25 @@ inline QWORD XmlDomNameBit(TCHAR first, TCHAR second) {
 inline QWORD XmlDomNameBit(const TCHAR* name) { return XmlDomNameBit(name[0], name[0] ? name[1] : TCHAR(0)); }
 const QWORD XMLDOM_ALL_NAME_BITS = ~QWORD(0);
 
+// Compares the UTF-8 text s, while it is ASCII, with the UTF-16 text at p; on a match p is moved
+// past it. Answers -1 at the first byte that is not ASCII, so that the caller can compare the
+// decoded name.
+inline int XmlDomMatchAscii(const unsigned char* s, const TCHAR*& at, BOOL foldCase) {
+    // The cursor is kept in a local: through the reference it would be reloaded per character.
+    for (const TCHAR* p = at;; ++s, ++p) {
+        const unsigned c = *s;
+        if (c - 1u >= 0x7Fu) {  // beyond ASCII, or the end
+            if (c) return -1;
+            at = p;
+            return 1;
+        }
+        if (c == *p) continue;
+        // Letters differ only in 0x20 from their other case.
+        const unsigned lower = c | 0x20u;
+        if (!foldCase || lower != (*p | 0x20u) || lower < 'a' || lower > 'z') return 0;
+    }
+}
+
 // One attribute of an element as IXMLDOMNodeReader::ListAttributes gives it: its name where it
 // stands (UTF-8), null for a name with a prefix, and its value where it stands when the value is
 // one piece of text (as FindAttributeText gives it), else null.

@@ -23,24 +23,6 @@ const TCHAR* FixedName(xmlNodePtr node) {
 
 inline TCHAR Fold(TCHAR c, BOOL foldCase) { return foldCase ? appToUpper(c) : c; }
 
-// Compares the ASCII text s with the UTF-16 text at p; on a match p is moved past it. Answers
-// -1 at the first byte that is not ASCII, so that the caller can compare the decoded name.
-int MatchAscii(const xmlChar* s, const TCHAR*& at, BOOL foldCase) {
-    // The cursor is kept in a local: through the reference it would be reloaded per character.
-    for (const TCHAR* p = at;; ++s, ++p) {
-        const unsigned c = *s;
-        if (c - 1u >= 0x7Fu) {  // beyond ASCII, or the end
-            if (c) return -1;
-            at = p;
-            return 1;
-        }
-        if (c == *p) continue;
-        // Letters differ only in 0x20 from their other case.
-        const unsigned lower = c | 0x20u;
-        if (!foldCase || lower != (*p | 0x20u) || lower < 'a' || lower > 'z') return 0;
-    }
-}
-
 // Whether get_nodeName of the node equals name, read in place.
 BOOL NodeNameIs(xmlNodePtr node, const TCHAR* name, BOOL foldCase);
 
@@ -128,13 +110,13 @@ BOOL NodeNameIs(xmlNodePtr node, const TCHAR* name, BOOL foldCase) {
     const TCHAR* p = name;
     int match = 1;
     if (node->ns && node->ns->prefix) {
-        match = MatchAscii(node->ns->prefix, p, foldCase);
+        match = XmlDomMatchAscii(node->ns->prefix, p, foldCase);
         if (match == 1) {
             if (*p != u':') return 0;
             ++p;
         }
     }
-    if (match == 1) match = node->name ? MatchAscii(node->name, p, foldCase) : 1;
+    if (match == 1) match = node->name ? XmlDomMatchAscii(node->name, p, foldCase) : 1;
     if (match == 1) return *p == 0;
     if (match == 0) return 0;
     // A name beyond ASCII is compared as get_nodeName decodes it.
