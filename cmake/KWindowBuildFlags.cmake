@@ -13,6 +13,15 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
   add_compile_options("$<$<CONFIG:Release>:-Wno-restrict>")
 endif()
 
+# The project's shared libraries are never interposed: calls between functions of one library
+# bind inside it at link time (-Bsymbolic-functions) and the compiler may inline and call them
+# directly (-fno-semantic-interposition), instead of every call going through the procedure
+# linkage table and its global offset entry. Function addresses and the libraries' data are as
+# before (data symbols are left to the dynamic linker).
+add_compile_options(-fno-semantic-interposition)
+add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-Wl,-Bsymbolic-functions>"
+                 "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,MODULE_LIBRARY>:-Wl,-Bsymbolic-functions>")
+
 # Sanitizer builds: the first error stops the program (-fno-sanitize-recover=all), so that a
 # finding fails its test instead of scrolling past in the log.
 set(KWINDOW_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
