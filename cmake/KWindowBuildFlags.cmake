@@ -18,9 +18,11 @@ endif()
 # directly (-fno-semantic-interposition), instead of every call going through the procedure
 # linkage table and its global offset entry. Function addresses and the libraries' data are as
 # before (data symbols are left to the dynamic linker).
+# Link options for libraries only (shared and module libraries) take this condition.
+set(KWINDOW_IS_LIBRARY
+    "$<OR:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>,$<STREQUAL:$<TARGET_PROPERTY:TYPE>,MODULE_LIBRARY>>")
 add_compile_options(-fno-semantic-interposition)
-add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-Wl,-Bsymbolic-functions>"
-                 "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,MODULE_LIBRARY>:-Wl,-Bsymbolic-functions>")
+add_link_options("$<${KWINDOW_IS_LIBRARY}:-Wl,-Bsymbolic-functions>")
 
 # Sanitizer builds: the first error stops the program (-fno-sanitize-recover=all), so that a
 # finding fails its test instead of scrolling past in the log.
@@ -42,6 +44,5 @@ endif()
 # Sanitizer builds leave this out: clang links the sanitizer runtimes into the programs only, so
 # the libraries' calls into them are resolved at load time by design; the plain build checks.
 if(NOT KWINDOW_FUZZ AND NOT KWINDOW_SANITIZE)
-  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-Wl,-z,defs>"
-                   "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,MODULE_LIBRARY>:-Wl,-z,defs>")
+  add_link_options("$<${KWINDOW_IS_LIBRARY}:-Wl,-z,defs>")
 endif()
