@@ -64,6 +64,11 @@ void Report(benchmark::State& state, FBenchInterface& world, INT controlsPerWind
 // One frame of the timed loop, out of line so that an instruction count can be taken of the
 // timed frames alone (valgrind --tool=callgrind --toggle-collect='*TimedFrame*').
 [[gnu::noinline]] void TimedFrame(FBenchInterface& world) { world.Frame(); }
+// A text box's text set and the frame after it, out of line for the same reason.
+[[gnu::noinline]] void TimedTextChange(FBenchInterface& world, KtTextBox& box, const TCHAR* text) {
+    box.SetText(text);
+    world.Frame();
+}
 
 void StaticFrames(benchmark::State& state, FBenchInterface& world, INT controlsPerWindow) {
     if (!world.Ready) {
@@ -93,12 +98,11 @@ void TextChangeFrames(benchmark::State& state, FBenchInterface& world, const TCH
     world.Frame();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        world.Frame();
+        TimedFrame(world);
         still.push_back(BenchSeconds(start));
         appSprintf(text, u"Count %d", ++n);
         start = std::chrono::steady_clock::now();
-        changing->SetText(text);
-        TimedFrame(world);
+        TimedTextChange(world, *changing, text);
         changed.push_back(BenchSeconds(start));
         state.SetIterationTime(changed.back());
     }
