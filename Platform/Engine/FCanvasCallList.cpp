@@ -37,6 +37,7 @@ void FCanvasCallList::Clear()
     std::fill(m_lookup.begin(), m_lookup.end(), 0);
     m_refs.clear();
     m_referred = 0;
+    m_depth = 0;
     ++m_clears;
 }
 
@@ -73,18 +74,63 @@ INT FCanvasCallList::Locate(INT i, const FCanvasCallList*& list) const
     const FReference& ref = *(after - 1);
     if (i < ref.Start + ref.Count) {
         list = ref.List.get();
-        return i - ref.Start;
+        const INT at = ref.From + (i - ref.Start);
+        return list->HasReferences() ? list->Locate(at, list) : at;
     }
     return ref.OwnBefore + (i - ref.Start - ref.Count);
 }
 
+bool FCanvasCallList::RefersTo(const FCanvasCallList* list) const
+{
+    for (const FReference& ref : m_refs)
+        if (ref.List.get() == list) return true;
+    return false;
+}
+
+
+bool FCanvasCallList::RangeReadsFrom(INT first, INT count, const FCanvasCallList* list) const
+{
+    bool reads = false;
+    ForEachRun(first, count, [&reads, list](const FCanvasCallList& from, INT, INT, const FReference*) {
+        if (&from == list) reads = true;
+    });
+    return reads;
+}
+
+void FCanvasCallList::AddReference(const std::shared_ptr<const FCanvasCallList>& list, INT from, INT n)
+{
+    if (n <= 0) return;
+    if (!m_refs.empty()) {
+        FReference& last = m_refs.back();
+        if (last.List.get() == list.get() && last.From + last.Count == from &&
+            last.OwnBefore == (INT)m_records.size()) {
+            last.Count += n;
+            m_referred += n;
+            return;
+        }
+    }
+    if (list->HasReferences()) m_depth = std::max(m_depth, list->Depth() + 1);
+    m_refs.push_back(FReference{Num(), n, (INT)m_records.size(), from, list});
+    m_referred += n;
+}
+
 void FCanvasCallList::AppendReference(const std::shared_ptr<const FCanvasCallList>& list)
 {
+    // A list that refers to others: one that refers only to lists without references is referred
+    // to as it is; a deeper one is taken apart (its referred lists referred to, the rest copied);
+    // a list that is this one, or refers to this one, is copied (a list never refers to itself).
+    // Out of line: a frame's replays are nearly all of the other kind.
+    const auto referring = [this](const std::shared_ptr<const FCanvasCallList>& from) __attribute__((noinline, cold)) {
+        if (from.get() == this || from->RefersTo(this)) AppendRange(*from, 0, from->Num());
+        else if (from->Depth() > 1) AppendRangeReferring(*from, 0, from->Num());
+        else AddReference(from, 0, from->Num());
+    };
     if (!list || list->Num() == 0) return;
     if (list->HasReferences() || list.get() == this) {
-        AppendRange(*list, 0, list->Num());
+        referring(list);
         return;
     }
+    // A recording that refers to no other: one reference.
     FReference& ref = m_refs.emplace_back();
     ref.Start = Num();
     ref.Count = list->Num();
@@ -93,12 +139,27 @@ void FCanvasCallList::AppendReference(const std::shared_ptr<const FCanvasCallLis
     m_referred += ref.Count;
 }
 
+void FCanvasCallList::AppendRangeReferring(const FCanvasCallList& from, INT first, INT count)
+{
+    check(first >= 0 && count >= 0 && first + count <= from.Num());
+    // A range that refers to none, or reads this list's own records, is copied.
+    if (&from == this || !from.HasReferences() || from.RangeReadsFrom(first, count, this)) {
+        AppendRange(from, first, count);
+        return;
+    }
+    from.ForEachRun(first, count, [this](const FCanvasCallList& list, INT at, INT n, const FReference* ref) {
+        if (ref) AddReference(ref->List, at, n);
+        else AppendOwn(list, at, n);
+    });
+}
+
 void FCanvasCallList::AppendRange(const FCanvasCallList& from, INT first, INT count)
 {
     check(first >= 0 && count >= 0 && first + count <= from.Num());
-    // A list copying its own operations would read its records and arenas while they grow (and
-    // move): it copies the range into a list of its own first.
-    if (&from == this) {
+    // A list copying its own operations (or another's that refer to its own) would read its
+    // records and arenas while they grow (and move): it copies the range into a list of its own
+    // first.
+    if (&from == this || (from.HasReferences() && from.RangeReadsFrom(first, count, this))) {
         FCanvasCallList range;
         range.AppendRange(from, first, count);
         AppendRange(range, 0, count);
@@ -113,14 +174,15 @@ void FCanvasCallList::AppendRange(const FCanvasCallList& from, INT first, INT co
         AppendOwn(from, first - from.m_referred, count);
         return;
     }
-    from.ForEachRun(first, count, [this](const FCanvasCallList& list, INT at, INT n) { AppendOwn(list, at, n); });
+    from.ForEachRun(first, count,
+                    [this](const FCanvasCallList& list, INT at, INT n, const FReference*) { AppendOwn(list, at, n); });
 }
 
 bool FCanvasCallList::AllOps(INT first, INT count, bool (*pred)(ECanvasOp)) const
 {
     check(first >= 0 && count >= 0 && first + count <= Num());
     bool all = true;
-    ForEachRun(first, count, [&all, pred](const FCanvasCallList& list, INT at, INT n) {
+    ForEachRun(first, count, [&all, pred](const FCanvasCallList& list, INT at, INT n, const FReference*) {
         for (INT i = at; all && i < at + n; ++i) all = pred((ECanvasOp)list.m_records[(size_t)i].Op);
     });
     return all;
@@ -130,7 +192,7 @@ bool FCanvasCallList::AllOwnOps(INT first, INT count, bool (*pred)(ECanvasOp)) c
 {
     check(first >= 0 && count >= 0 && first + count <= Num());
     bool all = true;
-    ForEachRun(first, count, [this, &all, pred](const FCanvasCallList& list, INT at, INT n) {
+    ForEachRun(first, count, [this, &all, pred](const FCanvasCallList& list, INT at, INT n, const FReference*) {
         if (&list != this) return;
         for (INT i = at; all && i < at + n; ++i) all = pred((ECanvasOp)m_records[(size_t)i].Op);
     });
@@ -348,13 +410,11 @@ void FCanvasCallList::SetTextParams(FRecord& r, const FCanvasTextParams& params)
 FCanvasCall FCanvasCallList::operator[](INT i) const
 {
     check(i >= 0 && i < Num());
-    if (HasReferences()) {
-        const FCanvasCallList* list = nullptr;
-        const INT at = Locate(i, list);
-        if (list != this) return (*list)[at];
-        i = at;
-    }
-    const FRecord& r = m_records[(size_t)i];
+    // The list that keeps the operation's record (this one or a referred one, which may be one
+    // that refers to others itself: the record is one of its own) decodes it from its tables.
+    const FCanvasCallList* list = this;
+    const INT at = HasReferences() ? Locate(i, list) : i;
+    const FRecord& r = list->m_records[(size_t)at];
     FCanvasCall c;
     c.Op = (ECanvasOp)r.Op;
     c.X = r.X, c.Y = r.Y, c.W = r.W, c.H = r.H;
@@ -365,18 +425,18 @@ FCanvasCall FCanvasCallList::operator[](INT i) const
         c.Location = FVector(r.U, r.V, r.UL);
     else
         c.U = r.U, c.V = r.V, c.UL = r.UL, c.VL = r.VL;
-    if (r.TextLen) c.Text = FString(&m_text[(size_t)r.Text], r.TextLen);
-    const FMore* more = r.More >= 0 ? &m_more[(size_t)r.More] : nullptr;
+    if (r.TextLen) c.Text = FString(&list->m_text[(size_t)r.Text], r.TextLen);
+    const FMore* more = r.More >= 0 ? &list->m_more[(size_t)r.More] : nullptr;
     if (r.Material >= 0) {
-        c.Texture = m_materials[(size_t)r.Material].Material;
-        c.Material = *m_materials[(size_t)r.Material].Name;
+        c.Texture = list->m_materials[(size_t)r.Material].Material;
+        c.Material = *list->m_materials[(size_t)r.Material].Name;
     } else if (more && more->NameLen) {
-        c.Material = FString(&m_text[(size_t)more->Name], more->NameLen);
+        c.Material = FString(&list->m_text[(size_t)more->Name], more->NameLen);
     }
     if (!more) return c;
     c.Handle = more->Handle;
-    for (INT k = 0; k < more->ExtraNum; ++k) c.Extra.AddItem(m_values[(size_t)(more->Extra + k)]);
-    if (more->Params >= 0) c.Params = m_params[(size_t)more->Params];
-    for (INT k = 0; k < more->RangeNum; ++k) c.ColorRanges.AddItem(m_ranges[(size_t)(more->Ranges + k)]);
+    for (INT k = 0; k < more->ExtraNum; ++k) c.Extra.AddItem(list->m_values[(size_t)(more->Extra + k)]);
+    if (more->Params >= 0) c.Params = list->m_params[(size_t)more->Params];
+    for (INT k = 0; k < more->RangeNum; ++k) c.ColorRanges.AddItem(list->m_ranges[(size_t)(more->Ranges + k)]);
     return c;
 }

@@ -79,6 +79,8 @@ public:
     }
     // Whether the list refers to other lists.
     bool HasReferences() const { return !m_refs.empty(); }
+    // 0 for a list without references, 1 for one that refers only to such lists, and so on.
+    INT Depth() const { return m_refs.empty() ? 0 : std::max(m_depth, 1); }
     // Whether pred holds for the operation of every record of [first, first + count).
     bool AllOps(INT first, INT count, bool (*pred)(ECanvasOp)) const;
     // The same for the list's own records of the range only: the referred operations are not
@@ -103,9 +105,13 @@ public:
     // here: texts and values copied, each material taken into this list's table as a draw of it
     // now would take it. The other list's materials must still be alive.
     void AppendRange(const FCanvasCallList& from, INT first, INT count);
+    // The same, except that the operations the other list refers to are referred to here too
+    // (only its own records are copied): a recording made of replayed recordings shares them.
+    void AppendRangeReferring(const FCanvasCallList& from, INT first, INT count);
     // Appends every operation of a list by reference: nothing is copied, and readers see them
     // as if appended. The list must not change while this one refers to it (its owner makes a
-    // new list instead while it is shared); a list that refers to others itself is copied.
+    // new list instead while it is shared). A list that refers to others is referred to through
+    // its references: its own records and the lists it refers to each in their place.
     void AppendReference(const std::shared_ptr<const FCanvasCallList>& list);
 
     // Writing, for the canvas. Add gives a record of defaults to fill in; Append takes one whose
@@ -148,6 +154,8 @@ private:
     // Visits the operations [first, first + count) run by run: f(list, at, n) for each run of n
     // records that list (this one or a referred one) keeps in order from at on. The references
     // stand in order: the first that ends after first is found once, the rest follow.
+    // f's fourth argument is the reference of a run of a list without references (nullptr for a
+    // run of this list's own records, or of a referred list's that refers to others in turn).
     template <class F> void ForEachRun(INT first, INT count, F&& f) const
     {
         const INT end = first + count;
@@ -158,23 +166,37 @@ private:
                 // Own records up to the next reference: operation i's is that many places before
                 // the reference's first own record after it (or after every referred one).
                 const INT stop = ref == m_refs.end() ? end : std::min(end, ref->Start);
-                f(*this, ref == m_refs.end() ? i - m_referred : ref->OwnBefore - (ref->Start - i), stop - i);
+                f(*this, ref == m_refs.end() ? i - m_referred : ref->OwnBefore - (ref->Start - i), stop - i,
+                  (const FReference*)nullptr);
                 i = stop;
                 continue;
             }
             const INT stop = std::min(end, ref->Start + ref->Count);
-            f(*ref->List, i - ref->Start, stop - i);
+            // A referred list that refers to others in turn is visited run by run itself.
+            if (ref->List->HasReferences()) ref->List->ForEachRun(ref->From + (i - ref->Start), stop - i, f);
+            else f(*ref->List, ref->From + (i - ref->Start), stop - i, &*ref);
             i = stop;
             ++ref;
         }
     }
-    // A referred list, placed in this list's operations before the own record OwnBefore.
+    // Count operations of a referred list from its operation From on, placed in this list's
+    // operations before the own record OwnBefore. A referred list refers to lists without
+    // references at most (Depth 1): deeper ones are not referred to but taken apart.
     struct FReference {
         INT Start = 0;      // the first operation it stands for
         INT Count = 0;
         INT OwnBefore = 0;  // own records before it
+        INT From = 0;       // its first record in List
         std::shared_ptr<const FCanvasCallList> List;
     };
+    // Refers to n operations of a list (of Depth 1 at most) from its operation from on
+    // (continuing the last reference when that one ends just there).
+    void AddReference(const std::shared_ptr<const FCanvasCallList>& list, INT from, INT n);
+    // Whether one of the references is to that list.
+    bool RefersTo(const FCanvasCallList* list) const;
+    // Whether the operations [first, first + count) are read from that list (through references
+    // at any depth).
+    bool RangeReadsFrom(INT first, INT count, const FCanvasCallList* list) const;
     INT AddText(const TCHAR* text, INT& len);
     // The record's side record, made on first use.
     FMore& More(FRecord& r);
@@ -191,6 +213,9 @@ private:
     std::vector<FMaterialEntry> m_materials;
     std::vector<FReference> m_refs;
     INT m_referred = 0;  // operations of the referred lists
+    // One more than the deepest list referred to since the last Clear that refers to others
+    // (0 when none has: Depth answers 1 then, or 0 without references).
+    INT m_depth = 0;
     QWORD m_clears = 0;  // Clear calls so far (a mark holds only until the next)
     INT m_materialCount = 0;  // entries of m_materials in use (the rest keep their buffers)
     // A material is looked for among the table's entries from m_searchFrom on: those before it

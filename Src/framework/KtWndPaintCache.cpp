@@ -361,6 +361,9 @@ UBOOL KtWndPaintCache::Replay(KtWndHandle* handle, KtWnd* window, KtGDevice* dev
     entry->Stamp = stamp;
     entry->Context = m_context;
     device->GetPaintState(entry->Start);
+    // The old recording is done with: unless a canvas still refers to it, it lets go of the
+    // children's recordings now, so that a child recorded again refills its own in place.
+    if (entry->Records && entry->Records.use_count() == 1) entry->Records->Clear();
     entry->Key.Swap(m_key);
     entry->Outside = entry->Key.IsOutside();
     recording.Entry = entry;
@@ -414,7 +417,8 @@ void KtWndPaintCache::Keep(const FRecording& recording, KtGDevice* device) {
     // A recording that a canvas still refers to stays as it is.
     if (!entry->Records || entry->Records.use_count() > 1) entry->Records = std::make_shared<FCanvasCallList>();
     else entry->Records->Clear();
-    entry->Records->AppendRange(canvas->Calls, start, count);
+    // The recordings that the children replayed stay shared: only what was painted here is copied.
+    entry->Records->AppendRangeReferring(canvas->Calls, start, count);
     // The canvas keeps the operations once: what it recorded becomes a reference to the recording.
     if (canvas->Calls.TruncateTo(mark)) canvas->Calls.AppendReference(entry->Records);
     entry->ClipX = canvas->ClipX, entry->ClipY = canvas->ClipY, entry->ClipW = canvas->ClipW, entry->ClipH = canvas->ClipH;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CanvasTest : public KEngineWorldTest {
@@ -560,6 +561,121 @@ TEST_F(CanvasTest, ReferredRecordingsReadAsCopiesWould)
     referring.Clear();
     EXPECT_EQ(referring.Num(), 0);
     EXPECT_FALSE(referring.HasReferences());
+}
+
+// A recording made of replayed recordings (a range of a frame that refers to them, appended
+// with AppendRangeReferring) shares them and copies only its own operations; a frame that refers
+// to that recording in turn refers to its own operations and to the recordings it shares, each
+// in its place. Either way every operation reads as a copy of the range would, whether the range
+// starts and ends at a join or inside a referred recording, and stays readable once every other
+// owner let the recordings go. A list that would come to refer to itself copies instead.
+TEST_F(CanvasTest, RecordingsOfReplayedRecordingsShareThem)
+{
+    UCanvas& c = *World->Canvas;
+    const FAppendMaterials materials;
+    ASSERT_NE(materials.White, nullptr);
+    ASSERT_NE(materials.Black, nullptr);
+    c.DrawTextQx(1, 2, 0xFFFFFFFF, u"First", materials.Text);
+    c.DrawTile(1, 2, 32, 16, 0, 4, 16, 12, materials.White, 200, 1);
+    c.DrawSpecialDigit(8, 8, 2, 3, 0xFFFFFFFF, u"42", materials.Black, 0);
+    c.DrawFillRect(0, 0, 4, 4, materials.Black, 0xFF000000);
+    c.SetClip(1, 1, 9, 9);
+    auto first = std::make_shared<FCanvasCallList>();
+    first->AppendRange(c.Calls, 0, 3);
+    auto second = std::make_shared<FCanvasCallList>();
+    second->AppendRange(c.Calls, 3, 2);
+    const TArray<FString> drawn = c.Describe();
+    // The frame: own 4, first, own 1 and 4, second, own 0; the copy alongside.
+    FCanvasCallList frame, copied;
+    const auto own = [&](FCanvasCallList& to, INT i) { to.AppendRange(c.Calls, i, 1); };
+    own(frame, 4);
+    frame.AppendReference(first);
+    own(frame, 1);
+    own(frame, 4);
+    frame.AppendReference(second);
+    own(frame, 0);
+    own(copied, 4);
+    copied.AppendRange(*first, 0, first->Num());
+    own(copied, 1);
+    own(copied, 4);
+    copied.AppendRange(*second, 0, second->Num());
+    own(copied, 0);
+    ASSERT_EQ(frame.Num(), 9);
+    ASSERT_EQ(copied.Num(), frame.Num());
+    const auto expectReadsAs = [](const FCanvasCallList& list, const FCanvasCallList& copy, INT from, const char* what) {
+        for (INT i = 0; i < list.Num(); ++i) {
+            EXPECT_TRUE(list[i].Describe().Equals(copy[from + i].Describe())) << what << " " << i;
+            EXPECT_EQ(list.Record(i).Op, copy.Record(from + i).Op) << what << " " << i;
+        }
+    };
+    struct Case {
+        INT First, Count;
+        bool Referring;  // whether the recording refers to a shared one
+    };
+    // At the joins, inside the first recording, across both, and own operations alone.
+    const Case cases[] = {{0, 9, true}, {1, 7, true}, {2, 6, true}, {3, 3, true},
+                          {5, 3, true}, {4, 2, false}, {8, 1, false}, {2, 0, false}};
+    for (const Case& k : cases) {
+        auto recording = std::make_shared<FCanvasCallList>();
+        recording->AppendRangeReferring(frame, k.First, k.Count);
+        const std::string what = std::to_string(k.First) + "+" + std::to_string(k.Count);
+        ASSERT_EQ(recording->Num(), k.Count) << what;
+        EXPECT_EQ(recording->HasReferences(), k.Referring) << what;
+        expectReadsAs(*recording, copied, k.First, what.c_str());
+        // A frame refers to the recording between operations of its own.
+        FCanvasCallList next;
+        own(next, 2);
+        next.AppendReference(recording);
+        own(next, 3);
+        ASSERT_EQ(next.Num(), k.Count + 2) << what;
+        EXPECT_TRUE(next[0].Describe().Equals(drawn[2])) << what;
+        EXPECT_TRUE(next[k.Count + 1].Describe().Equals(drawn[3])) << what;
+        for (INT i = 0; i < k.Count; ++i)
+            EXPECT_TRUE(next[1 + i].Describe().Equals(copied[k.First + i].Describe())) << what << " " << i;
+        // A range of that frame copied out reads the same, and so does one taken referring.
+        FCanvasCallList out, referred;
+        out.AppendRange(next, 0, next.Num());
+        referred.AppendRangeReferring(next, 0, next.Num());
+        EXPECT_FALSE(out.HasReferences()) << what;
+        expectReadsAs(out, next, 0, what.c_str());
+        expectReadsAs(referred, next, 0, what.c_str());
+        // A list two references deep, referred to in turn, reads the same too.
+        FCanvasCallList deeper;
+        deeper.AppendReference(std::make_shared<FCanvasCallList>(next));
+        expectReadsAs(deeper, next, 0, what.c_str());
+        EXPECT_LE(deeper.Depth(), 2) << what;
+        // Every other owner gone: the frame still reads what the recording read.
+        const auto describe = [](const FCanvasCallList& list) {
+            std::vector<FString> lines;
+            for (INT i = 0; i < list.Num(); ++i) lines.push_back(list[i].Describe());
+            return lines;
+        };
+        const std::vector<FString> before = describe(next);
+        recording.reset();
+        const std::vector<FString> after = describe(next);
+        ASSERT_EQ(after.size(), before.size()) << what;
+        for (size_t i = 0; i < after.size(); ++i) EXPECT_TRUE(after[i].Equals(before[i])) << what << " " << i;
+    }
+    // The frame outlives the recordings it shares.
+    first.reset();
+    second.reset();
+    expectReadsAs(frame, copied, 0, "frame");
+    // A list that another refers to, appending that other by reference, copies it: it never
+    // refers to itself (nor keeps itself alive).
+    auto base = std::make_shared<FCanvasCallList>();
+    own(*base, 1);
+    auto over = std::make_shared<FCanvasCallList>();
+    over->AppendReference(base);
+    own(*over, 4);
+    base->AppendReference(over);
+    ASSERT_EQ(base->Num(), 3);
+    EXPECT_FALSE(base->HasReferences());
+    EXPECT_TRUE((*base)[1].Describe().Equals(drawn[1]));
+    EXPECT_TRUE((*base)[2].Describe().Equals(drawn[4]));
+    std::weak_ptr<FCanvasCallList> gone = base;
+    over.reset();
+    base.reset();
+    EXPECT_TRUE(gone.expired());
 }
 
 // Operations appended from another list describe as they did where they were recorded: a whole
