@@ -36,6 +36,37 @@ protected:
         TArray<FQxColorRange> Ranges = {{1, 3, 0xFF00FF00}};
         FCanvasTextParams Text;
     };
+    // A recording of the canvas's operations [first, first + count).
+    static std::shared_ptr<FCanvasCallList> Recorded(const FCanvasCallList& calls, INT first, INT count)
+    {
+        auto recording = std::make_shared<FCanvasCallList>();
+        recording->AppendRange(calls, first, count);
+        return recording;
+    }
+    // A frame built twice from the canvas's operations, once referring to the recordings and once
+    // with their operations copied, to read one against the other. A step is one operation of the
+    // canvas (its index) or a recording.
+    struct FFramePair {
+        struct FStep {
+            FStep(INT own) : Own(own) {}
+            FStep(std::shared_ptr<FCanvasCallList> recording) : Recording(std::move(recording)) {}
+            INT Own = -1;
+            std::shared_ptr<FCanvasCallList> Recording;
+        };
+        FFramePair(const FCanvasCallList& calls, std::initializer_list<FStep> steps)
+        {
+            for (const FStep& step : steps) {
+                if (step.Recording) {
+                    Referring.AppendReference(step.Recording);
+                    Copied.AppendRange(*step.Recording, 0, step.Recording->Num());
+                    continue;
+                }
+                Referring.AppendRange(calls, step.Own, 1);
+                Copied.AppendRange(calls, step.Own, 1);
+            }
+        }
+        FCanvasCallList Referring, Copied;
+    };
     // A font object in slot 0 of the canvas with glyphs A (10 x 14) and B (7 x 16).
     UTestGlyphFont* GlyphFontInSlot0()
     {
@@ -488,26 +519,12 @@ TEST_F(CanvasTest, ReferredRecordingsReadAsCopiesWould)
     c.Draw3DCoordText(FVector(1, 2, 3), 0xFF000000, u"Name", 0, 1, 2, 3);
     c.DrawFillRect(0, 0, 4, 4, black, 0xFF000000);
     c.SetClip(1, 1, 9, 9);
-    auto first = std::make_shared<FCanvasCallList>();
-    first->AppendRange(c.Calls, 0, 4);
-    auto second = std::make_shared<FCanvasCallList>();
-    second->AppendRange(c.Calls, 3, 3);
+    auto first = Recorded(c.Calls, 0, 4), second = Recorded(c.Calls, 3, 3);
     const TArray<FString> recorded = c.Describe();
     // The frame: own, first, own, second, second again, own; once by reference, once copied.
-    FCanvasCallList referring, copied;
-    const auto own = [&](FCanvasCallList& to, INT i) { to.AppendRange(c.Calls, i, 1); };
-    own(referring, 4);
-    referring.AppendReference(first);
-    own(referring, 5);
-    referring.AppendReference(second);
-    referring.AppendReference(second);
-    own(referring, 1);
-    own(copied, 4);
-    copied.AppendRange(*first, 0, first->Num());
-    own(copied, 5);
-    copied.AppendRange(*second, 0, second->Num());
-    copied.AppendRange(*second, 0, second->Num());
-    own(copied, 1);
+    FFramePair frame(c.Calls, {4, first, 5, second, second, 1});
+    FCanvasCallList& referring = frame.Referring;
+    const FCanvasCallList& copied = frame.Copied;
     EXPECT_TRUE(referring.HasReferences());
     EXPECT_FALSE(copied.HasReferences());
     first.reset();
@@ -552,7 +569,7 @@ TEST_F(CanvasTest, ReferredRecordingsReadAsCopiesWould)
             ASSERT_EQ(a.Num(), n);
             for (INT i = 0; i < n; ++i) EXPECT_TRUE(a[i].Describe().Equals(b[i].Describe())) << from << "+" << i;
         }
-    // A list that refers to others is copied when referred to in turn; clearing drops references.
+    // A list that refers to others reads the same when referred to in turn; clearing drops references.
     auto nested = std::make_shared<FCanvasCallList>(referring);
     FCanvasCallList outer;
     outer.AppendReference(nested);
@@ -580,26 +597,13 @@ TEST_F(CanvasTest, RecordingsOfReplayedRecordingsShareThem)
     c.DrawSpecialDigit(8, 8, 2, 3, 0xFFFFFFFF, u"42", materials.Black, 0);
     c.DrawFillRect(0, 0, 4, 4, materials.Black, 0xFF000000);
     c.SetClip(1, 1, 9, 9);
-    auto first = std::make_shared<FCanvasCallList>();
-    first->AppendRange(c.Calls, 0, 3);
-    auto second = std::make_shared<FCanvasCallList>();
-    second->AppendRange(c.Calls, 3, 2);
+    auto first = Recorded(c.Calls, 0, 3), second = Recorded(c.Calls, 3, 2);
     const TArray<FString> drawn = c.Describe();
     // The frame: own 4, first, own 1 and 4, second, own 0; the copy alongside.
-    FCanvasCallList frame, copied;
+    FFramePair pair(c.Calls, {4, first, 1, 4, second, 0});
+    const FCanvasCallList& frame = pair.Referring;
+    const FCanvasCallList& copied = pair.Copied;
     const auto own = [&](FCanvasCallList& to, INT i) { to.AppendRange(c.Calls, i, 1); };
-    own(frame, 4);
-    frame.AppendReference(first);
-    own(frame, 1);
-    own(frame, 4);
-    frame.AppendReference(second);
-    own(frame, 0);
-    own(copied, 4);
-    copied.AppendRange(*first, 0, first->Num());
-    own(copied, 1);
-    own(copied, 4);
-    copied.AppendRange(*second, 0, second->Num());
-    own(copied, 0);
     ASSERT_EQ(frame.Num(), 9);
     ASSERT_EQ(copied.Num(), frame.Num());
     const auto expectReadsAs = [](const FCanvasCallList& list, const FCanvasCallList& copy, INT from, const char* what) {
