@@ -90,11 +90,19 @@ bool FCanvasCallList::RefersTo(const FCanvasCallList* list) const
 
 bool FCanvasCallList::RangeReadsFrom(INT first, INT count, const FCanvasCallList* list) const
 {
-    bool reads = false;
-    ForEachRun(first, count, [&reads, list](const FCanvasCallList& from, INT, INT, const FReference*) {
-        if (&from == list) reads = true;
-    });
-    return reads;
+    // The references that the range covers, in order, and those of each referred list that
+    // refers to others in turn: the list is read through any of them, not only as the holder of
+    // records (a list appending to itself while it walks its own references would move them).
+    const INT end = first + count;
+    auto ref = std::upper_bound(m_refs.begin(), m_refs.end(), first,
+                                [](INT index, const FReference& r) { return index < r.Start + r.Count; });
+    for (; ref != m_refs.end() && ref->Start < end; ++ref) {
+        const INT from = std::max(first, ref->Start), to = std::min(end, ref->Start + ref->Count);
+        if (ref->List.get() == list) return true;
+        if (ref->List->HasReferences() && ref->List->RangeReadsFrom(ref->From + (from - ref->Start), to - from, list))
+            return true;
+    }
+    return false;
 }
 
 void FCanvasCallList::AddReference(const std::shared_ptr<const FCanvasCallList>& list, INT from, INT n)

@@ -194,8 +194,9 @@ private:
     void AddReference(const std::shared_ptr<const FCanvasCallList>& list, INT from, INT n);
     // Whether one of the references is to that list.
     bool RefersTo(const FCanvasCallList* list) const;
-    // Whether the operations [first, first + count) are read from that list (through references
-    // at any depth).
+    // Whether the operations [first, first + count) are read through that list: a reference
+    // to it, at any depth, that the range covers (the list's own records are the caller's to
+    // tell: it asks of another list).
     bool RangeReadsFrom(INT first, INT count, const FCanvasCallList* list) const;
     INT AddText(const TCHAR* text, INT& len);
     // The record's side record, made on first use.

@@ -680,6 +680,19 @@ TEST_F(CanvasTest, RecordingsOfReplayedRecordingsShareThem)
     over.reset();
     base.reset();
     EXPECT_TRUE(gone.expired());
+    // Nor does a list that refers to others, appending (referring) a range of a frame that reads
+    // only what that list itself refers to: it copies, and the frame still reads its part.
+    auto inner = std::make_shared<FCanvasCallList>();
+    inner->AppendReference(Recorded(c.Calls, 0, 2));
+    inner->AppendReference(Recorded(c.Calls, 2, 2));
+    FCanvasCallList outer;
+    outer.AppendReference(inner);
+    ASSERT_TRUE(inner->HasReferences());
+    ASSERT_EQ(outer.Num(), 4);
+    inner->AppendRangeReferring(outer, 0, 4);
+    ASSERT_EQ(inner->Num(), 8);
+    for (INT i = 0; i < 8; ++i) EXPECT_TRUE((*inner)[i].Describe().Equals(drawn[i % 4])) << i;
+    for (INT i = 0; i < 4; ++i) EXPECT_TRUE(outer[i].Describe().Equals(drawn[i])) << i;
 }
 
 // Operations appended from another list describe as they did where they were recorded: a whole
