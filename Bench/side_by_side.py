@@ -24,8 +24,9 @@ loop of register arithmetic run among the others, tells: a process whose fastest
 is slower than the fastest of all the processes by more than --core-slack (8%) is run again, up to
 --reruns (2) times, base and new alike, and the run in which the core was fastest is kept. The
 table after the results gives each process's core speed and how often it was run again. With --callgrind it also counts the instructions of the
-timed frames (valgrind's callgrind, collecting only inside the benchmarks' TimedFrame) and
-divides them by the frames counted.
+timed frames (valgrind's callgrind, collecting only inside the benchmarks' TimedFrame, or for a
+text change inside TimedTextChange: the text set and the frame after it) and divides them by the
+frames counted.
 
   Bench/side_by_side.py --base OLD/bin/KWindowBench --new NEW/bin/KWindowBench \
       [--rounds 5] [--cpu 7] [--callgrind]
@@ -108,7 +109,10 @@ def counted_frames(path):
 def instructions(binary, bench):
     with tempfile.TemporaryDirectory() as tmp:
         out = os.path.join(tmp, "callgrind.out")
-        subprocess.run(["valgrind", "--tool=callgrind", "--toggle-collect=*TimedFrame*",
+        # A text change benchmark times its changed frames in TimedTextChange (its frames without
+        # a change, in TimedFrame, are the ratio's other side).
+        timed = "*TimedTextChange*" if "TextChange" in bench else "*TimedFrame*"
+        subprocess.run(["valgrind", "--tool=callgrind", "--toggle-collect=" + timed,
                         "--callgrind-out-file=" + out, binary, "--benchmark_filter=^%s(/manual_time)?$" % bench,
                         "--benchmark_min_time=0.2"], capture_output=True, text=True, check=True,
                        env=env_for(binary))
