@@ -86,6 +86,11 @@ public:
     // The same for the list's own records of the range only: the referred operations are not
     // read (for a caller that checked each referred list when it made it).
     bool AllOwnOps(INT first, INT count, bool (*pred)(ECanvasOp)) const;
+    // The same for every record the list keeps itself (none of the lists it refers to).
+    bool AllOwnRecords(bool (*pred)(ECanvasOp)) const
+    {
+        return std::all_of(m_records.begin(), m_records.end(), [pred](const FRecord& r) { return pred((ECanvasOp)r.Op); });
+    }
 
     // Forgets every operation, keeping the buffers' capacity.
     void Clear();

@@ -411,14 +411,17 @@ void KtWndPaintCache::Keep(const FRecording& recording, KtGDevice* device) {
         canvas->Calls.Num() < start)
         return;
     const INT count = canvas->Calls.Num() - start;
-    // The recordings that the range refers to (replayed, or kept by windows inside this one) were
-    // checked when they were kept.
-    if (!canvas->Calls.AllOwnOps(start, count, &IsReplayable)) return;
     // A recording that a canvas still refers to stays as it is.
     if (!entry->Records || entry->Records.use_count() > 1) entry->Records = std::make_shared<FCanvasCallList>();
     else entry->Records->Clear();
     // The recordings that the children replayed stay shared: only what was painted here is copied.
     entry->Records->AppendRangeReferring(canvas->Calls, start, count);
+    // Only what was painted here is checked (the recordings referred to were checked when they
+    // were kept): a paint that did more than draw is not kept, and lets go of what it referred to.
+    if (!entry->Records->AllOwnRecords(&IsReplayable)) {
+        entry->Records->Clear();
+        return;
+    }
     // The canvas keeps the operations once: what it recorded becomes a reference to the recording.
     if (canvas->Calls.TruncateTo(mark)) canvas->Calls.AppendReference(entry->Records);
     entry->ClipX = canvas->ClipX, entry->ClipY = canvas->ClipY, entry->ClipW = canvas->ClipW, entry->ClipH = canvas->ClipH;

@@ -1,6 +1,6 @@
 // Dropping the paint cache's recordings from inside a paint: the recordings under way end as
 // they would have, the drop takes effect once they have, and every frame draws what the windows
-// hold.
+// hold. And a paint that does more than draw, which is never kept for replay.
 #include "ConsoleWorld.h"
 
 #include "KtGDevice.h"
@@ -12,25 +12,33 @@
 #include <vector>
 
 // A control that fills its rectangle with its colour and, when asked, drops the console's paint
-// recordings in the middle of its paint.
+// recordings in the middle of its paint, or also switches the canvas's observer target names
+// (an operation carried out on the canvas beyond its list).
 class KtForgettingFillWnd : public KtWnd {
     DECLARE_CLASS(KtForgettingFillWnd, KtWnd, 0, KWindowTests)
 public:
     DWORD Color = 0xFF000000u;
     KtWndPaintCache* ForgetIn = nullptr;  // the cache to drop when painted (none: nothing dropped)
+    bool Toggles = false;
 
     void SetColor(DWORD color) {
         Color = color;
+        NotePaintChange();
+    }
+    void SetToggles(bool on) {
+        Toggles = on;
         NotePaintChange();
     }
     INT OnPaint(KtGDevice* device) override {
         device->FillRect(m_rect.position.x, m_rect.position.y, appTrunc(m_rect.width), appTrunc(m_rect.height), Color);
         if (ForgetIn) ForgetIn->Forget();
         device->FillRect(m_rect.position.x, m_rect.position.y, 1, 1, Color ^ 0x00FFFFFFu);
+        if (Toggles) device->GetCanvas()->ToggleEventMatchTargetName();
         return 1;
     }
     UBOOL AddPaintKey(KtWndPaintKey& key) {
         key.Add(Color);
+        key.Add(Toggles);
         return 1;
     }
 };
@@ -58,6 +66,17 @@ protected:
             top.Fills[i]->SetColor(color + (DWORD)i);
         }
         return top;
+    }
+    // Starts the console without an interface, with the tops A (at 0) and B (at 50) and the paint
+    // cache on, checking its marks.
+    KtWndPaintCache& StartWithTwoTops(FTop& a, FTop& b) {
+        StartWithoutInterface();
+        a = MakeTop("A", 0, 0xFF102030u);
+        b = MakeTop("B", 50, 0xFF405060u);
+        KtWndPaintCache& cache = Console->GetWndMain()->GetPaintCache();
+        cache.SetEnabled(1);
+        cache.SetVerifyMarks(1);
+        return cache;
     }
     // The fills of one frame, in the order drawn.
     std::vector<std::string> Frame() {
@@ -95,12 +114,8 @@ protected:
 // what they recorded. (Before, the drop freed the entries of the recordings under way, which
 // their ends then wrote to.)
 TEST_F(PaintCacheForgetTest, AForgetDuringAPaintTakesEffectWhenTheRecordingEnds) {
-    StartWithoutInterface();
-    FTop a = MakeTop("A", 0, 0xFF102030u);
-    FTop b = MakeTop("B", 50, 0xFF405060u);
-    KtWndPaintCache& cache = Console->GetWndMain()->GetPaintCache();
-    cache.SetEnabled(1);
-    cache.SetVerifyMarks(1);
+    FTop a, b;
+    KtWndPaintCache& cache = StartWithTwoTops(a, b);
     struct Case {
         const char* Name;
         bool Change;  // the dropping control changes first: A is recorded again, its controls offered
@@ -135,6 +150,38 @@ TEST_F(PaintCacheForgetTest, AForgetDuringAPaintTakesEffectWhenTheRecordingEnds)
         EXPECT_EQ(cache.GetReplayed(), replayed) << k.Name;
         EXPECT_EQ(cache.GetRecorded(), 0) << k.Name;
     }
+    EXPECT_EQ(cache.GetMarkMisses(), 0);
+}
+
+// A control whose paint does more than draw keeps its top-level window from being kept for
+// replay: the window is painted in every frame (the switch carried out each time), whether its
+// controls were offered one by one (another control changed in the same frame) or it was painted
+// whole; once the control only draws again, the window is recorded and then replays.
+TEST_F(PaintCacheForgetTest, APaintThatDoesMoreThanDrawIsPaintedEveryFrame) {
+    FTop a, b;
+    KtWndPaintCache& cache = StartWithTwoTops(a, b);
+    for (INT f = 0; f < 4; ++f) EXPECT_EQ(Frame(), Drawn(a, b));
+    const INT replayed = cache.GetReplayed();
+    EXPECT_GE(replayed, 2);
+    // A first change makes the controls' own entries, so that the next one offers them.
+    a.Fills[1]->SetColor(a.Fills[1]->Color + 0x100u);
+    EXPECT_EQ(Frame(), Drawn(a, b));
+    EXPECT_EQ(Frame(), Drawn(a, b));
+    EXPECT_EQ(cache.GetReplayed(), replayed);
+    a.Fills[0]->SetToggles(true);
+    a.Fills[1]->SetColor(a.Fills[1]->Color + 0x100u);
+    for (INT f = 0; f < 3; ++f) {
+        EXPECT_EQ(Frame(), Drawn(a, b)) << f;
+        EXPECT_EQ(World->Canvas->Count(CANVAS_ToggleTargetName), 1) << f;
+        EXPECT_EQ(cache.GetReplayed(), replayed - 1) << f;
+        EXPECT_EQ(cache.GetRecorded(), 0) << f;
+    }
+    a.Fills[0]->SetToggles(false);
+    EXPECT_EQ(Frame(), Drawn(a, b));
+    EXPECT_EQ(cache.GetRecorded(), 1);
+    EXPECT_EQ(Frame(), Drawn(a, b));
+    EXPECT_EQ(cache.GetReplayed(), replayed);
+    EXPECT_EQ(World->Canvas->Count(CANVAS_ToggleTargetName), 0);
     EXPECT_EQ(cache.GetMarkMisses(), 0);
 }
 
