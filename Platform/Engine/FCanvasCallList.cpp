@@ -80,14 +80,6 @@ INT FCanvasCallList::Locate(INT i, const FCanvasCallList*& list) const
     return ref.OwnBefore + (i - ref.Start - ref.Count);
 }
 
-bool FCanvasCallList::RefersTo(const FCanvasCallList* list) const
-{
-    for (const FReference& ref : m_refs)
-        if (ref.List.get() == list) return true;
-    return false;
-}
-
-
 bool FCanvasCallList::RangeReadsFrom(INT first, INT count, const FCanvasCallList* list) const
 {
     // The references that the range covers, in order, and those of each referred list that
@@ -122,20 +114,21 @@ void FCanvasCallList::AddReference(const std::shared_ptr<const FCanvasCallList>&
     m_referred += n;
 }
 
+void FCanvasCallList::AppendReferring(const std::shared_ptr<const FCanvasCallList>& from)
+{
+    // One that refers only to lists without references is referred to as it is; a deeper one is
+    // taken apart (its referred lists referred to, the rest copied); a list that is this one, or
+    // reads through this one, is copied (a list never refers to itself).
+    if (from.get() == this || from->RangeReadsFrom(0, from->Num(), this)) AppendRange(*from, 0, from->Num());
+    else if (from->Depth() > 1) AppendRangeReferring(*from, 0, from->Num());
+    else AddReference(from, 0, from->Num());
+}
+
 void FCanvasCallList::AppendReference(const std::shared_ptr<const FCanvasCallList>& list)
 {
-    // A list that refers to others: one that refers only to lists without references is referred
-    // to as it is; a deeper one is taken apart (its referred lists referred to, the rest copied);
-    // a list that is this one, or refers to this one, is copied (a list never refers to itself).
-    // Out of line: a frame's replays are nearly all of the other kind.
-    const auto referring = [this](const std::shared_ptr<const FCanvasCallList>& from) __attribute__((noinline, cold)) {
-        if (from.get() == this || from->RefersTo(this)) AppendRange(*from, 0, from->Num());
-        else if (from->Depth() > 1) AppendRangeReferring(*from, 0, from->Num());
-        else AddReference(from, 0, from->Num());
-    };
     if (!list || list->Num() == 0) return;
     if (list->HasReferences() || list.get() == this) {
-        referring(list);
+        AppendReferring(list);
         return;
     }
     // A recording that refers to no other: one reference.

@@ -197,8 +197,9 @@ private:
     // Refers to n operations of a list (of Depth 1 at most) from its operation from on
     // (continuing the last reference when that one ends just there).
     void AddReference(const std::shared_ptr<const FCanvasCallList>& list, INT from, INT n);
-    // Whether one of the references is to that list.
-    bool RefersTo(const FCanvasCallList* list) const;
+    // AppendReference of a list that refers to others, or of this list itself. Out of line: a
+    // frame's replays are nearly all of the other kind.
+    [[gnu::noinline, gnu::cold]] void AppendReferring(const std::shared_ptr<const FCanvasCallList>& from);
     // Whether the operations [first, first + count) are read through that list: a reference
     // to it, at any depth, that the range covers (the list's own records are the caller's to
     // tell: it asks of another list).
